@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Names one control of the window: a control name plus, for the indexed groups, an index.
+// The logic addresses the window only through these.
+
+enum class ControlName {
+    Picture1,
+    Label3,
+    text1,
+    cli1,
+    cli2,
+    cli3,
+    clr,
+    Line1,
+    Label2,
+    Label1,
+    cle,
+};
+
+inline constexpr int kNoIndex = -1;
+
+struct ControlId
+{
+    ControlName name;
+    int index = kNoIndex;
+
+    friend constexpr bool operator==(const ControlId&, const ControlId&) = default;
+};
+
+// Every control group of the window with its number of members; an unindexed control counts 1.
+struct ControlGroup
+{
+    ControlName name;
+    std::string_view text;
+    int count; // 0 for an unindexed control
+};
+
+inline constexpr std::array<ControlGroup, 11> kControlGroups { {
+    { ControlName::Picture1, "Picture1", 0 },
+    { ControlName::Label3, "Label3", 0 },
+    { ControlName::text1, "text1", 0 },
+    { ControlName::cli1, "cli1", 4 },
+    { ControlName::cli2, "cli2", 4 },
+    { ControlName::cli3, "cli3", 4 },
+    { ControlName::clr, "clr", 5 },
+    { ControlName::Line1, "Line1", 2 },
+    { ControlName::Label2, "Label2", 3 },
+    { ControlName::Label1, "Label1", 5 },
+    { ControlName::cle, "cle", 3 },
+} };
+
+inline constexpr std::size_t kControlCount = 33;
+
+// Position of a control in a dense array of all controls, or nothing for an id that names no
+// control (an index outside its group, or an index on an unindexed control).
+std::optional<std::size_t> controlSlot(ControlId id);
+
+// The control whose slot is given; slot must be below kControlCount.
+ControlId controlAtSlot(std::size_t slot);
+
+// "text1", "clr(2)".
+std::string controlIdText(ControlId id);

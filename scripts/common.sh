@@ -1,0 +1,60 @@
+# Shared by run.sh and test.sh: installs what the build needs from Debian's packages, then
+# configures and builds incrementally. Sourced, not run.
+
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+# What building, running and testing need, all from Debian 12.
+PACKAGES=(
+    cmake
+    ninja-build
+    g++
+    libgtest-dev
+    qt6-base-dev
+    fonts-liberation
+)
+
+missing_packages() {
+    local package
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q '^install ok installed$'; then
+            echo "$package"
+        fi
+    done
+}
+
+install_packages() {
+    local missing
+    mapfile -t missing < <(missing_packages "$@")
+    if [ "${#missing[@]}" -eq 0 ]; then
+        return 0
+    fi
+    if ! command -v apt-get >/dev/null 2>&1; then
+        echo "This needs the Debian packages: ${missing[*]}" >&2
+        echo "apt-get is not available here; please install them with your package manager." >&2
+        exit 1
+    fi
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null 2>&1; then
+            echo "Installing ${missing[*]} needs root, and sudo is not available." >&2
+            exit 1
+        fi
+        sudo=(sudo)
+    fi
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}"
+}
+
+# configure_and_build BUILD_DIR [CMAKE_ARGS...]
+configure_and_build() {
+    local build_dir="$1"
+    shift
+    if [ ! -f "$build_dir/CMakeCache.txt" ]; then
+        cmake -S "$ROOT" -B "$build_dir" -G Ninja "$@"
+    fi
+    cmake --build "$build_dir" --parallel
+}

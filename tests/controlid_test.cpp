@@ -1,0 +1,49 @@
+#include "controlid.h"
+#include "controlstate.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+TEST(ControlId, EverySlotNamesOneControlAndBack)
+{
+    std::set<std::string> names;
+    for (std::size_t slot = 0; slot < kControlCount; ++slot) {
+        const ControlId id = controlAtSlot(slot);
+        ASSERT_EQ(controlSlot(id), slot) << controlIdText(id);
+        names.insert(controlIdText(id));
+    }
+    EXPECT_EQ(names.size(), kControlCount);
+}
+
+TEST(ControlId, IdsOutsideTheirGroupNameNoControl)
+{
+    EXPECT_FALSE(controlSlot({ ControlName::clr, 5 }));
+    EXPECT_FALSE(controlSlot({ ControlName::Label1, -1 }));
+    EXPECT_FALSE(controlSlot({ ControlName::text1, 0 }));
+    EXPECT_TRUE(controlSlot({ ControlName::clr, 4 }));
+}
+
+TEST(ControlId, TextIsNamePlusIndexInParentheses)
+{
+    EXPECT_EQ(controlIdText({ ControlName::text1 }), "text1");
+    EXPECT_EQ(controlIdText({ ControlName::cli2, 3 }), "cli2(3)");
+    EXPECT_EQ(controlIdText({ ControlName::Picture1 }), "Picture1");
+}
+
+TEST(ControlState, OnlySchritt1StartsEnabledAndTheCoversStartHidden)
+{
+    for (std::size_t slot = 0; slot < kControlCount; ++slot) {
+        const ControlId id = controlAtSlot(slot);
+        const ControlState state = initialControlState(id);
+        const bool isButton = id.name == ControlName::Label1;
+        EXPECT_EQ(state.enabled, !isButton || id.index == 0) << controlIdText(id);
+        EXPECT_EQ(state.visible, id.name != ControlName::Label2) << controlIdText(id);
+        EXPECT_EQ(state.caption.empty(), !isButton) << controlIdText(id);
+    }
+    EXPECT_EQ(initialControlState({ ControlName::Label1, 4 }).caption, "Wiederholen");
+}
+
+} // namespace

@@ -1,0 +1,123 @@
+#include "exercisefixture.h"
+#include "scripteddraws.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// The transcript lines of the calls from the given one on.
+std::string transcript(const RecordingSurface& surface, std::size_t first = 0)
+{
+    std::string lines;
+    for (std::size_t i = first; i < surface.calls().size(); ++i)
+        lines += transcriptLine(surface.calls()[i]) + '\n';
+    return lines;
+}
+
+// The worked example: load, double-click, then the four steps, every call in order.
+const char* const kWorkedExample = R"(SetCaption clr(0) "1 kOhm"
+SetCaption clr(1) "1,5 kOhm"
+SetCaption clr(2) "2,2 kOhm"
+SetCaption clr(3) "3,3 kOhm"
+SetCaption clr(4) "4,7 kOhm"
+SetCaption cle(0) "12 mA"
+SetCaption cle(1) "10 V"
+SetCaption cle(2) "5 V"
+SetCaption cli1(0) ""
+SetCaption cli2(0) ""
+SetCaption cli3(0) ""
+SetCaption cli1(1) ""
+SetCaption cli2(1) ""
+SetCaption cli3(1) ""
+SetCaption cli1(2) ""
+SetCaption cli2(2) ""
+SetCaption cli3(2) ""
+SetCaption cli1(3) ""
+SetCaption cli2(3) ""
+SetCaption cli3(3) ""
+SetVisible Picture1 false
+SetVisible Label3 false
+SetEnabled Label1(0) false
+SetCaption text1 ""
+SetEnabled Label1(1) true
+SetVisible Label2(0) false
+SetVisible Label2(1) true
+SetVisible Label2(2) true
+SetCaption cli1(0) "12"
+SetCaption cli2(0) "-2,59"
+SetCaption cli3(0) "-9,41"
+SetCaption text1 "1. Schritt:\rSpannungsquellen 1 und 2 durch Kurzschlüsse ersetzen, durch Stromquelle  hervorgerufene Teilströme ausrechnen."
+SetEnabled Label1(1) false
+SetCaption text1 ""
+SetEnabled Label1(2) true
+SetVisible Label2(0) true
+SetVisible Label2(1) false
+SetVisible Label2(2) true
+SetCaption cli1(1) "0"
+SetCaption cli2(1) "-0,98"
+SetCaption cli3(1) "0,98"
+SetCaption text1 "2. Schritt:\rStromquelle durch Trennung und Spannungsquelle 2 durch Kurzschluss ersetzen, durch Spannungsquelle 1 hervorgerufene Teilströme ausrechnen."
+SetEnabled Label1(2) false
+SetCaption text1 ""
+SetEnabled Label1(3) true
+SetVisible Label2(0) true
+SetVisible Label2(1) true
+SetVisible Label2(2) false
+SetCaption cli1(2) "0"
+SetCaption cli3(2) "-0,49"
+SetCaption cli2(2) "0,49"
+SetCaption text1 "3. Schritt:\rStromquelle durch Trennung und Spannungsquelle 1 durch Kurzschluss ersetzen, durch Spannungsquelle 2 hervorgerufene Teilströme ausrechnen."
+SetEnabled Label1(3) false
+SetCaption text1 ""
+SetEnabled Label1(4) true
+SetVisible Label2(0) false
+SetVisible Label2(1) false
+SetVisible Label2(2) false
+SetCaption cli1(3) "12,00"
+SetCaption cli2(3) "-3,08"
+SetCaption cli3(3) "-8,92"
+SetCaption text1 "4. Schritt:\rTeilströme addieren."
+)";
+
+TEST(Transcript, WorkedExampleMakesExactlyTheseCallsInThisOrder)
+{
+    ExerciseFixture f(workedExampleDraws());
+    f.exercise.Form_Load();
+    f.exercise.Picture1_DblClick();
+    for (int button = 0; button < 4; ++button)
+        f.exercise.Label1_Click(button);
+    EXPECT_EQ(transcript(f.surface), kWorkedExample);
+}
+
+TEST(Transcript, WiederholenClearsTheInstructionThenDrawsAgain)
+{
+    std::vector<double> draws = workedExampleDraws();
+    draws.insert(draws.end(), draws.begin(), draws.end());
+    ExerciseFixture f(draws);
+    f.exercise.Form_Load();
+    for (int button = 0; button < 4; ++button)
+        f.exercise.Label1_Click(button);
+    const std::size_t before = f.surface.calls().size();
+    f.exercise.Label1_Click(4);
+
+    // The same draws again: the button switch, then exactly the calls of the load.
+    const std::string worked = kWorkedExample;
+    const std::string load = worked.substr(0, worked.find("SetVisible Picture1"));
+    EXPECT_EQ(transcript(f.surface, before),
+        "SetEnabled Label1(4) false\nSetCaption text1 \"\"\nSetEnabled Label1(0) true\n" + load);
+}
+
+TEST(Transcript, EscapesBackslashQuoteAndCarriageReturn)
+{
+    using Call = RecordingSurface::Call;
+    EXPECT_EQ(transcriptLine({ Call::Kind::Caption, { ControlName::text1 }, "a\\b\"c\rd" }),
+        R"(SetCaption text1 "a\\b\"c\rd")");
+    EXPECT_EQ(transcriptLine({ Call::Kind::Enabled, { ControlName::Label1, 3 }, {}, true }),
+        "SetEnabled Label1(3) true");
+    EXPECT_EQ(transcriptLine({ Call::Kind::Visible, { ControlName::Label2, 1 }, {}, false }),
+        "SetVisible Label2(1) false");
+}
+
+} // namespace

@@ -1,0 +1,90 @@
+// ueberlagerungssatz-replay: runs the exercise logic against a recording surface and prints
+// every call the logic makes to the window, one line each, in order.
+
+#include "controlid.h"
+#include "exercise.h"
+#include "randomsource.h"
+#include "recordingsurface.h"
+#include "replayarguments.h"
+
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+int fail(const std::string& message)
+{
+    std::cerr << "ueberlagerungssatz-replay: " << message << '\n';
+    return kUsageError;
+}
+
+// Whether the window would hand this click to the logic: the button is enabled and the
+// introduction panel no longer lies over it.
+bool deliverable(const RecordingSurface& surface, int button)
+{
+    return surface.isEnabled({ ControlName::Label1, button })
+        && !surface.isVisible({ ControlName::Picture1 });
+}
+
+void deliver(Exercise& exercise, const RecordingSurface& surface, const ReplayEvent& event)
+{
+    switch (event.kind) {
+    case ReplayEvent::Kind::Load:
+        exercise.Form_Load();
+        break;
+    case ReplayEvent::Kind::DblClick:
+        // Only a visible panel can be double-clicked.
+        if (surface.isVisible({ ControlName::Picture1 }))
+            exercise.Picture1_DblClick();
+        break;
+    case ReplayEvent::Kind::Click:
+        if (deliverable(surface, event.button))
+            exercise.Label1_Click(event.button);
+        break;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const auto parsed = parseReplayArguments(std::vector<std::string>(argv + 1, argv + argc));
+    if (const auto* problem = std::get_if<std::string>(&parsed))
+        return fail(*problem + " (try --help)");
+    const ReplayArguments& args = std::get<ReplayArguments>(parsed);
+    if (args.help) {
+        std::cout << kReplayUsage;
+        return 0;
+    }
+
+    SystemClock clock;
+    std::unique_ptr<UniformSource> source;
+    ScriptedSource* scripted = nullptr;
+    if (args.draws) {
+        auto owned = std::make_unique<ScriptedSource>(*args.draws);
+        scripted = owned.get();
+        source = std::move(owned);
+    } else {
+        source = std::make_unique<ClockSeededSource>(clock);
+    }
+
+    RecordingSurface surface;
+    Exercise exercise(surface, *source, args.decimalSeparator);
+    for (const ReplayEvent& event : args.events) {
+        deliver(exercise, surface, event);
+        if (scripted && scripted->ranDry())
+            return fail("event '" + event.text + "' needs more draws than --draws gives ("
+                + std::to_string(args.draws->size()) + ")");
+    }
+
+    std::string out;
+    for (const RecordingSurface::Call& call : surface.calls())
+        out += transcriptLine(call) + '\n';
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}

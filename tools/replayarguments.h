@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+// The command line of ueberlagerungssatz-replay, checked in full before anything runs.
+
+struct ReplayEvent
+{
+    enum class Kind { Load, Click, DblClick };
+    Kind kind;
+    int button = 0; // for Click: 0..4
+    std::string text; // as given on the command line, for messages
+};
+
+struct ReplayArguments
+{
+    bool help = false;
+    std::string decimalSeparator = ",";
+    std::optional<std::vector<double>> draws; // nothing: the real clock-seeded source
+    std::vector<ReplayEvent> events;
+};
+
+inline constexpr const char* kReplayUsage
+    = "Usage: ueberlagerungssatz-replay [--decimal-separator SEP] [--draws U1,U2,...] EVENT...\n"
+      "Runs the exercise logic without a window and prints every call it makes to the window.\n"
+      "\n"
+      "Events, delivered in order:\n"
+      "  load       the window's load event (draws a new exercise)\n"
+      "  click:N    a click on step button N, 0..4 (delivered only while it is enabled and\n"
+      "             the introduction panel is hidden)\n"
+      "  dblclick   a double-click on the introduction panel\n"
+      "\n"
+      "Options:\n"
+      "  --decimal-separator SEP  decimal separator of the shown numbers (default \",\")\n"
+      "  --draws U1,U2,...        the uniform draws in [0, 1) that new exercises use, in order\n"
+      "                           (default: the clock-seeded random source)\n"
+      "  --help                   show this text\n";
+
+// The parsed arguments, or one line that names the first bad argument.
+std::variant<ReplayArguments, std::string> parseReplayArguments(const std::vector<std::string>& args);
