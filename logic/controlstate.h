@@ -21,7 +21,11 @@ struct ControlState
 inline constexpr int kStepButtonCount = 5;
 
 inline constexpr std::array<std::string_view, kStepButtonCount> kStepButtonCaptions {
-    "Schritt 1", "Schritt 2", "Schritt 3", "Gesamt", "Wiederholen",
+    "Schritt 1",
+    "Schritt 2",
+    "Schritt 3",
+    "Gesamt",
+    "Wiederholen",
 };
 
 ControlState initialControlState(ControlId id);

@@ -8,8 +8,7 @@ Exercise::Exercise(FormSurface& surface, UniformSource& source, std::string deci
     : m_surface(surface)
     , m_source(source)
     , m_decimalSeparator(std::move(decimalSeparator))
-{
-}
+{ }
 
 std::string Exercise::general(double value) const
 {

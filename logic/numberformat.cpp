@@ -13,8 +13,8 @@ using Buffer = std::array<char, 400>;
 
 std::string_view fixed(Buffer& buffer, double value, int precision)
 {
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-        std::chars_format::fixed, precision);
+    const auto result = std::to_chars(
+        buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, precision);
     return { buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()) };
 }
 
@@ -22,8 +22,8 @@ std::string_view fixed(Buffer& buffer, double value, int precision)
 int decimalExponent(double value)
 {
     std::array<char, 32> buffer {};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-        std::chars_format::scientific, 14);
+    const auto result = std::to_chars(
+        buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific, 14);
     const char* exponent = buffer.data();
     while (exponent < result.ptr && *exponent != 'e')
         ++exponent;

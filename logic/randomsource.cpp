@@ -27,8 +27,7 @@ std::uint64_t spread(std::uint64_t x)
 ClockSeededSource::ClockSeededSource(Clock& clock)
     : m_clock(clock)
     , m_engine(spread(clock.now()))
-{
-}
+{ }
 
 double ClockSeededSource::next()
 {
@@ -39,8 +38,7 @@ double ClockSeededSource::next()
 
 ScriptedSource::ScriptedSource(std::vector<double> draws)
     : m_draws(std::move(draws))
-{
-}
+{ }
 
 double ScriptedSource::next()
 {

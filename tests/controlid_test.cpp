@@ -2,7 +2,6 @@
 #include "controlstate.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 
 namespace {

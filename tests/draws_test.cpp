@@ -1,10 +1,9 @@
 #include "exercisefixture.h"
 #include "scripteddraws.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <map>
 #include <set>
 
@@ -36,7 +35,8 @@ void PrintTo(const DrawCase& c, std::ostream* out)
     *out << c.name;
 }
 
-class Draws : public testing::TestWithParam<DrawCase> { };
+class Draws : public testing::TestWithParam<DrawCase>
+{ };
 
 TEST_P(Draws, MapToTheE6SeriesAndOneToTwentyFour)
 {

@@ -14,8 +14,7 @@ struct ExerciseFixture
     explicit ExerciseFixture(std::vector<double> draws, std::string separator = ",")
         : source(std::move(draws))
         , exercise(surface, source, std::move(separator))
-    {
-    }
+    { }
 
     const std::string& caption(ControlName name, int index = kNoIndex) const
     {

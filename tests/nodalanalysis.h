@@ -12,7 +12,8 @@ struct BranchCurrents
     double I3;
 };
 
-inline BranchCurrents solveByNodalAnalysis(const std::array<double, 3>& E, const std::array<double, 5>& R)
+inline BranchCurrents solveByNodalAnalysis(
+    const std::array<double, 3>& E, const std::array<double, 5>& R)
 {
     // Left branch: the ideal current source pushes E0 into the node whatever R0 and R1 are.
     // Middle branch: source 1 lifts the bottom wire by E1 behind R2. Right branch: source 2 by

@@ -1,7 +1,6 @@
 #include "numberformat.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace {
@@ -27,7 +26,11 @@ const FormatCase kCases[] = {
     { "NegativeBelowOne", -0.4901960784313725, ",", "-0,490196078431372", "-0,49" },
     { "PointSeparator", 2.2, ".", "2.2", "2.20" },
     { "PointSeparatorNegative", -8.92156862745098, ".", "-8.92156862745098", "-8.92" },
-    { "LongSeparator", 4.7, "\xd9\xab", "4\xd9\xab" "7", "4\xd9\xab" "70" },
+    { "LongSeparator", 4.7, "\xd9\xab",
+        "4\xd9\xab"
+        "7",
+        "4\xd9\xab"
+        "70" },
     { "FifteenSignificantDigits", 1.0 / 3.0, ",", "0,333333333333333", "0,33" },
     { "FifteenDigitsRoundUpIntoNewDigit", 999.9999999999999, ",", "1000", "1000,00" },
     { "LargeWithoutExponent", 1.5e20, ",", "150000000000000000000", "150000000000000000000,00" },
@@ -44,7 +47,8 @@ void PrintTo(const FormatCase& c, std::ostream* out)
     *out << c.name;
 }
 
-class NumberFormat : public testing::TestWithParam<FormatCase> { };
+class NumberFormat : public testing::TestWithParam<FormatCase>
+{ };
 
 TEST_P(NumberFormat, GeneralShowsAtMostFifteenDigitsWithoutTrailingZeros)
 {

@@ -3,7 +3,6 @@
 #include "scripteddraws.h"
 
 #include <gtest/gtest.h>
-
 #include <random>
 #include <string>
 
@@ -49,8 +48,8 @@ TEST(Physics, EveryStepMatchesTheCircuitWithOnlyItsSourceOnAndTheTotalsMatchAllS
         workThrough(f);
         const ExerciseValues& v = f.exercise.values();
         const std::array<double, 3> E { double(v.E[0]), double(v.E[1]), double(v.E[2]) };
-        const std::array<std::array<double, 3>, 4> sources {
-            { { E[0], 0, 0 }, { 0, E[1], 0 }, { 0, 0, E[2] }, E } };
+        const std::array<std::array<double, 3>, 4> sources { { { E[0], 0, 0 }, { 0, E[1], 0 },
+            { 0, 0, E[2] }, E } };
 
         for (int row = 0; row < 4; ++row) {
             SCOPED_TRACE("exercise " + std::to_string(n) + ", row " + std::to_string(row));
@@ -89,7 +88,8 @@ void PrintTo(const TableCase& c, std::ostream* out)
     *out << c.name;
 }
 
-class ResultTable : public testing::TestWithParam<TableCase> { };
+class ResultTable : public testing::TestWithParam<TableCase>
+{ };
 
 TEST_P(ResultTable, ShowsTheseEntries)
 {
@@ -112,8 +112,8 @@ TEST(Physics, StepThreeIShowsTheNegatedSinglePrecisionI3)
     std::uniform_int_distribution<int> e6(0, 5);
     std::uniform_int_distribution<int> source(1, 24);
     for (int n = 0; n < 500; ++n) {
-        ExerciseFixture f(drawsFor({ 0, 0, e6(random), e6(random), e6(random) },
-            { 1, 1, source(random) }));
+        ExerciseFixture f(
+            drawsFor({ 0, 0, e6(random), e6(random), e6(random) }, { 1, 1, source(random) }));
         workThrough(f);
         const ExerciseValues& v = f.exercise.values();
         EXPECT_EQ(v.I2[2], -static_cast<double>(v.I3[2]));

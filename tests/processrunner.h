@@ -2,13 +2,12 @@
 
 #include <cstdio>
 #include <fstream>
+#include <spawn.h>
 #include <sstream>
 #include <string>
-#include <vector>
-
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 extern char** environ;
 

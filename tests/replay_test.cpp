@@ -1,8 +1,7 @@
 #include "processrunner.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -44,8 +43,7 @@ TEST(Replay, PrintsTheWorkedExample)
 
 TEST(Replay, DecimalSeparatorIsAnOption)
 {
-    const ProcessResult r
-        = replay({ "--decimal-separator", ".", "--draws", kWorkedDraws, "load" });
+    const ProcessResult r = replay({ "--decimal-separator", ".", "--draws", kWorkedDraws, "load" });
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(lines(r.out)[1], "SetCaption clr(1) \"1.5 kOhm\"");
 }
@@ -82,8 +80,8 @@ TEST(Replay, DeliversOnlyTheClicksTheWindowWould)
 
 TEST(Replay, WithoutDrawsUsesTheRandomSource)
 {
-    const ProcessResult r = replay({ "load", "dblclick", "click:0", "click:1", "click:2",
-        "click:3", "click:4" });
+    const ProcessResult r
+        = replay({ "load", "dblclick", "click:0", "click:1", "click:2", "click:3", "click:4" });
     ASSERT_EQ(r.exitCode, 0) << r.err;
     // Two loads of eight labels each, all filled from the real source.
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 62 + 3 + 20);
@@ -111,7 +109,8 @@ void PrintTo(const BadArguments& bad, std::ostream* out)
         *out << '\'' << arg << "' ";
 }
 
-class ReplayRejects : public testing::TestWithParam<BadArguments> { };
+class ReplayRejects : public testing::TestWithParam<BadArguments>
+{ };
 
 TEST_P(ReplayRejects, BadArgumentsWithOneLineAndStatusTwo)
 {

@@ -1,9 +1,8 @@
 #include "exercisefixture.h"
 #include "scripteddraws.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -36,8 +35,8 @@ std::vector<double> twoExercises()
 void expectState(const ExerciseFixture& f, const StepState& expected)
 {
     for (int button = 0; button < kStepButtonCount; ++button)
-        EXPECT_EQ(f.surface.isEnabled({ ControlName::Label1, button }),
-            button == expected.enabledButton)
+        EXPECT_EQ(
+            f.surface.isEnabled({ ControlName::Label1, button }), button == expected.enabledButton)
             << "button " << button;
     for (int cover = 0; cover < 3; ++cover)
         EXPECT_EQ(f.surface.isVisible({ ControlName::Label2, cover }), expected.covers[cover])

@@ -2,7 +2,6 @@
 #include "scripteddraws.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace {

@@ -25,8 +25,8 @@ std::optional<double> parseDraw(const std::string& text)
     if (digits == 0 || points > 1 || text.back() == '.')
         return std::nullopt;
     double value = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value,
-        std::chars_format::fixed);
+    const auto [end, error]
+        = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
     if (error != std::errc() || end != text.data() + text.size())
         return std::nullopt;
     return value;
@@ -77,7 +77,8 @@ std::optional<ReplayEvent> parseEvent(const std::string& text)
 
 } // namespace
 
-std::variant<ReplayArguments, std::string> parseReplayArguments(const std::vector<std::string>& args)
+std::variant<ReplayArguments, std::string> parseReplayArguments(
+    const std::vector<std::string>& args)
 {
     ReplayArguments parsed;
     bool separatorGiven = false;

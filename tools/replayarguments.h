@@ -40,4 +40,5 @@ inline constexpr const char* kReplayUsage
       "  --help                   show this text\n";
 
 // The parsed arguments, or one line that names the first bad argument.
-std::variant<ReplayArguments, std::string> parseReplayArguments(const std::vector<std::string>& args);
+std::variant<ReplayArguments, std::string> parseReplayArguments(
+    const std::vector<std::string>& args);

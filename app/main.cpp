@@ -1,0 +1,18 @@
+#include "form1.h"
+#include "randomsource.h"
+
+#include <QApplication>
+#include <QLocale>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Überlagerungssatz"));
+    QApplication::setApplicationVersion(QStringLiteral("1.00"));
+
+    SystemClock clock;
+    ClockSeededSource source(clock);
+    Form1 window(source, QLocale::system().decimalPoint().toStdString());
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,222 @@
+#include "processrunner.h"
+#include "recordingsurface.h"
+#include "scripteddraws.h"
+#include "windowfixture.h"
+
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+QRect pixelsOf(ControlId id)
+{
+    return controlSpec(id).rect.toPixels();
+}
+
+// Whether any pixel of the rectangle is darker than light grey: text or lines drawn there.
+bool hasInk(const QImage& image, const QRect& rect)
+{
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 160)
+                return true;
+    return false;
+}
+
+struct Snapshot
+{
+    std::map<std::string, QString> captions;
+    std::map<std::string, bool> enabled;
+    std::map<std::string, bool> visible;
+    friend bool operator==(const Snapshot&, const Snapshot&) = default;
+};
+
+Snapshot snapshot(const Form1& window)
+{
+    Snapshot s;
+    for (const ControlSpec& spec : kControlTable) {
+        const std::string name = controlIdText(spec.id);
+        QWidget* widget = window.control(spec.id);
+        if (auto* label = qobject_cast<ControlLabel*>(widget))
+            s.captions[name] = label->caption();
+        s.enabled[name] = widget->isEnabled();
+        s.visible[name] = widget->isVisibleTo(&const_cast<Form1&>(window));
+    }
+    return s;
+}
+
+TEST(Window, HasTheTitleAndTheClientSize)
+{
+    WindowFixture f(workedExampleDraws());
+    ASSERT_TRUE(f.exposed());
+    EXPECT_EQ(f.window().windowTitle(), QStringLiteral("Überlagerungssatz - Übung 1"));
+    EXPECT_EQ(f.window().size(), QSize(622, 444));
+    EXPECT_FALSE(f.window().windowIcon().isNull());
+}
+
+TEST(Window, LoadFillsTheValueLabelsBeforeTheWindowIsShown)
+{
+    WindowFixture f(workedExampleDraws());
+    EXPECT_EQ(f.label(ControlName::clr, 2)->caption(), QStringLiteral("2,2 kOhm"));
+    EXPECT_EQ(f.label(ControlName::cle, 0)->caption(), QStringLiteral("12 mA"));
+    EXPECT_TRUE(f.window().control({ ControlName::Picture1 })->isVisible());
+}
+
+TEST(Window, PixelsShowButtonsBordersLinesAndCovers)
+{
+    WindowFixture f(workedExampleDraws());
+    f.revealExercise();
+    QImage before = f.grab();
+    ASSERT_EQ(before.size(), QSize(622, 444));
+
+    const QRect button = pixelsOf({ ControlName::Label1, 0 });
+    EXPECT_EQ(before.pixel(button.left() + 3, button.bottom() - 3), qRgb(0xC0, 0xFF, 0xC0));
+    EXPECT_LT(qGray(before.pixel(button.left(), button.center().y())), 80) << "left border";
+    EXPECT_LT(qGray(before.pixel(button.center().x(), button.bottom())), 80) << "bottom border";
+    EXPECT_EQ(before.pixel(164, 280), qRgb(0, 0, 0)) << "Line1(0)";
+    EXPECT_EQ(before.pixel(300, 280), qRgb(0, 0, 0)) << "Line1(1)";
+
+    const QRect source1 = pixelsOf({ ControlName::cle, 1 });
+    ASSERT_TRUE(hasInk(before, source1));
+    f.clickButton(0);
+    const QImage after = f.grab();
+    EXPECT_FALSE(hasInk(after, source1)) << "the cover hides the value of voltage source 1";
+    EXPECT_FALSE(hasInk(after, pixelsOf({ ControlName::cle, 2 })));
+    EXPECT_TRUE(hasInk(after, pixelsOf({ ControlName::cle, 0 })));
+    EXPECT_EQ(after.pixel(164, 280), qRgb(0, 0, 0)) << "the short circuit stays over the cover";
+}
+
+TEST(Window, OnlyTheEnabledButtonReactsToARealClick)
+{
+    WindowFixture f(workedExampleDraws());
+    const Snapshot covered = snapshot(f.window());
+    for (int button = 0; button < 5; ++button)
+        f.clickButton(button);
+    EXPECT_EQ(snapshot(f.window()), covered) << "the panel lies over the buttons";
+
+    f.revealExercise();
+    EXPECT_FALSE(f.window().control({ ControlName::Picture1 })->isVisible());
+    EXPECT_FALSE(f.window().control({ ControlName::Label3 })->isVisible());
+
+    const Snapshot start = snapshot(f.window());
+    for (const int disabled : { 1, 2, 3, 4 })
+        f.clickButton(disabled);
+    EXPECT_EQ(snapshot(f.window()), start);
+
+    f.clickButton(0);
+    const Snapshot afterStep1 = snapshot(f.window());
+    EXPECT_NE(afterStep1, start);
+    EXPECT_EQ(afterStep1.captions.at("cli1(0)"), QStringLiteral("12"));
+    f.clickButton(0);
+    EXPECT_EQ(snapshot(f.window()), afterStep1) << "a button disables itself";
+}
+
+TEST(Window, SingleClicksOnThePanelDoNothing)
+{
+    WindowFixture f(workedExampleDraws());
+    const Snapshot start = snapshot(f.window());
+    f.clickAt(WindowFixture::centreOf({ ControlName::Picture1 }));
+    EXPECT_EQ(snapshot(f.window()), start);
+}
+
+// The captions, enabled and visible states the replay tool ends with for the same run.
+Snapshot replayedEndState(const std::vector<std::string>& events)
+{
+    std::vector<std::string> args { "--draws", "0,0.2,0.4,0.6,0.7,0.47,0.4,0.2" };
+    args.insert(args.end(), events.begin(), events.end());
+    const ProcessResult run = runProgram(REPLAY_PROGRAM, args);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+
+    // Start from the initial states, then apply every printed line.
+    Snapshot s;
+    for (const ControlSpec& spec : kControlTable) {
+        const ControlState initial = initialControlState(spec.id);
+        const std::string name = controlIdText(spec.id);
+        if (spec.kind == ControlKind::Label)
+            s.captions[name] = QString::fromStdString(initial.caption);
+        s.enabled[name] = initial.enabled;
+        s.visible[name] = initial.visible;
+    }
+    std::size_t start = 0;
+    while (start < run.out.size()) {
+        const std::size_t end = run.out.find('\n', start);
+        const std::string line = run.out.substr(start, end - start);
+        start = end + 1;
+        const std::size_t space = line.find(' ', line.find(' ') + 1);
+        const std::string verb = line.substr(0, line.find(' '));
+        const std::string target = line.substr(verb.size() + 1, space - verb.size() - 1);
+        const std::string rest = line.substr(space + 1);
+        if (verb == "SetCaption") {
+            std::string text;
+            for (std::size_t i = 1; i + 1 < rest.size(); ++i) {
+                if (rest[i] == '\\') {
+                    ++i;
+                    text += rest[i] == 'r' ? '\r' : rest[i];
+                } else {
+                    text += rest[i];
+                }
+            }
+            s.captions[target] = QString::fromStdString(text);
+        } else if (verb == "SetEnabled") {
+            s.enabled[target] = rest == "true";
+        } else {
+            s.visible[target] = rest == "true";
+        }
+    }
+    return s;
+}
+
+TEST(Window, AWholeExerciseByRealClicksEndsAsTheReplayToolSays)
+{
+    WindowFixture f(workedExampleDraws());
+    f.revealExercise();
+    for (int button = 0; button < 4; ++button)
+        f.clickButton(button);
+    const Snapshot window = snapshot(f.window());
+    EXPECT_EQ(window.captions.at("cli3(3)"), QStringLiteral("-8,92"));
+    EXPECT_EQ(window,
+        replayedEndState({ "load", "dblclick", "click:0", "click:1", "click:2", "click:3" }));
+}
+
+TEST(Window, TheTotalRowIsBoldAndTheStepRowsAreNot)
+{
+    WindowFixture f(workedExampleDraws());
+    for (const ControlName column : { ControlName::cli1, ControlName::cli2, ControlName::cli3 }) {
+        for (int row = 0; row < 4; ++row)
+            EXPECT_EQ(f.label(column, row)->font().bold(), row == 3)
+                << controlIdText({ column, row });
+    }
+}
+
+TEST(Window, TheInstructionBreaksAfterItsHeadingAndWrapsInsideText1)
+{
+    WindowFixture f(workedExampleDraws());
+    f.revealExercise();
+    f.clickButton(0);
+    const QImage image = f.grab();
+    const QRect text1 = pixelsOf({ ControlName::text1 });
+
+    // Rows with red pixels, grouped into text lines, with the right end of each line.
+    std::vector<int> lineRightEnds;
+    bool inLine = false;
+    for (int y = 0; y < image.height(); ++y) {
+        int right = -1;
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qRed(p) > 180 && qGreen(p) < 120 && qBlue(p) < 120) {
+                EXPECT_TRUE(text1.contains(x, y)) << "red outside text1 at " << x << "," << y;
+                right = x;
+            }
+        }
+        if (right >= 0 && !inLine)
+            lineRightEnds.push_back(right);
+        else if (right >= 0)
+            lineRightEnds.back() = std::max(lineRightEnds.back(), right);
+        inLine = right >= 0;
+    }
+    ASSERT_GE(lineRightEnds.size(), 3U) << "heading plus an instruction wrapped over two lines";
+    EXPECT_LT(lineRightEnds[0] - text1.left(), text1.width() / 3) << "the heading stands alone";
+    EXPECT_GT(lineRightEnds[1] - text1.left(), text1.width() / 2) << "the instruction fills lines";
+}
+
+} // namespace

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "labelstyle.h"
+
+#include <QWidget>
+
+// A label of Form1: text from the top edge, wrapped at word boundaries inside its rectangle, a
+// carriage return as a line break, opaque or see-through. The step buttons are labels too: a
+// click on an enabled one is reported, a disabled one greys its text and gets no mouse events.
+class ControlLabel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    ControlLabel(const LabelStyle& style, QWidget* parent);
+
+    void setCaption(const QString& caption);
+    QString caption() const { return m_caption; }
+    const LabelStyle& style() const { return m_style; }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    const LabelStyle& m_style;
+    QString m_caption;
+    bool m_pressed = false;
+};

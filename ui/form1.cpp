@@ -1,0 +1,82 @@
+#include "form1.h"
+
+#include "controllabel.h"
+#include "controlline.h"
+#include "controlstate.h"
+#include "controltable.h"
+#include "introductionpanel.h"
+
+#include <QIcon>
+#include <QPainter>
+#include <cassert>
+#include <utility>
+
+Form1::Form1(UniformSource& source, std::string decimalSeparator, QWidget* parent)
+    : QWidget(parent)
+    , m_surface(m_controls)
+    , m_exercise(m_surface, source, std::move(decimalSeparator))
+{
+    setWindowTitle(QStringLiteral("Überlagerungssatz - Übung 1"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/ueberlagerungssatz.png")));
+    setFixedSize(kClientSize);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    // Each new control goes below the ones before it, so the table's order is the stacking order.
+    for (const ControlSpec& spec : kControlTable) {
+        QWidget* widget = createControl(spec);
+        widget->lower();
+        m_controls[*controlSlot(spec.id)] = widget;
+    }
+
+    m_exercise.Form_Load();
+}
+
+QWidget* Form1::createControl(const ControlSpec& spec)
+{
+    const ControlState initial = initialControlState(spec.id);
+    QWidget* widget = nullptr;
+    switch (spec.kind) {
+    case ControlKind::Panel: {
+        auto* panel = new IntroductionPanel(this);
+        connect(panel, &IntroductionPanel::doubleClicked, this,
+            [this] { m_exercise.Picture1_DblClick(); });
+        widget = panel;
+        break;
+    }
+    case ControlKind::Label: {
+        auto* label = new ControlLabel(*spec.style, this);
+        label->setCaption(QString::fromStdString(initial.caption));
+        if (spec.id.name == ControlName::Label1) {
+            connect(label, &ControlLabel::clicked, this,
+                [this, index = spec.id.index] { m_exercise.Label1_Click(index); });
+        } else {
+            // Only the step buttons take clicks; elsewhere the click goes to what lies below.
+            label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        }
+        widget = label;
+        break;
+    }
+    case ControlKind::Line:
+        widget = new ControlLine(spec.line.toPixels(), this);
+        break;
+    }
+    assert(widget);
+    if (spec.kind != ControlKind::Line)
+        widget->setGeometry(spec.rect.toPixels());
+    widget->setObjectName(QString::fromStdString(controlIdText(spec.id)));
+    widget->setEnabled(initial.enabled);
+    widget->setVisible(initial.visible);
+    return widget;
+}
+
+QWidget* Form1::control(ControlId id) const
+{
+    const auto slot = controlSlot(id);
+    return slot ? m_controls[*slot] : nullptr;
+}
+
+void Form1::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+}

@@ -1,0 +1,22 @@
+#include "introductionpanel.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+IntroductionPanel::IntroductionPanel(QWidget* parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void IntroductionPanel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+}
+
+void IntroductionPanel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit doubleClicked();
+}

@@ -1,0 +1,40 @@
+#include "labelstyle.h"
+
+#include <QFontInfo>
+#include <cmath>
+
+namespace {
+
+// Liberation Sans (like Arial) sets the labels' texts a few per cent wider than MS Sans Serif, for
+// which the labels were sized: "12 mA" would no longer fit its 32 pixels and wrap. Condensing the
+// substitute a little keeps every value on its line.
+constexpr int kSubstituteStretch = 94;
+
+} // namespace
+
+QFont labelFont(const LabelStyle& style)
+{
+    QFont font;
+    font.setFamilies({ QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+        QStringLiteral("Arial"), QStringLiteral("sans-serif") });
+    font.setStyleHint(QFont::SansSerif);
+    // 8.25 pt is 11 px and 9.75 pt is 13 px at 96 pixels per inch.
+    font.setPixelSize(static_cast<int>(std::lround(style.pointsTimes100 * 96.0 / 7200.0)));
+    font.setBold(style.bold);
+    if (QFontInfo(font).family() != QLatin1String("MS Sans Serif"))
+        font.setStretch(kSubstituteStretch);
+    return font;
+}
+
+QColor textColour(TextColour colour, const QPalette& palette)
+{
+    switch (colour) {
+    case TextColour::Red:
+        return QColor(0xFF, 0x00, 0x00);
+    case TextColour::WindowText:
+        return palette.color(QPalette::Active, QPalette::WindowText);
+    case TextColour::Black:
+        break;
+    }
+    return Qt::black;
+}

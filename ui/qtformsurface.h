@@ -1,0 +1,23 @@
+#pragma once
+
+#include "formsurface.h"
+
+#include <array>
+
+class QWidget;
+
+// The logic's FormSurface over the real controls of Form1, addressed by their ControlId.
+class QtFormSurface : public FormSurface
+{
+public:
+    explicit QtFormSurface(const std::array<QWidget*, kControlCount>& controls);
+
+    void SetCaption(ControlId id, const std::string& text) override;
+    void SetEnabled(ControlId id, bool enabled) override;
+    void SetVisible(ControlId id, bool visible) override;
+
+private:
+    QWidget* control(ControlId id) const;
+
+    const std::array<QWidget*, kControlCount>& m_controls;
+};
