@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "circuitdrawing.h"
 #include "controllabel.h"
 #include "controlline.h"
 #include "controlstate.h"
@@ -78,5 +79,5 @@ QWidget* Form1::control(ControlId id) const
 void Form1::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
+    paintCircuit(painter, rect());
 }

@@ -1,5 +1,7 @@
 #include "introductionpanel.h"
 
+#include "introductiondrawing.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -12,7 +14,7 @@ IntroductionPanel::IntroductionPanel(QWidget* parent)
 void IntroductionPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
+    paintIntroduction(painter, rect());
 }
 
 void IntroductionPanel::mouseDoubleClickEvent(QMouseEvent* event)

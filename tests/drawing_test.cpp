@@ -1,0 +1,228 @@
+#include "circuitdrawing.h"
+#include "circuitshapes.h"
+#include "introductiondrawing.h"
+#include "introductiontext.h"
+#include "scripteddraws.h"
+#include "windowfixture.h"
+
+#include <QPainter>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Where a point of the circuit's logical space lands on the 622 x 444 pixel client area.
+QPoint circuitPixel(double x, double y)
+{
+    return { static_cast<int>(std::floor(x * 622 / circuit::kWidth + 0.5)),
+        static_cast<int>(std::floor(y * 444 / circuit::kHeight + 0.5)) };
+}
+
+// Where a point of the introduction's logical space lands on the 529 x 433 pixel panel.
+QPoint introductionPixel(double x, double y)
+{
+    return { static_cast<int>(x * 529 / introduction::kWidth),
+        static_cast<int>(y * 433 / introduction::kHeight) };
+}
+
+bool isBlack(QRgb p)
+{
+    return qGray(p) < 60;
+}
+
+// Text is antialiased: its thin strokes come out grey.
+bool isInk(QRgb p)
+{
+    return qGray(p) < 160;
+}
+
+bool isWhite(QRgb p)
+{
+    return p == qRgb(255, 255, 255);
+}
+
+int countPixels(const QImage& image, const QRect& area, bool (*test)(QRgb))
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += test(image.pixel(x, y));
+    return count;
+}
+
+QImage renderCircuit()
+{
+    QImage image(622, 444, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QPainter painter(&image);
+    paintCircuit(painter, QRectF(0, 0, 622, 444));
+    return image;
+}
+
+QImage renderIntroduction()
+{
+    QImage image(529, 433, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    QPainter painter(&image);
+    paintIntroduction(painter, QRectF(0, 0, 529, 433));
+    return image;
+}
+
+TEST(CircuitDrawing, WiresLeadsAndSymbolsAreBlackAndResistorsHollow)
+{
+    const QImage image = renderCircuit();
+    using namespace circuit;
+    for (const Wire& wire : kWires) {
+        const Point a = wire.points[0];
+        const Point b = wire.points[1];
+        EXPECT_TRUE(isBlack(image.pixel(circuitPixel((a.x + b.x) / 2.0, (a.y + b.y) / 2.0))))
+            << "wire from " << a.x << "," << a.y;
+    }
+    for (const Resistor& r : kResistors) {
+        EXPECT_TRUE(
+            isWhite(image.pixel(circuitPixel((r.left + r.right) / 2.0, (r.top + r.bottom) / 2.0))));
+        EXPECT_TRUE(isBlack(image.pixel(circuitPixel(r.left, (r.top + r.bottom) / 2.0))));
+        EXPECT_TRUE(
+            isBlack(image.pixel(circuitPixel(r.lead1[0].x, (r.lead1[0].y + r.lead1[1].y) / 2.0))))
+            << "lead of the resistor at " << r.left;
+    }
+    for (const Source& s : kSources) {
+        for (const double angle : { 0.0, 0.5, 1.0, 1.5 }) {
+            const double x = s.centre.x + kSourceRadius * std::cos(angle * M_PI);
+            const double y = s.centre.y + kSourceRadius * std::sin(angle * M_PI);
+            const QPoint p = circuitPixel(x, y);
+            EXPECT_GT(countPixels(image, QRect(p - QPoint(1, 1), QSize(3, 3)), isBlack), 0)
+                << "circle of the source at " << s.centre.x << " at angle " << angle;
+        }
+    }
+}
+
+TEST(CircuitDrawing, ArrowheadsAreFilled)
+{
+    const QImage image = renderCircuit();
+    for (const circuit::Arrow& a : circuit::kArrows) {
+        // A point two thirds of the way from the tip to the middle of the base.
+        const double x = a.tip.x + (((a.base1.x + a.base2.x) / 2.0) - a.tip.x) * 0.66;
+        const double y = a.tip.y + (((a.base1.y + a.base2.y) / 2.0) - a.tip.y) * 0.66;
+        const QPoint p = circuitPixel(x, y);
+        EXPECT_TRUE(isBlack(image.pixel(p))) << "arrow at " << a.tip.x << "," << a.tip.y;
+        // The head is wider than the shaft: black beside it, across the shaft.
+        const bool horizontal = a.tip.y == a.start.y;
+        const QPoint side = horizontal ? QPoint(0, 1) : QPoint(1, 0);
+        EXPECT_TRUE(isBlack(image.pixel(p + side)) || isBlack(image.pixel(p - side)));
+    }
+}
+
+TEST(CircuitDrawing, VoltageSourcesShowBlueNumbersAndTheTableItsHeadings)
+{
+    const QImage image = renderCircuit();
+    const auto isBlue = [](QRgb p) { return qBlue(p) > 200 && qRed(p) < 120 && qGreen(p) < 120; };
+    for (const circuit::Text& text : circuit::kTexts) {
+        const QRect cell(circuitPixel(text.anchor.x, text.anchor.y - text.cellHeight),
+            circuitPixel(
+                text.anchor.x + text.averageWidth * std::strlen(text.text) * 1.5, text.anchor.y));
+        int blue = 0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                blue += isBlue(image.pixel(x, y));
+        if (text.blue)
+            EXPECT_GT(blue, 10) << text.text;
+        else
+            EXPECT_GT(countPixels(image, cell, isInk), 5) << text.text;
+    }
+    EXPECT_EQ(countPixels(image, image.rect(), [](QRgb p) { return p == qRgb(255, 0, 0); }), 0)
+        << "the drawing fills its whole target";
+}
+
+QRect circuitRect(double left, double top, double right, double bottom)
+{
+    return QRect(circuitPixel(left, top), circuitPixel(right, bottom));
+}
+
+TEST(CircuitInWindow, CoversTurnSourcesIntoShortAndOpenCircuits)
+{
+    WindowFixture f(workedExampleDraws());
+    f.revealExercise();
+    using circuit::kSourceRadius;
+    const auto circleSide = [](const circuit::Source& s) {
+        return QRect(
+            circuitPixel(s.centre.x - kSourceRadius, s.centre.y) - QPoint(1, 1), QSize(3, 3));
+    };
+    const auto& sources = circuit::kSources;
+
+    f.clickButton(0);
+    QImage image = f.grab();
+    // Voltage source 1 short-circuited: an unbroken line from R(2) down to the bottom wire.
+    const int middle = circuitPixel(8470, 0).x();
+    for (int y = circuitPixel(0, 9370).y(); y <= circuitPixel(0, 14974).y(); ++y)
+        ASSERT_TRUE(isBlack(image.pixel(middle, y))) << "middle branch at y " << y;
+    EXPECT_EQ(countPixels(image, circleSide(sources[1]), isBlack), 0) << "no circle";
+    EXPECT_EQ(countPixels(image, circleSide(sources[2]), isBlack), 0);
+    EXPECT_GT(countPixels(image, circleSide(sources[0]), isBlack), 0) << "current source shown";
+
+    f.clickButton(1);
+    image = f.grab();
+    // Current source open: its branch has a gap between R(0) and the bottom wire.
+    const int left = circuitPixel(2395, 0).x();
+    int gap = 0;
+    for (int y = circuitPixel(0, 9837).y(); y <= circuitPixel(0, 14974).y(); ++y)
+        gap += isWhite(image.pixel(left, y));
+    EXPECT_GT(gap, 40);
+    EXPECT_GT(countPixels(image, circleSide(sources[1]), isBlack), 0);
+
+    f.clickButton(2);
+    f.clickButton(3);
+    image = f.grab();
+    for (const circuit::Source& s : sources)
+        EXPECT_GT(countPixels(image, circleSide(s), isBlack), 0)
+            << "after Gesamt, source at " << s.centre.x;
+}
+
+TEST(IntroductionDrawing, HasItsTitleUnderlinedAndTheRedStartLine)
+{
+    const QImage image = renderIntroduction();
+    const QRect title(introductionPixel(0, 0), introductionPixel(1200, 56));
+    EXPECT_GT(countPixels(image, title, isBlack), 200);
+    for (const int x : { 10, 600, 1220 })
+        EXPECT_TRUE(isBlack(image.pixel(introductionPixel(x, 63)))) << "underline bar at " << x;
+    EXPECT_TRUE(isWhite(image.pixel(introductionPixel(1400, 63)))) << "the bar ends at 1229";
+
+    const auto isRed = [](QRgb p) { return qRed(p) > 200 && qGreen(p) < 100 && qBlue(p) < 100; };
+    const QRect startLine(introductionPixel(973, 1622), introductionPixel(1916, 1714));
+    EXPECT_GT(countPixels(image, startLine, isRed), 100);
+    EXPECT_EQ(
+        countPixels(image, QRect(introductionPixel(0, 1600), introductionPixel(960, 1714)), isRed),
+        0)
+        << "the start line begins half-way across";
+    EXPECT_EQ(countPixels(image, image.rect(), [](QRgb p) { return p == qRgb(0, 255, 0); }), 0);
+}
+
+TEST(IntroductionDrawing, LongLinesRunToThePanelEdge)
+{
+    const QImage image = renderIntroduction();
+    // The list line at y = 757 and the start line both reach the right edge, where they are cut.
+    for (const int top : { 757, 1622 }) {
+        const int y0 = introductionPixel(0, top).y();
+        bool inkAtEdge = false;
+        for (int y = y0; y < y0 + 20 && y < image.height(); ++y)
+            inkAtEdge = inkAtEdge || !isWhite(image.pixel(image.width() - 3, y));
+        EXPECT_TRUE(inkAtEdge) << "line at " << top;
+    }
+}
+
+TEST(IntroductionInWindow, HidesTheTableUntilTheDoubleClick)
+{
+    WindowFixture f(workedExampleDraws());
+    // Right of the panel lies the heading I3/mA, under Label3 while the panel is up.
+    const QRect heading = circuitRect(28727, 7432 - 1121, 31000, 7432);
+    QImage image = f.grab();
+    EXPECT_EQ(countPixels(image, heading, isBlack), 0);
+    const QRect panel = f.window().control({ ControlName::Picture1 })->geometry();
+    EXPECT_GT(countPixels(image, panel, isBlack), 1000) << "the introduction text";
+
+    f.revealExercise();
+    image = f.grab();
+    EXPECT_GT(countPixels(image, heading, isBlack), 10);
+}
+
+} // namespace

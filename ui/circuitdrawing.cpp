@@ -1,0 +1,71 @@
+#include "circuitdrawing.h"
+
+#include "circuitshapes.h"
+#include "drawingtext.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPolygon>
+
+namespace {
+
+using namespace circuit;
+
+QPoint qt(Point p)
+{
+    return { p.x, p.y };
+}
+
+const DrawingFont kArial { { QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                               QStringLiteral("sans-serif") },
+    false };
+const DrawingFont kArialBold { kArial.families, true };
+
+} // namespace
+
+void paintCircuit(QPainter& painter, const QRectF& target)
+{
+    painter.save();
+    painter.fillRect(target, Qt::white);
+    // Half a device pixel makes aliased shapes round to the nearest pixel instead of the one
+    // their coordinate falls in, so the wires meet the short-circuit lines of Form1, which sit at
+    // the rounded places (the right branch at 299.8 pixels lies under the line at 300).
+    const double halfPixel = 0.5 / painter.device()->devicePixelRatioF();
+    painter.translate(target.topLeft() + QPointF(halfPixel, halfPixel));
+    painter.scale(target.width() / kWidth, target.height() / kHeight);
+
+    // Crisp one-pixel lines at any scale; no junction dots.
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    QPen pen(Qt::black, 1);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+
+    for (const Resistor& r : kResistors) {
+        painter.drawRect(QRectF(QPointF(r.left, r.top), QPointF(r.right, r.bottom)));
+        painter.drawLine(qt(r.lead1[0]), qt(r.lead1[1]));
+        painter.drawLine(qt(r.lead2[0]), qt(r.lead2[1]));
+    }
+    for (const Source& s : kSources) {
+        painter.drawEllipse(qt(s.centre), kSourceRadius, kSourceRadius);
+        painter.drawLine(qt(s.symbol[0]), qt(s.symbol[1]));
+    }
+    for (const Wire& w : kWires) {
+        QPolygon line;
+        for (int i = 0; i < w.count; ++i)
+            line << qt(w.points[i]);
+        painter.drawPolyline(line);
+    }
+    painter.setBrush(Qt::black);
+    for (const Arrow& a : kArrows) {
+        painter.drawLine(qt(a.start), qt(a.tip));
+        painter.drawPolygon(QPolygon({ qt(a.tip), qt(a.base1), qt(a.base2) }));
+    }
+
+    for (const Text& t : kTexts) {
+        drawCellText(painter, t.bold ? kArialBold : kArial, qt(t.anchor), t.cellHeight,
+            t.averageWidth, t.blue ? QColor(0x00, 0x00, 0xFF) : QColor(Qt::black),
+            QString::fromUtf8(t.text));
+    }
+    painter.restore();
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <array>
+
+// The circuit drawing as data, in its own logical space: x from 0 to 32120, y from 0 to 19228,
+// y downwards. It is scaled separately in x and y onto Form1, so circles become ellipses and
+// text is condensed; the labels of Form1 are placed for exactly this.
+
+namespace circuit {
+
+inline constexpr double kWidth = 32120;
+inline constexpr double kHeight = 19228;
+
+struct Point
+{
+    int x;
+    int y;
+};
+
+struct Resistor
+{
+    int left, top, right, bottom;
+    Point lead1[2];
+    Point lead2[2];
+};
+
+// R(0) .. R(4).
+inline constexpr std::array<Resistor, 5> kResistors { {
+    { 2161, 8203, 2628, 9370, { { 2395, 7736 }, { 2395, 8203 } },
+        { { 2395, 9370 }, { 2395, 9837 } } },
+    { 4264, 5867, 5432, 6334, { { 3797, 6101 }, { 4264, 6101 } },
+        { { 5432, 6101 }, { 5900, 6101 } } },
+    { 8236, 8203, 8704, 9370, { { 8470, 7736 }, { 8470, 8203 } },
+        { { 8470, 9370 }, { 8470, 9837 } } },
+    { 10807, 5867, 11975, 6334, { { 10339, 6101 }, { 10807, 6101 } },
+        { { 11975, 6101 }, { 12442, 6101 } } },
+    { 15246, 8203, 15714, 9370, { { 15480, 7736 }, { 15480, 8203 } },
+        { { 15480, 9370 }, { 15480, 9837 } } },
+} };
+
+inline constexpr int kSourceRadius = 935;
+
+struct Source
+{
+    Point centre;
+    Point symbol[2]; // the bar of the current source, the line through a voltage source
+};
+
+// Current source E(0), voltage sources 1 and 2.
+inline constexpr std::array<Source, 3> kSources { {
+    { { 2395, 11238 }, { { 1460, 11238 }, { 3329, 11238 } } },
+    { { 8470, 11238 }, { { 8470, 10304 }, { 8470, 12172 } } },
+    { { 15480, 11238 }, { { 15480, 10304 }, { 15480, 12172 } } },
+} };
+
+struct Wire
+{
+    int count;
+    Point points[4];
+};
+
+inline constexpr std::array<Wire, 9> kWires { {
+    { 3, { { 2395, 7969 }, { 2395, 6101 }, { 3797, 6101 } } }, // left branch up to R(1)
+    { 2, { { 5666, 6101 }, { 10807, 6101 } } }, // R(1) through the middle node to R(3)
+    { 2, { { 8470, 7969 }, { 8470, 6101 } } }, // middle branch up to the node
+    { 3, { { 12209, 6101 }, { 15480, 6101 }, { 15480, 7969 } } }, // right corner down to R(4)
+    { 2, { { 2395, 9837 }, { 2395, 10304 } } }, // R(0) to the current source
+    { 2, { { 8470, 9370 }, { 8470, 10304 } } }, // R(2) to voltage source 1
+    { 2, { { 15480, 9837 }, { 15480, 10304 } } }, // R(4) to voltage source 2
+    { 4, { { 2395, 12172 }, { 2395, 14974 }, { 15480, 14974 }, { 15480, 12172 } } }, // bottom
+    { 2, { { 8470, 12172 }, { 8470, 14974 } } }, // middle branch down to the bottom wire
+} };
+
+struct Arrow
+{
+    Point start;
+    Point tip;
+    Point base1;
+    Point base2;
+};
+
+// I1, I2, I3, then the arrows of the current source and the two voltage sources.
+inline constexpr std::array<Arrow, 6> kArrows { {
+    { { 2862, 5167 }, { 5199, 5167 }, { 4965, 5097 }, { 4965, 5237 } },
+    { { 13143, 5167 }, { 10807, 5167 }, { 11040, 5097 }, { 11040, 5237 } },
+    { { 9405, 9837 }, { 9405, 7035 }, { 9335, 7268 }, { 9475, 7268 } },
+    { { 3797, 12639 }, { 3797, 10304 }, { 3657, 11005 }, { 3937, 11005 } },
+    { { 9872, 10304 }, { 9872, 12639 }, { 9732, 11939 }, { 10012, 11939 } },
+    { { 14078, 10304 }, { 14078, 12639 }, { 13938, 11939 }, { 14218, 11939 } },
+} };
+
+struct Text
+{
+    const char* text;
+    Point anchor; // left end of the bottom edge of the text cell
+    int cellHeight;
+    int averageWidth;
+    bool bold;
+    bool blue;
+};
+
+inline constexpr std::array<Text, 13> kTexts { {
+    { "I1", { 2720, 5029 }, 747, 234, false, false },
+    { "I2", { 10895, 5001 }, 747, 234, false, false },
+    { "I3", { 9622, 8755 }, 747, 234, false, false },
+    { "Schritt", { 17817, 7432 }, 1121, 327, false, false },
+    { "I1/mA", { 21562, 7432 }, 1121, 327, false, false },
+    { "I2/mA", { 25145, 7432 }, 1121, 327, false, false },
+    { "I3/mA", { 28727, 7432 }, 1121, 327, false, false },
+    { "1", { 17817, 8553 }, 1121, 327, false, false },
+    { "2", { 17817, 9674 }, 1121, 327, false, false },
+    { "3", { 17817, 10794 }, 1121, 327, false, false },
+    { "Gesamt:", { 17817, 11915 }, 1121, 327, false, false },
+    { "1", { 7921, 11972 }, 1494, 467, true, true }, // inside voltage source 1
+    { "2", { 14829, 11899 }, 1494, 467, true, true }, // inside voltage source 2
+} };
+
+} // namespace circuit

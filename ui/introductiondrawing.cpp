@@ -1,0 +1,31 @@
+#include "introductiondrawing.h"
+
+#include "drawingtext.h"
+#include "introductiontext.h"
+
+#include <QPainter>
+
+namespace {
+
+using namespace introduction;
+
+const DrawingFont kTimesBold { { QStringLiteral("Times New Roman"),
+                                   QStringLiteral("Liberation Serif"), QStringLiteral("serif") },
+    true };
+
+} // namespace
+
+void paintIntroduction(QPainter& painter, const QRectF& target)
+{
+    painter.save();
+    painter.setClipRect(target, Qt::IntersectClip);
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / kWidth, target.height() / kHeight);
+    painter.fillRect(QRectF(0, 0, kWidth, kHeight), Qt::white);
+    painter.fillRect(QRectF(QPointF(kBarLeft, kBarTop), QPointF(kBarRight, kBarBottom)), Qt::black);
+    for (const Line& line : kLines) {
+        drawTopLeftText(painter, kTimesBold, QPointF(line.x, line.top), line.height,
+            line.red ? QColor(0xFF, 0x00, 0x00) : QColor(Qt::black), QString::fromUtf8(line.text));
+    }
+    painter.restore();
+}
