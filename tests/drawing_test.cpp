@@ -50,22 +50,25 @@ int countPixels(const QImage& image, const QRect& area, bool (*test)(QRgb))
     return count;
 }
 
+// Paints a drawing into an image of the given size; a fill colour the drawing never uses shows
+// whatever it leaves unpainted.
+QImage render(void (*paint)(QPainter&, const QRectF&), QSize size, QColor unpainted)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(unpainted);
+    QPainter painter(&image);
+    paint(painter, QRectF(QPointF(0, 0), size));
+    return image;
+}
+
 QImage renderCircuit()
 {
-    QImage image(622, 444, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QPainter painter(&image);
-    paintCircuit(painter, QRectF(0, 0, 622, 444));
-    return image;
+    return render(paintCircuit, { 622, 444 }, Qt::red);
 }
 
 QImage renderIntroduction()
 {
-    QImage image(529, 433, QImage::Format_RGB32);
-    image.fill(Qt::green);
-    QPainter painter(&image);
-    paintIntroduction(painter, QRectF(0, 0, 529, 433));
-    return image;
+    return render(paintIntroduction, { 529, 433 }, Qt::green);
 }
 
 TEST(CircuitDrawing, WiresLeadsAndSymbolsAreBlackAndResistorsHollow)
