@@ -7,6 +7,7 @@
 
 #include <QPainter>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -52,7 +53,8 @@ int countPixels(const QImage& image, const QRect& area, bool (*test)(QRgb))
 
 // Paints a drawing into an image of the given size; a fill colour the drawing never uses shows
 // whatever it leaves unpainted.
-QImage render(void (*paint)(QPainter&, const QRectF&), QSize size, QColor unpainted)
+QImage render(
+    const std::function<void(QPainter&, const QRectF&)>& paint, QSize size, QColor unpainted)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(unpainted);
@@ -63,7 +65,7 @@ QImage render(void (*paint)(QPainter&, const QRectF&), QSize size, QColor unpain
 
 QImage renderCircuit()
 {
-    return render(paintCircuit, { 622, 444 }, Qt::red);
+    return render([](QPainter& p, const QRectF& r) { paintCircuit(p, r); }, { 622, 444 }, Qt::red);
 }
 
 QImage renderIntroduction()

@@ -23,7 +23,7 @@ const DrawingFont kArialBold { kArial.families, true };
 
 } // namespace
 
-void paintCircuit(QPainter& painter, const QRectF& target)
+void paintCircuit(QPainter& painter, const QRectF& target, int lineWidth)
 {
     painter.save();
     painter.fillRect(target, Qt::white);
@@ -36,7 +36,7 @@ void paintCircuit(QPainter& painter, const QRectF& target)
 
     // Crisp one-pixel lines at any scale; no junction dots.
     painter.setRenderHint(QPainter::Antialiasing, false);
-    QPen pen(Qt::black, 1);
+    QPen pen(Qt::black, lineWidth);
     pen.setCosmetic(true);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);

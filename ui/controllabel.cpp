@@ -1,7 +1,10 @@
 #include "controllabel.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 ControlLabel::ControlLabel(const LabelStyle& style, QWidget* parent)
     : QWidget(parent)
@@ -18,6 +21,14 @@ void ControlLabel::setCaption(const QString& caption)
         return;
     m_caption = caption;
     update();
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void ControlLabel::setZoom(double zoom)
+{
+    setFont(labelFont(m_style, zoom));
+    m_borderWidth = std::max(1, static_cast<int>(std::lround(zoom)));
 }
 
 void ControlLabel::paintEvent(QPaintEvent*)
@@ -26,8 +37,12 @@ void ControlLabel::paintEvent(QPaintEvent*)
     if (m_style.opaque)
         painter.fillRect(rect(), QColor::fromRgb(m_style.background));
     if (m_style.border) {
-        painter.setPen(textColour(TextColour::WindowText, palette()));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        const QColor border = textColour(TextColour::WindowText, palette());
+        const int w = m_borderWidth;
+        painter.fillRect(QRect(0, 0, width(), w), border);
+        painter.fillRect(QRect(0, height() - w, width(), w), border);
+        painter.fillRect(QRect(0, 0, w, height()), border);
+        painter.fillRect(QRect(width() - w, 0, w, height()), border);
     }
     if (m_caption.isEmpty())
         return;

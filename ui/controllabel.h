@@ -15,8 +15,12 @@ public:
     ControlLabel(const LabelStyle& style, QWidget* parent);
 
     void setCaption(const QString& caption);
+    // Scales font and border with the window's layout.
+    void setZoom(double zoom);
     QString caption() const { return m_caption; }
     const LabelStyle& style() const { return m_style; }
+    // Whether clicks on it count: the step buttons.
+    bool isStepButton() const { return m_style.border; }
 
 signals:
     void clicked();
@@ -30,4 +34,5 @@ private:
     const LabelStyle& m_style;
     QString m_caption;
     bool m_pressed = false;
+    int m_borderWidth = 1;
 };

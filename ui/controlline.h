@@ -3,17 +3,18 @@
 #include <QLine>
 #include <QWidget>
 
-// A windowless straight line of Form1, one pixel wide, in the default text colour.
+// A windowless straight line of Form1, one pixel wide at the original size, in the default text
+// colour. Only horizontal and vertical lines occur.
 class ControlLine : public QWidget
 {
     Q_OBJECT
 
 public:
-    ControlLine(const QLine& line, QWidget* parent);
+    explicit ControlLine(QWidget* parent);
+
+    // line in the parent's coordinates; like a drawn line, its end point is left out.
+    void setLine(const QLine& line, int width);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-
-private:
-    QLine m_line; // in the parent's coordinates
 };

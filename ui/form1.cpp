@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "accessibility.h"
 #include "circuitdrawing.h"
 #include "controllabel.h"
 #include "controlline.h"
@@ -17,9 +18,12 @@ Form1::Form1(UniformSource& source, std::string decimalSeparator, QWidget* paren
     , m_surface(m_controls)
     , m_exercise(m_surface, source, std::move(decimalSeparator))
 {
+    installAccessibility();
     setWindowTitle(QStringLiteral("Überlagerungssatz - Übung 1"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/ueberlagerungssatz.png")));
-    setFixedSize(kClientSize);
+    // Opens at exactly the client size; enlarged, the whole layout zooms uniformly.
+    setMinimumSize(kClientSize);
+    resize(kClientSize);
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     // Each new control goes below the ones before it, so the table's order is the stacking order.
@@ -28,6 +32,7 @@ Form1::Form1(UniformSource& source, std::string decimalSeparator, QWidget* paren
         widget->lower();
         m_controls[*controlSlot(spec.id)] = widget;
     }
+    placeControls();
 
     m_exercise.Form_Load();
 }
@@ -58,13 +63,13 @@ QWidget* Form1::createControl(const ControlSpec& spec)
         break;
     }
     case ControlKind::Line:
-        widget = new ControlLine(spec.line.toPixels(), this);
+        widget = new ControlLine(this);
         break;
     }
     assert(widget);
-    if (spec.kind != ControlKind::Line)
-        widget->setGeometry(spec.rect.toPixels());
     widget->setObjectName(QString::fromStdString(controlIdText(spec.id)));
+    widget->setAccessibleName(controlFixedName(spec.id));
+    widget->setAccessibleDescription(controlDescription(spec.id));
     widget->setEnabled(initial.enabled);
     widget->setVisible(initial.visible);
     return widget;
@@ -76,8 +81,39 @@ QWidget* Form1::control(ControlId id) const
     return slot ? m_controls[*slot] : nullptr;
 }
 
+void Form1::placeControls()
+{
+    for (const ControlSpec& spec : kControlTable) {
+        QWidget* widget = control(spec.id);
+        switch (spec.kind) {
+        case ControlKind::Line:
+            static_cast<ControlLine*>(widget)->setLine(
+                m_layout.map(spec.line), m_layout.lineWidth());
+            break;
+        case ControlKind::Label:
+            static_cast<ControlLabel*>(widget)->setZoom(m_layout.scale());
+            widget->setGeometry(m_layout.map(spec.rect));
+            break;
+        case ControlKind::Panel:
+            widget->setGeometry(m_layout.map(spec.rect));
+            break;
+        }
+    }
+}
+
+void Form1::resizeEvent(QResizeEvent*)
+{
+    const LayoutScale fitted = LayoutScale::fitting(size());
+    if (fitted.scale() == m_layout.scale() && fitted.origin() == m_layout.origin())
+        return;
+    m_layout = fitted;
+    placeControls();
+}
+
 void Form1::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    paintCircuit(painter, rect());
+    // White around the layout where the window's shape differs from it.
+    painter.fillRect(rect(), Qt::white);
+    paintCircuit(painter, m_layout.clientRect(), m_layout.lineWidth());
 }

@@ -3,6 +3,7 @@
 #include "controlid.h"
 #include "exercise.h"
 #include "qtformsurface.h"
+#include "twips.h"
 
 #include <QWidget>
 #include <array>
@@ -25,11 +26,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QWidget* createControl(const ControlSpec& spec);
+    void placeControls();
 
     std::array<QWidget*, kControlCount> m_controls {};
+    LayoutScale m_layout;
     QtFormSurface m_surface;
     Exercise m_exercise;
 };

@@ -11,6 +11,10 @@ class IntroductionPanel : public QWidget
 public:
     explicit IntroductionPanel(QWidget* parent);
 
+    // The introduction as text, for assistive technology.
+    static QString title();
+    static QString plainText();
+
 signals:
     void doubleClicked();
 

@@ -1,6 +1,7 @@
 #include "labelstyle.h"
 
 #include <QFontInfo>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -12,14 +13,15 @@ constexpr int kSubstituteStretch = 94;
 
 } // namespace
 
-QFont labelFont(const LabelStyle& style)
+QFont labelFont(const LabelStyle& style, double zoom)
 {
     QFont font;
     font.setFamilies({ QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
         QStringLiteral("Arial"), QStringLiteral("sans-serif") });
     font.setStyleHint(QFont::SansSerif);
     // 8.25 pt is 11 px and 9.75 pt is 13 px at 96 pixels per inch.
-    font.setPixelSize(static_cast<int>(std::lround(style.pointsTimes100 * 96.0 / 7200.0)));
+    const double pixels = std::round(style.pointsTimes100 * 96.0 / 7200.0);
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels * zoom))));
     font.setBold(style.bold);
     if (QFontInfo(font).family() != QLatin1String("MS Sans Serif"))
         font.setStretch(kSubstituteStretch);

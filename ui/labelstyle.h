@@ -27,6 +27,7 @@ struct LabelStyle
 
 // "MS Sans Serif" at the given size, as a pixel size at 96 pixels per inch so that the fixed
 // layout does not depend on the screen's logical DPI, with metric-compatible substitutes.
-QFont labelFont(const LabelStyle& style);
+// zoom scales the size with the window's layout.
+QFont labelFont(const LabelStyle& style, double zoom = 1.0);
 
 QColor textColour(TextColour colour, const QPalette& palette);

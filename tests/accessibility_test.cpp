@@ -1,0 +1,128 @@
+#include "controlstate.h"
+#include "scripteddraws.h"
+#include "windowfixture.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <gtest/gtest.h>
+
+namespace {
+
+QAccessibleInterface* accessibleOf(WindowFixture& f, ControlId id)
+{
+    return QAccessible::queryAccessibleInterface(f.window().control(id));
+}
+
+// The child of the window's accessible tree with this role and name, as a screen reader finds it.
+QAccessibleInterface* findChild(Form1& window, QAccessible::Role role, const QString& name)
+{
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&window);
+    for (int i = 0; i < root->childCount(); ++i) {
+        QAccessibleInterface* child = root->child(i);
+        if (child->role() == role && child->text(QAccessible::Name) == name)
+            return child;
+    }
+    return nullptr;
+}
+
+void press(QAccessibleInterface* target)
+{
+    ASSERT_NE(target, nullptr);
+    ASSERT_NE(target->actionInterface(), nullptr);
+    target->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+TEST(Accessibility, StepButtonsArePushButtonsNamedByTheirCaptions)
+{
+    WindowFixture f(workedExampleDraws());
+    for (int i = 0; i < 5; ++i) {
+        QAccessibleInterface* button = accessibleOf(f, { ControlName::Label1, i });
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->role(), QAccessible::Button);
+        EXPECT_EQ(button->text(QAccessible::Name),
+            QString::fromUtf8(kStepButtonCaptions[static_cast<std::size_t>(i)].data(),
+                static_cast<qsizetype>(kStepButtonCaptions[static_cast<std::size_t>(i)].size())));
+        EXPECT_EQ(button->state().disabled, i != 0);
+        EXPECT_EQ(button->actionInterface()->actionNames(),
+            QStringList { QAccessibleActionInterface::pressAction() });
+    }
+}
+
+TEST(Accessibility, ValueLabelsAreNamedByTheirTextAndDescribedInGerman)
+{
+    WindowFixture f(workedExampleDraws());
+    press(accessibleOf(f, { ControlName::Picture1 }));
+    press(accessibleOf(f, { ControlName::Label1, 0 }));
+
+    struct Case
+    {
+        ControlId id;
+        const char* name;
+        const char* description;
+    };
+    const Case cases[] = {
+        { { ControlName::cli2, 0 }, "-2,59", "I2 in mA, Schritt 1" },
+        { { ControlName::cli3, 3 }, "", "I3 in mA, Gesamt" },
+        { { ControlName::clr, 2 }, "2,2 kOhm",
+            "Widerstand R3, mittlerer Zweig über Spannungsquelle 1" },
+        { { ControlName::cle, 0 }, "12 mA", "Stromquelle" },
+        { { ControlName::text1 },
+            "1. Schritt: Spannungsquellen 1 und 2 durch Kurzschlüsse ersetzen, "
+            "durch Stromquelle  hervorgerufene Teilströme ausrechnen.",
+            "Anweisung zum aktuellen Schritt" },
+        { { ControlName::Label2, 1 }, "Spannungsquelle 1 durch Kurzschluss ersetzt", "" },
+    };
+    for (const Case& c : cases) {
+        QAccessibleInterface* label = accessibleOf(f, c.id);
+        EXPECT_EQ(label->role(), QAccessible::StaticText) << controlIdText(c.id);
+        EXPECT_EQ(label->text(QAccessible::Name), QString::fromUtf8(c.name)) << controlIdText(c.id);
+        EXPECT_EQ(label->text(QAccessible::Description), QString::fromUtf8(c.description))
+            << controlIdText(c.id);
+        EXPECT_TRUE(label->actionInterface() == nullptr
+            || label->actionInterface()->actionNames().isEmpty());
+    }
+}
+
+TEST(Accessibility, TheIntroductionIsReadableAndItsDoubleClickIsAnAction)
+{
+    WindowFixture f(workedExampleDraws());
+    QAccessibleInterface* panel = accessibleOf(f, { ControlName::Picture1 });
+    EXPECT_EQ(panel->text(QAccessible::Name),
+        QStringLiteral("Netzwerkanalyse nach dem Überlagerungsprinzip"));
+    const QString text = panel->text(QAccessible::Description);
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("\n1. Quelle n auswählen\n2. Alle Quellen <> n deaktivieren")))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("\n<Start durch Doppelklick>")));
+
+    press(panel);
+    EXPECT_FALSE(f.window().control({ ControlName::Picture1 })->isVisible());
+    EXPECT_FALSE(f.window().control({ ControlName::Label3 })->isVisible());
+}
+
+TEST(Accessibility, PressingADisabledButtonDoesNothing)
+{
+    WindowFixture f(workedExampleDraws());
+    press(accessibleOf(f, { ControlName::Picture1 }));
+    press(accessibleOf(f, { ControlName::Label1, 3 }));
+    EXPECT_EQ(f.label(ControlName::cli1, 3)->caption(), QString());
+    EXPECT_TRUE(f.window().control({ ControlName::Label1, 0 })->isEnabled());
+}
+
+TEST(Accessibility, AWholeExerciseWorksByActionsAlone)
+{
+    WindowFixture f(drawsFor({ 0, 1, 2, 3, 4 }, { 12, 10, 5 }));
+    press(findChild(f.window(), QAccessible::StaticText,
+        QStringLiteral("Netzwerkanalyse nach dem Überlagerungsprinzip")));
+    for (const char* step : { "Schritt 1", "Schritt 2", "Schritt 3", "Gesamt" })
+        press(findChild(f.window(), QAccessible::Button, QString::fromUtf8(step)));
+    EXPECT_EQ(accessibleOf(f, { ControlName::cli1, 3 })->text(QAccessible::Name),
+        QStringLiteral("12,00"));
+    EXPECT_EQ(accessibleOf(f, { ControlName::cli2, 3 })->text(QAccessible::Name),
+        QStringLiteral("-3,08"));
+    EXPECT_EQ(accessibleOf(f, { ControlName::cli3, 3 })->text(QAccessible::Name),
+        QStringLiteral("-8,92"));
+    EXPECT_FALSE(accessibleOf(f, { ControlName::Label1, 4 })->state().disabled);
+}
+
+} // namespace

@@ -1,0 +1,44 @@
+#include "circuitshapes.h"
+#include "scripteddraws.h"
+#include "windowfixture.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+// Runs with QT_SCALE_FACTOR=2: a device pixel ratio of 2, as on a dense screen.
+
+namespace {
+
+TEST(DenseScreen, TheWindowIsDrawnAtDeviceResolution)
+{
+    WindowFixture f(workedExampleDraws());
+    f.revealExercise();
+    const QPixmap grabbed = f.window().grab();
+    ASSERT_EQ(grabbed.devicePixelRatio(), 2.0);
+    const QImage image = grabbed.toImage();
+    ASSERT_EQ(image.size(), QSize(1244, 888));
+
+    // Across the middle branch between R(2) and voltage source 1: two device pixels of pure
+    // black, white on both sides, no grey of an image scaled up.
+    const int y = static_cast<int>(std::lround(9800 * 888 / circuit::kHeight));
+    std::vector<QRgb> row;
+    for (int x = 320; x < 340; ++x)
+        row.push_back(image.pixel(x, y));
+    int black = 0;
+    for (const QRgb p : row) {
+        EXPECT_TRUE(p == qRgb(0, 0, 0) || p == qRgb(255, 255, 255))
+            << QColor(p).name().toStdString();
+        black += p == qRgb(0, 0, 0);
+    }
+    EXPECT_EQ(black, 2);
+
+    // Text is rendered at device resolution: its strokes reach pure black somewhere.
+    const QRect button = controlSpec({ ControlName::Label1, 0 }).rect.toPixels();
+    int darkest = 255;
+    for (int yy = button.top() * 2 + 2; yy < button.bottom() * 2 - 2; ++yy)
+        for (int x = button.left() * 2 + 2; x < button.right() * 2 - 2; ++x)
+            darkest = std::min(darkest, qGray(image.pixel(x, yy)));
+    EXPECT_LT(darkest, 100) << "the caption of Schritt 1";
+}
+
+} // namespace

@@ -1,0 +1,110 @@
+#include "circuitshapes.h"
+#include "scripteddraws.h"
+#include "windowfixture.h"
+
+#include <QApplication>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Points of the original 622 x 444 layout whose colour is solid: wires, leads, the short-circuit
+// lines, button fills and borders, the white of a cover. A zoomed window must show the same
+// colour at the zoomed place.
+std::vector<QPoint> solidProbes()
+{
+    std::vector<QPoint> probes;
+    for (const circuit::Wire& wire : circuit::kWires) {
+        const auto a = wire.points[0];
+        const auto b = wire.points[1];
+        probes.push_back(
+            { static_cast<int>(std::floor((a.x + b.x) / 2.0 * 622 / circuit::kWidth + 0.5)),
+                static_cast<int>(std::floor((a.y + b.y) / 2.0 * 444 / circuit::kHeight + 0.5)) });
+    }
+    for (int i = 0; i < 5; ++i) {
+        const QRect button = controlSpec({ ControlName::Label1, i }).rect.toPixels();
+        probes.push_back({ button.left() + 3, button.bottom() - 3 });
+        probes.push_back({ button.left(), button.center().y() });
+        probes.push_back({ button.center().x(), button.bottom() });
+    }
+    probes.push_back({ 164, 280 });
+    probes.push_back({ 300, 280 });
+    return probes;
+}
+
+void resizeAndSettle(Form1& window, QSize size)
+{
+    window.resize(size);
+    QApplication::processEvents();
+}
+
+TEST(Zoom, AnEnlargedWindowShowsTheSameLayoutAtTheZoomedPlaces)
+{
+    struct Case
+    {
+        QSize window;
+        double scale;
+        QPoint origin;
+    };
+    const Case cases[] = {
+        { { 1244, 888 }, 2.0, { 0, 0 } },
+        { { 933, 666 }, 1.5, { 0, 0 } },
+        { { 1000, 444 }, 1.0, { 189, 0 } }, // wider than the layout: centred on white
+        { { 1244, 1000 }, 2.0, { 0, 56 } },
+    };
+    for (const Case& c : cases) {
+        WindowFixture f(workedExampleDraws());
+        f.revealExercise();
+        f.clickButton(0);
+        const QImage original = f.grab();
+        resizeAndSettle(f.window(), c.window);
+        const QImage zoomed = f.grab();
+        ASSERT_EQ(zoomed.size(), c.window);
+        for (const QPoint& p : solidProbes()) {
+            // The pixel's zoomed square, widened by one pixel: at the original size every place
+            // is rounded to whole pixels, which zooming turns into up to a pixel of difference.
+            const QRect square(QPoint(c.origin.x() + static_cast<int>(p.x() * c.scale) - 1,
+                                   c.origin.y() + static_cast<int>(p.y() * c.scale) - 1),
+                QPoint(c.origin.x() + static_cast<int>((p.x() + 1) * c.scale),
+                    c.origin.y() + static_cast<int>((p.y() + 1) * c.scale)));
+            const QRgb expected = original.pixel(p);
+            bool found = false;
+            for (int y = square.top(); y <= square.bottom(); ++y)
+                for (int x = square.left(); x <= square.right(); ++x)
+                    found = found || zoomed.pixel(x, y) == expected;
+            EXPECT_TRUE(found) << "window " << c.window.width() << "x" << c.window.height()
+                               << ", probe " << p.x() << "," << p.y() << " "
+                               << QColor(expected).name().toStdString();
+        }
+        if (c.origin.x() > 0) {
+            EXPECT_EQ(zoomed.pixel(c.origin.x() / 2, 200), qRgb(255, 255, 255)) << "white margin";
+        }
+    }
+}
+
+TEST(Zoom, ClicksLandOnTheZoomedButtons)
+{
+    WindowFixture f(workedExampleDraws());
+    resizeAndSettle(f.window(), { 1244, 888 });
+    f.doubleClickAt(WindowFixture::centreOf({ ControlName::Picture1 }) * 2);
+    ASSERT_FALSE(f.window().control({ ControlName::Picture1 })->isVisible());
+    // Where Schritt 2 was at the original size now lies Schritt 1.
+    f.clickAt(WindowFixture::centreOf({ ControlName::Label1, 1 }));
+    EXPECT_EQ(f.label(ControlName::cli1, 0)->caption(), QString());
+    f.clickAt(WindowFixture::centreOf({ ControlName::Label1, 0 }) * 2);
+    EXPECT_EQ(f.label(ControlName::cli1, 0)->caption(), QStringLiteral("12"));
+}
+
+TEST(Zoom, FontsGrowWithTheLayoutAndReturnAtTheOriginalSize)
+{
+    WindowFixture f(workedExampleDraws());
+    const QImage original = f.grab();
+    resizeAndSettle(f.window(), { 1244, 888 });
+    EXPECT_EQ(f.label(ControlName::clr, 0)->font().pixelSize(), 22);
+    EXPECT_EQ(f.label(ControlName::Label1, 0)->font().pixelSize(), 26);
+    resizeAndSettle(f.window(), { 622, 444 });
+    EXPECT_EQ(f.label(ControlName::clr, 0)->font().pixelSize(), 11);
+    EXPECT_EQ(f.grab(), original) << "pixel for pixel as before";
+}
+
+} // namespace

@@ -1,0 +1,55 @@
+#include "twips.h"
+
+#include <algorithm>
+#include <cmath>
+
+QRect TwipsRect::toPixels() const
+{
+    return LayoutScale().map(*this);
+}
+
+LayoutScale::LayoutScale(double scale, QPoint origin)
+    : m_scale(scale)
+    , m_origin(origin)
+{ }
+
+LayoutScale LayoutScale::fitting(QSize area)
+{
+    const double scale = std::min(static_cast<double>(area.width()) / kClientSize.width(),
+        static_cast<double>(area.height()) / kClientSize.height());
+    const QPoint origin(
+        static_cast<int>(std::lround((area.width() - kClientSize.width() * scale) / 2)),
+        static_cast<int>(std::lround((area.height() - kClientSize.height() * scale) / 2)));
+    return { scale, origin };
+}
+
+int LayoutScale::x(int twips) const
+{
+    return m_origin.x() + static_cast<int>(std::lround(twips * m_scale / kTwipsPerPixel));
+}
+
+int LayoutScale::y(int twips) const
+{
+    return m_origin.y() + static_cast<int>(std::lround(twips * m_scale / kTwipsPerPixel));
+}
+
+QRect LayoutScale::map(const TwipsRect& rect) const
+{
+    return QRect(QPoint(x(rect.left), y(rect.top)),
+        QPoint(x(rect.left + rect.width) - 1, y(rect.top + rect.height) - 1));
+}
+
+QLine LayoutScale::map(const TwipsLine& line) const
+{
+    return { x(line.x1), y(line.y1), x(line.x2), y(line.y2) };
+}
+
+QRect LayoutScale::clientRect() const
+{
+    return map(TwipsRect { 0, 0, kClientWidthTwips, kClientHeightTwips });
+}
+
+int LayoutScale::lineWidth() const
+{
+    return std::max(1, static_cast<int>(std::lround(m_scale)));
+}
