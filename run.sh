@@ -3,5 +3,5 @@
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/common.sh"
 
 install_packages "${PACKAGES[@]}"
-configure_and_build "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+configure_and_build "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
 exec "$ROOT/build/app/ueberlagerungssatz"

@@ -5,14 +5,26 @@ set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-# What building, running and testing need, all from Debian 12.
+# What building and running need, all from Debian 12.
 PACKAGES=(
     cmake
     ninja-build
     g++
-    libgtest-dev
     qt6-base-dev
     fonts-liberation
+)
+
+# What the tests need besides: the test framework, a headless X server with the accessibility
+# bus for the screen-reader test, the desktop validators, and dpkg-shlibdeps for the package.
+TEST_PACKAGES=(
+    libgtest-dev
+    xvfb
+    dbus
+    at-spi2-core
+    python3-pyatspi
+    desktop-file-utils
+    appstream
+    dpkg-dev
 )
 
 missing_packages() {

@@ -3,7 +3,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 install_packages "${PACKAGES[@]}"
-configure_and_build "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+configure_and_build "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
 mkdir -p "$ROOT/docs"
 QT_QPA_PLATFORM=offscreen "$ROOT/build/tools/ueberlagerungssatz-screenshots" "$ROOT/docs"
 echo "Wrote $ROOT/docs/introduction.png and $ROOT/docs/exercise.png"

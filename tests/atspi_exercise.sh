@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Starts the real program under Xvfb in a D-Bus session with the accessibility bus, and works
+# through an exercise by accessibility actions alone (atspi_exercise.py).
+# Usage: atspi_exercise.sh PROGRAM
+set -euo pipefail
+
+program="$1"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+
+if [ -z "${INSIDE_SESSION:-}" ]; then
+    export INSIDE_SESSION=1
+    exec dbus-run-session -- "$0" "$@"
+fi
+
+runtime="$(mktemp -d)"
+export XDG_RUNTIME_DIR="$runtime"
+cleanup() {
+    kill "${app_pid:-}" "${xvfb_pid:-}" 2>/dev/null || true
+    rm -rf "$runtime"
+}
+trap cleanup EXIT
+
+# A free display, chosen by Xvfb itself.
+exec 3<> "$runtime/display"
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp >"$runtime/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do
+    [ -s "$runtime/display" ] && break
+    sleep 0.1
+done
+export DISPLAY=":$(head -n1 "$runtime/display")"
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+
+export LANG=de_DE.UTF-8
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+export QT_QPA_PLATFORM=xcb
+"$program" >"$runtime/program.log" 2>&1 &
+app_pid=$!
+
+/usr/bin/python3 "$here/atspi_exercise.py"

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks what a desktop needs: the program, the
+# menu entry, the AppStream metainfo and the icons; both validators must pass without a warning.
+# Usage: install_test.sh BUILD_DIR
+set -euo pipefail
+
+build="$1"
+prefix="$(mktemp -d)"
+trap 'rm -rf "$prefix"' EXIT
+id=org.example.ueberlagerungssatz
+failed=0
+problem() {
+    echo "FAIL: $*" >&2
+    failed=1
+}
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+[ -x "$prefix/bin/ueberlagerungssatz" ] || problem "the program is not installed to bin"
+for size in 16 32 48; do
+    icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"
+    # Width and height stand at bytes 16 to 23 of a PNG.
+    dimensions="$(od -An -tu1 -j16 -N8 "$icon" 2>/dev/null | tr -s ' ' | sed 's/^ //')"
+    [ "$dimensions" = "0 0 0 $size 0 0 0 $size" ] || problem "icon $icon is not ${size}x$size"
+done
+[ -s "$prefix/share/icons/hicolor/scalable/apps/$id.svg" ] || problem "no scalable icon"
+
+desktop="$prefix/share/applications/$id.desktop"
+if ! output="$(desktop-file-validate "$desktop" 2>&1)"; then
+    problem "desktop-file-validate failed: $output"
+elif grep -qiE 'error|warning' <<<"$output"; then
+    problem "desktop-file-validate: $output"
+fi
+grep -qx 'Exec=ueberlagerungssatz' "$desktop" || problem "the menu entry does not start the program"
+grep -qx "Icon=$id" "$desktop" || problem "the menu entry has not the installed icon"
+
+metainfo="$prefix/share/metainfo/$id.metainfo.xml"
+if ! output="$(appstreamcli validate --no-net "$metainfo" 2>&1)"; then
+    problem "appstreamcli validate failed: $output"
+elif grep -qE '^(E|W):' <<<"$output"; then
+    problem "appstreamcli validate: $output"
+fi
+
+[ "$failed" -eq 0 ] && echo "installed files are complete and valid"
+exit "$failed"

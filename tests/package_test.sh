@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Builds the Debian package with CPack and checks its control fields and contents.
+# Usage: package_test.sh BUILD_DIR
+set -euo pipefail
+
+build="$1"
+out="$(mktemp -d)"
+trap 'rm -rf "$out"' EXIT
+failed=0
+problem() {
+    echo "FAIL: $*" >&2
+    failed=1
+}
+
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >/dev/null
+deb="$out/ueberlagerungssatz_1.00_$(dpkg --print-architecture).deb"
+[ -f "$deb" ] || { echo "FAIL: no package $deb" >&2; exit 1; }
+
+[ "$(dpkg-deb -f "$deb" Version)" = "1.00" ] || problem "version is not 1.00"
+[ "$(dpkg-deb -f "$deb" Section)" = "education" ] || problem "section is not education"
+depends="$(dpkg-deb -f "$deb" Depends)"
+for needed in libqt6widgets6 libqt6gui6 libc6 fonts-liberation; do
+    grep -q "$needed" <<<"$depends" || problem "Depends lacks $needed: $depends"
+done
+
+contents="$(dpkg-deb -c "$deb" | awk '{print $6}')"
+for path in ./usr/bin/ueberlagerungssatz \
+    ./usr/share/applications/org.example.ueberlagerungssatz.desktop \
+    ./usr/share/metainfo/org.example.ueberlagerungssatz.metainfo.xml \
+    ./usr/share/icons/hicolor/48x48/apps/org.example.ueberlagerungssatz.png \
+    ./usr/share/icons/hicolor/scalable/apps/org.example.ueberlagerungssatz.svg; do
+    grep -qx "$path" <<<"$contents" || problem "the package lacks $path"
+done
+if grep -q -- '-replay\|-screenshots\|gtest' <<<"$contents"; then
+    problem "the package carries development tools"
+fi
+
+[ "$failed" -eq 0 ] && echo "package $deb is complete"
+exit "$failed"
