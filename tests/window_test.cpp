@@ -51,7 +51,9 @@ TEST(Window, HasTheTitleAndTheClientSize)
     ASSERT_TRUE(f.exposed());
     EXPECT_EQ(f.window().windowTitle(), QStringLiteral("Überlagerungssatz - Übung 1"));
     EXPECT_EQ(f.window().size(), QSize(622, 444));
-    EXPECT_FALSE(f.window().windowIcon().isNull());
+    const QList<QSize> iconSizes = f.window().windowIcon().availableSizes();
+    for (const int size : { 16, 32, 48 })
+        EXPECT_TRUE(iconSizes.contains(QSize(size, size))) << "icon of " << size << " pixels";
 }
 
 TEST(Window, LoadFillsTheValueLabelsBeforeTheWindowIsShown)

@@ -6,6 +6,8 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPolygon>
+#include <QRegion>
+#include <cstring>
 
 namespace {
 
@@ -24,6 +26,11 @@ const DrawingFont kArialBold { kArial.families, true };
 } // namespace
 
 void paintCircuit(QPainter& painter, const QRectF& target, int lineWidth)
+{
+    paintCircuit(painter, target, lineWidth, QRegion(target.toAlignedRect()));
+}
+
+void paintCircuit(QPainter& painter, const QRectF& target, int lineWidth, const QRegion& exposed)
 {
     painter.save();
     painter.fillRect(target, Qt::white);
@@ -63,6 +70,11 @@ void paintCircuit(QPainter& painter, const QRectF& target, int lineWidth)
     }
 
     for (const Text& t : kTexts) {
+        // Generous bounds: twice the average width for every character.
+        const QRectF cell(QPointF(t.anchor.x, t.anchor.y - t.cellHeight),
+            QSizeF(2.0 * t.averageWidth * static_cast<double>(std::strlen(t.text)), t.cellHeight));
+        if (!exposed.intersects(painter.transform().mapRect(cell).toAlignedRect()))
+            continue;
         drawCellText(painter, t.bold ? kArialBold : kArial, qt(t.anchor), t.cellHeight,
             t.averageWidth, t.blue ? QColor(0x00, 0x00, 0xFF) : QColor(Qt::black),
             QString::fromUtf8(t.text));

@@ -1,10 +1,14 @@
 #include "drawingtext.h"
 
+#include "fontfamilies.h"
+
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
 
 namespace {
 
@@ -12,12 +16,42 @@ namespace {
 QFont fontWithEm(const QPainter& painter, const DrawingFont& face, double emPixels)
 {
     QFont font;
-    font.setFamilies(face.families);
+    font.setFamilies(installedFamily(face.families));
     font.setBold(face.bold);
     // Points are the only fractional size QFont takes; convert with the device's own DPI so
     // that the size in pixels is exact.
     font.setPointSizeF(emPixels * 72.0 / painter.device()->logicalDpiY());
     return font;
+}
+
+// Cell height and average character width of a face, per pixel of em. Taken once per face from
+// its design metrics, which scale linearly, instead of loading a reference size at every paint.
+struct FaceProportions
+{
+    double cellPerEm;
+    double averagePerEm;
+};
+
+const FaceProportions& proportionsOf(const DrawingFont& face)
+{
+    static std::map<std::pair<QString, bool>, FaceProportions> known;
+    const auto key = std::make_pair(face.families.join(QLatin1Char(',')), face.bold);
+    auto found = known.find(key);
+    if (found == known.end()) {
+        constexpr int kReferenceEm = 1000;
+        QFont reference;
+        reference.setFamilies(installedFamily(face.families));
+        reference.setBold(face.bold);
+        reference.setPixelSize(kReferenceEm);
+        reference.setHintingPreference(QFont::PreferNoHinting);
+        const QFontMetricsF metrics(reference);
+        found = known
+                    .emplace(key,
+                        FaceProportions { (metrics.ascent() + metrics.descent()) / kReferenceEm,
+                            metrics.averageCharWidth() / kReferenceEm })
+                    .first;
+    }
+    return found->second;
 }
 
 QPointF toDevice(const QPainter& painter, QPointF logical)
@@ -49,11 +83,10 @@ void drawCellText(QPainter& painter, const DrawingFont& face, QPointF anchor, do
 
     // The cell is ascent plus descent; find the em that gives it, then the stretch that gives
     // the average width.
-    const QFont reference = fontWithEm(painter, face, 100.0);
-    const QFontMetricsF referenceMetrics(reference, painter.device());
-    const double cellPerEm = (referenceMetrics.ascent() + referenceMetrics.descent()) / 100.0;
-    QFont font = fontWithEm(painter, face, cellPixels / cellPerEm);
-    const double naturalWidth = QFontMetricsF(font, painter.device()).averageCharWidth();
+    const FaceProportions& proportions = proportionsOf(face);
+    const double em = cellPixels / proportions.cellPerEm;
+    QFont font = fontWithEm(painter, face, em);
+    const double naturalWidth = proportions.averagePerEm * em;
     if (naturalWidth > 0)
         font.setStretch(
             std::clamp(static_cast<int>(std::lround(100.0 * widthPixels / naturalWidth)), 1, 4000));

@@ -9,6 +9,7 @@
 #include "introductionpanel.h"
 
 #include <QIcon>
+#include <QPaintEvent>
 #include <QPainter>
 #include <cassert>
 #include <utility>
@@ -20,7 +21,10 @@ Form1::Form1(UniformSource& source, std::string decimalSeparator, QWidget* paren
 {
     installAccessibility();
     setWindowTitle(QStringLiteral("Überlagerungssatz - Übung 1"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/ueberlagerungssatz.png")));
+    QIcon icon;
+    for (const int size : { 16, 32, 48 })
+        icon.addFile(QStringLiteral(":/icons/ueberlagerungssatz-%1.png").arg(size), QSize(size, size));
+    setWindowIcon(icon);
     // Opens at exactly the client size; enlarged, the whole layout zooms uniformly.
     setMinimumSize(kClientSize);
     resize(kClientSize);
@@ -110,10 +114,10 @@ void Form1::resizeEvent(QResizeEvent*)
     placeControls();
 }
 
-void Form1::paintEvent(QPaintEvent*)
+void Form1::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     // White around the layout where the window's shape differs from it.
     painter.fillRect(rect(), Qt::white);
-    paintCircuit(painter, m_layout.clientRect(), m_layout.lineWidth());
+    paintCircuit(painter, m_layout.clientRect(), m_layout.lineWidth(), event->region());
 }

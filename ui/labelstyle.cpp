@@ -1,6 +1,7 @@
 #include "labelstyle.h"
 
-#include <QFontInfo>
+#include "fontfamilies.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -11,20 +12,28 @@ namespace {
 // substitute a little keeps every value on its line.
 constexpr int kSubstituteStretch = 94;
 
+const QString kOriginalFace = QStringLiteral("MS Sans Serif");
+
+const QStringList& labelFamilies()
+{
+    return installedFamily({ kOriginalFace, QStringLiteral("Liberation Sans"),
+        QStringLiteral("Arial"), QStringLiteral("sans-serif") });
+}
+
 } // namespace
 
 QFont labelFont(const LabelStyle& style, double zoom)
 {
     QFont font;
-    font.setFamilies({ QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-        QStringLiteral("Arial"), QStringLiteral("sans-serif") });
+    const QStringList& families = labelFamilies();
+    font.setFamilies(families);
     font.setStyleHint(QFont::SansSerif);
+    if (families.front() != kOriginalFace)
+        font.setStretch(kSubstituteStretch);
     // 8.25 pt is 11 px and 9.75 pt is 13 px at 96 pixels per inch.
     const double pixels = std::round(style.pointsTimes100 * 96.0 / 7200.0);
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels * zoom))));
     font.setBold(style.bold);
-    if (QFontInfo(font).family() != QLatin1String("MS Sans Serif"))
-        font.setStretch(kSubstituteStretch);
     return font;
 }
 

@@ -1,0 +1,89 @@
+// soak: many exercises through the logic and through the real window, with resident memory
+// measured at the start and the end; it must stay flat.
+//
+// Usage: soak [LOGIC_EXERCISES [WINDOW_EXERCISES]]   (defaults 1000000 and 10000)
+
+#include "controltable.h"
+#include "exercise.h"
+#include "form1.h"
+#include "processmemory.h"
+#include "randomsource.h"
+#include "recordingsurface.h"
+
+#include <QApplication>
+#include <QTest>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+long parseCount(const char* text)
+{
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    return end != text && *end == '\0' && value > 0 ? value : -1;
+}
+
+void report(const char* what, long count, long before, long after)
+{
+    std::printf("soak, %ld exercises through %s: resident memory %ld KiB at the start, %ld KiB at "
+                "the end (%+ld KiB)\n",
+        count, what, before, after, after - before);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const long logicExercises = argc > 1 ? parseCount(argv[1]) : 1000000;
+    const long windowExercises = argc > 2 ? parseCount(argv[2]) : 10000;
+    if (argc > 3 || logicExercises < 0 || windowExercises < 0) {
+        std::fprintf(stderr, "Usage: soak [LOGIC_EXERCISES [WINDOW_EXERCISES]]\n");
+        return 2;
+    }
+    QApplication app(argc, argv);
+    SystemClock clock;
+    ClockSeededSource source(clock);
+
+    {
+        RecordingSurface surface;
+        Exercise exercise(surface, source, ",");
+        const auto run = [&] {
+            exercise.Form_Load();
+            for (int button = 0; button < 5; ++button)
+                exercise.Label1_Click(button);
+            surface.clearCalls();
+        };
+        // Measured after the first round, once every buffer has its working size.
+        run();
+        const long before = residentKiB(0);
+        for (long i = 1; i < logicExercises; ++i)
+            run();
+        report("the logic", logicExercises, before, residentKiB(0));
+    }
+
+    Form1 window(source, ",");
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 1;
+    const auto click = [&](ControlId id, bool twice) {
+        const QPoint centre = controlSpec(id).rect.toPixels().center();
+        if (twice)
+            QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, centre);
+        else
+            QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, centre);
+        QApplication::processEvents();
+    };
+    click({ ControlName::Picture1 }, true);
+    const auto run = [&] {
+        for (int button = 0; button < 5; ++button)
+            click({ ControlName::Label1, button }, false);
+    };
+    run();
+    const long before = residentKiB(0);
+    for (long i = 1; i < windowExercises; ++i)
+        run();
+    report("the real window", windowExercises, before, residentKiB(0));
+    return 0;
+}

@@ -1,0 +1,21 @@
+#include "fontfamilies.h"
+
+#include <QFontDatabase>
+#include <map>
+
+const QStringList& installedFamily(const QStringList& preferred)
+{
+    static std::map<QStringList, QStringList> decided;
+    auto found = decided.find(preferred);
+    if (found == decided.end()) {
+        QStringList choice = preferred;
+        for (const QString& family : preferred) {
+            if (QFontDatabase::hasFamily(family)) {
+                choice = { family };
+                break;
+            }
+        }
+        found = decided.emplace(preferred, choice).first;
+    }
+    return found->second;
+}
