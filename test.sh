@@ -1,7 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with warnings as errors, and runs every test headless.
+# Installs what is missing, builds with warnings as errors, and runs every test headless: once in
+# the release configuration with the distribution's hardening, once more with AddressSanitizer,
+# UndefinedBehaviorSanitizer and leak checking.
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/common.sh"
 
 install_packages "${PACKAGES[@]}" "${TEST_PACKAGES[@]}"
-configure_and_build "$ROOT/build-test" -DCMAKE_BUILD_TYPE=Debug -DUEBERLAGERUNG_WERROR=ON
+
+configure_and_build "$ROOT/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DUEBERLAGERUNG_WERROR=ON
 ctest --test-dir "$ROOT/build-test" --output-on-failure --parallel "$(nproc)"
+
+configure_and_build "$ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug -DUEBERLAGERUNG_WERROR=ON \
+    -DUEBERLAGERUNG_SANITIZE=ON
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir "$ROOT/build-asan" --output-on-failure --parallel "$(nproc)"

@@ -15,10 +15,12 @@ PACKAGES=(
 )
 
 # What the tests need besides: the test framework, a headless X server with the accessibility
-# bus for the screen-reader test, the desktop validators, and dpkg-shlibdeps for the package.
+# bus for the screen-reader test, strace for the test that nothing is written, the desktop
+# validators, and dpkg-shlibdeps for the package.
 TEST_PACKAGES=(
     libgtest-dev
     xvfb
+    strace
     dbus
     at-spi2-core
     python3-pyatspi
@@ -70,3 +72,9 @@ configure_and_build() {
     fi
     cmake --build "$build_dir" --parallel
 }
+
+# What bench.sh needs besides the tests' packages.
+BENCH_PACKAGES=(
+    libbenchmark-dev
+    libx11-dev
+)

@@ -2,6 +2,7 @@
 # Starts the real program under Xvfb in a D-Bus session with the accessibility bus, and works
 # through an exercise by accessibility actions alone (atspi_exercise.py).
 # Usage: atspi_exercise.sh PROGRAM
+# PROGRAM_WRAPPER, if set, is a command the program is started under (strace, for example).
 set -euo pipefail
 
 program="$1"
@@ -15,7 +16,11 @@ fi
 runtime="$(mktemp -d)"
 export XDG_RUNTIME_DIR="$runtime"
 cleanup() {
-    kill "${app_pid:-}" "${xvfb_pid:-}" 2>/dev/null || true
+    # The program itself, also when it runs under a wrapper, then the wrapper.
+    pkill -TERM -P "${app_pid:-0}" 2>/dev/null || true
+    kill "${app_pid:-}" 2>/dev/null || true
+    wait "${app_pid:-}" 2>/dev/null || true
+    kill "${xvfb_pid:-}" 2>/dev/null || true
     rm -rf "$runtime"
 }
 trap cleanup EXIT
@@ -35,7 +40,11 @@ export DISPLAY=":$(head -n1 "$runtime/display")"
 export LANG=de_DE.UTF-8
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export QT_QPA_PLATFORM=xcb
-"$program" >"$runtime/program.log" 2>&1 &
+${PROGRAM_WRAPPER:-} "$program" >"$runtime/program.log" 2>&1 &
 app_pid=$!
 
-/usr/bin/python3 "$here/atspi_exercise.py"
+if ! /usr/bin/python3 "$here/atspi_exercise.py"; then
+    echo "--- what the program printed:" >&2
+    cat "$runtime/program.log" >&2
+    exit 1
+fi

@@ -247,7 +247,9 @@ int main(int argc, char** argv)
             rest.push_back(argv[i]);
         }
     }
+    // The test framework moves the arguments it takes out, terminator included.
     int restCount = static_cast<int>(rest.size());
+    rest.push_back(nullptr);
     testing::InitGoogleTest(&restCount, rest.data());
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Builds in release configuration and prints every benchmark figure with its baseline and goal:
+# the logic and the window against the toolkit's floor, start-up and memory against an empty
+# window, a long fuzz run, and the soak.
+source "$(dirname "${BASH_SOURCE[0]}")/scripts/common.sh"
+
+install_packages "${PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
+build="$ROOT/build-bench"
+configure_and_build "$build" -DCMAKE_BUILD_TYPE=Release -DUEBERLAGERUNG_BENCHMARKS=ON
+
+export QT_QPA_PLATFORM=offscreen
+runtime="$(mktemp -d)"
+export XDG_RUNTIME_DIR="$runtime"
+trap 'kill "${xvfb_pid:-}" 2>/dev/null || true; rm -rf "$runtime"' EXIT
+
+echo "== Logic and window"
+"$build/bench/benchmarks" --benchmark_min_time=0.5
+
+echo
+echo "== Start-up under Xvfb"
+exec 3<> "$runtime/display"
+Xvfb -displayfd 3 -br -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do
+    [ -s "$runtime/display" ] && break
+    sleep 0.1
+done
+DISPLAY=":$(head -n1 "$runtime/display")" QT_QPA_PLATFORM=xcb \
+    "$build/bench/startuptimer" 15 "$build/app/ueberlagerungssatz" "$build/bench/emptywindow"
+
+echo
+echo "== Long fuzz run of the real window"
+"$build/tests/fuzz_tests" --events "${FUZZ_EVENTS:-1000000}" | grep -E '^fuzz:|PASSED|FAILED'
+
+echo
+echo "== Soak"
+"$build/bench/soak"
