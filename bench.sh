@@ -6,7 +6,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/scripts/common.sh"
 
 install_packages "${PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
 build="$ROOT/build-bench"
-configure_and_build "$build" -DCMAKE_BUILD_TYPE=Release -DUEBERLAGERUNG_BENCHMARKS=ON
+configure_and_build "$build" -DCMAKE_BUILD_TYPE=Release -DUEBERLAGERUNG_BENCHMARKS=ON -DBUILD_TESTING=ON
 
 export QT_QPA_PLATFORM=offscreen
 runtime="$(mktemp -d)"

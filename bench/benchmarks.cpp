@@ -122,10 +122,11 @@ int main(int argc, char** argv)
     const double click = reporter.microseconds("StepClickWithRepaint");
     const double render = reporter.microseconds("RenderWindow");
     const double blank = reporter.microseconds("RenderBlankWidget");
-    std::printf("\nwhole exercise through the logic: %.2f us\n",
-        reporter.microseconds("WholeExercise"));
-    std::printf("step click with its repaint: %.1f us, %.3f of a 60 Hz frame (goal: well under 1)\n",
-        click, click / frame);
+    std::printf(
+        "\nwhole exercise through the logic: %.2f us\n", reporter.microseconds("WholeExercise"));
+    std::printf(
+        "step click with its repaint: %.1f us, %.3f of a 60 Hz frame (goal: well under 1)\n", click,
+        click / frame);
     std::printf("full render of the window: %.1f us, blank widget %.1f us, ratio %.1f\n", render,
         blank, blank > 0 ? render / blank : 0.0);
     return 0;

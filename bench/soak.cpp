@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -80,9 +81,12 @@ int main(int argc, char** argv)
         for (int button = 0; button < 5; ++button)
             click({ ControlName::Label1, button }, false);
     };
-    run();
+    // Warm up first: the glyph caches fill as new digits and signs appear in the table.
+    const long warmUp = std::min(100L, windowExercises);
+    for (long i = 0; i < warmUp; ++i)
+        run();
     const long before = residentKiB(0);
-    for (long i = 1; i < windowExercises; ++i)
+    for (long i = warmUp; i < windowExercises; ++i)
         run();
     report("the real window", windowExercises, before, residentKiB(0));
     return 0;

@@ -64,12 +64,14 @@ install_packages() {
 }
 
 # configure_and_build BUILD_DIR [CMAKE_ARGS...]
+# The settings are applied every time, so a folder configured otherwise before is brought in line;
+# with nothing changed, CMake and Ninja do next to nothing.
 configure_and_build() {
     local build_dir="$1"
     shift
-    if [ ! -f "$build_dir/CMakeCache.txt" ]; then
-        cmake -S "$ROOT" -B "$build_dir" -G Ninja "$@"
-    fi
+    local generator=()
+    [ -f "$build_dir/CMakeCache.txt" ] || generator=(-G Ninja)
+    cmake -S "$ROOT" -B "$build_dir" "${generator[@]}" "$@" >/dev/null
     cmake --build "$build_dir" --parallel
 }
 

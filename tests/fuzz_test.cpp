@@ -31,8 +31,7 @@ class SeededClock : public Clock
 public:
     explicit SeededClock(std::uint64_t start)
         : m_now(start)
-    {
-    }
+    { }
     std::uint64_t now() override { return m_now++; }
 
 private:
@@ -71,8 +70,7 @@ class Checker
 public:
     explicit Checker(const Form1& window)
         : m_window(window)
-    {
-    }
+    { }
 
     // The first thing that is wrong, or nothing.
     std::string problem(const Model& model) const
@@ -97,7 +95,10 @@ public:
 
 private:
     QWidget* widget(ControlId id) const { return m_window.control(id); }
-    bool shown(ControlId id) const { return widget(id)->isVisibleTo(&const_cast<Form1&>(m_window)); }
+    bool shown(ControlId id) const
+    {
+        return widget(id)->isVisibleTo(&const_cast<Form1&>(m_window));
+    }
     std::string text(ControlId id) const
     {
         return static_cast<ControlLabel*>(widget(id))->caption().toStdString();
@@ -156,8 +157,8 @@ private:
                 const double value = number(t);
                 sum += value;
                 if (std::abs(value - expected[c]) > 0.00501)
-                    out << "row " << row << " column " << c << " shows " << t << ", the circuit gives "
-                        << expected[c] << "; ";
+                    out << "row " << row << " column " << c << " shows " << t
+                        << ", the circuit gives " << expected[c] << "; ";
             }
             if (filled && std::abs(sum) > 0.01501)
                 out << "row " << row << " sums to " << sum << "; ";
@@ -184,7 +185,9 @@ TEST(Fuzz, RandomMouseInputNeverBringsTheWindowIntoAWrongState)
     Model model;
 
     const QRect panel = controlSpec({ ControlName::Picture1 }).rect.toPixels();
-    const auto buttonRect = [](int i) { return controlSpec({ ControlName::Label1, i }).rect.toPixels(); };
+    const auto buttonRect = [](int i) {
+        return controlSpec({ ControlName::Label1, i }).rect.toPixels();
+    };
     std::uniform_int_distribution<int> kind(0, 99);
     std::uniform_int_distribution<int> anyX(0, window.width() - 1);
     std::uniform_int_distribution<int> anyY(0, window.height() - 1);
@@ -230,8 +233,8 @@ TEST(Fuzz, RandomMouseInputNeverBringsTheWindowIntoAWrongState)
 
 int main(int argc, char** argv)
 {
-    g_seed = static_cast<unsigned long>(
-        std::chrono::steady_clock::now().time_since_epoch().count());
+    g_seed
+        = static_cast<unsigned long>(std::chrono::steady_clock::now().time_since_epoch().count());
     std::vector<char*> rest { argv[0] };
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];

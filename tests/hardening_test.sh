@@ -12,12 +12,18 @@ problem() {
     failed=1
 }
 
-readelf -h "$program" | grep -q 'Type:.*DYN' || problem "not a position-independent executable"
-readelf -lW "$program" | grep -q 'GNU_RELRO' || problem "no RELRO segment"
-readelf -dW "$program" | grep -qE 'BIND_NOW|FLAGS.*NOW' || problem "RELRO is not full (no BIND_NOW)"
-readelf -sW "$program" | grep -q '__stack_chk_fail' || problem "no stack protector"
+# Read whole before searching: grep -q would end the pipe early, which pipefail counts as failure.
+header="$(readelf -h "$program")"
+segments="$(readelf -lW "$program")"
+dynamic="$(readelf -dW "$program")"
+symbols="$(readelf -sW "$program")"
+grep -q 'Type:.*DYN' <<<"$header" || problem "not a position-independent executable"
+grep -q 'GNU_RELRO' <<<"$segments" || problem "no RELRO segment"
+grep -qE 'BIND_NOW|FLAGS.*NOW' <<<"$dynamic" || problem "RELRO is not full (no BIND_NOW)"
+grep -q '__stack_chk_fail' <<<"$symbols" || problem "no stack protector"
 # Fortification shows in the binary only where a fortifiable call is made, so check the flags.
-if grep '"command"' "$build/compile_commands.json" | grep -v -- '-D_FORTIFY_SOURCE=2' | grep -q .; then
+commands="$(grep '"command"' "$build/compile_commands.json")"
+if grep -v -- '-D_FORTIFY_SOURCE=2' <<<"$commands" | grep -q .; then
     problem "a source is compiled without -D_FORTIFY_SOURCE=2"
 fi
 

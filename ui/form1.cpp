@@ -23,7 +23,8 @@ Form1::Form1(UniformSource& source, std::string decimalSeparator, QWidget* paren
     setWindowTitle(QStringLiteral("Überlagerungssatz - Übung 1"));
     QIcon icon;
     for (const int size : { 16, 32, 48 })
-        icon.addFile(QStringLiteral(":/icons/ueberlagerungssatz-%1.png").arg(size), QSize(size, size));
+        icon.addFile(
+            QStringLiteral(":/icons/ueberlagerungssatz-%1.png").arg(size), QSize(size, size));
     setWindowIcon(icon);
     // Opens at exactly the client size; enlarged, the whole layout zooms uniformly.
     setMinimumSize(kClientSize);
