@@ -3,7 +3,6 @@
 #include "circuitshapes.h"
 #include "drawingtext.h"
 
-#include <QPaintDevice>
 #include <QPainter>
 #include <QPolygon>
 #include <QRegion>
@@ -34,11 +33,12 @@ void paintCircuit(QPainter& painter, const QRectF& target, int lineWidth, const 
 {
     painter.save();
     painter.fillRect(target, Qt::white);
-    // Half a device pixel makes aliased shapes round to the nearest pixel instead of the one
-    // their coordinate falls in, so the wires meet the short-circuit lines of Form1, which sit at
-    // the rounded places (the right branch at 299.8 pixels lies under the line at 300).
-    const double halfPixel = 0.5 / painter.device()->devicePixelRatioF();
-    painter.translate(target.topLeft() + QPointF(halfPixel, halfPixel));
+    // A pen line covers half its width to each side of its coordinate, a line of Form1 its
+    // width from its rounded place onwards. Shifting by half the width puts the wires on the
+    // short-circuit lines of Form1 at every scale (the right branch at 299.8 pixels lies under
+    // the line at 300).
+    const double halfWidth = lineWidth / 2.0;
+    painter.translate(target.topLeft() + QPointF(halfWidth, halfWidth));
     painter.scale(target.width() / kWidth, target.height() / kHeight);
 
     // Crisp one-pixel lines at any scale; no junction dots.

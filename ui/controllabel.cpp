@@ -6,9 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
-ControlLabel::ControlLabel(const LabelStyle& style, QWidget* parent)
+ControlLabel::ControlLabel(const LabelStyle& style, Role role, QWidget* parent)
     : QWidget(parent)
     , m_style(style)
+    , m_role(role)
 {
     setFont(labelFont(style));
     // A see-through label lets the drawing behind it show; an opaque one paints every pixel.

@@ -12,15 +12,16 @@ class ControlLabel : public QWidget
     Q_OBJECT
 
 public:
-    ControlLabel(const LabelStyle& style, QWidget* parent);
+    enum class Role { Text, StepButton };
+    ControlLabel(const LabelStyle& style, Role role, QWidget* parent);
 
     void setCaption(const QString& caption);
     // Scales font and border with the window's layout.
     void setZoom(double zoom);
     QString caption() const { return m_caption; }
     const LabelStyle& style() const { return m_style; }
-    // Whether clicks on it count: the step buttons.
-    bool isStepButton() const { return m_style.border; }
+    // Whether clicks on it count.
+    bool isStepButton() const { return m_role == Role::StepButton; }
 
 signals:
     void clicked();
@@ -32,6 +33,7 @@ protected:
 
 private:
     const LabelStyle& m_style;
+    Role m_role;
     QString m_caption;
     bool m_pressed = false;
     int m_borderWidth = 1;

@@ -55,9 +55,11 @@ QWidget* Form1::createControl(const ControlSpec& spec)
         break;
     }
     case ControlKind::Label: {
-        auto* label = new ControlLabel(*spec.style, this);
+        const bool stepButton = spec.id.name == ControlName::Label1;
+        auto* label = new ControlLabel(*spec.style,
+            stepButton ? ControlLabel::Role::StepButton : ControlLabel::Role::Text, this);
         label->setCaption(QString::fromStdString(initial.caption));
-        if (spec.id.name == ControlName::Label1) {
+        if (stepButton) {
             connect(label, &ControlLabel::clicked, this,
                 [this, index = spec.id.index] { m_exercise.Label1_Click(index); });
         } else {
