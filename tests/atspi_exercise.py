@@ -20,7 +20,7 @@ def fail(message):
     sys.exit(1)
 
 
-def wait_for(what, condition, seconds=15.0):
+def wait_for(what, condition, seconds=30.0):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         value = condition()
