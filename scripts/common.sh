@@ -21,6 +21,7 @@ TEST_PACKAGES=(
     libgtest-dev
     xvfb
     strace
+    procps
     dbus
     at-spi2-core
     python3-pyatspi
