@@ -16,7 +16,7 @@ PACKAGES=(
 
 # What the tests need besides: the test framework, a headless X server with the accessibility
 # bus for the screen-reader test, strace for the test that nothing is written, the desktop
-# validators, and dpkg-shlibdeps for the package.
+# validators, and dpkg-shlibdeps and file for the package.
 TEST_PACKAGES=(
     libgtest-dev
     xvfb
@@ -28,6 +28,7 @@ TEST_PACKAGES=(
     desktop-file-utils
     appstream
     dpkg-dev
+    file
 )
 
 missing_packages() {
