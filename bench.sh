@@ -18,15 +18,10 @@ echo "== Logic and window"
 
 echo
 echo "== Start-up under Xvfb"
-exec 3<> "$runtime/display"
-Xvfb -displayfd 3 -br -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do
-    [ -s "$runtime/display" ] && break
-    sleep 0.1
-done
-DISPLAY=":$(head -n1 "$runtime/display")" QT_QPA_PLATFORM=xcb \
-    "$build/bench/startuptimer" 15 "$build/app/ueberlagerungssatz" "$build/bench/emptywindow"
+# A black root (-br), against which the timer sees a window's first paint.
+source "$ROOT/scripts/xvfb.sh"
+start_xvfb "$runtime" -br
+QT_QPA_PLATFORM=xcb "$build/bench/startuptimer" 15 "$build/app/ueberlagerungssatz" "$build/bench/emptywindow"
 
 echo
 echo "== Long fuzz run of the real window"

@@ -25,15 +25,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A free display, chosen by Xvfb itself.
-exec 3<> "$runtime/display"
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp >"$runtime/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do
-    [ -s "$runtime/display" ] && break
-    sleep 0.1
-done
-export DISPLAY=":$(head -n1 "$runtime/display")"
+source "$here/../scripts/xvfb.sh"
+start_xvfb "$runtime"
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 
