@@ -2,6 +2,7 @@
 #include "circuitshapes.h"
 #include "introductiondrawing.h"
 #include "introductiontext.h"
+#include "pixelprobes.h"
 #include "scripteddraws.h"
 #include "windowfixture.h"
 
@@ -12,43 +13,11 @@
 
 namespace {
 
-// Where a point of the circuit's logical space lands on the 622 x 444 pixel client area.
-QPoint circuitPixel(double x, double y)
-{
-    return { static_cast<int>(std::floor(x * 622 / circuit::kWidth + 0.5)),
-        static_cast<int>(std::floor(y * 444 / circuit::kHeight + 0.5)) };
-}
-
 // Where a point of the introduction's logical space lands on the 529 x 433 pixel panel.
 QPoint introductionPixel(double x, double y)
 {
     return { static_cast<int>(x * 529 / introduction::kWidth),
         static_cast<int>(y * 433 / introduction::kHeight) };
-}
-
-bool isBlack(QRgb p)
-{
-    return qGray(p) < 60;
-}
-
-// Text is antialiased: its thin strokes come out grey.
-bool isInk(QRgb p)
-{
-    return qGray(p) < 160;
-}
-
-bool isWhite(QRgb p)
-{
-    return p == qRgb(255, 255, 255);
-}
-
-int countPixels(const QImage& image, const QRect& area, bool (*test)(QRgb))
-{
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            count += test(image.pixel(x, y));
-    return count;
 }
 
 // Paints a drawing into an image of the given size; a fill colour the drawing never uses shows

@@ -1,3 +1,4 @@
+#include "pixelprobes.h"
 #include "processrunner.h"
 #include "recordingsurface.h"
 #include "scripteddraws.h"
@@ -16,11 +17,7 @@ QRect pixelsOf(ControlId id)
 // Whether any pixel of the rectangle is darker than light grey: text or lines drawn there.
 bool hasInk(const QImage& image, const QRect& rect)
 {
-    for (int y = rect.top(); y <= rect.bottom(); ++y)
-        for (int x = rect.left(); x <= rect.right(); ++x)
-            if (qGray(image.pixel(x, y)) < 160)
-                return true;
-    return false;
+    return countPixels(image, rect, isInk) > 0;
 }
 
 struct Snapshot

@@ -1,4 +1,5 @@
 #include "circuitshapes.h"
+#include "pixelprobes.h"
 #include "scripteddraws.h"
 #include "windowfixture.h"
 
@@ -17,9 +18,7 @@ std::vector<QPoint> solidProbes()
     for (const circuit::Wire& wire : circuit::kWires) {
         const auto a = wire.points[0];
         const auto b = wire.points[1];
-        probes.push_back(
-            { static_cast<int>(std::floor((a.x + b.x) / 2.0 * 622 / circuit::kWidth + 0.5)),
-                static_cast<int>(std::floor((a.y + b.y) / 2.0 * 444 / circuit::kHeight + 0.5)) });
+        probes.push_back(circuitPixel((a.x + b.x) / 2.0, (a.y + b.y) / 2.0));
     }
     for (int i = 0; i < 5; ++i) {
         const QRect button = controlSpec({ ControlName::Label1, i }).rect.toPixels();

@@ -11,8 +11,8 @@ ControlLabel::ControlLabel(const LabelStyle& style, Role role, QWidget* parent)
     , m_style(style)
     , m_role(role)
 {
-    setFont(labelFont(style));
-    // A see-through label lets the drawing behind it show; an opaque one paints every pixel.
+    // The font comes with the layout's zoom (setZoom). A see-through label lets the drawing
+    // behind it show; an opaque one paints every pixel.
     setAttribute(Qt::WA_OpaquePaintEvent, style.opaque);
 }
 

@@ -54,6 +54,12 @@ const FaceProportions& proportionsOf(const DrawingFont& face)
     return found->second;
 }
 
+// A font stretch in per cent for a width ratio, within what QFont takes.
+int stretchFor(double ratio)
+{
+    return std::clamp(static_cast<int>(std::lround(100.0 * ratio)), 1, 4000);
+}
+
 QPointF toDevice(const QPainter& painter, QPointF logical)
 {
     return painter.transform().map(logical);
@@ -88,8 +94,7 @@ void drawCellText(QPainter& painter, const DrawingFont& face, QPointF anchor, do
     QFont font = fontWithEm(painter, face, em);
     const double naturalWidth = proportions.averagePerEm * em;
     if (naturalWidth > 0)
-        font.setStretch(
-            std::clamp(static_cast<int>(std::lround(100.0 * widthPixels / naturalWidth)), 1, 4000));
+        font.setStretch(stretchFor(widthPixels / naturalWidth));
 
     const double descent = QFontMetricsF(font, painter.device()).descent();
     const QPointF bottomLeft = toDevice(painter, anchor);
@@ -103,7 +108,7 @@ void drawTopLeftText(QPainter& painter, const DrawingFont& face, QPointF anchor,
     QFont font = fontWithEm(painter, face, charHeight * t.m22());
     // Natural proportions in the drawing's own space, then scaled with it: wider where x is
     // scaled more than y.
-    font.setStretch(std::clamp(static_cast<int>(std::lround(100.0 * t.m11() / t.m22())), 1, 4000));
+    font.setStretch(stretchFor(t.m11() / t.m22()));
     const double ascent = QFontMetricsF(font, painter.device()).ascent();
     const QPointF topLeft = toDevice(painter, anchor);
     drawAt(painter, font, { topLeft.x(), topLeft.y() + ascent }, colour, text);

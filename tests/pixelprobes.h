@@ -1,0 +1,40 @@
+#pragma once
+
+#include "circuitshapes.h"
+
+#include <QImage>
+#include <cmath>
+
+// Pixel probes shared by the tests of the drawings and the window.
+
+// Where a point of the circuit's logical space lands on the 622 x 444 pixel client area.
+inline QPoint circuitPixel(double x, double y)
+{
+    return { static_cast<int>(std::floor(x * 622 / circuit::kWidth + 0.5)),
+        static_cast<int>(std::floor(y * 444 / circuit::kHeight + 0.5)) };
+}
+
+inline bool isBlack(QRgb p)
+{
+    return qGray(p) < 60;
+}
+
+// Text is antialiased: its thin strokes come out grey.
+inline bool isInk(QRgb p)
+{
+    return qGray(p) < 160;
+}
+
+inline bool isWhite(QRgb p)
+{
+    return p == qRgb(255, 255, 255);
+}
+
+inline int countPixels(const QImage& image, const QRect& area, bool (*test)(QRgb))
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += test(image.pixel(x, y));
+    return count;
+}
