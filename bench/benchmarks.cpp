@@ -3,6 +3,7 @@
 #include "controltable.h"
 #include "exercise.h"
 #include "form1.h"
+#include "layoutscale.h"
 #include "randomsource.h"
 #include "recordingsurface.h"
 
@@ -40,7 +41,7 @@ struct ShownWindow
     {
         window.show();
         (void)QTest::qWaitForWindowExposed(&window);
-        const QPoint panel = controlSpec({ ControlName::Picture1 }).rect.toPixels().center();
+        const QPoint panel = originalPixels(controlRow({ ControlName::Picture1 }).rect()).center();
         QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, panel);
         QApplication::processEvents();
     }
@@ -54,7 +55,7 @@ void StepClickWithRepaint(benchmark::State& state)
     ShownWindow shown;
     int button = 0;
     for (auto _ : state) {
-        const QPoint centre = controlSpec({ ControlName::Label1, button }).rect.toPixels().center();
+        const QPoint centre = originalPixels(controlRow({ ControlName::Label1, button }).rect()).center();
         QTest::mouseClick(shown.window.windowHandle(), Qt::LeftButton, {}, centre);
         // Delivers the update requests the click caused: the repaint and its flush.
         QApplication::processEvents();

@@ -6,6 +6,7 @@
 #include "controltable.h"
 #include "exercise.h"
 #include "form1.h"
+#include "layoutscale.h"
 #include "processmemory.h"
 #include "randomsource.h"
 #include "recordingsurface.h"
@@ -69,7 +70,7 @@ int main(int argc, char** argv)
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
     const auto click = [&](ControlId id, bool twice) {
-        const QPoint centre = controlSpec(id).rect.toPixels().center();
+        const QPoint centre = originalPixels(controlRow(id).rect()).center();
         if (twice)
             QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, centre);
         else

@@ -2,6 +2,7 @@
 #include "scripteddraws.h"
 #include "windowfixture.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <gtest/gtest.h>
@@ -25,11 +26,17 @@ QAccessibleInterface* findChild(Form1& window, QAccessible::Role role, const QSt
     return nullptr;
 }
 
+// A press as a screen reader makes it; a button shows itself pressed for a moment before it
+// clicks, so wait until it is released.
 void press(QAccessibleInterface* target)
 {
     ASSERT_NE(target, nullptr);
     ASSERT_NE(target->actionInterface(), nullptr);
     target->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    auto* button = qobject_cast<QAbstractButton*>(target->object());
+    if (button) {
+        EXPECT_TRUE(QTest::qWaitFor([button] { return !button->isDown(); }));
+    }
 }
 
 TEST(Accessibility, StepButtonsArePushButtonsNamedByTheirCaptions)
@@ -43,8 +50,9 @@ TEST(Accessibility, StepButtonsArePushButtonsNamedByTheirCaptions)
             QString::fromUtf8(kStepButtonCaptions[static_cast<std::size_t>(i)].data(),
                 static_cast<qsizetype>(kStepButtonCaptions[static_cast<std::size_t>(i)].size())));
         EXPECT_EQ(button->state().disabled, i != 0);
+        // Only the enabled button can be pressed.
         EXPECT_EQ(button->actionInterface()->actionNames(),
-            QStringList { QAccessibleActionInterface::pressAction() });
+            i == 0 ? QStringList { QAccessibleActionInterface::pressAction() } : QStringList {});
     }
 }
 

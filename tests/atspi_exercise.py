@@ -60,9 +60,13 @@ def by_role_and_name(app, role, name):
     fail("no accessible %s named %r" % (role, name))
 
 
-def press(node):
+def actions(node):
     action = node.queryAction()
-    names = [action.getName(i) for i in range(action.nActions)]
+    return action, [action.getName(i) for i in range(action.nActions)]
+
+
+def press(node):
+    action, names = actions(node)
     if not names:
         fail("%r has no action" % node.name)
     action.doAction(0)
@@ -107,6 +111,12 @@ def main():
     if [enabled(buttons[name]) for name in STEPS] != [True, False, False, False, False]:
         fail("only Schritt 1 should be enabled at the start")
 
+    # The introduction lies over the buttons: pressing one through it does nothing.
+    press(buttons["Schritt 1"])
+    time.sleep(0.3)
+    if cell(app, 1, "Schritt 1") != "" or not enabled(buttons["Schritt 1"]):
+        fail("a press on a button under the introduction reached the exercise")
+
     press(panel)
     wait_for("the introduction to go", lambda: not showing(panel))
 
@@ -121,11 +131,10 @@ def main():
          number(by_description(app, "Spannungsquelle 2").name, "V")]
     print("exercise: E = %s, R = %s" % (E, R))
 
-    # A press on a disabled button does nothing.
-    press(buttons["Gesamt"])
-    time.sleep(0.3)
-    if cell(app, 1, "Gesamt") != "":
-        fail("a disabled button reacted to its press action")
+    # A disabled button offers no press.
+    _, names = actions(buttons["Gesamt"])
+    if names:
+        fail("the disabled button 'Gesamt' offers %r" % names)
 
     alone = [[E[0], 0, 0], [0, E[1], 0], [0, 0, E[2]], E]
     for index, step in enumerate(STEPS[:4]):

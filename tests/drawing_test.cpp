@@ -2,6 +2,7 @@
 #include "circuitshapes.h"
 #include "introductiondrawing.h"
 #include "introductiontext.h"
+#include "layoutscale.h"
 #include "pixelprobes.h"
 #include "scripteddraws.h"
 #include "windowfixture.h"
@@ -34,7 +35,11 @@ QImage render(
 
 QImage renderCircuit()
 {
-    return render([](QPainter& p, const QRectF& r) { paintCircuit(p, r); }, { 622, 444 }, Qt::red);
+    return render(
+        [](QPainter& p, const QRectF& r) {
+            paintCircuit(p, LayoutScale::fitting(r.size().toSize()));
+        },
+        { 622, 444 }, Qt::red);
 }
 
 QImage renderIntroduction()
@@ -99,7 +104,7 @@ TEST(CircuitDrawing, VoltageSourcesShowBlueNumbersAndTheTableItsHeadings)
         for (int y = cell.top(); y <= cell.bottom(); ++y)
             for (int x = cell.left(); x <= cell.right(); ++x)
                 blue += isBlue(image.pixel(x, y));
-        if (text.blue)
+        if (text.colour == kBlue)
             EXPECT_GT(blue, 10) << text.text;
         else
             EXPECT_GT(countPixels(image, cell, isInk), 5) << text.text;

@@ -7,7 +7,9 @@
 #include "controlstate.h"
 #include "controltable.h"
 #include "form1.h"
+#include "layoutscale.h"
 #include "nodalanalysis.h"
+#include "qtformsurface.h"
 #include "randomsource.h"
 
 #include <QApplication>
@@ -99,10 +101,7 @@ private:
     {
         return widget(id)->isVisibleTo(&const_cast<Form1&>(m_window));
     }
-    std::string text(ControlId id) const
-    {
-        return static_cast<ControlLabel*>(widget(id))->caption().toStdString();
-    }
+    std::string text(ControlId id) const { return captionOf(widget(id)).toStdString(); }
     static double number(std::string shownText)
     {
         for (char& c : shownText)
@@ -184,9 +183,9 @@ TEST(Fuzz, RandomMouseInputNeverBringsTheWindowIntoAWrongState)
     const Checker checker(window);
     Model model;
 
-    const QRect panel = controlSpec({ ControlName::Picture1 }).rect.toPixels();
+    const QRect panel = originalPixels(controlRow({ ControlName::Picture1 }).rect());
     const auto buttonRect = [](int i) {
-        return controlSpec({ ControlName::Label1, i }).rect.toPixels();
+        return originalPixels(controlRow({ ControlName::Label1, i }).rect());
     };
     std::uniform_int_distribution<int> kind(0, 99);
     std::uniform_int_distribution<int> anyX(0, window.width() - 1);

@@ -33,7 +33,7 @@ TEST(DenseScreen, TheWindowIsDrawnAtDeviceResolution)
     EXPECT_EQ(black, 2);
 
     // Text is rendered at device resolution: its strokes reach pure black somewhere.
-    const QRect button = controlSpec({ ControlName::Label1, 0 }).rect.toPixels();
+    const QRect button = originalPixels(controlRow({ ControlName::Label1, 0 }).rect());
     int darkest = 255;
     for (int yy = button.top() * 2 + 2; yy < button.bottom() * 2 - 2; ++yy)
         for (int x = button.left() * 2 + 2; x < button.right() * 2 - 2; ++x)

@@ -11,7 +11,7 @@ namespace {
 
 QRect pixelsOf(ControlId id)
 {
-    return controlSpec(id).rect.toPixels();
+    return originalPixels(controlRow(id).rect());
 }
 
 // Whether any pixel of the rectangle is darker than light grey: text or lines drawn there.
@@ -31,11 +31,11 @@ struct Snapshot
 Snapshot snapshot(const Form1& window)
 {
     Snapshot s;
-    for (const ControlSpec& spec : kControlTable) {
-        const std::string name = controlIdText(spec.id);
-        QWidget* widget = window.control(spec.id);
-        if (auto* label = qobject_cast<ControlLabel*>(widget))
-            s.captions[name] = label->caption();
+    for (const ControlRow& row : kControlTable) {
+        const std::string name = controlIdText(row.id);
+        QWidget* widget = window.control(row.id);
+        if (row.style)
+            s.captions[name] = captionOf(widget);
         s.enabled[name] = widget->isEnabled();
         s.visible[name] = widget->isVisibleTo(&const_cast<Form1&>(window));
     }
@@ -128,10 +128,10 @@ Snapshot replayedEndState(const std::vector<std::string>& events)
 
     // Start from the initial states, then apply every printed line.
     Snapshot s;
-    for (const ControlSpec& spec : kControlTable) {
-        const ControlState initial = initialControlState(spec.id);
-        const std::string name = controlIdText(spec.id);
-        if (spec.kind == ControlKind::Label)
+    for (const ControlRow& row : kControlTable) {
+        const ControlState initial = initialControlState(row.id);
+        const std::string name = controlIdText(row.id);
+        if (row.style)
             s.captions[name] = QString::fromStdString(initial.caption);
         s.enabled[name] = initial.enabled;
         s.visible[name] = initial.visible;

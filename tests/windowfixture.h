@@ -3,7 +3,10 @@
 #include "controllabel.h"
 #include "controltable.h"
 #include "form1.h"
+#include "layoutscale.h"
+#include "qtformsurface.h"
 #include "randomsource.h"
+#include "stepbutton.h"
 
 #include <QImage>
 #include <QTest>
@@ -18,6 +21,8 @@ public:
         : m_source(std::move(draws))
         , m_window(std::make_unique<Form1>(m_source, ","))
     {
+        // The original size, even where the test screen is smaller than the scaled window.
+        m_window->resize(kClientWidthPixels, kClientHeightPixels);
         m_window->show();
         m_exposed = QTest::qWaitForWindowExposed(m_window.get());
     }
@@ -29,8 +34,12 @@ public:
     {
         return qobject_cast<ControlLabel*>(m_window->control({ name, index }));
     }
+    StepButton* button(int index) const
+    {
+        return qobject_cast<StepButton*>(m_window->control({ ControlName::Label1, index }));
+    }
 
-    static QPoint centreOf(ControlId id) { return controlSpec(id).rect.toPixels().center(); }
+    static QPoint centreOf(ControlId id) { return originalPixels(controlRow(id).rect()).center(); }
 
     // A real click at a point of the window, routed by Qt to whatever lies there.
     void clickAt(QPoint point)

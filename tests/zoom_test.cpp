@@ -21,7 +21,7 @@ std::vector<QPoint> solidProbes()
         probes.push_back(circuitPixel((a.x + b.x) / 2.0, (a.y + b.y) / 2.0));
     }
     for (int i = 0; i < 5; ++i) {
-        const QRect button = controlSpec({ ControlName::Label1, i }).rect.toPixels();
+        const QRect button = originalPixels(controlRow({ ControlName::Label1, i }).rect());
         probes.push_back({ button.left() + 3, button.bottom() - 3 });
         probes.push_back({ button.left(), button.center().y() });
         probes.push_back({ button.center().x(), button.bottom() });
@@ -100,7 +100,7 @@ TEST(Zoom, FontsGrowWithTheLayoutAndReturnAtTheOriginalSize)
     const QImage original = f.grab();
     resizeAndSettle(f.window(), { 1244, 888 });
     EXPECT_EQ(f.label(ControlName::clr, 0)->font().pixelSize(), 22);
-    EXPECT_EQ(f.label(ControlName::Label1, 0)->font().pixelSize(), 26);
+    EXPECT_EQ(f.button(0)->font().pixelSize(), 26);
     resizeAndSettle(f.window(), { 622, 444 });
     EXPECT_EQ(f.label(ControlName::clr, 0)->font().pixelSize(), 11);
     EXPECT_EQ(f.grab(), original) << "pixel for pixel as before";

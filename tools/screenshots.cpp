@@ -3,6 +3,7 @@
 
 #include "controltable.h"
 #include "form1.h"
+#include "layoutscale.h"
 #include "randomsource.h"
 
 #include <QApplication>
@@ -14,7 +15,7 @@ namespace {
 
 void clickButton(Form1& window, int index)
 {
-    const QPoint centre = controlSpec({ ControlName::Label1, index }).rect.toPixels().center();
+    const QPoint centre = originalPixels(controlRow({ ControlName::Label1, index }).rect()).center();
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, centre);
 }
 
@@ -47,7 +48,7 @@ int main(int argc, char** argv)
     if (!save(window, folder, QStringLiteral("introduction.png")))
         return 1;
 
-    const QPoint panelCentre = controlSpec({ ControlName::Picture1 }).rect.toPixels().center();
+    const QPoint panelCentre = originalPixels(controlRow({ ControlName::Picture1 }).rect()).center();
     QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, panelCentre);
     for (int button = 0; button < 4; ++button)
         clickButton(window, button);

@@ -9,13 +9,13 @@
 
 namespace {
 
-// A label as assistive technology sees it: its shown text is its name.
+// A label as assistive technology sees it: its shown text is its name. The step buttons are
+// buttons and get the toolkit's own button interface, with its press action.
 class LabelAccessible : public QAccessibleWidget
 {
 public:
     explicit LabelAccessible(ControlLabel* label)
-        : QAccessibleWidget(
-            label, label->isStepButton() ? QAccessible::Button : QAccessible::StaticText)
+        : QAccessibleWidget(label, QAccessible::StaticText)
     { }
 
     QString text(QAccessible::Text t) const override
@@ -28,18 +28,6 @@ public:
             return caption.replace(QChar(u'\r'), QChar(u' '));
         }
         return QAccessibleWidget::text(t);
-    }
-
-    QStringList actionNames() const override
-    {
-        return label()->isStepButton() ? QStringList { pressAction() } : QStringList {};
-    }
-
-    void doAction(const QString& action) override
-    {
-        // A press does what a click does: nothing on a disabled button.
-        if (action == pressAction() && label()->isStepButton() && widget()->isEnabled())
-            emit label()->clicked();
     }
 
 private:
@@ -67,8 +55,8 @@ public:
     // Stands for the double-click that reveals the exercise.
     void doAction(const QString& action) override
     {
-        if (action == pressAction() && widget()->isVisible())
-            emit static_cast<IntroductionPanel*>(widget())->doubleClicked();
+        if (action == pressAction())
+            static_cast<IntroductionPanel*>(widget())->requestReveal();
     }
 };
 

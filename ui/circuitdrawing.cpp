@@ -2,82 +2,151 @@
 
 #include "circuitshapes.h"
 #include "drawingtext.h"
+#include "labelfont.h"
+#include "layoutscale.h"
 
+#include <QPaintDevice>
 #include <QPainter>
-#include <QPolygon>
+#include <QPolygonF>
 #include <QRegion>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
 
 using namespace circuit;
 
-QPoint qt(Point p)
-{
-    return { p.x, p.y };
-}
-
 const DrawingFont kArial { { QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
                                QStringLiteral("sans-serif") },
     false };
 const DrawingFont kArialBold { kArial.families, true };
 
-} // namespace
-
-void paintCircuit(QPainter& painter, const QRectF& target, int lineWidth)
+// Maps the drawing's points to device pixels by the window's one rule for lines.
+class DevicePlacement
 {
-    paintCircuit(painter, target, lineWidth, QRegion(target.toAlignedRect()));
+public:
+    DevicePlacement(const LayoutScale& layout, double ratio)
+        : m_layout(layout)
+        , m_ratio(ratio)
+        , m_width(layout.deviceLineWidth(ratio))
+    { }
+
+    int lineWidth() const { return m_width; }
+
+    // The device pixel a line through p starts on: p on the original layout's pixel grid, then
+    // zoomed as a control's edge is.
+    QPoint snapped(Point p) const
+    {
+        const QPoint original(static_cast<int>(std::lround(p.x * kClientWidthPixels / kWidth)),
+            static_cast<int>(std::lround(p.y * kClientHeightPixels / kHeight)));
+        const QPoint logical = m_layout.mapOriginalPixel(original);
+        return { devicePixel(logical.x(), m_ratio), devicePixel(logical.y(), m_ratio) };
+    }
+
+    // The middle of a line through p.
+    QPointF centred(Point p) const
+    {
+        return QPointF(snapped(p)) + QPointF(m_width / 2.0, m_width / 2.0);
+    }
+
+    // Without snapping, for the circles.
+    QPointF exact(double x, double y) const
+    {
+        const QRect client = m_layout.clientRect();
+        return { (client.left() + x * m_layout.scale() * kClientWidthPixels / kWidth) * m_ratio,
+            (client.top() + y * m_layout.scale() * kClientHeightPixels / kHeight) * m_ratio };
+    }
+
+    // A horizontal or vertical line from a to b, both ends included so that polylines join.
+    QRect segment(Point a, Point b) const
+    {
+        const QPoint p = snapped(a);
+        const QPoint q = snapped(b);
+        return QRect(std::min(p.x(), q.x()), std::min(p.y(), q.y()),
+            std::abs(p.x() - q.x()) + m_width, std::abs(p.y() - q.y()) + m_width);
+    }
+
+private:
+    const LayoutScale& m_layout;
+    double m_ratio;
+    int m_width;
+};
+
+void paintLines(QPainter& painter, const DevicePlacement& place)
+{
+    const QColor ink = qtColour(kLineColour);
+    const auto line = [&](Point a, Point b) { painter.fillRect(place.segment(a, b), ink); };
+    for (const Resistor& r : kResistors) {
+        const Point topLeft { r.left, r.top };
+        const Point topRight { r.right, r.top };
+        const Point bottomLeft { r.left, r.bottom };
+        const Point bottomRight { r.right, r.bottom };
+        line(topLeft, topRight);
+        line(bottomLeft, bottomRight);
+        line(topLeft, bottomLeft);
+        line(topRight, bottomRight);
+        line(r.lead1[0], r.lead1[1]);
+        line(r.lead2[0], r.lead2[1]);
+    }
+    for (const Source& s : kSources)
+        line(s.symbol[0], s.symbol[1]);
+    for (const Wire& w : kWires) {
+        for (int i = 1; i < w.count; ++i)
+            line(w.points[i - 1], w.points[i]);
+    }
+
+    painter.setPen(QPen(ink, place.lineWidth()));
+    painter.setBrush(Qt::NoBrush);
+    const QPointF radius = place.exact(kSourceRadius, kSourceRadius) - place.exact(0, 0);
+    const double halfWidth = place.lineWidth() / 2.0;
+    for (const Source& s : kSources) {
+        painter.drawEllipse(place.exact(s.centre.x, s.centre.y) + QPointF(halfWidth, halfWidth),
+            radius.x(), radius.y());
+    }
+
+    // The heads are outlined as well as filled, as wide as every other line.
+    painter.setBrush(ink);
+    for (const Arrow& a : kArrows) {
+        line(a.start, a.tip);
+        painter.drawPolygon(
+            QPolygonF({ place.centred(a.tip), place.centred(a.base1), place.centred(a.base2) }));
+    }
 }
 
-void paintCircuit(QPainter& painter, const QRectF& target, int lineWidth, const QRegion& exposed)
+} // namespace
+
+void paintCircuit(QPainter& painter, const LayoutScale& layout)
 {
+    paintCircuit(painter, layout, QRegion(layout.clientRect()));
+}
+
+void paintCircuit(QPainter& painter, const LayoutScale& layout, const QRegion& exposed)
+{
+    const QRect client = layout.clientRect();
     painter.save();
-    painter.fillRect(target, Qt::white);
-    // A pen line covers half its width to each side of its coordinate, a line of Form1 its
-    // width from its rounded place onwards. Shifting by half the width puts the wires on the
-    // short-circuit lines of Form1 at every scale (the right branch at 299.8 pixels lies under
-    // the line at 300).
-    const double halfWidth = lineWidth / 2.0;
-    painter.translate(target.topLeft() + QPointF(halfWidth, halfWidth));
-    painter.scale(target.width() / kWidth, target.height() / kHeight);
+    painter.fillRect(client, qtColour(kBackground));
 
-    // Crisp one-pixel lines at any scale; no junction dots.
+    // Lines in device pixels, crisp and aliased; no junction dots.
+    const double ratio = painter.device()->devicePixelRatioF();
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    QPen pen(Qt::black, lineWidth);
-    pen.setCosmetic(true);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
+    painter.scale(1.0 / ratio, 1.0 / ratio);
+    paintLines(painter, DevicePlacement(layout, ratio));
+    painter.restore();
 
-    for (const Resistor& r : kResistors) {
-        painter.drawRect(QRectF(QPointF(r.left, r.top), QPointF(r.right, r.bottom)));
-        painter.drawLine(qt(r.lead1[0]), qt(r.lead1[1]));
-        painter.drawLine(qt(r.lead2[0]), qt(r.lead2[1]));
-    }
-    for (const Source& s : kSources) {
-        painter.drawEllipse(qt(s.centre), kSourceRadius, kSourceRadius);
-        painter.drawLine(qt(s.symbol[0]), qt(s.symbol[1]));
-    }
-    for (const Wire& w : kWires) {
-        QPolygon line;
-        for (int i = 0; i < w.count; ++i)
-            line << qt(w.points[i]);
-        painter.drawPolyline(line);
-    }
-    painter.setBrush(Qt::black);
-    for (const Arrow& a : kArrows) {
-        painter.drawLine(qt(a.start), qt(a.tip));
-        painter.drawPolygon(QPolygon({ qt(a.tip), qt(a.base1), qt(a.base2) }));
-    }
-
+    painter.translate(client.topLeft());
+    painter.scale(static_cast<double>(client.width()) / kWidth,
+        static_cast<double>(client.height()) / kHeight);
     for (const Text& t : kTexts) {
         // Generous bounds: twice the average width for every character.
         const QRectF cell(QPointF(t.anchor.x, t.anchor.y - t.cellHeight),
             QSizeF(2.0 * t.averageWidth * static_cast<double>(std::strlen(t.text)), t.cellHeight));
         if (!exposed.intersects(painter.transform().mapRect(cell).toAlignedRect()))
             continue;
-        drawCellText(painter, t.bold ? kArialBold : kArial, qt(t.anchor), t.cellHeight,
-            t.averageWidth, t.blue ? QColor(0x00, 0x00, 0xFF) : QColor(Qt::black),
-            QString::fromUtf8(t.text));
+        drawCellText(painter, t.bold ? kArialBold : kArial, QPointF(t.anchor.x, t.anchor.y),
+            t.cellHeight, t.averageWidth, qtColour(t.colour), QString::fromUtf8(t.text));
     }
     painter.restore();
 }

@@ -1,13 +1,15 @@
 #pragma once
 
+class LayoutScale;
 class QPainter;
-class QRectF;
 class QRegion;
 
 // The background of Form1: the circuit with its resistors, sources and current arrows, and the
-// headings of the result table, scaled to fill target, with lines lineWidth pixels wide.
-void paintCircuit(QPainter& painter, const QRectF& target, int lineWidth = 1);
+// headings of the result table, on the layout's client area. Its straight lines lie on the
+// pixels of the original layout, zoomed as the controls are, so that they meet the
+// short-circuit lines of Form1 exactly; every line is as wide as the window's other lines.
+void paintCircuit(QPainter& painter, const LayoutScale& layout);
 
 // The same, sparing the texts that lie wholly outside exposed (in the painter's coordinates):
 // the first paint, under the introduction, needs none of them.
-void paintCircuit(QPainter& painter, const QRectF& target, int lineWidth, const QRegion& exposed);
+void paintCircuit(QPainter& painter, const LayoutScale& layout, const QRegion& exposed);

@@ -1,6 +1,11 @@
 #include "controlline.h"
 
+#include "colour.h"
+#include "labelfont.h"
+#include "layoutscale.h"
+
 #include <QPainter>
+#include <cmath>
 
 ControlLine::ControlLine(QWidget* parent)
     : QWidget(parent)
@@ -8,17 +13,36 @@ ControlLine::ControlLine(QWidget* parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void ControlLine::setLine(const QLine& line, int width)
+void ControlLine::setLine(const QLine& line, int deviceWidth)
 {
+    m_line = line;
+    m_deviceWidth = deviceWidth;
+    // Wide enough to hold the line's device pixels wherever the rule puts them; the rest of the
+    // widget is left unpainted and shows what lies below.
+    const int across = static_cast<int>(std::ceil((deviceWidth + 1) / devicePixelRatioF()));
     const QRect span = QRect(line.p1(), line.p2()).normalized();
     if (line.dx() == 0)
-        setGeometry(span.x(), span.y(), width, span.height() - 1);
+        setGeometry(span.x(), span.y(), across, span.height());
     else
-        setGeometry(span.x(), span.y(), span.width() - 1, width);
+        setGeometry(span.x(), span.y(), span.width(), across);
+    update();
 }
 
 void ControlLine::paintEvent(QPaintEvent*)
 {
+    const double ratio = devicePixelRatioF();
+    const QPoint origin = pos();
+    const QRect span = QRect(m_line.p1(), m_line.p2()).normalized();
+    const int left = devicePixel(span.left(), ratio);
+    const int top = devicePixel(span.top(), ratio);
+    QRect device;
+    if (m_line.dx() == 0)
+        device = QRect(left, top, m_deviceWidth, devicePixel(span.bottom(), ratio) - top);
+    else
+        device = QRect(left, top, devicePixel(span.right(), ratio) - left, m_deviceWidth);
+
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
+    painter.scale(1.0 / ratio, 1.0 / ratio);
+    painter.translate(-origin.x() * ratio, -origin.y() * ratio);
+    painter.fillRect(device, qtColour(kBlack));
 }

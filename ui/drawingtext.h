@@ -1,5 +1,7 @@
 #pragma once
 
+#include "textmetrics.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPointF>
@@ -9,8 +11,8 @@ class QPainter;
 
 // Text of the two drawings. Their sizes are given in the drawings' own logical units and must be
 // reached on screen whatever the painter's scale is, so each text gets a font made for the
-// painter's current transform: exact fractional pixel sizes, and a horizontal stretch where the
-// drawing gives an average character width (the drawings scale x and y differently).
+// painter's current transform: exact fractional pixel sizes, unhinted so that the size is not
+// rounded to whole pixels, and a horizontal stretch where the drawing asks for other proportions.
 
 struct DrawingFont
 {
@@ -18,13 +20,17 @@ struct DrawingFont
     bool bold;
 };
 
+// The design proportions of the face a DrawingFont resolves to, from its own advances.
+const FaceProportions& faceProportions(const DrawingFont& face);
+
 // Draws text whose cell (character height plus internal leading, cellHeight logical units high)
-// has its bottom-left corner at anchor; averageWidth is the average character width in logical
-// units.
+// has its bottom-left corner at anchor; averageWidth is the classic average character width in
+// logical units.
 void drawCellText(QPainter& painter, const DrawingFont& face, QPointF anchor, double cellHeight,
     double averageWidth, const QColor& colour, const QString& text);
 
 // Draws text whose first character's top-left corner is at anchor, with a character height of
-// charHeight logical units and the face's natural proportions in the drawing's logical space.
-void drawTopLeftText(QPainter& painter, const DrawingFont& face, QPointF anchor, double charHeight,
-    const QColor& colour, const QString& text);
+// characterHeight logical units, in the proportions of a face whose classic average is
+// intendedAverage per em, widened or condensed as the drawing's logical space is.
+void drawTopLeftText(QPainter& painter, const DrawingFont& face, QPointF anchor,
+    double characterHeight, double intendedAverage, const QColor& colour, const QString& text);

@@ -7,12 +7,27 @@
 #include "controlstate.h"
 #include "controltable.h"
 #include "introductionpanel.h"
+#include "labelfont.h"
+#include "stepbutton.h"
 
+#include <QGuiApplication>
 #include <QIcon>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <cassert>
 #include <utility>
+
+namespace {
+
+// The fixed colours of the window are made for a light scheme: under a dark desktop scheme the
+// system's window text would be near-white on the white drawing and the light green buttons.
+QPalette lightPalette()
+{
+    return QPalette(qtColour(kWindowText), qtColour(kWhite));
+}
+
+} // namespace
 
 Form1::Form1(UniformSource& source, std::string decimalSeparator, QWidget* parent)
     : QWidget(parent)
@@ -26,47 +41,51 @@ Form1::Form1(UniformSource& source, std::string decimalSeparator, QWidget* paren
         icon.addFile(
             QStringLiteral(":/icons/ueberlagerungssatz-%1.png").arg(size), QSize(size, size));
     setWindowIcon(icon);
-    // Opens at exactly the client size; enlarged, the whole layout zooms uniformly.
-    setMinimumSize(kClientSize);
-    resize(kClientSize);
+    setPalette(lightPalette());
+    // Opens at the client size, or as much of it as the screen offers; enlarged or made
+    // smaller, the whole layout zooms uniformly.
+    const QSize client(kClientWidthPixels, kClientHeightPixels);
+    QSize initial = client;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        initial = client.scaled(client.boundedTo(screen->availableSize()), Qt::KeepAspectRatio);
+    setMinimumSize(client / 4);
+    resize(initial);
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     // Each new control goes below the ones before it, so the table's order is the stacking order.
-    for (const ControlSpec& spec : kControlTable) {
-        QWidget* widget = createControl(spec);
+    for (const ControlRow& row : kControlTable) {
+        QWidget* widget = createControl(row);
         widget->lower();
-        m_controls[*controlSlot(spec.id)] = widget;
+        m_controls[*controlSlot(row.id)] = widget;
     }
     placeControls();
 
     m_exercise.Form_Load();
 }
 
-QWidget* Form1::createControl(const ControlSpec& spec)
+QWidget* Form1::createControl(const ControlRow& row)
 {
-    const ControlState initial = initialControlState(spec.id);
+    const ControlState initial = initialControlState(row.id);
     QWidget* widget = nullptr;
-    switch (spec.kind) {
-    case ControlKind::Panel: {
-        auto* panel = new IntroductionPanel(this);
-        connect(panel, &IntroductionPanel::doubleClicked, this,
+    switch (row.kind) {
+    case ControlKind::Panel:
+        m_panel = new IntroductionPanel(this);
+        connect(m_panel, &IntroductionPanel::revealRequested, this,
             [this] { m_exercise.Picture1_DblClick(); });
-        widget = panel;
+        widget = m_panel;
+        break;
+    case ControlKind::Label: {
+        auto* label = new ControlLabel(*row.style, this);
+        label->setCaption(QString::fromStdString(initial.caption));
+        widget = label;
         break;
     }
-    case ControlKind::Label: {
-        const bool stepButton = spec.id.name == ControlName::Label1;
-        auto* label = new ControlLabel(*spec.style,
-            stepButton ? ControlLabel::Role::StepButton : ControlLabel::Role::Text, this);
-        label->setCaption(QString::fromStdString(initial.caption));
-        if (stepButton) {
-            connect(label, &ControlLabel::clicked, this,
-                [this, index = spec.id.index] { m_exercise.Label1_Click(index); });
-        } else {
-            // Only the step buttons take clicks; elsewhere the click goes to what lies below.
-            label->setAttribute(Qt::WA_TransparentForMouseEvents);
-        }
-        widget = label;
+    case ControlKind::StepButton: {
+        auto* button = new StepButton(*row.style, this);
+        button->setCaption(QString::fromStdString(initial.caption));
+        connect(button, &StepButton::clicked, this,
+            [this, index = row.id.index] { stepButtonClicked(index); });
+        widget = button;
         break;
     }
     case ControlKind::Line:
@@ -74,12 +93,21 @@ QWidget* Form1::createControl(const ControlSpec& spec)
         break;
     }
     assert(widget);
-    widget->setObjectName(QString::fromStdString(controlIdText(spec.id)));
-    widget->setAccessibleName(controlFixedName(spec.id));
-    widget->setAccessibleDescription(controlDescription(spec.id));
+    widget->setObjectName(QString::fromStdString(controlIdText(row.id)));
+    widget->setAccessibleName(controlFixedName(row.id));
+    widget->setAccessibleDescription(controlDescription(row.id));
     widget->setEnabled(initial.enabled);
     widget->setVisible(initial.visible);
     return widget;
+}
+
+void Form1::stepButtonClicked(int index)
+{
+    // The introduction lies over the buttons: what reaches a covered button (a screen reader's
+    // press) must do no more than a mouse click on the panel does.
+    if (m_panel->isVisible())
+        return;
+    m_exercise.Label1_Click(index);
 }
 
 QWidget* Form1::control(ControlId id) const
@@ -90,19 +118,23 @@ QWidget* Form1::control(ControlId id) const
 
 void Form1::placeControls()
 {
-    for (const ControlSpec& spec : kControlTable) {
-        QWidget* widget = control(spec.id);
-        switch (spec.kind) {
+    for (const ControlRow& row : kControlTable) {
+        QWidget* widget = control(row.id);
+        switch (row.kind) {
         case ControlKind::Line:
             static_cast<ControlLine*>(widget)->setLine(
-                m_layout.map(spec.line), m_layout.lineWidth());
+                m_layout.map(row.line()), m_layout.deviceLineWidth(devicePixelRatioF()));
             break;
         case ControlKind::Label:
             static_cast<ControlLabel*>(widget)->setZoom(m_layout.scale());
-            widget->setGeometry(m_layout.map(spec.rect));
+            widget->setGeometry(m_layout.map(row.rect()));
+            break;
+        case ControlKind::StepButton:
+            static_cast<StepButton*>(widget)->setZoom(m_layout.scale());
+            widget->setGeometry(m_layout.map(row.rect()));
             break;
         case ControlKind::Panel:
-            widget->setGeometry(m_layout.map(spec.rect));
+            widget->setGeometry(m_layout.map(row.rect()));
             break;
         }
     }
@@ -121,6 +153,6 @@ void Form1::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     // White around the layout where the window's shape differs from it.
-    painter.fillRect(rect(), Qt::white);
-    paintCircuit(painter, m_layout.clientRect(), m_layout.lineWidth(), event->region());
+    painter.fillRect(rect(), qtColour(kWhite));
+    paintCircuit(painter, m_layout, event->region());
 }

@@ -2,15 +2,16 @@
 
 #include "controlid.h"
 #include "exercise.h"
+#include "layoutscale.h"
 #include "qtformsurface.h"
-#include "twips.h"
 
 #include <QWidget>
 #include <array>
 #include <string>
 
+class IntroductionPanel;
 class UniformSource;
-struct ControlSpec;
+struct ControlRow;
 
 // The program's only window: every control of the control table at its fixed place, the
 // exercise logic behind them, and the three events that drive it.
@@ -22,17 +23,18 @@ public:
     Form1(UniformSource& source, std::string decimalSeparator, QWidget* parent = nullptr);
 
     QWidget* control(ControlId id) const;
-    const ExerciseValues& values() const { return m_exercise.values(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QWidget* createControl(const ControlSpec& spec);
+    QWidget* createControl(const ControlRow& row);
     void placeControls();
+    void stepButtonClicked(int index);
 
     std::array<QWidget*, kControlCount> m_controls {};
+    IntroductionPanel* m_panel = nullptr;
     LayoutScale m_layout;
     QtFormSurface m_surface;
     Exercise m_exercise;

@@ -2,6 +2,7 @@
 
 #include "drawingtext.h"
 #include "introductiontext.h"
+#include "labelfont.h"
 
 #include <QPainter>
 
@@ -21,11 +22,12 @@ void paintIntroduction(QPainter& painter, const QRectF& target)
     painter.setClipRect(target, Qt::IntersectClip);
     painter.translate(target.topLeft());
     painter.scale(target.width() / kWidth, target.height() / kHeight);
-    painter.fillRect(QRectF(0, 0, kWidth, kHeight), Qt::white);
-    painter.fillRect(QRectF(QPointF(kBarLeft, kBarTop), QPointF(kBarRight, kBarBottom)), Qt::black);
+    painter.fillRect(QRectF(0, 0, kWidth, kHeight), qtColour(kBackground));
+    painter.fillRect(
+        QRectF(QPointF(kBarLeft, kBarTop), QPointF(kBarRight, kBarBottom)), qtColour(kBarColour));
     for (const Line& line : kLines) {
         drawTopLeftText(painter, kTimesBold, QPointF(line.x, line.top), line.height,
-            line.red ? QColor(0xFF, 0x00, 0x00) : QColor(Qt::black), QString::fromUtf8(line.text));
+            kTimesNewRomanBoldAverage, qtColour(line.colour), QString::fromUtf8(line.text));
     }
     painter.restore();
 }

@@ -41,8 +41,14 @@ void IntroductionPanel::paintEvent(QPaintEvent*)
     paintIntroduction(painter, rect());
 }
 
+void IntroductionPanel::requestReveal()
+{
+    if (isVisible())
+        emit revealRequested();
+}
+
 void IntroductionPanel::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        emit doubleClicked();
+        requestReveal();
 }

@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
-// Picture1: the white panel that lies over the exercise when the program starts and reports a
-// double-click anywhere on it.
+// Picture1: the white panel that lies over the exercise when the program starts. A double-click
+// anywhere on it, or a screen reader's press, asks for the exercise to be revealed.
 class IntroductionPanel : public QWidget
 {
     Q_OBJECT
@@ -15,8 +15,11 @@ public:
     static QString title();
     static QString plainText();
 
+    // What a double-click does; nothing once the panel is hidden.
+    void requestReveal();
+
 signals:
-    void doubleClicked();
+    void revealRequested();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,9 +1,19 @@
 #include "qtformsurface.h"
 
 #include "controllabel.h"
+#include "stepbutton.h"
 
 #include <QString>
 #include <cassert>
+
+QString captionOf(const QWidget* control)
+{
+    if (const auto* button = qobject_cast<const StepButton*>(control))
+        return button->caption();
+    if (const auto* label = qobject_cast<const ControlLabel*>(control))
+        return label->caption();
+    return {};
+}
 
 QtFormSurface::QtFormSurface(const std::array<QWidget*, kControlCount>& controls)
     : m_controls(controls)
@@ -18,9 +28,15 @@ QWidget* QtFormSurface::control(ControlId id) const
 
 void QtFormSurface::SetCaption(ControlId id, const std::string& text)
 {
-    auto* label = qobject_cast<ControlLabel*>(control(id));
+    const QString caption = QString::fromStdString(text);
+    QWidget* widget = control(id);
+    if (auto* button = qobject_cast<StepButton*>(widget)) {
+        button->setCaption(caption);
+        return;
+    }
+    auto* label = qobject_cast<ControlLabel*>(widget);
     assert(label);
-    label->setCaption(QString::fromStdString(text));
+    label->setCaption(caption);
 }
 
 void QtFormSurface::SetEnabled(ControlId id, bool enabled)

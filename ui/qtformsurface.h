@@ -4,7 +4,11 @@
 
 #include <array>
 
+class QString;
 class QWidget;
+
+// The caption a label or step button shows; empty for other controls. For tests and tools.
+QString captionOf(const QWidget* control);
 
 // The logic's FormSurface over the real controls of Form1, addressed by their ControlId.
 class QtFormSurface : public FormSurface

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "colour.h"
+
 #include <array>
 
 // The circuit drawing as data, in its own logical space: x from 0 to 32120, y from 0 to 19228,
@@ -89,30 +91,48 @@ inline constexpr std::array<Arrow, 6> kArrows { {
     { { 14078, 10304 }, { 14078, 12639 }, { 13938, 11939 }, { 14218, 11939 } },
 } };
 
+// All lines are solid, one pixel wide at the original size; the arrowheads are filled.
+inline constexpr Rgb kBackground = kWhite;
+inline constexpr Rgb kLineColour = kBlack;
+
+// "Arial" on a transparent background. Heights are cell heights (character height plus internal
+// leading), widths average character widths in the classic sense (the weighted average of the
+// lower-case letters and the space), both in logical units.
 struct Text
 {
     const char* text;
     Point anchor; // left end of the bottom edge of the text cell
     int cellHeight;
     int averageWidth;
-    bool bold;
-    bool blue;
+    bool bold = false;
+    Rgb colour = kBlack;
 };
 
 inline constexpr std::array<Text, 13> kTexts { {
-    { "I1", { 2720, 5029 }, 747, 234, false, false },
-    { "I2", { 10895, 5001 }, 747, 234, false, false },
-    { "I3", { 9622, 8755 }, 747, 234, false, false },
-    { "Schritt", { 17817, 7432 }, 1121, 327, false, false },
-    { "I1/mA", { 21562, 7432 }, 1121, 327, false, false },
-    { "I2/mA", { 25145, 7432 }, 1121, 327, false, false },
-    { "I3/mA", { 28727, 7432 }, 1121, 327, false, false },
-    { "1", { 17817, 8553 }, 1121, 327, false, false },
-    { "2", { 17817, 9674 }, 1121, 327, false, false },
-    { "3", { 17817, 10794 }, 1121, 327, false, false },
-    { "Gesamt:", { 17817, 11915 }, 1121, 327, false, false },
-    { "1", { 7921, 11972 }, 1494, 467, true, true }, // inside voltage source 1
-    { "2", { 14829, 11899 }, 1494, 467, true, true }, // inside voltage source 2
+    { .text = "I1", .anchor = { 2720, 5029 }, .cellHeight = 747, .averageWidth = 234 },
+    { .text = "I2", .anchor = { 10895, 5001 }, .cellHeight = 747, .averageWidth = 234 },
+    { .text = "I3", .anchor = { 9622, 8755 }, .cellHeight = 747, .averageWidth = 234 },
+    { .text = "Schritt", .anchor = { 17817, 7432 }, .cellHeight = 1121, .averageWidth = 327 },
+    { .text = "I1/mA", .anchor = { 21562, 7432 }, .cellHeight = 1121, .averageWidth = 327 },
+    { .text = "I2/mA", .anchor = { 25145, 7432 }, .cellHeight = 1121, .averageWidth = 327 },
+    { .text = "I3/mA", .anchor = { 28727, 7432 }, .cellHeight = 1121, .averageWidth = 327 },
+    { .text = "1", .anchor = { 17817, 8553 }, .cellHeight = 1121, .averageWidth = 327 },
+    { .text = "2", .anchor = { 17817, 9674 }, .cellHeight = 1121, .averageWidth = 327 },
+    { .text = "3", .anchor = { 17817, 10794 }, .cellHeight = 1121, .averageWidth = 327 },
+    { .text = "Gesamt:", .anchor = { 17817, 11915 }, .cellHeight = 1121, .averageWidth = 327 },
+    // The numbers inside voltage sources 1 and 2.
+    { .text = "1",
+        .anchor = { 7921, 11972 },
+        .cellHeight = 1494,
+        .averageWidth = 467,
+        .bold = true,
+        .colour = kBlue },
+    { .text = "2",
+        .anchor = { 14829, 11899 },
+        .cellHeight = 1494,
+        .averageWidth = 467,
+        .bold = true,
+        .colour = kBlue },
 } };
 
 } // namespace circuit

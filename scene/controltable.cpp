@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cassert>
 
-const ControlSpec& controlSpec(ControlId id)
+const ControlRow& controlRow(ControlId id)
 {
     const auto row = std::find_if(kControlTable.begin(), kControlTable.end(),
-        [&](const ControlSpec& spec) { return spec.id == id; });
+        [&](const ControlRow& row) { return row.id == id; });
     assert(row != kControlTable.end());
     return *row;
 }

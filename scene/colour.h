@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+// A colour as 0xRRGGBB. The window's colours are fixed: it is drawn for a light background
+// whatever the desktop's colour scheme is.
+struct Rgb
+{
+    std::uint32_t value;
+
+    constexpr int red() const { return static_cast<int>((value >> 16) & 0xFF); }
+    constexpr int green() const { return static_cast<int>((value >> 8) & 0xFF); }
+    constexpr int blue() const { return static_cast<int>(value & 0xFF); }
+
+    friend constexpr bool operator==(Rgb, Rgb) = default;
+};
+
+inline constexpr Rgb kBlack { 0x000000 };
+inline constexpr Rgb kWhite { 0xFFFFFF };
+inline constexpr Rgb kRed { 0xFF0000 };
+inline constexpr Rgb kBlue { 0x0000FF };
+inline constexpr Rgb kLightGreen { 0xC0FFC0 };
+// The classic grey of disabled text; the palettes of some themes grey far lighter, which on the
+// light green of the buttons is hard to read.
+inline constexpr Rgb kDisabledText { 0x808080 };
+// The window-text colour of the light scheme the window is drawn for.
+inline constexpr Rgb kWindowText = kBlack;

@@ -1,0 +1,61 @@
+#include "labelfont.h"
+
+#include "fontfamilies.h"
+
+#include <QFontMetricsF>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Liberation Sans (like Arial) sets the labels' texts a few per cent wider than MS Sans Serif, for
+// which the labels were sized. Condensing the substitute a little keeps the texts' look.
+constexpr int kSubstituteStretch = 94;
+// Below this a face would rather be shrunk than condensed further.
+constexpr int kNarrowestStretch = 70;
+
+const QString kDesignFace = QStringLiteral("MS Sans Serif");
+
+const QStringList& labelFamilies()
+{
+    return installedFamily({ kDesignFace, QStringLiteral("Liberation Sans"),
+        QStringLiteral("Arial"), QStringLiteral("sans-serif") });
+}
+
+double widthOf(const QFont& font, const QString& text)
+{
+    return QFontMetricsF(font).horizontalAdvance(text);
+}
+
+} // namespace
+
+QFont labelFont(const LabelStyle& style, double zoom)
+{
+    QFont font;
+    const QStringList& families = labelFamilies();
+    font.setFamilies(families);
+    font.setStyleHint(QFont::SansSerif);
+    if (families.front() != kDesignFace)
+        font.setStretch(kSubstituteStretch);
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(labelPixelSize(style) * zoom))));
+    font.setBold(style.bold);
+    return font;
+}
+
+QFont fittedLabelFont(const QFont& font, const QString& text, int width)
+{
+    QFont fitted = font;
+    double natural = widthOf(fitted, text);
+    if (natural <= width || text.isEmpty())
+        return fitted;
+    // Width follows the stretch nearly in proportion; the loops only correct the rounding of
+    // glyph advances.
+    const int stretch = font.stretch() > 0 ? font.stretch() : 100;
+    int fittingStretch = static_cast<int>(std::floor(stretch * width / natural));
+    fitted.setStretch(std::max(kNarrowestStretch, fittingStretch));
+    while (widthOf(fitted, text) > width && fitted.stretch() > kNarrowestStretch)
+        fitted.setStretch(fitted.stretch() - 1);
+    while (widthOf(fitted, text) > width && fitted.pixelSize() > 1)
+        fitted.setPixelSize(fitted.pixelSize() - 1);
+    return fitted;
+}

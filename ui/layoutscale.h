@@ -1,0 +1,49 @@
+#pragma once
+
+#include "twips.h"
+
+#include <QLine>
+#include <QRect>
+#include <QSize>
+
+// Places the fixed layout in a window of any size: scaled uniformly by the largest factor that
+// fits, centred. At scale 1 without offset it is exactly 15 twips a pixel. Both edges of a
+// rectangle are mapped and rounded on their own, so neighbours stay flush at any scale.
+//
+// Lines, borders and the drawing's strokes follow one rule on the device: a place in logical
+// pixels lies on the first device pixel wholly at or after it, and every line is the same
+// whole number of device pixels wide. So a short-circuit line and the wire it continues fall on
+// the same device pixels at every zoom and device pixel ratio.
+class LayoutScale
+{
+public:
+    LayoutScale() = default;
+    LayoutScale(double scale, QPoint origin);
+
+    static LayoutScale fitting(QSize area);
+
+    double scale() const { return m_scale; }
+    QPoint origin() const { return m_origin; }
+    int x(int twips) const;
+    int y(int twips) const;
+    QRect map(const TwipsRect& rect) const;
+    QLine map(const TwipsLine& line) const;
+    // A place given in pixels of the original 622 x 444 layout, as the controls are.
+    QPoint mapOriginalPixel(QPoint originalPixel) const;
+    QRect clientRect() const;
+
+    // The width of every one-pixel line on a device of the given pixel ratio.
+    int deviceLineWidth(double devicePixelRatio) const;
+
+private:
+    double m_scale = 1.0;
+    QPoint m_origin;
+};
+
+// The first device pixel wholly at or after a place in logical pixels.
+int devicePixel(double logical, double devicePixelRatio);
+// The device pixel just after the last one wholly before a place in logical pixels.
+int devicePixelEnd(double logical, double devicePixelRatio);
+
+// The rectangle of a control at the window's original size, in pixels.
+QRect originalPixels(const TwipsRect& rect);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "labelface.h"
+
+#include <QAbstractButton>
+
+// One of the five step buttons Label1(0..4): the look of a label with a border on light green,
+// the behaviour of a button. A click on an enabled one, or a screen reader's press, emits
+// clicked(); a disabled one greys its caption and takes neither. It takes no keyboard focus:
+// the window handles no key.
+class StepButton : public QAbstractButton
+{
+    Q_OBJECT
+
+public:
+    StepButton(const LabelStyle& style, QWidget* parent);
+
+    void setCaption(const QString& caption);
+    QString caption() const { return text(); }
+    void setZoom(double zoom);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    LabelFace m_face;
+};
