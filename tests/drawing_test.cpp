@@ -9,6 +9,8 @@
 
 #include <QPainter>
 #include <cmath>
+#include <optional>
+#include <utility>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -21,6 +23,11 @@ QPoint introductionPixel(double x, double y)
         static_cast<int>(y * 433 / introduction::kHeight) };
 }
 
+QRect circuitRect(double left, double top, double right, double bottom)
+{
+    return QRect(circuitPixel(left, top), circuitPixel(right, bottom));
+}
+
 // Paints a drawing into an image of the given size; a fill colour the drawing never uses shows
 // whatever it leaves unpainted.
 QImage render(
@@ -31,6 +38,21 @@ QImage render(
     QPainter painter(&image);
     paint(painter, QRectF(QPointF(0, 0), size));
     return image;
+}
+
+// The leftmost and rightmost column with ink in a band of rows, or nothing.
+std::optional<std::pair<int, int>> inkColumns(const QImage& image, const QRect& band)
+{
+    std::optional<std::pair<int, int>> found;
+    for (int x = std::max(0, band.left()); x <= std::min(image.width() - 1, band.right()); ++x)
+        for (int y = std::max(0, band.top()); y <= std::min(image.height() - 1, band.bottom());
+             ++y) {
+            if (!isInk(image.pixel(x, y)))
+                continue;
+            found = found ? std::pair(found->first, x) : std::pair(x, x);
+            break;
+        }
+    return found;
 }
 
 QImage renderCircuit()
@@ -113,9 +135,40 @@ TEST(CircuitDrawing, VoltageSourcesShowBlueNumbersAndTheTableItsHeadings)
         << "the drawing fills its whole target";
 }
 
-QRect circuitRect(double left, double top, double right, double bottom)
+
+// The table's texts have the width of their classic average character width: a newer all-glyph
+// average would make them about a quarter narrower.
+TEST(CircuitDrawing, TableTextsHaveTheirAverageCharacterWidth)
 {
-    return QRect(circuitPixel(left, top), circuitPixel(right, bottom));
+    const QImage image = renderCircuit();
+    struct Case
+    {
+        std::size_t text; // row of the text table
+        double searchEnd; // where the next text begins
+        int narrowest;
+        int widest;
+    };
+    const Case cases[] = {
+        { 4, 25145, 33, 41 }, // I1/mA
+        { 6, circuit::kWidth, 33, 41 }, // I3/mA
+        { 10, circuit::kWidth, 48, 58 }, // Gesamt:
+    };
+    for (const Case& c : cases) {
+        const circuit::Text& text = circuit::kTexts.at(c.text);
+        const QRect cell = circuitRect(
+            text.anchor.x, text.anchor.y - text.cellHeight, c.searchEnd, text.anchor.y);
+        const auto ink = inkColumns(image, cell.adjusted(-2, 0, 0, 0));
+        ASSERT_TRUE(ink) << text.text;
+        EXPECT_GE(ink->second - ink->first + 1, c.narrowest) << text.text;
+        EXPECT_LE(ink->second - ink->first + 1, c.widest) << text.text;
+        EXPECT_NEAR(ink->first, circuitPixel(text.anchor.x, 0).x(), 2) << "keeps its anchor";
+    }
+    // "Gesamt:" still ends before the column of I1 begins.
+    const circuit::Text& total = circuit::kTexts.at(10);
+    const auto ink = inkColumns(image,
+        circuitRect(total.anchor.x, total.anchor.y - total.cellHeight, 21562, total.anchor.y));
+    ASSERT_TRUE(ink);
+    EXPECT_LT(ink->second, originalPixels(controlRow({ ControlName::cli1, 3 }).rect()).left());
 }
 
 TEST(CircuitInWindow, CoversTurnSourcesIntoShortAndOpenCircuits)
@@ -176,17 +229,26 @@ TEST(IntroductionDrawing, HasItsTitleUnderlinedAndTheRedStartLine)
     EXPECT_EQ(countPixels(image, image.rect(), [](QRgb p) { return p == qRgb(0, 255, 0); }), 0);
 }
 
-TEST(IntroductionDrawing, LongLinesRunToThePanelEdge)
+// Where a line of the introduction ends: the text must have the width its metrics give it, not
+// that of a size rounded to whole pixels.
+TEST(IntroductionDrawing, LinesHaveTheLengthTheirMetricsGive)
 {
     const QImage image = renderIntroduction();
-    // The list line at y = 757 and the start line both reach the right edge, where they are cut.
-    for (const int top : { 757, 1622 }) {
-        const int y0 = introductionPixel(0, top).y();
-        bool inkAtEdge = false;
-        for (int y = y0; y < y0 + 20 && y < image.height(); ++y)
-            inkAtEdge = inkAtEdge || !isWhite(image.pixel(image.width() - 3, y));
-        EXPECT_TRUE(inkAtEdge) << "line at " << top;
-    }
+    const auto lineInk = [&](int top, int height) {
+        const QRect band(QPoint(0, introductionPixel(0, top).y()),
+            QPoint(image.width() - 1, introductionPixel(0, top + height).y()));
+        return inkColumns(image, band);
+    };
+    const auto title = lineInk(0, introduction::kLines.front().height);
+    ASSERT_TRUE(title);
+    const int barEnd = introductionPixel(introduction::kBarRight, 0).x();
+    EXPECT_NEAR(title->second, barEnd, 4) << "the title ends with its underline";
+
+    // The list line that ends in "Unterbrechnung," stays inside the panel with its comma.
+    const auto listLine = lineInk(757, 50);
+    ASSERT_TRUE(listLine);
+    EXPECT_GE(image.width() - 1 - listLine->second, 3);
+    EXPECT_LE(image.width() - 1 - listLine->second, 14);
 }
 
 TEST(IntroductionInWindow, HidesTheTableUntilTheDoubleClick)

@@ -17,39 +17,43 @@ QFont baseFont(const DrawingFont& face)
     QFont font;
     font.setFamilies(installedFamily(face.families));
     font.setBold(face.bold);
-    // Hinting would round the size to whole pixels (the faces ask for it), making every text a
-    // few per cent wider or narrower than the drawing gives it.
+    // Hinted glyphs would snap their advances to whole pixels, which the scaling below would
+    // then scale too.
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 
-// A font stretch in per cent for a width factor, within what QFont takes.
-int stretchFor(double factor)
+// Glyphs at a whole-pixel size near the asked one, brought to the exact size and proportions by
+// the painter: the faces ask the rasteriser to round their sizes to whole pixels, which would
+// make every text a few per cent wider or narrower than the drawing gives it.
+struct SizedFont
 {
-    return std::clamp(static_cast<int>(std::lround(100.0 * factor)), 1, 4000);
-}
+    QFont font;
+    double verticalScale;
+    double horizontalScale;
+};
 
-// A font of the face whose em is em pixels high on the painter's device, widened by factor.
-QFont sizedFont(const QPainter& painter, const DrawingFont& face, const TextSize& size)
+SizedFont sizedFont(const DrawingFont& face, const TextSize& size)
 {
     QFont font = baseFont(face);
-    // Points are the only fractional size QFont takes; convert with the device's own DPI so
-    // that the size in pixels is exact.
-    font.setPointSizeF(size.em * 72.0 / painter.device()->logicalDpiY());
-    font.setStretch(stretchFor(size.horizontalScale));
-    return font;
+    const int pixels = std::max(1, static_cast<int>(std::lround(size.em)));
+    font.setPixelSize(pixels);
+    const double scale = size.em / pixels;
+    return { font, scale, scale * size.horizontalScale };
 }
 
-// Glyphs are drawn unscaled at the device position, so the font's own size and stretch apply
-// instead of a distorted outline.
-void drawAt(QPainter& painter, const QFont& font, QPointF baseline, const QColor& colour,
+// Drawn at the device position without the drawing's own scaling, so that only the font's size
+// and proportions apply instead of an outline distorted by the two axes' scales.
+void drawAt(QPainter& painter, const SizedFont& sized, QPointF baseline, const QColor& colour,
     const QString& text)
 {
     painter.save();
     painter.resetTransform();
-    painter.setFont(font);
+    painter.translate(baseline);
+    painter.scale(sized.horizontalScale, sized.verticalScale);
+    painter.setFont(sized.font);
     painter.setPen(colour);
-    painter.drawText(baseline, text);
+    painter.drawText(QPointF(0, 0), text);
     painter.restore();
 }
 
@@ -85,7 +89,7 @@ void drawCellText(QPainter& painter, const DrawingFont& face, QPointF anchor, do
     const TextSize size
         = cellTextSize(faceProportions(face), cellHeight, averageWidth, t.m11(), t.m22());
     const QPointF bottomLeft = t.map(anchor);
-    drawAt(painter, sizedFont(painter, face, size),
+    drawAt(painter, sizedFont(face, size),
         { bottomLeft.x(), bottomLeft.y() - size.baselineAboveBottom }, colour, text);
 }
 
@@ -96,6 +100,6 @@ void drawTopLeftText(QPainter& painter, const DrawingFont& face, QPointF anchor,
     const TextSize size = characterTextSize(
         faceProportions(face), intendedAverage, characterHeight, t.m11(), t.m22());
     const QPointF topLeft = t.map(anchor);
-    drawAt(painter, sizedFont(painter, face, size),
+    drawAt(painter, sizedFont(face, size),
         { topLeft.x(), topLeft.y() + size.baselineBelowTop }, colour, text);
 }

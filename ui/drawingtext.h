@@ -12,7 +12,7 @@ class QPainter;
 // Text of the two drawings. Their sizes are given in the drawings' own logical units and must be
 // reached on screen whatever the painter's scale is, so each text gets a font made for the
 // painter's current transform: exact fractional pixel sizes, unhinted so that the size is not
-// rounded to whole pixels, and a horizontal stretch where the drawing asks for other proportions.
+// rounded to whole pixels, and a horizontal scale where the drawing asks for other proportions.
 
 struct DrawingFont
 {
