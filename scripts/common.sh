@@ -14,11 +14,13 @@ PACKAGES=(
     fonts-liberation
 )
 
-# What the tests need besides: the test framework, a headless X server with the accessibility
+# What the tests need besides: the test framework, DejaVu for the test without the
+# metric-compatible faces, a headless X server with the accessibility
 # bus for the screen-reader test, strace for the test that nothing is written, the desktop
 # validators, and dpkg-shlibdeps and file for the package.
 TEST_PACKAGES=(
     libgtest-dev
+    fonts-dejavu-core
     xvfb
     strace
     procps

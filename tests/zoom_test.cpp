@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <cmath>
+#include <utility>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -104,6 +106,56 @@ TEST(Zoom, FontsGrowWithTheLayoutAndReturnAtTheOriginalSize)
     resizeAndSettle(f.window(), { 622, 444 });
     EXPECT_EQ(f.label(ControlName::clr, 0)->font().pixelSize(), 11);
     EXPECT_EQ(f.grab(), original) << "pixel for pixel as before";
+}
+
+// The widest texts each label can show: the largest values, and every caption of a button.
+std::vector<std::pair<ControlId, QString>> widestTexts()
+{
+    std::vector<std::pair<ControlId, QString>> texts;
+    for (int i = 0; i < 5; ++i)
+        texts.push_back({ { ControlName::clr, i }, QStringLiteral("6,8 kOhm") });
+    texts.push_back({ { ControlName::cle, 0 }, QStringLiteral("24 mA") });
+    for (int i = 1; i < 3; ++i)
+        texts.push_back({ { ControlName::cle, i }, QStringLiteral("24 V") });
+    for (int row = 0; row < 4; ++row) {
+        texts.push_back({ { ControlName::cli1, row }, QStringLiteral("24,00") });
+        texts.push_back({ { ControlName::cli2, row }, QStringLiteral("-16,00") });
+        texts.push_back({ { ControlName::cli3, row }, QStringLiteral("-16,00") });
+    }
+    return texts;
+}
+
+// Whether text, laid out as a label lays it out, stays on one line inside width.
+bool staysOnOneLine(const QFont& font, const QString& text, int width)
+{
+    const QFontMetrics metrics(font);
+    const QRect laidOut = metrics.boundingRect(
+        QRect(0, 0, width, 1000), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    return laidOut.height() < 2 * metrics.lineSpacing() && laidOut.width() <= width;
+}
+
+// Run with the installed fonts and again with a font set-up that offers only DejaVu, whose faces
+// are much wider than the ones the labels were sized for.
+TEST(Zoom, EveryOneLineLabelKeepsItsWholeTextAtEveryZoom)
+{
+    WindowFixture f(workedExampleDraws());
+    const auto texts = widestTexts();
+    for (const auto& [id, text] : texts)
+        f.label(id.name, id.index)->setCaption(text);
+    for (double zoom = 1.0; zoom <= 3.0; zoom += 0.01) {
+        resizeAndSettle(f.window(),
+            { static_cast<int>(std::ceil(622 * zoom)), static_cast<int>(std::ceil(444 * zoom)) });
+        for (const auto& [id, text] : texts) {
+            ControlLabel* label = f.label(id.name, id.index);
+            ASSERT_TRUE(staysOnOneLine(label->paintedFont(), text, label->width()))
+                << controlIdText(id) << " \"" << text.toStdString() << "\" at zoom " << zoom;
+        }
+        for (int i = 0; i < 5; ++i) {
+            StepButton* button = f.button(i);
+            ASSERT_TRUE(staysOnOneLine(button->paintedFont(), button->caption(), button->width()))
+                << button->caption().toStdString() << " at zoom " << zoom;
+        }
+    }
 }
 
 } // namespace

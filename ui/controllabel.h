@@ -18,6 +18,8 @@ public:
     QString caption() const { return m_face.caption(); }
     // Scales font and border with the window's layout.
     void setZoom(double zoom);
+    // The font the caption is drawn in, fitted to the width. For tests.
+    QFont paintedFont() { return m_face.fontFor(*this); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

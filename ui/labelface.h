@@ -26,10 +26,10 @@ public:
     const QFont& font() const { return m_font; }
 
     void paint(QPainter& painter, const QWidget& widget, bool enabled);
-
-private:
+    // The font the caption is drawn in on widget.
     const QFont& fontFor(const QWidget& widget);
 
+private:
     const LabelStyle& m_style;
     QString m_caption;
     double m_zoom = 1.0;

@@ -27,6 +27,15 @@ double widthOf(const QFont& font, const QString& text)
     return QFontMetricsF(font).horizontalAdvance(text);
 }
 
+// Laid out as the label lays it out, wrapped at its width, the text takes one line.
+bool fits(const QFont& font, const QString& text, int width)
+{
+    const QFontMetrics metrics(font);
+    const QRect laidOut = metrics.boundingRect(
+        QRect(0, 0, width, 1 << 16), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    return laidOut.height() < 2 * metrics.lineSpacing() && laidOut.width() <= width;
+}
+
 } // namespace
 
 QFont labelFont(const LabelStyle& style, double zoom)
@@ -44,18 +53,18 @@ QFont labelFont(const LabelStyle& style, double zoom)
 
 QFont fittedLabelFont(const QFont& font, const QString& text, int width)
 {
-    QFont fitted = font;
-    double natural = widthOf(fitted, text);
-    if (natural <= width || text.isEmpty())
-        return fitted;
+    if (text.isEmpty() || fits(font, text, width))
+        return font;
     // Width follows the stretch nearly in proportion; the loops only correct the rounding of
     // glyph advances.
+    QFont fitted = font;
     const int stretch = font.stretch() > 0 ? font.stretch() : 100;
-    int fittingStretch = static_cast<int>(std::floor(stretch * width / natural));
-    fitted.setStretch(std::max(kNarrowestStretch, fittingStretch));
-    while (widthOf(fitted, text) > width && fitted.stretch() > kNarrowestStretch)
+    const int fittingStretch
+        = static_cast<int>(std::floor(stretch * width / widthOf(font, text)));
+    fitted.setStretch(std::clamp(fittingStretch, kNarrowestStretch, stretch));
+    while (!fits(fitted, text, width) && fitted.stretch() > kNarrowestStretch)
         fitted.setStretch(fitted.stretch() - 1);
-    while (widthOf(fitted, text) > width && fitted.pixelSize() > 1)
+    while (!fits(fitted, text, width) && fitted.pixelSize() > 1)
         fitted.setPixelSize(fitted.pixelSize() - 1);
     return fitted;
 }

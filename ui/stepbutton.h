@@ -18,6 +18,8 @@ public:
     void setCaption(const QString& caption);
     QString caption() const { return text(); }
     void setZoom(double zoom);
+    // The font the caption is drawn in, fitted to the width. For tests.
+    QFont paintedFont() { return m_face.fontFor(*this); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
