@@ -117,6 +117,17 @@ TEST(Accessibility, PressingADisabledButtonDoesNothing)
     EXPECT_TRUE(f.window().control({ ControlName::Label1, 0 })->isEnabled());
 }
 
+// The introduction lies over the buttons; a screen reader's press reaches a button all the same,
+// and must do no more than a mouse click on the panel does.
+TEST(Accessibility, APressThroughTheIntroductionChangesNothing)
+{
+    WindowFixture f(workedExampleDraws());
+    press(accessibleOf(f, { ControlName::Label1, 0 }));
+    EXPECT_EQ(f.label(ControlName::cli1, 0)->caption(), QString());
+    EXPECT_TRUE(f.window().control({ ControlName::Label1, 0 })->isEnabled());
+    EXPECT_FALSE(f.window().control({ ControlName::Label2, 1 })->isVisible());
+}
+
 TEST(Accessibility, AWholeExerciseWorksByActionsAlone)
 {
     WindowFixture f(drawsFor({ 0, 1, 2, 3, 4 }, { 12, 10, 5 }));

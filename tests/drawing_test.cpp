@@ -9,10 +9,10 @@
 
 #include <QPainter>
 #include <cmath>
-#include <optional>
-#include <utility>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -134,7 +134,6 @@ TEST(CircuitDrawing, VoltageSourcesShowBlueNumbersAndTheTableItsHeadings)
     EXPECT_EQ(countPixels(image, image.rect(), [](QRgb p) { return p == qRgb(255, 0, 0); }), 0)
         << "the drawing fills its whole target";
 }
-
 
 // The table's texts have the width of their classic average character width: a newer all-glyph
 // average would make them about a quarter narrower.

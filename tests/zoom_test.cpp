@@ -5,9 +5,9 @@
 
 #include <QApplication>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <utility>
 #include <vector>
-#include <gtest/gtest.h>
 
 namespace {
 

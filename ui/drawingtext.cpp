@@ -100,6 +100,6 @@ void drawTopLeftText(QPainter& painter, const DrawingFont& face, QPointF anchor,
     const TextSize size = characterTextSize(
         faceProportions(face), intendedAverage, characterHeight, t.m11(), t.m22());
     const QPointF topLeft = t.map(anchor);
-    drawAt(painter, sizedFont(face, size),
-        { topLeft.x(), topLeft.y() + size.baselineBelowTop }, colour, text);
+    drawAt(painter, sizedFont(face, size), { topLeft.x(), topLeft.y() + size.baselineBelowTop },
+        colour, text);
 }

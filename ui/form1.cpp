@@ -18,17 +18,6 @@
 #include <cassert>
 #include <utility>
 
-namespace {
-
-// The fixed colours of the window are made for a light scheme: under a dark desktop scheme the
-// system's window text would be near-white on the white drawing and the light green buttons.
-QPalette lightPalette()
-{
-    return QPalette(qtColour(kWindowText), qtColour(kWhite));
-}
-
-} // namespace
-
 Form1::Form1(UniformSource& source, std::string decimalSeparator, QWidget* parent)
     : QWidget(parent)
     , m_surface(m_controls)
@@ -41,7 +30,6 @@ Form1::Form1(UniformSource& source, std::string decimalSeparator, QWidget* paren
         icon.addFile(
             QStringLiteral(":/icons/ueberlagerungssatz-%1.png").arg(size), QSize(size, size));
     setWindowIcon(icon);
-    setPalette(lightPalette());
     // Opens at the client size, or as much of it as the screen offers; enlarged or made
     // smaller, the whole layout zooms uniformly.
     const QSize client(kClientWidthPixels, kClientHeightPixels);

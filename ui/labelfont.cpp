@@ -59,8 +59,7 @@ QFont fittedLabelFont(const QFont& font, const QString& text, int width)
     // glyph advances.
     QFont fitted = font;
     const int stretch = font.stretch() > 0 ? font.stretch() : 100;
-    const int fittingStretch
-        = static_cast<int>(std::floor(stretch * width / widthOf(font, text)));
+    const int fittingStretch = static_cast<int>(std::floor(stretch * width / widthOf(font, text)));
     fitted.setStretch(std::clamp(fittingStretch, kNarrowestStretch, stretch));
     while (!fits(fitted, text, width) && fitted.stretch() > kNarrowestStretch)
         fitted.setStretch(fitted.stretch() - 1);

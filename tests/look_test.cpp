@@ -1,0 +1,108 @@
+#include "pixelprobes.h"
+#include "scripteddraws.h"
+#include "windowfixture.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <gtest/gtest.h>
+#include <optional>
+
+// How the labels and buttons look: colours under any desktop scheme, alignment, greying.
+
+namespace {
+
+int darkestIn(const QImage& image, const QRect& rect)
+{
+    int darkest = 255;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            darkest = std::min(darkest, qGray(image.pixel(x, y)));
+    return darkest;
+}
+
+// The inside of a control, clear of its border.
+QRect inside(ControlId id)
+{
+    return originalPixels(controlRow(id).rect()).adjusted(2, 2, -2, -2);
+}
+
+// A dark desktop scheme as a platform theme hands it to the application: near-white text on
+// near-black windows and buttons.
+QPalette darkScheme()
+{
+    QPalette dark(QColor(0xEE, 0xEE, 0xEE), QColor(0x20, 0x20, 0x20));
+    dark.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
+    dark.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
+    dark.setColor(QPalette::Base, QColor(0x18, 0x18, 0x18));
+    return dark;
+}
+
+TEST(Look, UnderADarkDesktopSchemeValuesCaptionsAndBordersStayDark)
+{
+    const QPalette desktop = QApplication::palette();
+    QApplication::setPalette(darkScheme());
+    {
+        WindowFixture f(workedExampleDraws());
+        f.revealExercise();
+        const QImage image = f.grab();
+        for (int i = 0; i < 3; ++i)
+            EXPECT_LT(darkestIn(image, inside({ ControlName::cle, i })), 100) << "cle(" << i << ")";
+        EXPECT_LT(darkestIn(image, inside({ ControlName::Label1, 0 })), 100) << "Schritt 1";
+        const QRect button = originalPixels(controlRow({ ControlName::Label1, 0 }).rect());
+        EXPECT_TRUE(isBlack(image.pixel(button.left(), button.center().y()))) << "its border";
+        EXPECT_EQ(image.pixel(button.center().x(), button.bottom() - 2), qRgb(0xC0, 0xFF, 0xC0));
+    }
+    QApplication::setPalette(desktop);
+}
+
+TEST(Look, DisabledCaptionsAreGreyAndTheEnabledOneIsBlack)
+{
+    WindowFixture f(workedExampleDraws());
+    f.revealExercise();
+    const QImage image = f.grab();
+    EXPECT_LT(darkestIn(image, inside({ ControlName::Label1, 0 })), 60);
+    for (int i = 1; i < 5; ++i) {
+        const int darkest = darkestIn(image, inside({ ControlName::Label1, i }));
+        EXPECT_GE(darkest, 100) << "button " << i;
+        EXPECT_LE(darkest, 160) << "button " << i << " still readable";
+    }
+}
+
+// The leftmost and rightmost ink column inside a rectangle, or nothing.
+std::optional<std::pair<int, int>> inkColumns(const QImage& image, const QRect& rect)
+{
+    std::optional<std::pair<int, int>> found;
+    for (int x = rect.left(); x <= rect.right(); ++x)
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            if (!isInk(image.pixel(x, y)))
+                continue;
+            found = found ? std::pair(found->first, x) : std::pair(x, x);
+            break;
+        }
+    return found;
+}
+
+TEST(Look, CentredCaptionsAreCentredAndTheOthersStartAtTheLeft)
+{
+    WindowFixture f(workedExampleDraws());
+    f.revealExercise();
+    for (int i = 0; i < 4; ++i)
+        f.clickButton(i);
+    const QImage image = f.grab();
+    for (const ControlRow& row : kControlTable) {
+        if (!row.style || captionOf(f.window().control(row.id)).isEmpty()
+            || row.id.name == ControlName::text1)
+            continue;
+        const QRect rect = inside(row.id);
+        const auto ink = inkColumns(image, rect);
+        ASSERT_TRUE(ink) << controlIdText(row.id);
+        const int leftMargin = ink->first - rect.left();
+        const int rightMargin = rect.right() - ink->second;
+        if (row.style->alignment == TextAlignment::Centre)
+            EXPECT_LE(std::abs(leftMargin - rightMargin), 1) << controlIdText(row.id);
+        else
+            EXPECT_LE(leftMargin, 1) << controlIdText(row.id);
+    }
+}
+
+} // namespace
