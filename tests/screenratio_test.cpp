@@ -4,13 +4,14 @@
 #include "windowfixture.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
 
-// Every one-pixel line of the window is drawn as the same whole number of device pixels, at any
-// device pixel ratio (the tests run at 1, 1.5 and 2) and zoom, and a short-circuit line lies on
-// the device pixels of the wire it continues.
+// On screens of device pixel ratio 1, 1.5 and 2 (the tests run at each): every one-pixel line of
+// the window is drawn as the same whole number of device pixels at any zoom, a short-circuit
+// line lies on the device pixels of the wire it continues, and the window fits the screen.
 
 namespace {
 
@@ -142,6 +143,29 @@ TEST(LineWidth, ShortCircuitLinesLieOnTheirWiresAtEverySize)
             EXPECT_EQ(*wire, *shortCircuit)
                 << size.width() << "x" << size.height() << ", Line1(" << branch.line << ")";
         }
+    }
+}
+
+// The offscreen test screen is 800 x 600 device pixels: at a ratio of 1.5 it offers less than
+// the original 622 x 444, and the whole exercise must still be reachable.
+TEST(ScreenRatio, TheWindowOpensNoLargerThanTheScreenInTheLayoutsProportions)
+{
+    ScriptedSource source(workedExampleDraws());
+    Form1 window(source, ",");
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QSize available = QGuiApplication::primaryScreen()->availableSize();
+    EXPECT_LE(window.width(), available.width());
+    EXPECT_LE(window.height(), available.height());
+    EXPECT_NEAR(static_cast<double>(window.width()) / window.height(),
+        static_cast<double>(kClientWidthPixels) / kClientHeightPixels, 0.01);
+    if (available.width() >= kClientWidthPixels && available.height() >= kClientHeightPixels) {
+        EXPECT_EQ(window.size(), QSize(kClientWidthPixels, kClientHeightPixels));
+    }
+    // Every step button lies inside the window.
+    for (int i = 0; i < 5; ++i) {
+        const QWidget* button = window.control({ ControlName::Label1, i });
+        EXPECT_TRUE(window.rect().contains(button->geometry())) << "button " << i;
     }
 }
 
