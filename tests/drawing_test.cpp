@@ -16,11 +16,17 @@
 
 namespace {
 
-// Where a point of the introduction's logical space lands on the 529 x 433 pixel panel.
+// The panel at the window's original size.
+QSize panelSize()
+{
+    return originalPixels(controlRow({ ControlName::Picture1 }).rect()).size();
+}
+
+// Where a point of the introduction's logical space lands on the panel.
 QPoint introductionPixel(double x, double y)
 {
-    return { static_cast<int>(x * 529 / introduction::kWidth),
-        static_cast<int>(y * 433 / introduction::kHeight) };
+    return { static_cast<int>(x * panelSize().width() / introduction::kWidth),
+        static_cast<int>(y * panelSize().height() / introduction::kHeight) };
 }
 
 QRect circuitRect(double left, double top, double right, double bottom)
@@ -61,12 +67,12 @@ QImage renderCircuit()
         [](QPainter& p, const QRectF& r) {
             paintCircuit(p, LayoutScale::fitting(r.size().toSize()));
         },
-        { 622, 444 }, Qt::red);
+        { kClientWidthPixels, kClientHeightPixels }, Qt::red);
 }
 
 QImage renderIntroduction()
 {
-    return render(paintIntroduction, { 529, 433 }, Qt::green);
+    return render(paintIntroduction, panelSize(), Qt::green);
 }
 
 TEST(CircuitDrawing, WiresLeadsAndSymbolsAreBlackAndResistorsHollow)

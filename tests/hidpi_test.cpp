@@ -1,4 +1,5 @@
 #include "circuitshapes.h"
+#include "pixelprobes.h"
 #include "scripteddraws.h"
 #include "windowfixture.h"
 
@@ -16,14 +17,18 @@ TEST(DenseScreen, TheWindowIsDrawnAtDeviceResolution)
     const QPixmap grabbed = f.window().grab();
     ASSERT_EQ(grabbed.devicePixelRatio(), 2.0);
     const QImage image = grabbed.toImage();
-    ASSERT_EQ(image.size(), QSize(1244, 888));
+    ASSERT_EQ(image.size(), QSize(kClientWidthPixels, kClientHeightPixels) * 2);
 
     // Across the middle branch between R(2) and voltage source 1: two device pixels of pure
     // black, white on both sides, no grey of an image scaled up.
-    const int y = static_cast<int>(std::lround(9800 * 888 / circuit::kHeight));
+    const circuit::Resistor& r2 = circuit::kResistors[2];
+    const QPoint wire
+        = circuitPixel(r2.lead2[0].x,
+              (r2.bottom + circuit::kSources[1].centre.y - circuit::kSourceRadius) / 2)
+        * 2;
     std::vector<QRgb> row;
-    for (int x = 320; x < 340; ++x)
-        row.push_back(image.pixel(x, y));
+    for (int x = wire.x() - 10; x < wire.x() + 10; ++x)
+        row.push_back(image.pixel(x, wire.y()));
     int black = 0;
     for (const QRgb p : row) {
         EXPECT_TRUE(p == qRgb(0, 0, 0) || p == qRgb(255, 255, 255))

@@ -1,17 +1,18 @@
 #pragma once
 
 #include "circuitshapes.h"
+#include "twips.h"
 
 #include <QImage>
 #include <cmath>
 
 // Pixel probes shared by the tests of the drawings and the window.
 
-// Where a point of the circuit's logical space lands on the 622 x 444 pixel client area.
+// Where a point of the circuit's logical space lands on the client area at its original size.
 inline QPoint circuitPixel(double x, double y)
 {
-    return { static_cast<int>(std::floor(x * 622 / circuit::kWidth + 0.5)),
-        static_cast<int>(std::floor(y * 444 / circuit::kHeight + 0.5)) };
+    return { static_cast<int>(std::floor(x * kClientWidthPixels / circuit::kWidth + 0.5)),
+        static_cast<int>(std::floor(y * kClientHeightPixels / circuit::kHeight + 0.5)) };
 }
 
 inline bool isBlack(QRgb p)

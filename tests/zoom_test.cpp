@@ -28,8 +28,9 @@ std::vector<QPoint> solidProbes()
         probes.push_back({ button.left(), button.center().y() });
         probes.push_back({ button.center().x(), button.bottom() });
     }
-    probes.push_back({ 164, 280 });
-    probes.push_back({ 300, 280 });
+    // The short-circuit lines over the voltage sources.
+    for (const circuit::Source& s : { circuit::kSources[1], circuit::kSources[2] })
+        probes.push_back(circuitPixel(s.centre.x, s.centre.y));
     return probes;
 }
 
@@ -103,7 +104,7 @@ TEST(Zoom, FontsGrowWithTheLayoutAndReturnAtTheOriginalSize)
     resizeAndSettle(f.window(), { 1244, 888 });
     EXPECT_EQ(f.label(ControlName::clr, 0)->font().pixelSize(), 22);
     EXPECT_EQ(f.button(0)->font().pixelSize(), 26);
-    resizeAndSettle(f.window(), { 622, 444 });
+    resizeAndSettle(f.window(), { kClientWidthPixels, kClientHeightPixels });
     EXPECT_EQ(f.label(ControlName::clr, 0)->font().pixelSize(), 11);
     EXPECT_EQ(f.grab(), original) << "pixel for pixel as before";
 }
@@ -144,7 +145,8 @@ TEST(Zoom, EveryOneLineLabelKeepsItsWholeTextAtEveryZoom)
         f.label(id.name, id.index)->setCaption(text);
     for (double zoom = 1.0; zoom <= 3.0; zoom += 0.01) {
         resizeAndSettle(f.window(),
-            { static_cast<int>(std::ceil(622 * zoom)), static_cast<int>(std::ceil(444 * zoom)) });
+            { static_cast<int>(std::ceil(kClientWidthPixels * zoom)),
+                static_cast<int>(std::ceil(kClientHeightPixels * zoom)) });
         for (const auto& [id, text] : texts) {
             ControlLabel* label = f.label(id.name, id.index);
             ASSERT_TRUE(staysOnOneLine(label->paintedFont(), text, label->width()))
