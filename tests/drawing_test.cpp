@@ -46,21 +46,6 @@ QImage render(
     return image;
 }
 
-// The leftmost and rightmost column with ink in a band of rows, or nothing.
-std::optional<std::pair<int, int>> inkColumns(const QImage& image, const QRect& band)
-{
-    std::optional<std::pair<int, int>> found;
-    for (int x = std::max(0, band.left()); x <= std::min(image.width() - 1, band.right()); ++x)
-        for (int y = std::max(0, band.top()); y <= std::min(image.height() - 1, band.bottom());
-             ++y) {
-            if (!isInk(image.pixel(x, y)))
-                continue;
-            found = found ? std::pair(found->first, x) : std::pair(x, x);
-            break;
-        }
-    return found;
-}
-
 QImage renderCircuit()
 {
     return render(

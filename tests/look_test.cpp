@@ -68,20 +68,6 @@ TEST(Look, DisabledCaptionsAreGreyAndTheEnabledOneIsBlack)
     }
 }
 
-// The leftmost and rightmost ink column inside a rectangle, or nothing.
-std::optional<std::pair<int, int>> inkColumns(const QImage& image, const QRect& rect)
-{
-    std::optional<std::pair<int, int>> found;
-    for (int x = rect.left(); x <= rect.right(); ++x)
-        for (int y = rect.top(); y <= rect.bottom(); ++y) {
-            if (!isInk(image.pixel(x, y)))
-                continue;
-            found = found ? std::pair(found->first, x) : std::pair(x, x);
-            break;
-        }
-    return found;
-}
-
 TEST(Look, CentredCaptionsAreCentredAndTheOthersStartAtTheLeft)
 {
     WindowFixture f(workedExampleDraws());

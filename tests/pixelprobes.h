@@ -4,7 +4,10 @@
 #include "twips.h"
 
 #include <QImage>
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 // Pixel probes shared by the tests of the drawings and the window.
 
@@ -38,4 +41,19 @@ inline int countPixels(const QImage& image, const QRect& area, bool (*test)(QRgb
         for (int x = area.left(); x <= area.right(); ++x)
             count += test(image.pixel(x, y));
     return count;
+}
+
+// The leftmost and rightmost column with ink inside a rectangle, or nothing.
+inline std::optional<std::pair<int, int>> inkColumns(const QImage& image, const QRect& area)
+{
+    const QRect inside = area.intersected(image.rect());
+    std::optional<std::pair<int, int>> found;
+    for (int x = inside.left(); x <= inside.right(); ++x)
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            if (!isInk(image.pixel(x, y)))
+                continue;
+            found = found ? std::pair(found->first, x) : std::pair(x, x);
+            break;
+        }
+    return found;
 }
