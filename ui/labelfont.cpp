@@ -8,12 +8,6 @@
 
 namespace {
 
-// Liberation Sans (like Arial) sets the labels' texts a few per cent wider than MS Sans Serif, for
-// which the labels were sized. Condensing the substitute a little keeps the texts' look.
-constexpr int kSubstituteStretch = 94;
-// Below this a face would rather be shrunk than condensed further.
-constexpr int kNarrowestStretch = 70;
-
 const QString kDesignFace = QStringLiteral("MS Sans Serif");
 
 const QStringList& labelFamilies()
@@ -60,8 +54,8 @@ QFont fittedLabelFont(const QFont& font, const QString& text, int width)
     QFont fitted = font;
     const int stretch = font.stretch() > 0 ? font.stretch() : 100;
     const int fittingStretch = static_cast<int>(std::floor(stretch * width / widthOf(font, text)));
-    fitted.setStretch(std::clamp(fittingStretch, kNarrowestStretch, stretch));
-    while (!fits(fitted, text, width) && fitted.stretch() > kNarrowestStretch)
+    fitted.setStretch(std::clamp(fittingStretch, kNarrowestLabelStretch, stretch));
+    while (!fits(fitted, text, width) && fitted.stretch() > kNarrowestLabelStretch)
         fitted.setStretch(fitted.stretch() - 1);
     while (!fits(fitted, text, width) && fitted.pixelSize() > 1)
         fitted.setPixelSize(fitted.pixelSize() - 1);
