@@ -12,6 +12,9 @@
 // drawn over a later one. Geometry in twips; the initial caption, enabled and visible state come
 // from the logic's initial control states.
 
+// The window's title, in both editions.
+inline constexpr const char* kWindowTitle = "Überlagerungssatz - Übung 1";
+
 enum class ControlKind {
     Panel, // the introduction, a windowed area above all other controls
     Label,

@@ -24,7 +24,7 @@ Form1::Form1(UniformSource& source, std::string decimalSeparator, QWidget* paren
     , m_exercise(m_surface, source, std::move(decimalSeparator))
 {
     installAccessibility();
-    setWindowTitle(QStringLiteral("Überlagerungssatz - Übung 1"));
+    setWindowTitle(QString::fromUtf8(kWindowTitle));
     QIcon icon;
     for (const int size : { 16, 32, 48 })
         icon.addFile(
