@@ -69,14 +69,44 @@ install_packages() {
 
 # configure_and_build BUILD_DIR [CMAKE_ARGS...]
 # The settings are applied every time, so a folder configured otherwise before is brought in line;
-# with nothing changed, CMake and Ninja do next to nothing.
+# with nothing changed, CMake and Ninja do next to nothing. BUILD_TARGET, when set, builds only
+# that target.
 configure_and_build() {
     local build_dir="$1"
     shift
     local generator=()
     [ -f "$build_dir/CMakeCache.txt" ] || generator=(-G Ninja)
     cmake -S "$ROOT" -B "$build_dir" "${generator[@]}" "$@" >/dev/null
-    cmake --build "$build_dir" --parallel
+    cmake --build "$build_dir" --parallel ${BUILD_TARGET:+--target "$BUILD_TARGET"}
+}
+
+# What the web edition needs besides: clang and wasm-ld with the wasm32 C and C++ libraries for the
+# module, fontTools and brotli for the fonts, and Chromium for its tests. Node.js and npm come with
+# the machine.
+WEB_PACKAGES=(
+    clang-19
+    lld-19
+    libc++-19-dev-wasm32
+    libc++abi-19-dev-wasm32
+    libclang-rt-19-dev-wasm32
+    wasi-libc
+    python3-fonttools
+    python3-brotli
+    chromium
+)
+
+# The npm packages of package.json at the versions package-lock.json pins, into node_modules of
+# the project; again only when the lock file is newer than the last install.
+install_npm_packages() {
+    if ! command -v npm >/dev/null 2>&1; then
+        echo "The web edition's tests need Node.js and npm; please install them." >&2
+        exit 1
+    fi
+    local stamp="$ROOT/node_modules/.package-lock.json"
+    if [ -f "$stamp" ] && [ "$stamp" -nt "$ROOT/package-lock.json" ]; then
+        return 0
+    fi
+    (cd "$ROOT" && npm ci --no-audit --no-fund --loglevel=error)
 }
 
 # What bench.sh needs besides the tests' packages.

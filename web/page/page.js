@@ -1,0 +1,420 @@
+// The web edition's window. The exercise logic is the desktop's C++ logic compiled to WebAssembly;
+// this script is only the window around it, as the Qt widgets are on the desktop: it builds the
+// controls from the desktop's control table, draws the circuit and the introduction from the
+// desktop's tables, carries out the logic's three window operations, and hands the logic the
+// window's events. It decides nothing about the exercise.
+'use strict';
+
+(() => {
+    const tables = JSON.parse(document.getElementById('tables').textContent);
+    const client = tables.client;
+    const form = document.getElementById('form1');
+    const controlsLayer = document.getElementById('controls');
+
+    function bytesOf(base64) {
+        return Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+    }
+
+    // The three embedded faces, by the tables' names for them.
+    const faces = {
+        sans: { family: 'page-sans', weight: '400' },
+        sansBold: { family: 'page-sans', weight: '700' },
+        serifBold: { family: 'page-serif', weight: '700' },
+    };
+    const fontData = JSON.parse(document.getElementById('fonts').textContent);
+    const fontsReady = Promise.all(Object.entries(faces).map(([name, face]) => {
+        const fontFace = new FontFace(face.family, bytesOf(fontData[name]), { weight: face.weight });
+        document.fonts.add(fontFace);
+        return fontFace.load();
+    }));
+    let fontsLoaded = false;
+
+    function canvasFont(faceName, em) {
+        const face = faces[faceName];
+        return `${face.weight} ${em}px ${face.family}`;
+    }
+
+    // ---- The controls
+
+    const elementOfSlot = [];
+    const controlOfSlot = [];
+    let panel = null;
+    let moduleExports = null;
+    const measuring = document.createElement('canvas').getContext('2d');
+
+    function place(element, rect) {
+        element.style.left = `${rect.left}px`;
+        element.style.top = `${rect.top}px`;
+        element.style.width = `${rect.width}px`;
+        element.style.height = `${rect.height}px`;
+    }
+
+    function applyStyle(element, style) {
+        element.style.setProperty('--text', style.text);
+        element.style.setProperty('--disabled-text', style.disabledText);
+        element.style.fontSize = `${style.pixelSize}px`;
+        element.style.fontWeight = style.bold ? '700' : '400';
+        element.style.textAlign = style.centred ? 'center' : 'left';
+        if (style.background) element.style.background = style.background;
+        if (style.border) element.style.boxShadow = `inset 0 0 0 1px ${style.borderColour}`;
+        const caption = document.createElement('span');
+        caption.className = 'caption';
+        element.append(caption);
+    }
+
+    // The caption in the substitute face, condensed as the desktop condenses it. A caption on one
+    // line condenses further until it fits its label, and below the narrowest stretch gets
+    // smaller instead; only the instruction has more than one line, and it always breaks.
+    function fitCaption(element, control) {
+        const caption = element.firstChild;
+        const { substitute, narrowest } = tables.labelStretch;
+        let factor = substitute / 100;
+        let size = control.style.pixelSize;
+        const text = caption.textContent;
+        if (text !== '' && !text.includes('\n')) {
+            measuring.font = canvasFont(control.style.bold ? 'sansBold' : 'sans', size);
+            const fitting = control.rect.width / measuring.measureText(text).width;
+            if (fitting < factor) {
+                factor = Math.max(fitting, narrowest / 100);
+                size *= fitting / factor;
+            }
+        }
+        // Laid out wider by the same factor, so that it wraps where the narrower text would.
+        caption.style.width = `${100 / factor}%`;
+        caption.style.transform = `scaleX(${factor})`;
+        caption.style.fontSize = `${size}px`;
+    }
+
+    function setCaption(slot, text) {
+        const element = elementOfSlot[slot];
+        element.firstChild.textContent = text.replace(/\r/g, '\n');
+        if (fontsLoaded) fitCaption(element, controlOfSlot[slot]);
+    }
+
+    function enabledStepButton() {
+        return controlsLayer.querySelector('.step-button:enabled');
+    }
+
+    function makeLabel(control) {
+        const element = document.createElement('div');
+        element.className = 'label';
+        applyStyle(element, control.style);
+        if (control.accessibleName) {
+            element.setAttribute('role', 'img');
+            element.setAttribute('aria-label', control.accessibleName);
+        }
+        if (control.name === 'text1') element.setAttribute('aria-live', 'polite');
+        return element;
+    }
+
+    function makeStepButton(control) {
+        const element = document.createElement('button');
+        element.type = 'button';
+        element.className = 'step-button';
+        applyStyle(element, control.style);
+        element.addEventListener('click', () => {
+            const hadFocus = document.activeElement === element;
+            moduleExports.label1_click(control.index);
+            // The clicked button disables itself; the keyboard goes on with the next one.
+            if (hadFocus && element.disabled) enabledStepButton()?.focus();
+        });
+        return element;
+    }
+
+    function makeLine(control) {
+        const element = document.createElement('div');
+        element.className = 'line';
+        element.style.background = control.colour;
+        element.setAttribute('aria-hidden', 'true');
+        return element;
+    }
+
+    let introductionCanvas = null;
+
+    function makePanel(control) {
+        const element = document.createElement('div');
+        element.setAttribute('role', 'dialog');
+        element.setAttribute('aria-modal', 'true');
+        element.setAttribute('aria-label', tables.introduction.title);
+        element.tabIndex = 0;
+        element.style.background = tables.introduction.background;
+        introductionCanvas = document.createElement('canvas');
+        introductionCanvas.setAttribute('aria-hidden', 'true');
+        const text = document.createElement('div');
+        text.className = 'reader-text';
+        for (const paragraph of tables.introduction.plainText.split('\n')) {
+            const p = document.createElement('p');
+            p.textContent = paragraph;
+            text.append(p);
+        }
+        element.append(introductionCanvas, text);
+        const reveal = () => moduleExports?.picture1_dblclick();
+        element.addEventListener('dblclick', reveal);
+        // The keyboard's way to the double-click, as a screen reader's press is on the desktop.
+        element.addEventListener('keydown', (event) => {
+            if (event.key === 'Enter' || event.key === ' ') {
+                event.preventDefault();
+                reveal();
+            }
+        });
+        panel = element;
+        return element;
+    }
+
+    const makers = { panel: makePanel, label: makeLabel, stepButton: makeStepButton, line: makeLine };
+
+    // The table lists the controls from the top of the stacking order down; the document keeps
+    // the logic's order of slots, which reads better and puts the step buttons in order.
+    tables.controls.forEach((control, row) => {
+        const element = makers[control.kind](control);
+        element.dataset.control = control.name;
+        element.style.zIndex = String(tables.controls.length - row);
+        if (control.rect) place(element, control.rect);
+        if (control.description) element.setAttribute('aria-description', control.description);
+        if (control.style) element.firstChild.textContent = control.caption;
+        if (control.kind === 'stepButton') element.disabled = !control.enabled;
+        element.hidden = !control.visible;
+        elementOfSlot[control.slot] = element;
+        controlOfSlot[control.slot] = control;
+    });
+    for (const element of elementOfSlot) {
+        (element === panel ? form : controlsLayer).append(element);
+    }
+    // Nothing under the introduction can be reached while it is up: no click, no key, no
+    // screen reader.
+    controlsLayer.inert = !panel.hidden;
+
+    // ---- The logic's window operations, imported by the module
+
+    let memory = null;
+    const decoder = new TextDecoder();
+    const pageImports = {
+        set_caption(slot, pointer, length) {
+            setCaption(slot, decoder.decode(new Uint8Array(memory.buffer, pointer, length)));
+        },
+        set_enabled(slot, enabled) {
+            elementOfSlot[slot].disabled = !enabled;
+        },
+        set_visible(slot, visible) {
+            const element = elementOfSlot[slot];
+            element.hidden = !visible;
+            if (element === panel) {
+                controlsLayer.inert = visible;
+                if (!visible && document.activeElement === document.body) enabledStepButton()?.focus();
+            }
+        },
+        clock_now() {
+            return performance.timeOrigin + performance.now();
+        },
+    };
+
+    // ---- Zoom and drawing
+
+    // A canvas whose pixels are the device's, covering width x height pixels of the layout.
+    function deviceCanvas(canvas, width, height, scale) {
+        const w = Math.round(width * scale);
+        const h = Math.round(height * scale);
+        if (canvas.width !== w || canvas.height !== h) {
+            canvas.width = w;
+            canvas.height = h;
+        }
+        canvas.style.width = `${w / scale}px`;
+        canvas.style.height = `${h / scale}px`;
+        return canvas.getContext('2d');
+    }
+
+    // The window's rule for lines on the device, as on the desktop: a place lies on the first
+    // device pixel wholly at or after it, and every line is the same whole number of pixels wide.
+    function devicePixel(layoutPixels, scale) {
+        return Math.ceil(layoutPixels * scale - 1e-6);
+    }
+
+    function lineWidth(scale) {
+        return Math.max(1, Math.round(scale));
+    }
+
+    // Draws a text at its baseline, with the size the tables give per unit of the drawing.
+    function drawText(context, face, size, text, x, baseline, sx, sy) {
+        context.save();
+        context.translate(x, baseline);
+        context.scale(size.horizontalScale * sx / sy, 1);
+        context.font = canvasFont(face, size.em * sy);
+        context.fillText(text, 0, 0);
+        context.restore();
+    }
+
+    const circuitCanvas = document.createElement('canvas');
+    circuitCanvas.setAttribute('aria-hidden', 'true');
+    form.prepend(circuitCanvas);
+
+    function drawCircuit(scale) {
+        const c = tables.circuit;
+        const context = deviceCanvas(circuitCanvas, client.width, client.height, scale);
+        context.fillStyle = c.background;
+        context.fillRect(0, 0, circuitCanvas.width, circuitCanvas.height);
+
+        // The drawing's points lie on the pixels of the original layout, zoomed as the controls'
+        // edges are, so that a wire meets the short-circuit line that continues it.
+        const width = lineWidth(scale);
+        const snapped = (p) => [
+            devicePixel(Math.round(p.x * client.width / c.width), scale),
+            devicePixel(Math.round(p.y * client.height / c.height), scale),
+        ];
+        const centred = (p) => snapped(p).map((v) => v + width / 2);
+        const segment = (a, b) => {
+            const [ax, ay] = snapped(a);
+            const [bx, by] = snapped(b);
+            context.fillRect(Math.min(ax, bx), Math.min(ay, by),
+                Math.abs(ax - bx) + width, Math.abs(ay - by) + width);
+        };
+        context.fillStyle = c.lineColour;
+        context.strokeStyle = c.lineColour;
+        context.lineWidth = width;
+        for (const r of c.resistors) {
+            const corners = [{ x: r.left, y: r.top }, { x: r.right, y: r.top },
+                { x: r.right, y: r.bottom }, { x: r.left, y: r.bottom }];
+            corners.forEach((corner, i) => segment(corner, corners[(i + 1) % 4]));
+            segment(...r.lead1);
+            segment(...r.lead2);
+        }
+        for (const s of c.sources) segment(...s.symbol);
+        for (const wire of c.wires) {
+            for (let i = 1; i < wire.length; ++i) segment(wire[i - 1], wire[i]);
+        }
+        const sx = scale * client.width / c.width;
+        const sy = scale * client.height / c.height;
+        for (const s of c.sources) {
+            context.beginPath();
+            context.ellipse(s.centre.x * sx + width / 2, s.centre.y * sy + width / 2,
+                c.sourceRadius * sx, c.sourceRadius * sy, 0, 0, 2 * Math.PI);
+            context.stroke();
+        }
+        for (const a of c.arrows) {
+            segment(a.start, a.tip);
+            context.beginPath();
+            for (const corner of [a.tip, a.base1, a.base2]) context.lineTo(...centred(corner));
+            context.closePath();
+            context.fill();
+            context.stroke();
+        }
+        for (const t of c.texts) {
+            context.fillStyle = t.colour;
+            drawText(context, t.face, t.size, t.text, t.anchor.x * sx,
+                (t.anchor.y - t.size.baselineAboveBottom) * sy, sx, sy);
+        }
+    }
+
+    function drawIntroduction(scale) {
+        const intro = tables.introduction;
+        const rect = controlOfSlot.find((control) => control.kind === 'panel').rect;
+        const context = deviceCanvas(introductionCanvas, rect.width, rect.height, scale);
+        const sx = rect.width * scale / intro.width;
+        const sy = rect.height * scale / intro.height;
+        context.fillStyle = intro.background;
+        context.fillRect(0, 0, introductionCanvas.width, introductionCanvas.height);
+        const bar = intro.bar;
+        context.fillStyle = bar.colour;
+        context.fillRect(bar.left * sx, bar.top * sy, (bar.right - bar.left) * sx,
+            (bar.bottom - bar.top) * sy);
+        for (const line of intro.lines) {
+            context.fillStyle = line.colour;
+            drawText(context, intro.face, line.size, line.text, line.x * sx,
+                (line.top + line.size.baselineBelowTop) * sy, sx, sy);
+        }
+    }
+
+    function placeLines(scale) {
+        const width = lineWidth(scale);
+        for (const control of controlOfSlot) {
+            if (control.kind !== 'line') continue;
+            const { x1, y1, x2, y2 } = control.line;
+            const left = devicePixel(Math.min(x1, x2), scale);
+            const top = devicePixel(Math.min(y1, y2), scale);
+            const right = x1 === x2 ? left + width : devicePixel(Math.max(x1, x2), scale);
+            const bottom = y1 === y2 ? top + width : devicePixel(Math.max(y1, y2), scale);
+            place(elementOfSlot[control.slot], {
+                left: left / scale, top: top / scale,
+                width: (right - left) / scale, height: (bottom - top) / scale,
+            });
+        }
+    }
+
+    // The whole window zooms uniformly into the viewport, centred, on whole device pixels.
+    function layout() {
+        const ratio = window.devicePixelRatio || 1;
+        const zoom = Math.min(innerWidth / client.width, innerHeight / client.height);
+        const left = Math.round((innerWidth - client.width * zoom) / 2 * ratio) / ratio;
+        const top = Math.round((innerHeight - client.height * zoom) / 2 * ratio) / ratio;
+        form.style.width = `${client.width}px`;
+        form.style.height = `${client.height}px`;
+        form.style.transform = `translate(${left}px, ${top}px) scale(${zoom})`;
+        const scale = zoom * ratio;
+        placeLines(scale);
+        if (fontsLoaded) {
+            drawCircuit(scale);
+            drawIntroduction(scale);
+        }
+    }
+
+    let resolutionQuery = null;
+    function watchResolution() {
+        resolutionQuery?.removeEventListener('change', onResolutionChange);
+        resolutionQuery = matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`);
+        resolutionQuery.addEventListener('change', onResolutionChange);
+    }
+    function onResolutionChange() {
+        watchResolution();
+        layout();
+    }
+    addEventListener('resize', layout);
+    watchResolution();
+    layout();
+
+    // ---- The module
+
+    // For tests and demonstrations: #draws=U1,U2,... gives new exercises these uniform draws in
+    // [0, 1) instead of random ones.
+    function scriptedDraws(capacity) {
+        const match = location.hash.match(/^#draws=(.+)$/);
+        if (!match) return null;
+        const draws = match[1].split(',').map(Number);
+        if (draws.length > capacity || draws.some((d) => !(d >= 0 && d < 1))) {
+            console.error(`Überlagerungssatz: ignoring '${location.hash}': expected at most ${capacity} numbers in [0, 1)`);
+            return null;
+        }
+        return draws;
+    }
+
+    function writeInput(exports, bytes) {
+        new Uint8Array(memory.buffer, exports.input_buffer(), bytes.length).set(bytes);
+    }
+
+    async function startModule() {
+        const packed = bytesOf(document.getElementById('module').textContent.trim());
+        const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'));
+        const { instance } = await WebAssembly.instantiate(
+            await new Response(stream).arrayBuffer(), { page: pageImports });
+        const exports = instance.exports;
+        memory = exports.memory;
+        const draws = scriptedDraws(exports.input_buffer_size() / Float64Array.BYTES_PER_ELEMENT);
+        if (draws) {
+            writeInput(exports, new Uint8Array(new Float64Array(draws).buffer));
+            exports.use_scripted_draws(draws.length);
+        }
+        await fontsReady;
+        // The decimal separator of the browser's locale, as the desktop takes the system's.
+        const separator = new Intl.NumberFormat().formatToParts(1.5)
+            .find((part) => part.type === 'decimal').value;
+        const encoded = new TextEncoder().encode(separator);
+        writeInput(exports, encoded);
+        moduleExports = exports;
+        exports.form_load(encoded.length);
+    }
+
+    fontsReady.then(() => {
+        fontsLoaded = true;
+        controlOfSlot.forEach((control) => control.style && fitCaption(elementOfSlot[control.slot], control));
+        layout();
+    });
+    startModule().catch((error) => console.error(`Überlagerungssatz: ${error}`));
+})();
