@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors, and runs every test headless: once in
-# the release configuration with the distribution's hardening, once more with AddressSanitizer,
-# UndefinedBehaviorSanitizer and leak checking.
+# the release configuration with the distribution's hardening and the web edition in Chromium,
+# once more with AddressSanitizer, UndefinedBehaviorSanitizer and leak checking.
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/common.sh"
 
-install_packages "${PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+install_packages "${PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WEB_PACKAGES[@]}"
+install_npm_packages
 
-configure_and_build "$ROOT/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DUEBERLAGERUNG_WERROR=ON
+configure_and_build "$ROOT/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DUEBERLAGERUNG_WERROR=ON \
+    -DUEBERLAGERUNG_WEB=ON
 ctest --test-dir "$ROOT/build-test" --output-on-failure --parallel "$(nproc)"
 
 configure_and_build "$ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug -DUEBERLAGERUNG_WERROR=ON \

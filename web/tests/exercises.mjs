@@ -1,0 +1,28 @@
+// What the web edition's tests share: scripted draws, and what the desktop's logic does with them
+// according to the replay tool.
+
+import { execFileSync } from 'node:child_process';
+
+// The uniform draws that make a new exercise come out with the given values: E6 positions k
+// (0..5, for 1.0 .. 6.8 kOhm) for R0..R4, then source values 1..24 for E0..E2. Each draw sits in
+// the middle of its interval.
+export function drawsFor(e6Positions, sourceValues) {
+    return [...e6Positions.map((k) => (k + 0.5) / 6), ...sourceValues.map((e) => (e - 0.5) / 24)];
+}
+
+// The replay tool's transcript for the events, one string per call.
+export function replayTranscript(program, { separator, draws, events }) {
+    const out = execFileSync(program,
+        ['--decimal-separator', separator, '--draws', draws.join(','), ...events],
+        { encoding: 'utf8' });
+    return out.split('\n').filter((line) => line !== '');
+}
+
+// A transcript line taken apart: SetCaption cli2(0) "-2,59" gives
+// { call: 'SetCaption', control: 'cli2(0)', value: '-2,59' }; flags become booleans.
+export function parseTranscriptLine(line) {
+    const [, call, control, rest] = line.match(/^(\w+) (\S+) (.*)$/);
+    if (call !== 'SetCaption') return { call, control, value: rest === 'true' };
+    const value = rest.slice(1, -1).replace(/\\(.)/g, (_, c) => (c === 'r' ? '\r' : c));
+    return { call, control, value };
+}

@@ -1,0 +1,139 @@
+// The WebAssembly module under Node, without a page: every call it makes to the window must be
+// the call the replay tool prints for the same draws and events, in the same order.
+//
+// Environment: MODULE_WASM (the module), PAGE_TABLES (the tables the page is built from, for the
+// control names), REPLAY_PROGRAM (ueberlagerungssatz-replay).
+
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import { test } from 'node:test';
+
+import { drawsFor, replayTranscript } from './exercises.mjs';
+
+const wasm = fs.readFileSync(process.env.MODULE_WASM);
+const tables = JSON.parse(fs.readFileSync(process.env.PAGE_TABLES, 'utf8'));
+const nameOfSlot = new Map(tables.controls.map((control) => [control.slot, control.name]));
+
+// The module over a surface that writes transcript lines, as the replay tool prints them.
+async function recordingModule({ clock = () => Date.now() } = {}) {
+    const lines = [];
+    let memory;
+    const text = (pointer, length) =>
+        new TextDecoder().decode(new Uint8Array(memory.buffer, pointer, length));
+    const quoted = (value) =>
+        '"' + value.replace(/[\\"]/g, (c) => '\\' + c).replace(/\r/g, '\\r') + '"';
+    const flag = (value) => (value ? 'true' : 'false');
+    const page = {
+        set_caption: (slot, pointer, length) =>
+            lines.push(`SetCaption ${nameOfSlot.get(slot)} ${quoted(text(pointer, length))}`),
+        set_enabled: (slot, enabled) =>
+            lines.push(`SetEnabled ${nameOfSlot.get(slot)} ${flag(enabled)}`),
+        set_visible: (slot, visible) =>
+            lines.push(`SetVisible ${nameOfSlot.get(slot)} ${flag(visible)}`),
+        clock_now: clock,
+    };
+    const { instance } = await WebAssembly.instantiate(wasm, { page });
+    memory = instance.exports.memory;
+    return { exports: instance.exports, memory, lines };
+}
+
+function writeInput(module, bytes) {
+    const buffer = module.exports.input_buffer();
+    new Uint8Array(module.memory.buffer, buffer, bytes.length).set(bytes);
+}
+
+function load(module, separator, draws) {
+    if (draws) {
+        const bytes = new Uint8Array(new Float64Array(draws).buffer);
+        writeInput(module, bytes);
+        module.exports.use_scripted_draws(draws.length);
+    }
+    const encoded = new TextEncoder().encode(separator);
+    writeInput(module, encoded);
+    module.exports.form_load(encoded.length);
+}
+
+// The events of the replay tool, delivered to the module's exports.
+function deliver(module, event) {
+    if (event === 'dblclick') module.exports.picture1_dblclick();
+    else module.exports.label1_click(Number(event.slice('click:'.length)));
+}
+
+const worked = drawsFor([0, 1, 2, 3, 4], [12, 10, 5]);
+const whole = ['dblclick', 'click:0', 'click:1', 'click:2', 'click:3'];
+
+const cases = [
+    { name: 'the worked example in German', separator: ',', draws: worked, events: whole },
+    {
+        name: 'the smallest and largest draws, in English, and Wiederholen',
+        separator: '.',
+        draws: [...Array(8).fill(0), ...Array(8).fill(0.9999999999999999)],
+        events: [...whole, 'click:4', 'click:0', 'click:1'],
+    },
+    {
+        // Two bytes in UTF-8: the separator crosses the module's boundary as bytes, not as
+        // characters.
+        name: 'three exercises with the Arabic separator',
+        separator: '\u066b',
+        draws: [
+            ...drawsFor([1, 2, 3, 4, 5], [7, 13, 22]),
+            ...drawsFor([3, 3, 3, 3, 3], [24, 24, 24]),
+            ...drawsFor([4, 0, 2, 5, 1], [2, 19, 8]),
+        ],
+        events: [...whole, 'click:4', 'click:0', 'click:1', 'click:2', 'click:3', 'click:4'],
+    },
+];
+
+for (const c of cases) {
+    test(`module makes the replay tool's calls: ${c.name}`, async () => {
+        const module = await recordingModule();
+        load(module, c.separator, c.draws);
+        for (const event of c.events) deliver(module, event);
+        assert.equal(module.exports.scripted_draws_ran_dry(), 0, 'the case gives enough draws');
+        const expected = replayTranscript(process.env.REPLAY_PROGRAM, {
+            separator: c.separator,
+            draws: c.draws,
+            events: ['load', ...c.events],
+        });
+        assert.deepEqual(module.lines, expected);
+    });
+}
+
+test('module draws from the clock the page gives it', async () => {
+    let readings = 0;
+    const module = await recordingModule({
+        clock: () => {
+            readings += 1;
+            return 1.7e12 + readings * 0.001; // a microsecond apart: one tick of a coarse clock
+        },
+    });
+    load(module, ',');
+    // One reading to seed, then one before each of the eight draws.
+    assert.equal(readings, 9);
+    const resistances = module.lines.slice(0, 5).map((line) => line.match(/"(.*) kOhm"/)[1]);
+    for (const r of resistances) assert.ok(['1', '1,5', '2,2', '3,3', '4,7', '6,8'].includes(r), r);
+    const sources = module.lines.slice(5, 8).map((line) => Number(line.match(/"(\d+) (mA|V)"/)[1]));
+    for (const e of sources) assert.ok(e >= 1 && e <= 24, String(e));
+});
+
+test('module needs nothing from the page but its four functions', () => {
+    const imports = WebAssembly.Module.imports(new WebAssembly.Module(wasm));
+    assert.deepEqual(
+        imports.map((i) => `${i.module}.${i.name}`).sort(),
+        ['page.clock_now', 'page.set_caption', 'page.set_enabled', 'page.set_visible']);
+});
+
+test('module ignores a button index outside 0..4', async () => {
+    const module = await recordingModule();
+    load(module, ',', worked);
+    module.exports.picture1_dblclick();
+    const before = module.lines.length;
+    for (const index of [-1, 5, 1000]) module.exports.label1_click(index);
+    assert.equal(module.lines.length, before);
+});
+
+test('module tells when a test gave it too few draws', async () => {
+    const module = await recordingModule();
+    load(module, ',', worked.slice(0, 7));
+    assert.equal(module.exports.scripted_draws_ran_dry(), 1);
+});

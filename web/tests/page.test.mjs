@@ -1,0 +1,255 @@
+// The web edition in headless Chromium, opened from the file system and worked with real mouse
+// events: after every event the text, enabled state and visibility of every control must be what
+// the desktop's logic gives for the same draws (by the replay tool), the drawing must show the
+// sources each step replaces, and the drawings must look as the desktop draws them.
+//
+// Environment: PAGE_HTML (the page), PAGE_TABLES (its tables), REPLAY_PROGRAM
+// (ueberlagerungssatz-replay), SCREENSHOTS_PROGRAM (ueberlagerungssatz-screenshots).
+
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+
+import { launchChromium, openPage, pageUrl } from './browser.mjs';
+import { drawsFor, parseTranscriptLine, replayTranscript } from './exercises.mjs';
+import { decodePng } from './png.mjs';
+
+const tables = JSON.parse(fs.readFileSync(process.env.PAGE_TABLES, 'utf8'));
+const controlNamed = new Map(tables.controls.map((control) => [control.name, control]));
+const worked = drawsFor([0, 1, 2, 3, 4], [12, 10, 5]);
+
+let chromium;
+before(async () => {
+    chromium = await launchChromium();
+});
+after(async () => {
+    await chromium?.close();
+});
+
+// ---- What the page shows, and what it should show
+
+async function shownStates(page) {
+    return page.$$eval('[data-control]', (elements) => elements.map((e) => ({
+        name: e.dataset.control,
+        text: e.textContent,
+        enabled: !e.disabled,
+        rendered: getComputedStyle(e).display !== 'none',
+    })));
+}
+
+// The states of all controls after the replay tool's calls, from their initial states.
+function expectedStates(transcript) {
+    const states = new Map(tables.controls.map((c) => [c.name, {
+        caption: c.caption, enabled: c.enabled, visible: c.visible }]));
+    for (const line of transcript) {
+        const { call, control, value } = parseTranscriptLine(line);
+        const state = states.get(control);
+        if (call === 'SetCaption') state.caption = value;
+        else if (call === 'SetEnabled') state.enabled = value;
+        else state.visible = value;
+    }
+    return states;
+}
+
+function assertShows(shown, expected, after) {
+    assert.equal(shown.length, tables.controls.length, 'one element per control');
+    for (const element of shown) {
+        const want = expected.get(element.name);
+        const control = controlNamed.get(element.name);
+        const where = `${element.name} after ${after}`;
+        if (control.style) assert.equal(element.text, want.caption.replace(/\r/g, '\n'), where);
+        assert.equal(element.enabled, want.enabled, `enabled: ${where}`);
+        assert.equal(element.rendered, want.visible, `rendered: ${where}`);
+    }
+}
+
+// ---- Real mouse events at the places the table gives the controls
+
+function centreOf(name) {
+    const r = controlNamed.get(name).rect;
+    return [r.left + r.width / 2, r.top + r.height / 2];
+}
+
+async function deliver(page, event) {
+    if (event === 'dblclick') {
+        await page.mouse.click(...centreOf('Picture1'), { count: 2 });
+    } else {
+        await page.mouse.click(...centreOf(`Label1(${event.slice('click:'.length)})`));
+    }
+}
+
+// Every event, covered and disabled buttons too: the replay tool delivers only what the window
+// would, so where the page let a click through, the two would part.
+const wholeExercise = ['click:0', 'click:2', 'dblclick', 'click:1', 'click:3', 'click:0',
+    'click:1', 'click:1', 'click:2', 'click:3', 'click:4', 'click:0'];
+
+const exercises = [
+    { name: 'the worked example in a German browser', locale: 'de-DE', separator: ',',
+        draws: [...worked, ...drawsFor([5, 4, 3, 2, 1], [24, 1, 17])] },
+    { name: 'other values in an English browser', locale: 'en-US', separator: '.',
+        draws: [...drawsFor([2, 5, 1, 0, 3], [3, 22, 9]), ...drawsFor([0, 0, 5, 5, 0], [1, 24, 2])] },
+];
+
+for (const c of exercises) {
+    test(`a whole exercise with the mouse: ${c.name}`, async () => {
+        const { page, errors } = await openPage(chromium.browser, pageUrl(process.env.PAGE_HTML, c.draws),
+            { locale: c.locale });
+        const events = ['load'];
+        assertShows(await shownStates(page), expectedStates(replayTranscript(
+            process.env.REPLAY_PROGRAM, { separator: c.separator, draws: c.draws, events })), 'load');
+        for (const event of wholeExercise) {
+            await deliver(page, event);
+            events.push(event);
+            const transcript = replayTranscript(process.env.REPLAY_PROGRAM,
+                { separator: c.separator, draws: c.draws, events });
+            assertShows(await shownStates(page), expectedStates(transcript), events.join(' '));
+        }
+        assert.deepEqual(errors, []);
+        await page.close();
+    });
+}
+
+test('the page is the German window, and asks for nothing but its own file', async () => {
+    const page = await chromium.browser.newPage();
+    const requests = [];
+    page.on('request', (request) => requests.push(request.url()));
+    await page.goto(pageUrl(process.env.PAGE_HTML));
+    await page.waitForFunction(
+        () => document.querySelector('[data-control="cle(0)"]')?.textContent !== '');
+    assert.equal(await page.title(), tables.title);
+    assert.equal(await page.$eval('html', (html) => html.lang), 'de');
+    assert.deepEqual(requests.filter((url) => !url.startsWith('data:') && !url.startsWith('blob:')),
+        [pageUrl(process.env.PAGE_HTML)]);
+    // Without scripted draws the clock-seeded source fills in E6 values.
+    const r = await page.$eval('[data-control="clr(0)"]', (e) => e.textContent);
+    assert.match(r, /^(1|1[.,]5|2[.,]2|3[.,]3|4[.,]7|6[.,]8) kOhm$/);
+    await page.close();
+});
+
+test('nothing under the introduction can be reached: mouse, keyboard or screen reader', async () => {
+    const { page } = await openPage(chromium.browser, pageUrl(process.env.PAGE_HTML, worked));
+    const before = await shownStates(page);
+    await page.mouse.click(...centreOf('Label1(0)'));
+    for (let i = 0; i < 6; ++i) {
+        await page.keyboard.press('Tab');
+        assert.notEqual(await page.evaluate(() => document.activeElement.tagName), 'BUTTON');
+    }
+    const tree = JSON.stringify(await page.accessibility.snapshot());
+    assert.doesNotMatch(tree, /"role":"button"/);
+    assert.match(tree, /Netzwerkanalyse nach dem Überlagerungsprinzip/);
+    // A single click on the panel leaves it up: only the double-click reveals the exercise.
+    await page.mouse.click(...centreOf('Picture1'));
+    assert.deepEqual(await shownStates(page), before);
+    await page.close();
+});
+
+test('a screen reader reads every value and the keyboard presses the buttons', async () => {
+    const { page } = await openPage(chromium.browser, pageUrl(process.env.PAGE_HTML, worked));
+    // The introduction takes the keyboard's Enter for its double-click.
+    await page.focus('[data-control="Picture1"]');
+    await page.keyboard.press('Enter');
+    await page.keyboard.press('Enter');
+    const tree = JSON.stringify(await page.accessibility.snapshot({ interestingOnly: false }));
+    for (const text of ['"Schritt 1"', '"Schritt 2"', '"Wiederholen"', '"12 mA"', '"1,5 kOhm"',
+        '"-2,59"', '"-9,41"', '"I2 in mA, Schritt 1"', '"Spannungsquelle 1 durch Kurzschluss ersetzt"'])
+        assert.ok(tree.includes(text), `the screen reader finds ${text}`);
+    assert.equal(await page.$eval('[data-control="cli2(0)"]', (e) => e.textContent), '-2,59');
+    assert.equal(await page.evaluate(() => document.activeElement.dataset.control), 'Label1(1)',
+        'the keyboard goes on with the next step');
+    await page.close();
+});
+
+// ---- Pixel probes
+
+function isBlack([r, g, b]) {
+    return r + g + b < 180;
+}
+
+function isWhite([r, g, b]) {
+    return r === 255 && g === 255 && b === 255;
+}
+
+async function screenshot(page) {
+    return decodePng(await page.screenshot({ type: 'png' }));
+}
+
+// Where a point of the circuit's logical space lands in a screenshot.
+function circuitPixel(x, y, ratio) {
+    const c = tables.circuit;
+    return [Math.floor(x * tables.client.width / c.width * ratio + 0.5 * ratio),
+        Math.floor(y * tables.client.height / c.height * ratio + 0.5 * ratio)];
+}
+
+function countIn(image, [left, top], [right, bottom], test) {
+    let count = 0;
+    for (let y = top; y <= bottom; ++y)
+        for (let x = left; x <= right; ++x) count += test(image.rgb(x, y));
+    return count;
+}
+
+for (const ratio of [1, 2]) {
+    test(`the drawing shows the replaced sources at a device pixel ratio of ${ratio}`, async () => {
+        const { page } = await openPage(chromium.browser, pageUrl(process.env.PAGE_HTML, worked),
+            { deviceScaleFactor: ratio });
+        const c = tables.circuit;
+        let image = await screenshot(page);
+        const circleSide = (s) => {
+            const [x, y] = circuitPixel(s.centre.x - c.sourceRadius, s.centre.y, ratio);
+            return countIn(image, [x - ratio, y - ratio], [x + ratio, y + ratio], isBlack);
+        };
+        // The introduction covers the table's heading I3/mA, to the right of the panel too.
+        const heading = c.texts.find((t) => t.text === 'I3/mA');
+        const headingBox = [circuitPixel(heading.anchor.x, heading.anchor.y - 1100, ratio),
+            circuitPixel(31000, heading.anchor.y, ratio)];
+        assert.equal(countIn(image, ...headingBox, isBlack), 0, 'heading hidden');
+
+        await deliver(page, 'dblclick');
+        await deliver(page, 'click:0');
+        image = await screenshot(page);
+        assert.ok(countIn(image, ...headingBox, isBlack) > 10, 'heading shown');
+        // Voltage source 1 short-circuited: an unbroken line from R(2) down to the bottom wire,
+        // solid black on the device's pixels, with white beside it.
+        const [middle] = circuitPixel(8470, 0, ratio);
+        const [, from] = circuitPixel(0, 9370, ratio);
+        const [, to] = circuitPixel(0, 14974, ratio);
+        for (let y = from; y <= to; ++y) {
+            const shade = image.rgb(middle, y);
+            assert.deepEqual(shade, [0, 0, 0], `middle branch at ${y}`);
+        }
+        assert.ok(isWhite(image.rgb(middle - ratio - 1, (from + to) >> 1)));
+        assert.ok(isWhite(image.rgb(middle + 2 * ratio, (from + to) >> 1)));
+        assert.equal(circleSide(c.sources[1]), 0, 'voltage source 1 covered');
+        assert.equal(circleSide(c.sources[2]), 0, 'voltage source 2 covered');
+        assert.ok(circleSide(c.sources[0]) > 0, 'current source shown');
+
+        await deliver(page, 'click:1');
+        image = await screenshot(page);
+        // The current source open: its branch has a gap between R(0) and the bottom wire.
+        const [left] = circuitPixel(2395, 0, ratio);
+        let gap = 0;
+        for (let y = circuitPixel(0, 9837, ratio)[1]; y <= circuitPixel(0, 14974, ratio)[1]; ++y)
+            gap += isWhite(image.rgb(left, y));
+        assert.ok(gap > 40 * ratio, `gap of ${gap}`);
+        assert.ok(circleSide(c.sources[1]) > 0, 'voltage source 1 shown');
+
+        await deliver(page, 'click:2');
+        await deliver(page, 'click:3');
+        image = await screenshot(page);
+        for (const s of c.sources) assert.ok(circleSide(s) > 0, `source at ${s.centre.x}`);
+        const isBlue = ([r, g, b]) => b > 200 && r < 120 && g < 120;
+        for (const t of c.texts.filter((t) => t.colour === '#0000ff')) {
+            const box = [circuitPixel(t.anchor.x, t.anchor.y - 1400, ratio),
+                circuitPixel(t.anchor.x + 700, t.anchor.y, ratio)];
+            assert.ok(countIn(image, ...box, isBlue) > 10 * ratio * ratio, t.text);
+        }
+        const isRed = ([r, g, b]) => r > 200 && g < 100 && b < 100;
+        const instruction = controlNamed.get('text1').rect;
+        assert.ok(countIn(image, [instruction.left * ratio, instruction.top * ratio],
+            [(instruction.left + instruction.width) * ratio, (instruction.top + 30) * ratio],
+            isRed) > 20, 'the red instruction');
+        await page.close();
+    });
+}
