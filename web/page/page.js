@@ -12,7 +12,10 @@
     const controlsLayer = document.getElementById('controls');
 
     function bytesOf(base64) {
-        return Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+        const text = atob(base64);
+        const bytes = new Uint8Array(text.length);
+        for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+        return bytes;
     }
 
     // The three embedded faces, by the tables' names for them.
@@ -91,8 +94,12 @@
         if (fontsLoaded) fitCaption(element, controlOfSlot[slot]);
     }
 
-    function enabledStepButton() {
-        return controlsLayer.querySelector('.step-button:enabled');
+    // Focuses the enabled step button with the next frame, which lays the window out anyway:
+    // focusing at once would lay it out inside the click.
+    function focusStepButtonSoon() {
+        requestAnimationFrame(() => {
+            controlsLayer.querySelector('.step-button:enabled')?.focus({ preventScroll: true });
+        });
     }
 
     function makeLabel(control) {
@@ -116,7 +123,7 @@
             const hadFocus = document.activeElement === element;
             moduleExports.label1_click(control.index);
             // The clicked button disables itself; the keyboard goes on with the next one.
-            if (hadFocus && element.disabled) enabledStepButton()?.focus();
+            if (hadFocus) focusStepButtonSoon();
         });
         return element;
     }
@@ -197,11 +204,11 @@
         },
         set_visible(slot, visible) {
             const element = elementOfSlot[slot];
+            const hadFocus = element.contains(document.activeElement);
             element.hidden = !visible;
-            if (element === panel) {
-                controlsLayer.inert = visible;
-                if (!visible && document.activeElement === document.body) enabledStepButton()?.focus();
-            }
+            if (element === panel) controlsLayer.inert = visible;
+            // The keyboard goes on with the step button.
+            if (hadFocus && !visible) focusStepButtonSoon();
         },
         clock_now() {
             return performance.timeOrigin + performance.now();
@@ -368,7 +375,6 @@
     }
     addEventListener('resize', layout);
     watchResolution();
-    layout();
 
     // ---- The module
 
@@ -401,7 +407,6 @@
             writeInput(exports, new Uint8Array(new Float64Array(draws).buffer));
             exports.use_scripted_draws(draws.length);
         }
-        await fontsReady;
         // The decimal separator of the browser's locale, as the desktop takes the system's.
         const separator = new Intl.NumberFormat().formatToParts(1.5)
             .find((part) => part.type === 'decimal').value;
@@ -415,6 +420,10 @@
         fontsLoaded = true;
         controlOfSlot.forEach((control) => control.style && fitCaption(elementOfSlot[control.slot], control));
         layout();
+        // Nothing but the introduction can be seen or reached before the double-click, so the
+        // module starts once the introduction is on the screen.
+        requestAnimationFrame(() => setTimeout(() => {
+            startModule().catch((error) => console.error(`Überlagerungssatz: ${error}`));
+        }));
     });
-    startModule().catch((error) => console.error(`Überlagerungssatz: ${error}`));
 })();
