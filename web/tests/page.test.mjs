@@ -148,15 +148,19 @@ test('nothing under the introduction can be reached: mouse, keyboard or screen r
 
 test('a screen reader reads every value and the keyboard presses the buttons', async () => {
     const { page } = await openPage(chromium.browser, pageUrl(process.env.PAGE_HTML, worked));
-    // The introduction takes the keyboard's Enter for its double-click.
+    // The introduction takes the keyboard's Enter for its double-click; the focus moves on to
+    // the first step with the next frame.
     await page.focus('[data-control="Picture1"]');
     await page.keyboard.press('Enter');
+    await page.evaluate(() => new Promise(requestAnimationFrame));
     await page.keyboard.press('Enter');
     const tree = JSON.stringify(await page.accessibility.snapshot({ interestingOnly: false }));
     for (const text of ['"Schritt 1"', '"Schritt 2"', '"Wiederholen"', '"12 mA"', '"1,5 kOhm"',
         '"-2,59"', '"-9,41"', '"I2 in mA, Schritt 1"', '"Spannungsquelle 1 durch Kurzschluss ersetzt"'])
         assert.ok(tree.includes(text), `the screen reader finds ${text}`);
     assert.equal(await page.$eval('[data-control="cli2(0)"]', (e) => e.textContent), '-2,59');
+    // The focus moves with the next frame.
+    await page.evaluate(() => new Promise(requestAnimationFrame));
     assert.equal(await page.evaluate(() => document.activeElement.dataset.control), 'Label1(1)',
         'the keyboard goes on with the next step');
     await page.close();
@@ -253,3 +257,96 @@ for (const ratio of [1, 2]) {
         await page.close();
     });
 }
+
+// ---- Zoom
+
+const zooms = [
+    { viewport: [622, 444], zoom: 1, origin: [0, 0] },
+    { viewport: [1244, 888], zoom: 2, origin: [0, 0] },
+    { viewport: [1000, 444], zoom: 1, origin: [189, 0] },
+    { viewport: [933, 1000], zoom: 1.5, origin: [0, 167] },
+];
+
+for (const z of zooms) {
+    test(`every control at its place zoomed into a ${z.viewport.join(' x ')} viewport`, async () => {
+        const [width, height] = z.viewport;
+        const { page } = await openPage(chromium.browser, pageUrl(process.env.PAGE_HTML, worked),
+            { width, height });
+        const boxes = await page.$$eval('[data-control]', (elements) => Object.fromEntries(
+            elements.map((e) => {
+                const r = e.getBoundingClientRect();
+                return [e.dataset.control, [r.left, r.top, r.width, r.height]];
+            })));
+        for (const control of tables.controls.filter((c) => c.rect && c.visible)) {
+            const r = control.rect;
+            const want = [z.origin[0] + r.left * z.zoom, z.origin[1] + r.top * z.zoom,
+                r.width * z.zoom, r.height * z.zoom];
+            boxes[control.name].forEach((value, i) =>
+                assert.ok(Math.abs(value - want[i]) < 0.01, `${control.name}: ${boxes[control.name]} for ${want}`));
+        }
+        await page.close();
+    });
+}
+
+// ---- The same pictures as the desktop's
+
+// The leftmost, rightmost, top and bottom pixel in a box that passes the test, or nothing.
+function inkExtent(image, [left, top], [right, bottom], test) {
+    let extent = null;
+    for (let y = Math.max(0, top); y <= Math.min(image.height - 1, bottom); ++y) {
+        for (let x = Math.max(0, left); x <= Math.min(image.width - 1, right); ++x) {
+            if (!test(image.rgb(x, y))) continue;
+            extent ??= [x, y, x, y];
+            extent = [Math.min(extent[0], x), Math.min(extent[1], y), Math.max(extent[2], x),
+                Math.max(extent[3], y)];
+        }
+    }
+    return extent;
+}
+
+function assertSameExtent(desktop, web, box, test, tolerance, what) {
+    const want = inkExtent(desktop, ...box, test);
+    const got = inkExtent(web, ...box, test);
+    assert.ok(want, `the desktop draws ${what}`);
+    assert.ok(got && got.every((v, i) => Math.abs(v - want[i]) <= tolerance),
+        `${what}: ink at ${got}, on the desktop at ${want}`);
+}
+
+test('the drawings look as the desktop draws them, text by text', async () => {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'ueberlagerungssatz-desktop-'));
+    execFileSync(process.env.SCREENSHOTS_PROGRAM, [folder],
+        { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' }, stdio: 'pipe' });
+    const desktop = (name) => decodePng(fs.readFileSync(path.join(folder, name)));
+    const { page } = await openPage(chromium.browser, pageUrl(process.env.PAGE_HTML, worked));
+    const introduction = await screenshot(page);
+    for (const event of ['dblclick', 'click:0', 'click:1', 'click:2', 'click:3']) await deliver(page, event);
+    const exercise = await screenshot(page);
+    await page.close();
+
+    // Every line of the introduction, in its band of the panel.
+    const intro = tables.introduction;
+    const panel = controlNamed.get('Picture1').rect;
+    const ix = panel.width / intro.width;
+    const iy = panel.height / intro.height;
+    const isInk = ([r, g, b]) => r + g + b < 3 * 128;
+    for (const line of intro.lines) {
+        const box = [[Math.round(panel.left + line.x * ix), Math.round(panel.top + line.top * iy)],
+            [panel.left + panel.width - 1, Math.round(panel.top + (line.top + line.size.em) * iy)]];
+        assertSameExtent(desktop('introduction.png'), introduction, box, isInk, 2,
+            `the line '${line.text}'`);
+    }
+
+    // Every text of the circuit and the table, in its colour, around its cell.
+    const c = tables.circuit;
+    const sx = tables.client.width / c.width;
+    const sy = tables.client.height / c.height;
+    for (const t of c.texts) {
+        const cell = t.size.baselineBelowTop + t.size.baselineAboveBottom;
+        const width = t.text.length * t.size.em * t.size.horizontalScale;
+        const box = [[Math.floor(t.anchor.x * sx) - 2, Math.floor((t.anchor.y - cell) * sy) - 2],
+            [Math.ceil((t.anchor.x + width) * sx) + 2, Math.ceil(t.anchor.y * sy) + 2]];
+        const inColour = t.colour === '#0000ff' ? ([r, g, b]) => b > 160 && r + g < 240 : isInk;
+        assertSameExtent(desktop('exercise.png'), exercise, box, inColour, 1, `the text '${t.text}'`);
+    }
+    fs.rmSync(folder, { recursive: true, force: true });
+});
