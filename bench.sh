@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Builds in release configuration and prints every benchmark figure with its baseline and goal:
 # the logic and the window against the toolkit's floor, start-up and memory against an empty
-# window, a long fuzz run, and the soak.
+# window, a long fuzz run, the soak, and the web edition's size, first paint and click time.
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/common.sh"
 
-install_packages "${PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
+install_packages "${PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${BENCH_PACKAGES[@]}" "${WEB_PACKAGES[@]}"
+install_npm_packages
 build="$ROOT/build-bench"
-configure_and_build "$build" -DCMAKE_BUILD_TYPE=Release -DUEBERLAGERUNG_BENCHMARKS=ON -DBUILD_TESTING=ON
+configure_and_build "$build" -DCMAKE_BUILD_TYPE=Release -DUEBERLAGERUNG_BENCHMARKS=ON -DBUILD_TESTING=ON \
+    -DUEBERLAGERUNG_WEB=ON
 
 export QT_QPA_PLATFORM=offscreen
 runtime="$(mktemp -d)"
@@ -30,3 +32,7 @@ echo "== Long fuzz run of the real window"
 echo
 echo "== Soak"
 "$build/bench/soak"
+
+echo
+echo "== Web edition in headless Chromium"
+node "$ROOT/bench/webpage.mjs" "$build/ueberlagerungssatz.html" "$build/web/tables.json"

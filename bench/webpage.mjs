@@ -1,0 +1,107 @@
+// webpage.mjs: the web edition's figures in headless Chromium, each beside its goal: the size of
+// the single file, its first contentful paint against the cheapest page that shows the same
+// introduction as plain HTML text, and the script time of a step click.
+//
+// Usage: node bench/webpage.mjs PAGE TABLES [ROUNDS]
+
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+
+import { launchChromium, pageUrl } from '../web/tests/browser.mjs';
+
+const [pageFile, tablesFile, roundsText = '11'] = process.argv.slice(2);
+const rounds = Number(roundsText);
+if (!pageFile || !tablesFile || !Number.isInteger(rounds) || rounds < 1) {
+    console.error('Usage: node bench/webpage.mjs PAGE TABLES [ROUNDS]');
+    process.exit(2);
+}
+let tables;
+try {
+    fs.accessSync(pageFile);
+    tables = JSON.parse(fs.readFileSync(tablesFile, 'utf8'));
+} catch (error) {
+    console.error(`webpage.mjs: ${error.message}`);
+    process.exit(2);
+}
+
+const median = (values) => {
+    const sorted = [...values].sort((a, b) => a - b);
+    const middle = sorted.length >> 1;
+    return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+
+// The introduction's lines as plain paragraphs, and nothing else.
+function baselinePage() {
+    const escape = (text) => text.replace(/&/g, '&amp;').replace(/</g, '&lt;');
+    const lines = tables.introduction.lines.map((line) => `<p>${escape(line.text)}</p>`).join('\n');
+    return `<!DOCTYPE html>\n<html lang="de">\n<meta charset="utf-8">\n<title>${escape(tables.title)}</title>\n${lines}\n</html>\n`;
+}
+
+async function firstContentfulPaint(browser, url) {
+    const page = await browser.newPage();
+    await page.goto(url);
+    const milliseconds = await page.evaluate(() => new Promise((resolve) => {
+        new PerformanceObserver((entries) => {
+            const paint = entries.getEntriesByName('first-contentful-paint')[0];
+            if (paint) resolve(paint.startTime);
+        }).observe({ type: 'paint', buffered: true });
+    }));
+    await page.close();
+    return milliseconds;
+}
+
+// The mean script time of a step click, from the click event to the updated document, over
+// batches of whole exercises; the browser's clock is too coarse for a single click.
+async function clickTimes(browser, url) {
+    const page = await browser.newPage();
+    await page.goto(url);
+    await page.waitForFunction(
+        () => document.querySelector('[data-control="cle(0)"]')?.textContent !== '');
+    await page.evaluate(() => document.querySelector('[data-control="Picture1"]')
+        .dispatchEvent(new MouseEvent('dblclick', { bubbles: true })));
+    const batches = await page.evaluate(() => {
+        const buttons = [0, 1, 2, 3, 4].map(
+            (i) => document.querySelector(`[data-control="Label1(${i})"]`));
+        const means = [];
+        for (let batch = 0; batch < 11; ++batch) {
+            const start = performance.now();
+            for (let exercise = 0; exercise < 200; ++exercise) {
+                for (const button of buttons) button.click();
+            }
+            means.push((performance.now() - start) / (200 * buttons.length));
+        }
+        return means;
+    });
+    await page.close();
+    return batches;
+}
+
+const baselineFile = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'ueberlagerungssatz-')),
+    'introduction.html');
+fs.writeFileSync(baselineFile, baselinePage());
+
+const chromium = await launchChromium();
+try {
+    const bytes = fs.statSync(pageFile).size;
+    console.log(`page size: ${(bytes / 1024).toFixed(1)} KB (goal: at most 250 KB)`);
+
+    const ours = [];
+    const baseline = [];
+    // Alternating, so that the machine's ups and downs meet both pages alike.
+    for (let round = 0; round < rounds; ++round) {
+        ours.push(await firstContentfulPaint(chromium.browser, pageUrl(pageFile)));
+        baseline.push(await firstContentfulPaint(chromium.browser, pageUrl(baselineFile)));
+    }
+    const ratio = median(ours) / median(baseline);
+    console.log(`first contentful paint: ${median(ours).toFixed(1)} ms, plain HTML introduction `
+        + `${median(baseline).toFixed(1)} ms, median of ${rounds} each: ${ratio.toFixed(2)}x `
+        + '(goal: at most 1.5x)');
+
+    const clicks = await clickTimes(chromium.browser, pageUrl(pageFile));
+    console.log(`step click, event to updated document: ${(median(clicks) * 1000).toFixed(1)} µs `
+        + `median of 11 batches of 1000 clicks (goal: well under 1 ms)`);
+} finally {
+    await chromium.close();
+    fs.rmSync(path.dirname(baselineFile), { recursive: true, force: true });
+}
