@@ -290,33 +290,42 @@ for (const z of zooms) {
 
 // ---- The same pictures as the desktop's
 
-// The leftmost, rightmost, top and bottom pixel in a box that passes the test, or nothing.
+// The leftmost, top, rightmost and bottom pixel in a box that passes the test, and how many
+// pixels pass it; or nothing.
 function inkExtent(image, [left, top], [right, bottom], test) {
     let extent = null;
+    let count = 0;
     for (let y = Math.max(0, top); y <= Math.min(image.height - 1, bottom); ++y) {
         for (let x = Math.max(0, left); x <= Math.min(image.width - 1, right); ++x) {
             if (!test(image.rgb(x, y))) continue;
+            ++count;
             extent ??= [x, y, x, y];
             extent = [Math.min(extent[0], x), Math.min(extent[1], y), Math.max(extent[2], x),
                 Math.max(extent[3], y)];
         }
     }
-    return extent;
+    return extent && { extent, count };
 }
 
-function assertSameExtent(desktop, web, box, test, tolerance, what) {
+// The same place, and about as much ink: a bold face where a regular one belongs shows in the
+// amount long before it shows in the extent.
+function assertSameInk(desktop, web, box, test, tolerance, what) {
     const want = inkExtent(desktop, ...box, test);
     const got = inkExtent(web, ...box, test);
     assert.ok(want, `the desktop draws ${what}`);
-    assert.ok(got && got.every((v, i) => Math.abs(v - want[i]) <= tolerance),
-        `${what}: ink at ${got}, on the desktop at ${want}`);
+    assert.ok(got && got.extent.every((v, i) => Math.abs(v - want.extent[i]) <= tolerance),
+        `${what}: ink at ${got?.extent}, on the desktop at ${want.extent}`);
+    // Qt and the browser antialias differently: a tenth more or less ink is their difference.
+    const ratio = got.count / want.count;
+    assert.ok(ratio > 0.75 && ratio < 1.33, `${what}: ${got.count} pixels of ink, on the desktop ${want.count}`);
 }
 
 test('the drawings look as the desktop draws them, text by text', async () => {
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'ueberlagerungssatz-desktop-'));
     execFileSync(process.env.SCREENSHOTS_PROGRAM, [folder],
         { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' }, stdio: 'pipe' });
-    const desktop = (name) => decodePng(fs.readFileSync(path.join(folder, name)));
+    const desktopIntroduction = decodePng(fs.readFileSync(path.join(folder, 'introduction.png')));
+    const desktopExercise = decodePng(fs.readFileSync(path.join(folder, 'exercise.png')));
     const { page } = await openPage(chromium.browser, pageUrl(process.env.PAGE_HTML, worked));
     const introduction = await screenshot(page);
     for (const event of ['dblclick', 'click:0', 'click:1', 'click:2', 'click:3']) await deliver(page, event);
@@ -332,7 +341,7 @@ test('the drawings look as the desktop draws them, text by text', async () => {
     for (const line of intro.lines) {
         const box = [[Math.round(panel.left + line.x * ix), Math.round(panel.top + line.top * iy)],
             [panel.left + panel.width - 1, Math.round(panel.top + (line.top + line.size.em) * iy)]];
-        assertSameExtent(desktop('introduction.png'), introduction, box, isInk, 2,
+        assertSameInk(desktopIntroduction, introduction, box, isInk, 2,
             `the line '${line.text}'`);
     }
 
@@ -346,7 +355,19 @@ test('the drawings look as the desktop draws them, text by text', async () => {
         const box = [[Math.floor(t.anchor.x * sx) - 2, Math.floor((t.anchor.y - cell) * sy) - 2],
             [Math.ceil((t.anchor.x + width) * sx) + 2, Math.ceil(t.anchor.y * sy) + 2]];
         const inColour = t.colour === '#0000ff' ? ([r, g, b]) => b > 160 && r + g < 240 : isInk;
-        assertSameExtent(desktop('exercise.png'), exercise, box, inColour, 1, `the text '${t.text}'`);
+        assertSameInk(desktopExercise, exercise, box, inColour, 1, `the text '${t.text}'`);
+    }
+
+    // Every caption of the finished exercise, within its label; the step buttons with their
+    // borders.
+    for (const control of tables.controls.filter((c) => c.kind !== 'panel' && c.style)) {
+        const r = control.rect;
+        const box = [[r.left, r.top], [r.left + r.width - 1, r.top + r.height - 1]];
+        const ink = control.style.text === '#ff0000' ? ([r, g, b]) => r > 160 && g + b < 240 : isInk;
+        if (inkExtent(desktopExercise, ...box, ink)) {
+            assertSameInk(desktopExercise, exercise, box, ink, 1,
+                `the caption of ${control.name}`);
+        }
     }
     fs.rmSync(folder, { recursive: true, force: true });
 });
