@@ -30,6 +30,7 @@ def subset_face(source, characters, target):
     # ignored, and they are most of each font's bytes.
     options.hinting = False
     options.name_IDs = [1, 2]  # family and style: enough for the browser to tell the faces apart
+    options.drop_tables += ["FFTM"]  # FontForge's time stamps
     font = TTFont(source)
     subsetter = subset.Subsetter(options)
     subsetter.populate(text=characters)
