@@ -1,6 +1,7 @@
 #pragma once
 
 #include "colour.h"
+#include "twips.h"
 
 #include <array>
 
@@ -18,6 +19,16 @@ struct Point
     int x;
     int y;
 };
+
+// Where a point of the drawing lies on the pixel grid of the window at its original size. Lines
+// are placed from there, as the controls are, so that a wire and the short-circuit line that
+// continues it fall on the same pixels however the window is zoomed.
+constexpr Point layoutPixel(Point p)
+{
+    // The coordinates are positive: adding a half and truncating rounds to the nearest.
+    return { static_cast<int>(p.x * kClientWidthPixels / kWidth + 0.5),
+        static_cast<int>(p.y * kClientHeightPixels / kHeight + 0.5) };
+}
 
 struct Resistor
 {

@@ -39,9 +39,8 @@ public:
     // zoomed as a control's edge is.
     QPoint snapped(Point p) const
     {
-        const QPoint original(static_cast<int>(std::lround(p.x * kClientWidthPixels / kWidth)),
-            static_cast<int>(std::lround(p.y * kClientHeightPixels / kHeight)));
-        const QPoint logical = m_layout.mapOriginalPixel(original);
+        const Point original = layoutPixel(p);
+        const QPoint logical = m_layout.mapOriginalPixel({ original.x, original.y });
         return { devicePixel(logical.x(), m_ratio), devicePixel(logical.y(), m_ratio) };
     }
 

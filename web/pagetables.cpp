@@ -51,9 +51,11 @@ QString colour(Rgb rgb)
     return QStringLiteral("#%1").arg(rgb.value, 6, 16, QLatin1Char('0'));
 }
 
+// A point of the circuit, with the pixel of the original layout that lines through it start on.
 QJsonObject point(circuit::Point p)
 {
-    return { { "x", p.x }, { "y", p.y } };
+    const circuit::Point pixel = circuit::layoutPixel(p);
+    return { { "x", p.x }, { "y", p.y }, { "pixel", QJsonArray { pixel.x, pixel.y } } };
 }
 
 QJsonArray points(const circuit::Point* first, int count)
@@ -145,9 +147,10 @@ QJsonObject circuitObject(const std::map<Face, FaceProportions>& proportions)
     using namespace circuit;
     QJsonArray resistors;
     for (const Resistor& r : kResistors) {
-        resistors.append(QJsonObject { { "left", r.left }, { "top", r.top }, { "right", r.right },
-            { "bottom", r.bottom }, { "lead1", points(r.lead1, 2) },
-            { "lead2", points(r.lead2, 2) } });
+        const Point corners[] = { { r.left, r.top }, { r.right, r.top }, { r.right, r.bottom },
+            { r.left, r.bottom } };
+        resistors.append(QJsonObject { { "corners", points(corners, 4) },
+            { "lead1", points(r.lead1, 2) }, { "lead2", points(r.lead2, 2) } });
     }
     QJsonArray sources;
     for (const Source& s : kSources)

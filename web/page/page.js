@@ -260,13 +260,10 @@
         context.fillStyle = c.background;
         context.fillRect(0, 0, circuitCanvas.width, circuitCanvas.height);
 
-        // The drawing's points lie on the pixels of the original layout, zoomed as the controls'
+        // Lines start on their points' pixels of the original layout, zoomed as the controls'
         // edges are, so that a wire meets the short-circuit line that continues it.
         const width = lineWidth(scale);
-        const snapped = (p) => [
-            devicePixel(Math.round(p.x * client.width / c.width), scale),
-            devicePixel(Math.round(p.y * client.height / c.height), scale),
-        ];
+        const snapped = (p) => p.pixel.map((v) => devicePixel(v, scale));
         const centred = (p) => snapped(p).map((v) => v + width / 2);
         const segment = (a, b) => {
             const [ax, ay] = snapped(a);
@@ -278,9 +275,7 @@
         context.strokeStyle = c.lineColour;
         context.lineWidth = width;
         for (const r of c.resistors) {
-            const corners = [{ x: r.left, y: r.top }, { x: r.right, y: r.top },
-                { x: r.right, y: r.bottom }, { x: r.left, y: r.bottom }];
-            corners.forEach((corner, i) => segment(corner, corners[(i + 1) % 4]));
+            r.corners.forEach((corner, i) => segment(corner, r.corners[(i + 1) % 4]));
             segment(...r.lead1);
             segment(...r.lead2);
         }
