@@ -88,9 +88,14 @@
         caption.style.fontSize = `${size}px`;
     }
 
+    // The logic's only line break is a carriage return.
+    function showCaption(element, text) {
+        element.firstChild.textContent = text.replace(/\r/g, '\n');
+    }
+
     function setCaption(slot, text) {
         const element = elementOfSlot[slot];
-        element.firstChild.textContent = text.replace(/\r/g, '\n');
+        showCaption(element, text);
         if (fontsLoaded) fitCaption(element, controlOfSlot[slot]);
     }
 
@@ -110,7 +115,6 @@
             element.setAttribute('role', 'img');
             element.setAttribute('aria-label', control.accessibleName);
         }
-        if (control.name === 'text1') element.setAttribute('aria-live', 'polite');
         return element;
     }
 
@@ -178,7 +182,7 @@
         element.style.zIndex = String(tables.controls.length - row);
         if (control.rect) place(element, control.rect);
         if (control.description) element.setAttribute('aria-description', control.description);
-        if (control.style) element.firstChild.textContent = control.caption;
+        if (control.style) showCaption(element, control.caption);
         if (control.kind === 'stepButton') element.disabled = !control.enabled;
         element.hidden = !control.visible;
         elementOfSlot[control.slot] = element;
