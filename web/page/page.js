@@ -9,7 +9,9 @@
     const tables = JSON.parse(document.getElementById('tables').textContent);
     const client = tables.client;
     const form = document.getElementById('form1');
-    const controlsLayer = document.getElementById('controls');
+    // The controls under the introduction join the window once it is on the screen.
+    const controlsLayer = document.createElement('div');
+    controlsLayer.id = 'controls';
 
     function bytesOf(base64) {
         const text = atob(base64);
@@ -44,6 +46,7 @@
     let panel = null;
     let moduleExports = null;
     const measuring = document.createElement('canvas').getContext('2d');
+    let measuringFont = '';
 
     function place(element, rect) {
         element.style.left = `${rect.left}px`;
@@ -75,7 +78,9 @@
         let size = control.style.pixelSize;
         const text = caption.textContent;
         if (text !== '' && !text.includes('\n')) {
-            measuring.font = canvasFont(control.style.bold ? 'sansBold' : 'sans', size);
+            // Setting a canvas's font resolves it anew, even the same one.
+            const font = canvasFont(control.style.bold ? 'sansBold' : 'sans', size);
+            if (measuringFont !== font) measuring.font = measuringFont = font;
             const fitting = control.rect.width / measuring.measureText(text).width;
             if (fitting < factor) {
                 factor = Math.max(fitting, narrowest / 100);
@@ -225,13 +230,16 @@
     function deviceCanvas(canvas, width, height, scale) {
         const w = Math.round(width * scale);
         const h = Math.round(height * scale);
+        const context = canvas.getContext('2d');
         if (canvas.width !== w || canvas.height !== h) {
+            // A new size resets the context, its font too.
             canvas.width = w;
             canvas.height = h;
+            fontOfContext.delete(context);
         }
         canvas.style.width = `${w / scale}px`;
         canvas.style.height = `${h / scale}px`;
-        return canvas.getContext('2d');
+        return context;
     }
 
     // The window's rule for lines on the device, as on the desktop: a place lies on the first
@@ -244,14 +252,18 @@
         return Math.max(1, Math.round(scale));
     }
 
-    // Draws a text at its baseline, with the size the tables give per unit of the drawing.
+    // Draws a text at its baseline, with the size the tables give per unit of the drawing. A
+    // canvas resolves its font anew whenever it is set, so it is set only when it changes.
+    const fontOfContext = new WeakMap();
     function drawText(context, face, size, text, x, baseline, sx, sy) {
-        context.save();
-        context.translate(x, baseline);
-        context.scale(size.horizontalScale * sx / sy, 1);
-        context.font = canvasFont(face, size.em * sy);
+        const font = canvasFont(face, size.em * sy);
+        if (fontOfContext.get(context) !== font) {
+            context.font = font;
+            fontOfContext.set(context, font);
+        }
+        context.setTransform(size.horizontalScale * sx / sy, 0, 0, 1, x, baseline);
         context.fillText(text, 0, 0);
-        context.restore();
+        context.resetTransform();
     }
 
     const circuitCanvas = document.createElement('canvas');
@@ -346,7 +358,8 @@
     }
 
     // The whole window zooms uniformly into the viewport, centred, on whole device pixels.
-    function layout() {
+    // Returns the device pixels per pixel of the layout.
+    function placeWindow() {
         const ratio = window.devicePixelRatio || 1;
         const zoom = Math.min(innerWidth / client.width, innerHeight / client.height);
         const left = Math.round((innerWidth - client.width * zoom) / 2 * ratio) / ratio;
@@ -356,10 +369,14 @@
         form.style.transform = `translate(${left}px, ${top}px) scale(${zoom})`;
         const scale = zoom * ratio;
         placeLines(scale);
-        if (fontsLoaded) {
-            drawCircuit(scale);
-            drawIntroduction(scale);
-        }
+        return scale;
+    }
+
+    function layout() {
+        const scale = placeWindow();
+        if (!fontsLoaded) return;
+        drawIntroduction(scale);
+        drawCircuit(scale);
     }
 
     let resolutionQuery = null;
@@ -418,11 +435,15 @@
     fontsReady.then(() => {
         fontsLoaded = true;
         controlOfSlot.forEach((control) => control.style && fitCaption(elementOfSlot[control.slot], control));
-        layout();
-        // Nothing but the introduction can be seen or reached before the double-click, so the
-        // module starts once the introduction is on the screen.
-        requestAnimationFrame(() => setTimeout(() => {
-            startModule().catch((error) => console.error(`Überlagerungssatz: ${error}`));
-        }));
+        // Nothing but the introduction can be seen or reached before the double-click: the
+        // circuit under it and the module follow once it is on the screen.
+        requestAnimationFrame(() => {
+            drawIntroduction(placeWindow());
+            setTimeout(() => {
+                panel.before(controlsLayer);
+                layout();
+                startModule().catch((error) => console.error(`Überlagerungssatz: ${error}`));
+            });
+        });
     });
 })();
