@@ -7,11 +7,12 @@
 #include "controlstate.h"
 #include "controltable.h"
 #include "form1.h"
+#include "instructiontexts.h"
 #include "nodalanalysis.h"
 #include "randomsource.h"
+#include "windowclicks.h"
 
 #include <QApplication>
-#include <QTest>
 #include <chrono>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -45,17 +46,6 @@ struct Model
     int enabledButton = 0;
 };
 
-const char* const kInstructions[] = {
-    "",
-    "1. Schritt:\rSpannungsquellen 1 und 2 durch Kurzschlüsse ersetzen, durch Stromquelle  "
-    "hervorgerufene Teilströme ausrechnen.",
-    "2. Schritt:\rStromquelle durch Trennung und Spannungsquelle 2 durch Kurzschluss ersetzen, "
-    "durch Spannungsquelle 1 hervorgerufene Teilströme ausrechnen.",
-    "3. Schritt:\rStromquelle durch Trennung und Spannungsquelle 1 durch Kurzschluss ersetzen, "
-    "durch Spannungsquelle 2 hervorgerufene Teilströme ausrechnen.",
-    "4. Schritt:\rTeilströme addieren.",
-};
-
 // Covers of the current source and the two voltage sources, by the enabled button.
 const bool kCovers[5][3] = {
     { false, false, false },
@@ -87,7 +77,11 @@ public:
         if (shown({ ControlName::Picture1 }) != model.panelVisible
             || shown({ ControlName::Label3 }) != model.panelVisible)
             out << "the panel or its side patch is wrong; ";
-        if (text({ ControlName::text1 }) != kInstructions[model.enabledButton])
+        // Each step shows its instruction; the load and Wiederholen leave text1 empty.
+        const std::string_view instruction = model.enabledButton == 0
+            ? std::string_view()
+            : kInstructionTexts[static_cast<std::size_t>(model.enabledButton - 1)];
+        if (text({ ControlName::text1 }) != instruction)
             out << "text1 is '" << text({ ControlName::text1 }) << "'; ";
         out << valueProblems(model.enabledButton);
         return out.str();
@@ -179,8 +173,7 @@ TEST(Fuzz, RandomMouseInputNeverBringsTheWindowIntoAWrongState)
     SeededClock clock(g_seed);
     ClockSeededSource source(clock);
     Form1 window(source, ",");
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(showExposed(window));
     const Checker checker(window);
     Model model;
 
@@ -200,14 +193,14 @@ TEST(Fuzz, RandomMouseInputNeverBringsTheWindowIntoAWrongState)
         if (k < 30)
             at = QPoint(anyX(random), anyY(random));
         else if (k < 33)
-            at = panel.center();
+            at = controlCentre({ ControlName::Picture1 });
         else
-            at = buttonRect(anyButton(random)).center();
+            at = controlCentre({ ControlName::Label1, anyButton(random) });
 
         if (twice)
-            QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, at);
+            doubleClickAt(window, at);
         else
-            QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, at);
+            clickAt(window, at);
 
         // What a user would see: the panel swallows everything until its double-click; then
         // only the enabled button takes a click, a double-click counting once.

@@ -1,4 +1,5 @@
 #include "circuitshapes.h"
+#include "controltable.h"
 #include "scripteddraws.h"
 #include "windowfixture.h"
 

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "controllabel.h"
-#include "controltable.h"
 #include "form1.h"
 #include "randomsource.h"
+#include "windowclicks.h"
 
 #include <QImage>
-#include <QTest>
 #include <memory>
 #include <vector>
 
@@ -17,10 +16,8 @@ public:
     explicit WindowFixture(std::vector<double> draws)
         : m_source(std::move(draws))
         , m_window(std::make_unique<Form1>(m_source, ","))
-    {
-        m_window->show();
-        m_exposed = QTest::qWaitForWindowExposed(m_window.get());
-    }
+        , m_exposed(showExposed(*m_window))
+    { }
 
     Form1& window() { return *m_window; }
     bool exposed() const { return m_exposed; }
@@ -30,19 +27,11 @@ public:
         return qobject_cast<ControlLabel*>(m_window->control({ name, index }));
     }
 
-    static QPoint centreOf(ControlId id) { return controlSpec(id).rect.toPixels().center(); }
-
     // A real click at a point of the window, routed by Qt to whatever lies there.
-    void clickAt(QPoint point)
-    {
-        QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {}, point);
-    }
-    void doubleClickAt(QPoint point)
-    {
-        QTest::mouseDClick(m_window->windowHandle(), Qt::LeftButton, {}, point);
-    }
-    void clickButton(int index) { clickAt(centreOf({ ControlName::Label1, index })); }
-    void revealExercise() { doubleClickAt(centreOf({ ControlName::Picture1 })); }
+    void clickAt(QPoint point) { ::clickAt(*m_window, point); }
+    void doubleClickAt(QPoint point) { ::doubleClickAt(*m_window, point); }
+    void clickButton(int index) { clickAt(controlCentre({ ControlName::Label1, index })); }
+    void revealExercise() { doubleClickAt(controlCentre({ ControlName::Picture1 })); }
 
     QImage grab() const { return m_window->grab().toImage(); }
 
