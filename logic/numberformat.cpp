@@ -49,7 +49,8 @@ std::string FormatGeneral(double value, std::string_view decimalSeparator)
         text.remove_prefix(1);
     }
     const std::size_t e = text.find('e');
-    std::string digits = std::string(text.substr(0, 1)) + std::string(text.substr(2, e - 2));
+    std::string digits(1, text.front());
+    digits.append(text.substr(2, e - 2));
     digits.erase(digits.find_last_not_of('0') + 1);
     int exponent = 0;
     std::from_chars(

@@ -21,7 +21,9 @@ std::string drawsArgument(const std::vector<double>& draws)
     for (const double draw : draws) {
         char text[32];
         const auto end = std::to_chars(text, text + sizeof text, draw).ptr;
-        list += (list.empty() ? "" : ",") + std::string(text, end);
+        if (!list.empty())
+            list += ',';
+        list.append(text, end);
     }
     return list;
 }

@@ -61,7 +61,8 @@ std::string manyDrawsThenABadOne()
     std::string list;
     for (int i = 0; i < 20000; ++i)
         list += "0.5,";
-    return list + "x";
+    list += "x";
+    return list;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReplayArgumentsReject,
@@ -87,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReplayArgumentsReject,
         BadArguments { "ClicksBeforeTheLoad", { "dblclick", "click:0" }, "'dblclick'" },
         BadArguments { "SecondLoad", { "load", "dblclick", "load" }, "event 3 is a second 'load'" },
         BadArguments { "LongArgumentIsCut", { "--draws", std::string(100000, '9'), "load" },
-            "'" + std::string(32, '9') + "'..." },
+            std::string("'").append(32, '9').append("'...") },
         BadArguments { "LongDrawListIsNotRepeated", { "--draws", manyDrawsThenABadOne(), "load" },
             "'x' (draw 20001 of --draws)" },
         BadArguments { "FirstBadArgumentCounts", { "load", "click:9", "--verbose" }, "'click:9'" }),
