@@ -1,3 +1,4 @@
+#include "accessibility.h"
 #include "form1.h"
 #include "randomsource.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(QStringLiteral("1.00"));
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.ueberlagerungssatz"));
+    installAccessibility();
 
     SystemClock clock;
     ClockSeededSource source(clock);

@@ -19,7 +19,6 @@ Form1::Form1(UniformSource& source, std::string decimalSeparator, QWidget* paren
     , m_surface(m_controls)
     , m_exercise(m_surface, source, std::move(decimalSeparator))
 {
-    installAccessibility();
     setWindowTitle(QStringLiteral("Überlagerungssatz - Übung 1"));
     QIcon icon;
     for (const int size : { 16, 32, 48 })
