@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks what a desktop needs: the program, the
-# menu entry, the AppStream metainfo and the icons; both validators must pass without a warning.
-# Usage: install_test.sh BUILD_DIR
+# menu entry, the AppStream metainfo and the icons; both validators must pass without a warning,
+# and the metainfo names the project's version.
+# Usage: install_test.sh BUILD_DIR VERSION
 set -euo pipefail
 
 build="$1"
+version="$2"
 prefix="$(mktemp -d)"
 trap 'rm -rf "$prefix"' EXIT
 id=org.example.ueberlagerungssatz
@@ -40,6 +42,7 @@ if ! output="$(appstreamcli validate --no-net "$metainfo" 2>&1)"; then
 elif grep -qE '^(E|W):' <<<"$output"; then
     problem "appstreamcli validate: $output"
 fi
+grep -q "<release version=\"$version\"" "$metainfo" || problem "the metainfo's release is not $version"
 
 [ "$failed" -eq 0 ] && echo "installed files are complete and valid"
 exit "$failed"
