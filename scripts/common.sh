@@ -15,11 +15,14 @@ PACKAGES=(
 )
 
 # What the tests need besides: the test framework, a headless X server with the accessibility
-# bus for the screen-reader test, strace for the test that nothing is written, the desktop
-# validators, and dpkg-shlibdeps and file for the package.
+# bus for the screen-reader test, the X utilities that read the window's class and pixels,
+# strace for the test that nothing is written, the desktop validators, and dpkg-shlibdeps and
+# file for the package.
 TEST_PACKAGES=(
     libgtest-dev
     xvfb
+    x11-utils
+    x11-apps
     strace
     procps
     dbus

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Starts the real program under Xvfb in a D-Bus session with the accessibility bus, and works
 # through an exercise by accessibility actions alone (atspi_exercise.py).
-# Usage: atspi_exercise.sh PROGRAM
-# PROGRAM_WRAPPER, if set, is a command the program is started under (strace, for example).
+# Usage: atspi_exercise.sh COMMAND...
+# COMMAND is the program with its arguments, or a command the program runs under (strace, for
+# example) followed by them.
 set -euo pipefail
 
-program="$1"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
 if [ -z "${INSIDE_SESSION:-}" ]; then
@@ -33,7 +33,7 @@ start_xvfb "$runtime"
 export LANG=de_DE.UTF-8
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export QT_QPA_PLATFORM=xcb
-${PROGRAM_WRAPPER:-} "$program" >"$runtime/program.log" 2>&1 &
+"$@" >"$runtime/program.log" 2>&1 &
 app_pid=$!
 
 if ! /usr/bin/python3 "$here/atspi_exercise.py"; then
