@@ -2,6 +2,7 @@
 # Builds in release configuration and prints every benchmark figure with its baseline and goal:
 # the logic and the window against the toolkit's floor, start-up and memory against an empty
 # window, a long fuzz run, and the soak.
+# shellcheck source=scripts/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/common.sh"
 
 install_packages "${PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
@@ -19,6 +20,7 @@ echo "== Logic and window"
 echo
 echo "== Start-up under Xvfb"
 # A black root (-br), against which the timer sees a window's first paint.
+# shellcheck source=scripts/xvfb.sh
 source "$ROOT/scripts/xvfb.sh"
 start_xvfb "$runtime" -br
 QT_QPA_PLATFORM=xcb "$build/bench/startuptimer" 15 "$build/app/ueberlagerungssatz" "$build/bench/emptywindow"

@@ -1,5 +1,7 @@
+# shellcheck shell=bash
 # Shared by run.sh and test.sh: installs what the build needs from Debian's packages, then
 # configures and builds incrementally. Sourced, not run.
+# shellcheck disable=SC2034 # the package lists are for the scripts that source this
 
 set -euo pipefail
 
@@ -16,8 +18,8 @@ PACKAGES=(
 
 # What the tests need besides: the test framework, a headless X server with the accessibility
 # bus for the screen-reader test, the X utilities that read the window's class and pixels,
-# strace for the test that nothing is written, the desktop validators, and dpkg-shlibdeps and
-# file for the package.
+# strace for the test that nothing is written, the desktop validators, dpkg-shlibdeps and file
+# for the package, and shellcheck for the scripts.
 TEST_PACKAGES=(
     libgtest-dev
     xvfb
@@ -32,6 +34,7 @@ TEST_PACKAGES=(
     appstream
     dpkg-dev
     file
+    shellcheck
 )
 
 missing_packages() {
@@ -41,6 +44,18 @@ missing_packages() {
             echo "$package"
         fi
     done
+}
+
+# as_root COMMAND...: runs a command as root, through sudo when not run as root.
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    elif command -v sudo >/dev/null 2>&1; then
+        sudo "$@"
+    else
+        echo "$* needs root, and sudo is not available." >&2
+        exit 1
+    fi
 }
 
 install_packages() {
@@ -54,17 +69,9 @@ install_packages() {
         echo "apt-get is not available here; please install them with your package manager." >&2
         exit 1
     fi
-    local sudo=()
-    if [ "$(id -u)" -ne 0 ]; then
-        if ! command -v sudo >/dev/null 2>&1; then
-            echo "Installing ${missing[*]} needs root, and sudo is not available." >&2
-            exit 1
-        fi
-        sudo=(sudo)
-    fi
     echo "Installing: ${missing[*]}"
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+    as_root apt-get update -qq
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
         "${missing[@]}"
 }
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Renders the README's pictures of the real window into docs/, headless.
+# shellcheck source=common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 install_packages "${PACKAGES[@]}"

@@ -13,6 +13,14 @@ if [ -z "${INSIDE_SESSION:-}" ]; then
     exec dbus-run-session -- "$0" "$@"
 fi
 
+# The bus launcher the session bus would start on demand, as its service file names it.
+service=/usr/share/dbus-1/services/org.a11y.Bus.service
+launcher="$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$service" 2>/dev/null || true)"
+if [ ! -x "$launcher" ]; then
+    echo "FAIL: no accessibility bus launcher in $service (is at-spi2-core installed?)" >&2
+    exit 1
+fi
+
 runtime="$(mktemp -d)"
 export XDG_RUNTIME_DIR="$runtime"
 cleanup() {
@@ -20,15 +28,19 @@ cleanup() {
     pkill -TERM -P "${app_pid:-0}" 2>/dev/null || true
     kill "${app_pid:-}" 2>/dev/null || true
     wait "${app_pid:-}" 2>/dev/null || true
+    kill "${launcher_pid:-}" 2>/dev/null || true
+    wait "${launcher_pid:-}" 2>/dev/null || true
     kill "${xvfb_pid:-}" 2>/dev/null || true
     rm -rf "$runtime"
 }
 trap cleanup EXIT
 
+# shellcheck source=../scripts/xvfb.sh
 source "$here/../scripts/xvfb.sh"
 start_xvfb "$runtime"
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+"$launcher" --launch-immediately >/dev/null 2>&1 &
+launcher_pid=$!
 
 export LANG=de_DE.UTF-8
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
