@@ -6,6 +6,9 @@
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/common.sh"
 
 install_packages "${PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+# The screen-reader test runs the program in German, whatever the caller's locale.
+ensure_utf8_locale de_DE
+
 shellcheck "$ROOT"/*.sh "$ROOT"/.ci/run "$ROOT"/scripts/*.sh "$ROOT"/tests/*.sh
 
 configure_and_build "$ROOT/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DUEBERLAGERUNG_WERROR=ON

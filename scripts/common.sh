@@ -17,14 +17,16 @@ PACKAGES=(
 )
 
 # What the tests need besides: the test framework, a headless X server with the accessibility
-# bus for the screen-reader test, the X utilities that read the window's class and pixels,
-# strace for the test that nothing is written, the desktop validators, dpkg-shlibdeps and file
-# for the package, and shellcheck for the scripts.
+# bus for the screen-reader test, the X utilities that read the window's class and pixels, the
+# German locale the screen-reader test runs the program in, strace for the test that nothing is
+# written, the desktop validators, dpkg-shlibdeps and file for the package, and shellcheck for
+# the scripts.
 TEST_PACKAGES=(
     libgtest-dev
     xvfb
     x11-utils
     x11-apps
+    locales
     strace
     procps
     dbus
@@ -73,6 +75,17 @@ install_packages() {
     as_root apt-get update -qq
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
         "${missing[@]}"
+}
+
+# ensure_utf8_locale LANGUAGE_TERRITORY: generates the locale, de_DE.UTF-8 for de_DE, from the
+# locales package where the system does not have it yet.
+ensure_utf8_locale() {
+    local name="$1"
+    if locale -a 2>/dev/null | grep -qix "$name.utf8"; then
+        return 0
+    fi
+    echo "Generating the locale $name.UTF-8"
+    as_root localedef -i "$name" -f UTF-8 "$name.UTF-8"
 }
 
 # configure_and_build BUILD_DIR [CMAKE_ARGS...]

@@ -42,7 +42,9 @@ start_xvfb "$runtime"
 "$launcher" --launch-immediately >/dev/null 2>&1 &
 launcher_pid=$!
 
-export LANG=de_DE.UTF-8
+# The German locale the program is written for, whatever the caller's is.
+unset LANGUAGE LC_NUMERIC
+export LC_ALL=de_DE.UTF-8
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export QT_QPA_PLATFORM=xcb
 "$@" >"$runtime/program.log" 2>&1 &
