@@ -27,7 +27,7 @@ QT_QPA_PLATFORM=xcb "$build/bench/startuptimer" 15 "$build/app/ueberlagerungssat
 
 echo
 echo "== Long fuzz run of the real window"
-"$build/tests/fuzz_tests" --events "${FUZZ_EVENTS:-1000000}" | grep -E '^fuzz:|PASSED|FAILED'
+"$build/tests/fuzz_tests" --events "${FUZZ_EVENTS:-1000000}" | grep -E '^fuzz:|seed|PASSED|FAILED'
 
 echo
 echo "== Soak"

@@ -1,7 +1,8 @@
 // Random mouse input on the real window, with every visible state checked after every event.
 //
-// Options before the test framework's own: --events N (default 20000) and --seed S (default: from
-// the clock). A failure names the seed and the event, so that the run can be repeated.
+// Options beside the test framework's own: --events N (default 20000) and --seed S (default: from
+// the clock; CTest gives a fixed one). The seed is printed first, and a failure names it with
+// the event, so that the run can be repeated.
 
 #include "controllabel.h"
 #include "controlstate.h"
@@ -186,6 +187,9 @@ TEST(Fuzz, RandomMouseInputNeverBringsTheWindowIntoAWrongState)
     std::uniform_int_distribution<int> anyY(0, window.height() - 1);
     std::uniform_int_distribution<int> anyButton(0, kStepButtonCount - 1);
 
+    // First, so that a long run that fails or hangs still shows how to repeat it.
+    std::printf("fuzz: seed %lu, %lu events\n", g_seed, g_events);
+    std::fflush(stdout);
     for (unsigned long n = 0; n < g_events; ++n) {
         const int k = kind(random);
         const bool twice = k % 4 == 0;
