@@ -29,7 +29,8 @@ for path in ./usr/bin/ueberlagerungssatz \
     ./usr/share/applications/org.example.ueberlagerungssatz.desktop \
     ./usr/share/metainfo/org.example.ueberlagerungssatz.metainfo.xml \
     ./usr/share/icons/hicolor/48x48/apps/org.example.ueberlagerungssatz.png \
-    ./usr/share/icons/hicolor/scalable/apps/org.example.ueberlagerungssatz.svg; do
+    ./usr/share/icons/hicolor/scalable/apps/org.example.ueberlagerungssatz.svg \
+    ./usr/share/doc/ueberlagerungssatz/copyright; do
     grep -qx "$path" <<<"$contents" || problem "the package lacks $path"
 done
 if grep -q -- '-replay\|-screenshots\|gtest' <<<"$contents"; then
