@@ -4,6 +4,8 @@
 # window, a long fuzz run, and the soak.
 # shellcheck source=scripts/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/common.sh"
+# shellcheck source=scripts/xvfb.sh
+source "$ROOT/scripts/xvfb.sh"
 
 install_packages "${PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
 build="$ROOT/build-bench"
@@ -12,7 +14,7 @@ configure_and_build "$build" -DCMAKE_BUILD_TYPE=Release -DUEBERLAGERUNG_BENCHMAR
 export QT_QPA_PLATFORM=offscreen
 runtime="$(mktemp -d)"
 export XDG_RUNTIME_DIR="$runtime"
-trap 'kill "${xvfb_pid:-}" 2>/dev/null || true; rm -rf "$runtime"' EXIT
+trap 'stop_xvfb; rm -rf "$runtime"' EXIT
 
 echo "== Logic and window"
 "$build/bench/benchmarks" --benchmark_min_time=0.5
@@ -20,8 +22,6 @@ echo "== Logic and window"
 echo
 echo "== Start-up under Xvfb"
 # A black root (-br), against which the timer sees a window's first paint.
-# shellcheck source=scripts/xvfb.sh
-source "$ROOT/scripts/xvfb.sh"
 start_xvfb "$runtime" -br
 QT_QPA_PLATFORM=xcb "$build/bench/startuptimer" 15 "$build/app/ueberlagerungssatz" "$build/bench/emptywindow"
 

@@ -2,6 +2,8 @@
 # Sourced: start_xvfb FOLDER [XVFB_OPTIONS...] starts a headless X server on a display it picks
 # itself, sets xvfb_pid and exports DISPLAY. FOLDER holds its bookkeeping. If the server reports
 # no display within ten seconds, it says why and returns 1, with the server stopped.
+# stop_xvfb stops the server and waits until it is gone: a server still shutting down could
+# remove the socket of the next one that took over its display number.
 
 start_xvfb() {
     local folder="$1"
@@ -26,4 +28,11 @@ start_xvfb() {
         return 1
     fi
     export DISPLAY=":$number"
+}
+
+stop_xvfb() {
+    if [ -n "${xvfb_pid:-}" ]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
 }

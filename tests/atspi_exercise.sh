@@ -25,12 +25,16 @@ runtime="$(mktemp -d)"
 export XDG_RUNTIME_DIR="$runtime"
 cleanup() {
     # The program itself, also when it runs under a wrapper, then the wrapper.
-    pkill -TERM -P "${app_pid:-0}" 2>/dev/null || true
-    kill "${app_pid:-}" 2>/dev/null || true
-    wait "${app_pid:-}" 2>/dev/null || true
-    kill "${launcher_pid:-}" 2>/dev/null || true
-    wait "${launcher_pid:-}" 2>/dev/null || true
-    kill "${xvfb_pid:-}" 2>/dev/null || true
+    if [ -n "${app_pid:-}" ]; then
+        pkill -TERM -P "$app_pid" 2>/dev/null || true
+        kill "$app_pid" 2>/dev/null || true
+        wait "$app_pid" 2>/dev/null || true
+    fi
+    if [ -n "${launcher_pid:-}" ]; then
+        kill "$launcher_pid" 2>/dev/null || true
+        wait "$launcher_pid" 2>/dev/null || true
+    fi
+    stop_xvfb
     rm -rf "$runtime"
 }
 trap cleanup EXIT
@@ -53,5 +57,7 @@ app_pid=$!
 if ! /usr/bin/python3 "$here/atspi_exercise.py"; then
     echo "--- what the program printed:" >&2
     cat "$runtime/program.log" >&2
+    echo "--- what Xvfb on $DISPLAY printed:" >&2
+    cat "$runtime/xvfb.log" >&2
     exit 1
 fi

@@ -32,8 +32,9 @@ start_window() {
 }
 
 stop_window() {
-    kill "${app_pid:-}" 2>/dev/null || true
-    wait "${app_pid:-}" 2>/dev/null || true
-    kill "${xvfb_pid:-}" 2>/dev/null || true
-    wait "${xvfb_pid:-}" 2>/dev/null || true
+    if [ -n "${app_pid:-}" ]; then
+        kill "$app_pid" 2>/dev/null || true
+        wait "$app_pid" 2>/dev/null || true
+    fi
+    stop_xvfb
 }
