@@ -24,7 +24,7 @@ start_xvfb() {
     if [ -z "$number" ]; then
         echo "Xvfb reported no display; the end of what it printed:" >&2
         tail -n 5 "$folder/xvfb.log" >&2
-        kill "$xvfb_pid" 2>/dev/null || true
+        stop_xvfb
         return 1
     fi
     export DISPLAY=":$number"
