@@ -2,7 +2,10 @@
 # Builds in release configuration and prints every benchmark figure with its baseline and goal:
 # the logic and the window against the toolkit's floor, start-up and memory against an empty
 # window, a long fuzz run, the soak, and the web edition's size, first paint and click time.
+# shellcheck source=scripts/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/common.sh"
+# shellcheck source=scripts/xvfb.sh
+source "$ROOT/scripts/xvfb.sh"
 
 install_packages "${PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${BENCH_PACKAGES[@]}" "${WEB_PACKAGES[@]}"
 install_npm_packages
@@ -13,7 +16,7 @@ configure_and_build "$build" -DCMAKE_BUILD_TYPE=Release -DUEBERLAGERUNG_BENCHMAR
 export QT_QPA_PLATFORM=offscreen
 runtime="$(mktemp -d)"
 export XDG_RUNTIME_DIR="$runtime"
-trap 'kill "${xvfb_pid:-}" 2>/dev/null || true; rm -rf "$runtime"' EXIT
+trap 'stop_xvfb; rm -rf "$runtime"' EXIT
 
 echo "== Logic and window"
 "$build/bench/benchmarks" --benchmark_min_time=0.5
@@ -21,13 +24,12 @@ echo "== Logic and window"
 echo
 echo "== Start-up under Xvfb"
 # A black root (-br), against which the timer sees a window's first paint.
-source "$ROOT/scripts/xvfb.sh"
 start_xvfb "$runtime" -br
 QT_QPA_PLATFORM=xcb "$build/bench/startuptimer" 15 "$build/app/ueberlagerungssatz" "$build/bench/emptywindow"
 
 echo
 echo "== Long fuzz run of the real window"
-"$build/tests/fuzz_tests" --events "${FUZZ_EVENTS:-1000000}" | grep -E '^fuzz:|PASSED|FAILED'
+"$build/tests/fuzz_tests" --events "${FUZZ_EVENTS:-1000000}" | grep -E '^fuzz:|seed|PASSED|FAILED'
 
 echo
 echo "== Soak"

@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with warnings as errors, and runs every test headless: once in
-# the release configuration with the distribution's hardening and the web edition in Chromium,
-# once more with AddressSanitizer, UndefinedBehaviorSanitizer and leak checking.
+# Installs what is missing, checks the scripts, builds with warnings as errors, and runs every
+# test headless: once in the release configuration with the distribution's hardening and the web
+# edition in Chromium, once more with AddressSanitizer, UndefinedBehaviorSanitizer and leak
+# checking.
+# shellcheck source=scripts/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/common.sh"
 
 install_packages "${PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WEB_PACKAGES[@]}"
 install_npm_packages
+# The screen-reader test runs the program in German, whatever the caller's locale.
+ensure_utf8_locale de_DE
+
+shellcheck "$ROOT"/*.sh "$ROOT"/.ci/run "$ROOT"/scripts/*.sh "$ROOT"/tests/*.sh
 
 configure_and_build "$ROOT/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DUEBERLAGERUNG_WERROR=ON \
     -DUEBERLAGERUNG_WEB=ON

@@ -1,16 +1,19 @@
+#include "accessibility.h"
+#include "application.h"
 #include "form1.h"
 #include "randomsource.h"
 
-#include <QApplication>
 #include <QLocale>
 
-int main(int argc, char** argv)
+// No command line: whatever arguments the program is started with change nothing.
+int main()
 {
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> application = createApplication();
     QApplication::setApplicationName(QStringLiteral("Überlagerungssatz"));
-    QApplication::setApplicationVersion(QStringLiteral("1.00"));
+    QApplication::setApplicationVersion(QStringLiteral(PROGRAM_VERSION));
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.ueberlagerungssatz"));
+    installAccessibility();
 
     SystemClock clock;
     ClockSeededSource source(clock);

@@ -1,15 +1,14 @@
 // Speed of the logic and the window against the toolkit's floor.
 
-#include "controltable.h"
 #include "exercise.h"
 #include "form1.h"
 #include "layoutscale.h"
 #include "randomsource.h"
 #include "recordingsurface.h"
+#include "windowclicks.h"
 
 #include <QApplication>
 #include <QImage>
-#include <QTest>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
@@ -39,10 +38,8 @@ struct ShownWindow
         : source(clock)
         , window(source, ",")
     {
-        window.show();
-        (void)QTest::qWaitForWindowExposed(&window);
-        const QPoint panel = originalPixels(controlRow({ ControlName::Picture1 }).rect()).center();
-        QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, panel);
+        (void)showExposed(window);
+        doubleClickAt(window, controlCentre({ ControlName::Picture1 }));
         QApplication::processEvents();
     }
     SystemClock clock;
@@ -55,8 +52,7 @@ void StepClickWithRepaint(benchmark::State& state)
     ShownWindow shown;
     int button = 0;
     for (auto _ : state) {
-        const QPoint centre = originalPixels(controlRow({ ControlName::Label1, button }).rect()).center();
-        QTest::mouseClick(shown.window.windowHandle(), Qt::LeftButton, {}, centre);
+        clickAt(shown.window, controlCentre({ ControlName::Label1, button }));
         // Delivers the update requests the click caused: the repaint and its flush.
         QApplication::processEvents();
         button = (button + 1) % 5;
@@ -79,8 +75,7 @@ void RenderBlankWidget(benchmark::State& state)
 {
     QWidget blank;
     blank.resize(622, 444);
-    blank.show();
-    (void)QTest::qWaitForWindowExposed(&blank);
+    (void)showExposed(blank);
     QImage image(blank.size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         blank.render(&image);

@@ -3,16 +3,15 @@
 //
 // Usage: soak [LOGIC_EXERCISES [WINDOW_EXERCISES]]   (defaults 1000000 and 10000)
 
-#include "controltable.h"
 #include "exercise.h"
 #include "form1.h"
 #include "layoutscale.h"
 #include "processmemory.h"
 #include "randomsource.h"
 #include "recordingsurface.h"
+#include "windowclicks.h"
 
 #include <QApplication>
-#include <QTest>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -66,21 +65,17 @@ int main(int argc, char** argv)
     }
 
     Form1 window(source, ",");
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
+    if (!showExposed(window)) {
+        std::fprintf(stderr, "soak: the window was never shown\n");
         return 1;
-    const auto click = [&](ControlId id, bool twice) {
-        const QPoint centre = originalPixels(controlRow(id).rect()).center();
-        if (twice)
-            QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, centre);
-        else
-            QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, centre);
-        QApplication::processEvents();
-    };
-    click({ ControlName::Picture1 }, true);
+    }
+    doubleClickAt(window, controlCentre({ ControlName::Picture1 }));
+    QApplication::processEvents();
     const auto run = [&] {
-        for (int button = 0; button < 5; ++button)
-            click({ ControlName::Label1, button }, false);
+        for (int button = 0; button < 5; ++button) {
+            clickAt(window, controlCentre({ ControlName::Label1, button }));
+            QApplication::processEvents();
+        }
     };
     // Warm up first: the glyph caches fill as new digits and signs appear in the table.
     const long warmUp = std::min(100L, windowExercises);

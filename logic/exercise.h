@@ -20,6 +20,10 @@ struct ExerciseValues
 
 // The logic of the window: draws exercises, computes the superposition steps and sequences the
 // five step buttons. It sees the window only through a FormSurface.
+//
+// One class over four sources, one per concern: exercise.cpp the constructor and the number
+// formatting, newexercise.cpp NewExercise, steps.cpp the step formulas SolveStep1 to SolveTotal,
+// events.cpp the three events and the button sequencing.
 class Exercise
 {
 public:

@@ -1,36 +1,11 @@
 #include "numberformat.h"
 
-#include <algorithm>
 #include <array>
+#include <cassert>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 namespace {
-
-// Large enough for any finite double in fixed notation with the precisions used below.
-using Buffer = std::array<char, 400>;
-
-std::string_view fixed(Buffer& buffer, double value, int precision)
-{
-    const auto result = std::to_chars(
-        buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, precision);
-    return { buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()) };
-}
-
-// Decimal exponent of value once it is rounded to 15 significant digits.
-int decimalExponent(double value)
-{
-    std::array<char, 32> buffer {};
-    const auto result = std::to_chars(
-        buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific, 14);
-    const char* exponent = buffer.data();
-    while (exponent < result.ptr && *exponent != 'e')
-        ++exponent;
-    int power = 0;
-    std::from_chars(exponent + 1 + (exponent[1] == '+'), result.ptr, power);
-    return power;
-}
 
 // A text that reads as zero is shown without a sign: a student should not see "-0" or "-0,00".
 bool isSignedZero(std::string_view text)
@@ -59,27 +34,65 @@ std::string withSeparator(std::string_view text, std::string_view decimalSeparat
 
 std::string FormatGeneral(double value, std::string_view decimalSeparator)
 {
+    assert(std::isfinite(value));
     if (value == 0.0)
-        value = 0.0; // drops the sign of a negative zero
-    const int precision = value == 0.0 ? 0 : std::max(0, 14 - decimalExponent(value));
-    Buffer buffer;
-    std::string_view text = fixed(buffer, value, precision);
-    if (text.find('.') != std::string_view::npos) {
-        text.remove_suffix(text.size() - 1 - text.find_last_not_of('0'));
-        if (text.back() == '.')
-            text.remove_suffix(1);
+        return "0"; // a negative zero too
+    // Rounded to 15 significant digits, "-d.dddddddddddddde+x", then written out in plain
+    // decimal: the digits never go further than the fifteenth, whatever the exponent.
+    std::array<char, 32> buffer {};
+    const auto scientific = std::to_chars(
+        buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific, 14);
+    std::string_view text(buffer.data(), static_cast<std::size_t>(scientific.ptr - buffer.data()));
+    std::string out;
+    if (text.front() == '-') {
+        out += '-';
+        text.remove_prefix(1);
     }
-    return withSeparator(text, decimalSeparator);
+    const std::size_t e = text.find('e');
+    std::string digits(1, text.front());
+    digits.append(text.substr(2, e - 2));
+    digits.erase(digits.find_last_not_of('0') + 1);
+    int exponent = 0;
+    std::from_chars(
+        text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(), exponent);
+
+    if (exponent < 0) {
+        out += '0';
+        out += decimalSeparator;
+        out.append(static_cast<std::size_t>(-exponent - 1), '0');
+        out += digits;
+        return out;
+    }
+    const auto whole = static_cast<std::size_t>(exponent) + 1;
+    if (digits.size() <= whole) {
+        out += digits;
+        out.append(whole - digits.size(), '0');
+        return out;
+    }
+    out += std::string_view(digits).substr(0, whole);
+    out += decimalSeparator;
+    out += std::string_view(digits).substr(whole);
+    return out;
 }
 
 std::string FormatFixed2(double value, std::string_view decimalSeparator)
 {
-    // A value exactly half-way between two hundredths (an odd multiple of 1/8, since only those
-    // are exact in binary) rounds away from zero, as taught in school; std::to_chars alone
-    // would round it to even. Multiplying by 8 is exact, so the test is too.
-    const double eighths = value * 8.0;
-    if (std::isfinite(value) && eighths == std::trunc(eighths) && std::fmod(eighths, 2.0) != 0.0)
-        value = std::nextafter(value, value > 0 ? HUGE_VAL : -HUGE_VAL);
-    Buffer buffer;
-    return withSeparator(fixed(buffer, value, 2), decimalSeparator);
+    assert(std::isfinite(value));
+    // Room for the largest double in fixed notation: 309 digits, a sign, a point and three more.
+    std::array<char, 320> buffer {};
+    const auto write = [&](int precision) {
+        const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+            std::chars_format::fixed, precision);
+        return std::string(buffer.data(), end.ptr);
+    };
+    // A value exactly half-way between two hundredths rounds away from zero, as taught in
+    // school; std::to_chars alone would round it to even. Only the odd multiples of 1/8 are such
+    // ties in binary, and std::fmod is exact for every double, so the test is too. Such a value
+    // ends in .125, .375, .625 or .875: cut the 5 and raise the hundredth, which never carries.
+    if (std::fabs(std::fmod(value, 0.25)) != 0.125)
+        return withSeparator(write(2), decimalSeparator);
+    std::string tie = write(3);
+    tie.pop_back();
+    ++tie.back();
+    return withSeparator(tie, decimalSeparator);
 }

@@ -28,9 +28,10 @@ public:
     std::uint64_t now() override;
 };
 
-// Re-seeds itself from the clock before every draw, as the exercise asks. The new seed mixes the
-// clock into the engine's own output instead of replacing the state, so two draws within one
-// clock tick still differ and a coarse clock never repeats a sequence.
+// Re-seeds itself from the clock before every draw, so that no two runs of the program, however
+// close their starts, hand out the same exercises. The new seed mixes the clock into the
+// engine's own output instead of replacing the state, so two draws within one clock tick still
+// differ and a coarse clock never repeats a sequence.
 class ClockSeededSource : public UniformSource
 {
 public:
@@ -51,7 +52,6 @@ public:
     double next() override;
 
     bool ranDry() const { return m_ranDry; }
-    std::size_t used() const { return m_next; }
 
 private:
     std::vector<double> m_draws;

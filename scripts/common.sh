@@ -1,5 +1,7 @@
+# shellcheck shell=bash
 # Shared by run.sh and test.sh: installs what the build needs from Debian's packages, then
 # configures and builds incrementally. Sourced, not run.
+# shellcheck disable=SC2034 # the package lists are for the scripts that source this
 
 set -euo pipefail
 
@@ -15,13 +17,17 @@ PACKAGES=(
 )
 
 # What the tests need besides: the test framework, DejaVu for the test without the
-# metric-compatible faces, a headless X server with the accessibility
-# bus for the screen-reader test, strace for the test that nothing is written, the desktop
-# validators, and dpkg-shlibdeps and file for the package.
+# metric-compatible faces, a headless X server with the accessibility bus for the screen-reader
+# test, the X utilities that read the window's class and pixels, the German locale the
+# screen-reader test runs the program in, strace for the test that nothing is written, the
+# desktop validators, dpkg-shlibdeps and file for the package, and shellcheck for the scripts.
 TEST_PACKAGES=(
     libgtest-dev
     fonts-dejavu-core
     xvfb
+    x11-utils
+    x11-apps
+    locales
     strace
     procps
     dbus
@@ -31,6 +37,7 @@ TEST_PACKAGES=(
     appstream
     dpkg-dev
     file
+    shellcheck
 )
 
 missing_packages() {
@@ -40,6 +47,18 @@ missing_packages() {
             echo "$package"
         fi
     done
+}
+
+# as_root COMMAND...: runs a command as root, through sudo when not run as root.
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    elif command -v sudo >/dev/null 2>&1; then
+        sudo "$@"
+    else
+        echo "$* needs root, and sudo is not available." >&2
+        exit 1
+    fi
 }
 
 install_packages() {
@@ -53,18 +72,21 @@ install_packages() {
         echo "apt-get is not available here; please install them with your package manager." >&2
         exit 1
     fi
-    local sudo=()
-    if [ "$(id -u)" -ne 0 ]; then
-        if ! command -v sudo >/dev/null 2>&1; then
-            echo "Installing ${missing[*]} needs root, and sudo is not available." >&2
-            exit 1
-        fi
-        sudo=(sudo)
-    fi
     echo "Installing: ${missing[*]}"
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+    as_root apt-get update -qq
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
         "${missing[@]}"
+}
+
+# ensure_utf8_locale LANGUAGE_TERRITORY: generates the locale, de_DE.UTF-8 for de_DE, from the
+# locales package where the system does not have it yet.
+ensure_utf8_locale() {
+    local name="$1"
+    if locale -a 2>/dev/null | grep -qix "$name.utf8"; then
+        return 0
+    fi
+    echo "Generating the locale $name.UTF-8"
+    as_root localedef -i "$name" -f UTF-8 "$name.UTF-8"
 }
 
 # configure_and_build BUILD_DIR [CMAKE_ARGS...]

@@ -1,10 +1,13 @@
 #include "controlstate.h"
+#include "instructiontexts.h"
 #include "scripteddraws.h"
 #include "windowfixture.h"
 
 #include <QAbstractButton>
+#include <QTest>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,6 +27,14 @@ QAccessibleInterface* findChild(Form1& window, QAccessible::Role role, const QSt
             return child;
     }
     return nullptr;
+}
+
+// A screen reader reads the instruction's line break as a space.
+std::string lineBreakAsSpace(std::string_view text)
+{
+    std::string spoken(text);
+    std::replace(spoken.begin(), spoken.end(), '\r', ' ');
+    return spoken;
 }
 
 // A press as a screen reader makes it; a button shows itself pressed for a moment before it
@@ -65,7 +76,7 @@ TEST(Accessibility, ValueLabelsAreNamedByTheirTextAndDescribedInGerman)
     struct Case
     {
         ControlId id;
-        const char* name;
+        std::string name;
         const char* description;
     };
     const Case cases[] = {
@@ -74,16 +85,15 @@ TEST(Accessibility, ValueLabelsAreNamedByTheirTextAndDescribedInGerman)
         { { ControlName::clr, 2 }, "2,2 kOhm",
             "Widerstand R3, mittlerer Zweig über Spannungsquelle 1" },
         { { ControlName::cle, 0 }, "12 mA", "Stromquelle" },
-        { { ControlName::text1 },
-            "1. Schritt: Spannungsquellen 1 und 2 durch Kurzschlüsse ersetzen, "
-            "durch Stromquelle  hervorgerufene Teilströme ausrechnen.",
+        { { ControlName::text1 }, lineBreakAsSpace(kInstructionTexts[0]),
             "Anweisung zum aktuellen Schritt" },
         { { ControlName::Label2, 1 }, "Spannungsquelle 1 durch Kurzschluss ersetzt", "" },
     };
     for (const Case& c : cases) {
         QAccessibleInterface* label = accessibleOf(f, c.id);
         EXPECT_EQ(label->role(), QAccessible::StaticText) << controlIdText(c.id);
-        EXPECT_EQ(label->text(QAccessible::Name), QString::fromUtf8(c.name)) << controlIdText(c.id);
+        EXPECT_EQ(label->text(QAccessible::Name), QString::fromStdString(c.name))
+            << controlIdText(c.id);
         EXPECT_EQ(label->text(QAccessible::Description), QString::fromUtf8(c.description))
             << controlIdText(c.id);
         EXPECT_TRUE(label->actionInterface() == nullptr
@@ -130,7 +140,7 @@ TEST(Accessibility, APressThroughTheIntroductionChangesNothing)
 
 TEST(Accessibility, AWholeExerciseWorksByActionsAlone)
 {
-    WindowFixture f(drawsFor({ 0, 1, 2, 3, 4 }, { 12, 10, 5 }));
+    WindowFixture f(workedExampleDraws());
     press(findChild(f.window(), QAccessible::StaticText,
         QStringLiteral("Netzwerkanalyse nach dem Überlagerungsprinzip")));
     for (const char* step : { "Schritt 1", "Schritt 2", "Schritt 3", "Gesamt" })

@@ -81,7 +81,11 @@ def showing(node):
 
 
 def number(text, unit=""):
+    """A shown number; the program runs in the German locale, whose decimal separator is the
+    comma."""
     text = text.removesuffix(unit).strip()
+    if "." in text:
+        fail("%r has a decimal point, not the German comma" % text)
     return float(text.replace(",", "."))
 
 

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Starts the real program under Xvfb in a D-Bus session with the accessibility bus, and works
 # through an exercise by accessibility actions alone (atspi_exercise.py).
-# Usage: atspi_exercise.sh PROGRAM
-# PROGRAM_WRAPPER, if set, is a command the program is started under (strace, for example).
+# Usage: atspi_exercise.sh COMMAND...
+# COMMAND is the program with its arguments, or a command the program runs under (strace, for
+# example) followed by them.
 set -euo pipefail
 
-program="$1"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
 if [ -z "${INSIDE_SESSION:-}" ]; then
@@ -13,31 +13,51 @@ if [ -z "${INSIDE_SESSION:-}" ]; then
     exec dbus-run-session -- "$0" "$@"
 fi
 
+# The bus launcher the session bus would start on demand, as its service file names it.
+service=/usr/share/dbus-1/services/org.a11y.Bus.service
+launcher="$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$service" 2>/dev/null || true)"
+if [ ! -x "$launcher" ]; then
+    echo "FAIL: no accessibility bus launcher in $service (is at-spi2-core installed?)" >&2
+    exit 1
+fi
+
 runtime="$(mktemp -d)"
 export XDG_RUNTIME_DIR="$runtime"
 cleanup() {
     # The program itself, also when it runs under a wrapper, then the wrapper.
-    pkill -TERM -P "${app_pid:-0}" 2>/dev/null || true
-    kill "${app_pid:-}" 2>/dev/null || true
-    wait "${app_pid:-}" 2>/dev/null || true
-    kill "${xvfb_pid:-}" 2>/dev/null || true
+    if [ -n "${app_pid:-}" ]; then
+        pkill -TERM -P "$app_pid" 2>/dev/null || true
+        kill "$app_pid" 2>/dev/null || true
+        wait "$app_pid" 2>/dev/null || true
+    fi
+    if [ -n "${launcher_pid:-}" ]; then
+        kill "$launcher_pid" 2>/dev/null || true
+        wait "$launcher_pid" 2>/dev/null || true
+    fi
+    stop_xvfb
     rm -rf "$runtime"
 }
 trap cleanup EXIT
 
+# shellcheck source=../scripts/xvfb.sh
 source "$here/../scripts/xvfb.sh"
 start_xvfb "$runtime"
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+"$launcher" --launch-immediately >/dev/null 2>&1 &
+launcher_pid=$!
 
-export LANG=de_DE.UTF-8
+# The German locale the program is written for, whatever the caller's is.
+unset LANGUAGE LC_NUMERIC
+export LC_ALL=de_DE.UTF-8
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export QT_QPA_PLATFORM=xcb
-${PROGRAM_WRAPPER:-} "$program" >"$runtime/program.log" 2>&1 &
+"$@" >"$runtime/program.log" 2>&1 &
 app_pid=$!
 
 if ! /usr/bin/python3 "$here/atspi_exercise.py"; then
     echo "--- what the program printed:" >&2
     cat "$runtime/program.log" >&2
+    echo "--- what Xvfb on $DISPLAY printed:" >&2
+    cat "$runtime/xvfb.log" >&2
     exit 1
 fi

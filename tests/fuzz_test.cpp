@@ -1,19 +1,21 @@
 // Random mouse input on the real window, with every visible state checked after every event.
 //
-// Options before the test framework's own: --events N (default 20000) and --seed S (default: from
-// the clock). A failure names the seed and the event, so that the run can be repeated.
+// Options beside the test framework's own: --events N (default 20000) and --seed S (default: from
+// the clock; CTest gives a fixed one). The seed is printed first, and a failure names it with
+// the event, so that the run can be repeated.
 
 #include "controllabel.h"
 #include "controlstate.h"
 #include "controltable.h"
 #include "form1.h"
 #include "layoutscale.h"
+#include "instructiontexts.h"
 #include "nodalanalysis.h"
 #include "qtformsurface.h"
 #include "randomsource.h"
+#include "windowclicks.h"
 
 #include <QApplication>
-#include <QTest>
 #include <chrono>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -47,17 +49,6 @@ struct Model
     int enabledButton = 0;
 };
 
-const char* const kInstructions[] = {
-    "",
-    "1. Schritt:\rSpannungsquellen 1 und 2 durch Kurzschlüsse ersetzen, durch Stromquelle  "
-    "hervorgerufene Teilströme ausrechnen.",
-    "2. Schritt:\rStromquelle durch Trennung und Spannungsquelle 2 durch Kurzschluss ersetzen, "
-    "durch Spannungsquelle 1 hervorgerufene Teilströme ausrechnen.",
-    "3. Schritt:\rStromquelle durch Trennung und Spannungsquelle 1 durch Kurzschluss ersetzen, "
-    "durch Spannungsquelle 2 hervorgerufene Teilströme ausrechnen.",
-    "4. Schritt:\rTeilströme addieren.",
-};
-
 // Covers of the current source and the two voltage sources, by the enabled button.
 const bool kCovers[5][3] = {
     { false, false, false },
@@ -89,7 +80,11 @@ public:
         if (shown({ ControlName::Picture1 }) != model.panelVisible
             || shown({ ControlName::Label3 }) != model.panelVisible)
             out << "the panel or its side patch is wrong; ";
-        if (text({ ControlName::text1 }) != kInstructions[model.enabledButton])
+        // Each step shows its instruction; the load and Wiederholen leave text1 empty.
+        const std::string_view instruction = model.enabledButton == 0
+            ? std::string_view()
+            : kInstructionTexts[static_cast<std::size_t>(model.enabledButton - 1)];
+        if (text({ ControlName::text1 }) != instruction)
             out << "text1 is '" << text({ ControlName::text1 }) << "'; ";
         out << valueProblems(model.enabledButton);
         return out.str();
@@ -178,8 +173,7 @@ TEST(Fuzz, RandomMouseInputNeverBringsTheWindowIntoAWrongState)
     SeededClock clock(g_seed);
     ClockSeededSource source(clock);
     Form1 window(source, ",");
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(showExposed(window));
     const Checker checker(window);
     Model model;
 
@@ -192,6 +186,9 @@ TEST(Fuzz, RandomMouseInputNeverBringsTheWindowIntoAWrongState)
     std::uniform_int_distribution<int> anyY(0, window.height() - 1);
     std::uniform_int_distribution<int> anyButton(0, kStepButtonCount - 1);
 
+    // First, so that a long run that fails or hangs still shows how to repeat it.
+    std::printf("fuzz: seed %lu, %lu events\n", g_seed, g_events);
+    std::fflush(stdout);
     for (unsigned long n = 0; n < g_events; ++n) {
         const int k = kind(random);
         const bool twice = k % 4 == 0;
@@ -199,14 +196,14 @@ TEST(Fuzz, RandomMouseInputNeverBringsTheWindowIntoAWrongState)
         if (k < 30)
             at = QPoint(anyX(random), anyY(random));
         else if (k < 33)
-            at = panel.center();
+            at = controlCentre({ ControlName::Picture1 });
         else
-            at = buttonRect(anyButton(random)).center();
+            at = controlCentre({ ControlName::Label1, anyButton(random) });
 
         if (twice)
-            QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, at);
+            doubleClickAt(window, at);
         else
-            QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, at);
+            clickAt(window, at);
 
         // What a user would see: the panel swallows everything until its double-click; then
         // only the enabled button takes a click, a double-click counting once.

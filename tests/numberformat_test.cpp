@@ -1,5 +1,6 @@
 #include "numberformat.h"
 
+#include <cfloat>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -10,9 +11,17 @@ struct FormatCase
     const char* name;
     double value;
     const char* separator;
-    const char* general;
-    const char* fixed2;
+    std::string general;
+    std::string fixed2;
 };
+
+// The largest double, 2^1024 - 2^971, written out exactly.
+const std::string kLargestDouble
+    = "1797693134862315708145274237317043567980705675258449965989174768"
+      "0315726078002853876058955863276687817154045895351438246423432132"
+      "6889464182768467546703537516986049910576551282076245490090389328"
+      "9440758685084551339423045832369032229481658085593321233482747978"
+      "26204144723168738177180919299881250404026184124858368";
 
 const FormatCase kCases[] = {
     { "WholeNumber", 12.0, ",", "12", "12,00" },
@@ -40,6 +49,17 @@ const FormatCase kCases[] = {
     { "NegativeExactTieRoundsAwayFromZero", -2.375, ",", "-2,375", "-2,38" },
     { "NearTieRoundsByItsTrueValue", 1.005, ",", "1,005", "1,00" },
     { "SinglePrecisionValue", static_cast<double>(-9.411765F), ",", "-9,41176509857178", "-9,41" },
+    { "SixteenDigitsRoundToFifteen", 1234567890123456.75, ",", "1234567890123460",
+        "1234567890123456,75" },
+    { "NineteenDigitsRoundToFifteenThenZeros", 1234567890123456768.0, ",", "1234567890123460000",
+        "1234567890123456768,00" },
+    { "LargestDouble", DBL_MAX, ",", "179769313486232" + std::string(294, '0'),
+        kLargestDouble + ",00" },
+    { "MostNegativeDouble", -DBL_MAX, ".", "-179769313486232" + std::string(294, '0'),
+        "-" + kLargestDouble + ".00" },
+    { "LargeTieStillRoundsAwayFromZero", 562949953421312.125, ",", "562949953421312",
+        "562949953421312,13" },
+    { "SmallestDouble", 0x1p-1074, ",", "0," + std::string(323, '0') + "494065645841247", "0,00" },
 };
 
 void PrintTo(const FormatCase& c, std::ostream* out)

@@ -81,6 +81,12 @@ const TableCase kTables[] = {
     { "LargestSourcesOnSmallestLoop", { 0, 0, 0, 0, 0 }, { 24, 24, 24 },
         { "24", "-8,00", "-16,00", "0", "-8,00", "8,00", "0", "8,00", "-8,00", "24,00", "-8,00",
             "-16,00" } },
+    // The exact totals are the ties -0.625 and -0.375; I3's single precision decides both:
+    // step 3's I2 is the negated single-precision I3, which leaves the I2 total just above -0.625,
+    // and the single-precision I3 total lands exactly on -0.375.
+    { "SinglePrecisionOfI3DecidesTheTiesOfTheTotalRow", { 0, 0, 1, 0, 4 }, { 1, 4, 1 },
+        { "1", "-0,21", "-0,79", "0", "-0,56", "0,56", "0", "0,14", "-0,14", "1,00", "-0,62",
+            "-0,38" } },
 };
 
 void PrintTo(const TableCase& c, std::ostream* out)

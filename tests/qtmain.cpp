@@ -1,3 +1,5 @@
+#include "accessibility.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -12,7 +14,11 @@ public:
         : m_argc(argc)
         , m_argv(argv)
     { }
-    void SetUp() override { m_app = new QApplication(m_argc, m_argv); }
+    void SetUp() override
+    {
+        m_app = new QApplication(m_argc, m_argv);
+        installAccessibility();
+    }
     void TearDown() override { delete m_app; }
 
 private:

@@ -1,18 +1,38 @@
 #include "processrunner.h"
+#include "scripteddraws.h"
 
 #include <algorithm>
+#include <charconv>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
+// The replay tool as a program: what it prints, its exit status, and how it takes a failing
+// write. The checks of each argument are in replayarguments_test.cpp.
+
 namespace {
 
-// Draws for E = (12, 10, 5) and R = (1.0, 1.5, 2.2, 3.3, 4.7).
-const std::string kWorkedDraws = "0,0.2,0.4,0.6,0.7,0.47,0.4,0.2";
-
-ProcessResult replay(const std::vector<std::string>& args)
+// The draws as the value of --draws: each in the shortest text that reads back as the same
+// double.
+std::string drawsArgument(const std::vector<double>& draws)
 {
-    return runProgram(REPLAY_PROGRAM, args);
+    std::string list;
+    for (const double draw : draws) {
+        char text[32];
+        const auto end = std::to_chars(text, text + sizeof text, draw).ptr;
+        if (!list.empty())
+            list += ',';
+        list.append(text, end);
+    }
+    return list;
+}
+
+const std::string kWorkedDraws = drawsArgument(workedExampleDraws());
+
+ProcessResult replay(const std::vector<std::string>& args, const char* outputFile = nullptr)
+{
+    return runProgram(REPLAY_PROGRAM, args, outputFile);
 }
 
 std::vector<std::string> lines(const std::string& text)
@@ -97,55 +117,63 @@ TEST(Replay, RunningOutOfDrawsIsAnError)
     EXPECT_NE(r.err.find("click:4"), std::string::npos) << r.err;
 }
 
-struct BadArguments
+struct Rejected
 {
+    const char* name;
     std::vector<std::string> args;
-    const char* named; // what the message must quote
 };
 
-void PrintTo(const BadArguments& bad, std::ostream* out)
+void PrintTo(const Rejected& rejected, std::ostream* out)
 {
-    for (const std::string& arg : bad.args)
-        *out << '\'' << arg << "' ";
+    *out << rejected.name;
 }
 
-class ReplayRejects : public testing::TestWithParam<BadArguments>
+class ReplayRejects : public testing::TestWithParam<Rejected>
 { };
 
-TEST_P(ReplayRejects, BadArgumentsWithOneLineAndStatusTwo)
+// Whatever the parser rejects, the tool says in one line on standard error, with status 2,
+// before it runs anything.
+TEST_P(ReplayRejects, WithOneLineStatusTwoAndNothingOnStandardOutput)
 {
     const ProcessResult r = replay(GetParam().args);
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
-    EXPECT_NE(r.err.find(GetParam().named), std::string::npos) << r.err;
+    EXPECT_TRUE(r.err.starts_with("ueberlagerungssatz-replay: ")) << r.err;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ReplayRejects,
-    testing::Values(BadArguments { { "--verbose", "load" }, "'--verbose'" },
-        BadArguments { { "load", "click:5" }, "'click:5'" },
-        BadArguments { { "load", "click:" }, "'click:'" },
-        BadArguments { { "load", "click:01" }, "'click:01'" },
-        BadArguments { { "Load" }, "'Load'" },
-        BadArguments { { "--draws", "0.5,1", "load" }, "'1'" },
-        BadArguments { { "--draws", "0.5,-0.1", "load" }, "'-0.1'" },
-        BadArguments { { "--draws", "0.5,,0.2", "load" }, "''" },
-        BadArguments { { "--draws", "0.5,1e-3", "load" }, "'1e-3'" },
-        BadArguments { { "--draws", "nan", "load" }, "'nan'" },
-        BadArguments { { "--draws", "0.99999999999999999", "load" }, "'0.99999999999999999'" },
-        BadArguments { { "--draws", "0.1", "--draws", "0.2", "load" }, "'--draws'" },
-        BadArguments { { "load", "--draws" }, "'--draws'" },
-        BadArguments { { "--decimal-separator", "", "load" }, "separator" },
-        BadArguments { { "--decimal-separator", "5", "load" }, "'5'" },
-        BadArguments { { "--draws", "0.1" }, "no event" },
-        // Checked before any event runs: a bad last argument leaves stdout empty.
-        BadArguments { { "--draws", kWorkedDraws, "load", "dblclick", "click:9" }, "'click:9'" }));
+INSTANTIATE_TEST_SUITE_P(Arguments, ReplayRejects,
+    testing::Values(Rejected { "UnknownOption", { "--verbose", "load" } },
+        Rejected { "ClicksWithoutLoad", { "dblclick", "click:0" } },
+        Rejected { "SecondLoad", { "load", "load" } },
+        Rejected { "BadLastEvent", { "--draws", kWorkedDraws, "load", "dblclick", "click:9" } }),
+    [](const testing::TestParamInfo<Rejected>& info) { return std::string(info.param.name); });
 
 TEST(Replay, HelpGoesToStandardOutput)
 {
     const ProcessResult r = replay({ "--help" });
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_NE(r.out.find("Usage: ueberlagerungssatz-replay"), std::string::npos);
+}
+
+TEST(Replay, AFailingWriteIsStatusOneWithAMessage)
+{
+    for (const std::vector<std::string>& args :
+        { std::vector<std::string> { "--draws", kWorkedDraws, "load" },
+            std::vector<std::string> { "--help" } }) {
+        const ProcessResult r = replay(args, "/dev/full");
+        EXPECT_EQ(r.exitCode, 1) << args.front();
+        EXPECT_EQ(r.err,
+            "ueberlagerungssatz-replay: cannot write to standard output: No space left on device\n")
+            << args.front();
+    }
+}
+
+TEST(ProcessRunner, AProgramThatCannotStartFailsTheTestThatAsked)
+{
+    EXPECT_NONFATAL_FAILURE(runProgram("/nonexistent/program", {}), "cannot start");
+    EXPECT_NONFATAL_FAILURE(
+        runProgram(REPLAY_PROGRAM, { "--help" }, "/nonexistent/file"), "cannot set up");
 }
 
 } // namespace

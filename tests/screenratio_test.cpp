@@ -152,8 +152,7 @@ TEST(ScreenRatio, TheWindowOpensNoLargerThanTheScreenInTheLayoutsProportions)
 {
     ScriptedSource source(workedExampleDraws());
     Form1 window(source, ",");
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(showExposed(window));
     const QSize available = QGuiApplication::primaryScreen()->availableSize();
     EXPECT_LE(window.width(), available.width());
     EXPECT_LE(window.height(), available.height());

@@ -1,4 +1,5 @@
 #include "exercisefixture.h"
+#include "instructiontexts.h"
 #include "scripteddraws.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +16,17 @@ std::string transcript(const RecordingSurface& surface, std::size_t first = 0)
     return lines;
 }
 
+// The line of the transcript that shows the instruction of a step.
+std::string instructionLine(std::size_t step)
+{
+    std::string line = "SetCaption text1 \"";
+    for (const char c : kInstructionTexts[step])
+        line += c == '\r' ? std::string("\\r") : std::string(1, c);
+    return line + "\"\n";
+}
+
 // The worked example: load, double-click, then the four steps, every call in order.
-const char* const kWorkedExample = R"(SetCaption clr(0) "1 kOhm"
+const std::string kWorkedExample = R"(SetCaption clr(0) "1 kOhm"
 SetCaption clr(1) "1,5 kOhm"
 SetCaption clr(2) "2,2 kOhm"
 SetCaption clr(3) "3,3 kOhm"
@@ -47,8 +57,8 @@ SetVisible Label2(2) true
 SetCaption cli1(0) "12"
 SetCaption cli2(0) "-2,59"
 SetCaption cli3(0) "-9,41"
-SetCaption text1 "1. Schritt:\rSpannungsquellen 1 und 2 durch Kurzschlüsse ersetzen, durch Stromquelle  hervorgerufene Teilströme ausrechnen."
-SetEnabled Label1(1) false
+)" + instructionLine(0)
+    + R"(SetEnabled Label1(1) false
 SetCaption text1 ""
 SetEnabled Label1(2) true
 SetVisible Label2(0) true
@@ -57,8 +67,8 @@ SetVisible Label2(2) true
 SetCaption cli1(1) "0"
 SetCaption cli2(1) "-0,98"
 SetCaption cli3(1) "0,98"
-SetCaption text1 "2. Schritt:\rStromquelle durch Trennung und Spannungsquelle 2 durch Kurzschluss ersetzen, durch Spannungsquelle 1 hervorgerufene Teilströme ausrechnen."
-SetEnabled Label1(2) false
+)" + instructionLine(1)
+    + R"(SetEnabled Label1(2) false
 SetCaption text1 ""
 SetEnabled Label1(3) true
 SetVisible Label2(0) true
@@ -67,8 +77,8 @@ SetVisible Label2(2) false
 SetCaption cli1(2) "0"
 SetCaption cli3(2) "-0,49"
 SetCaption cli2(2) "0,49"
-SetCaption text1 "3. Schritt:\rStromquelle durch Trennung und Spannungsquelle 1 durch Kurzschluss ersetzen, durch Spannungsquelle 2 hervorgerufene Teilströme ausrechnen."
-SetEnabled Label1(3) false
+)" + instructionLine(2)
+    + R"(SetEnabled Label1(3) false
 SetCaption text1 ""
 SetEnabled Label1(4) true
 SetVisible Label2(0) false
@@ -77,8 +87,7 @@ SetVisible Label2(2) false
 SetCaption cli1(3) "12,00"
 SetCaption cli2(3) "-3,08"
 SetCaption cli3(3) "-8,92"
-SetCaption text1 "4. Schritt:\rTeilströme addieren."
-)";
+)" + instructionLine(3);
 
 TEST(Transcript, WorkedExampleMakesExactlyTheseCallsInThisOrder)
 {

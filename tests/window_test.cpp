@@ -1,6 +1,6 @@
+#include "controltable.h"
+#include "exercisefixture.h"
 #include "pixelprobes.h"
-#include "processrunner.h"
-#include "recordingsurface.h"
 #include "scripteddraws.h"
 #include "windowfixture.h"
 
@@ -114,58 +114,26 @@ TEST(Window, SingleClicksOnThePanelDoNothing)
 {
     WindowFixture f(workedExampleDraws());
     const Snapshot start = snapshot(f.window());
-    f.clickAt(WindowFixture::centreOf({ ControlName::Picture1 }));
+    f.clickAt(controlCentre({ ControlName::Picture1 }));
     EXPECT_EQ(snapshot(f.window()), start);
 }
 
-// The captions, enabled and visible states the replay tool ends with for the same run.
-Snapshot replayedEndState(const std::vector<std::string>& events)
+// The same states as the logic alone leaves them on a recording surface.
+Snapshot snapshot(const RecordingSurface& surface)
 {
-    std::vector<std::string> args { "--draws", "0,0.2,0.4,0.6,0.7,0.47,0.4,0.2" };
-    args.insert(args.end(), events.begin(), events.end());
-    const ProcessResult run = runProgram(REPLAY_PROGRAM, args);
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-
-    // Start from the initial states, then apply every printed line.
     Snapshot s;
     for (const ControlRow& row : kControlTable) {
-        const ControlState initial = initialControlState(row.id);
         const std::string name = controlIdText(row.id);
+        const ControlState& state = surface.state(row.id);
         if (row.style)
-            s.captions[name] = QString::fromStdString(initial.caption);
-        s.enabled[name] = initial.enabled;
-        s.visible[name] = initial.visible;
-    }
-    std::size_t start = 0;
-    while (start < run.out.size()) {
-        const std::size_t end = run.out.find('\n', start);
-        const std::string line = run.out.substr(start, end - start);
-        start = end + 1;
-        const std::size_t space = line.find(' ', line.find(' ') + 1);
-        const std::string verb = line.substr(0, line.find(' '));
-        const std::string target = line.substr(verb.size() + 1, space - verb.size() - 1);
-        const std::string rest = line.substr(space + 1);
-        if (verb == "SetCaption") {
-            std::string text;
-            for (std::size_t i = 1; i + 1 < rest.size(); ++i) {
-                if (rest[i] == '\\') {
-                    ++i;
-                    text += rest[i] == 'r' ? '\r' : rest[i];
-                } else {
-                    text += rest[i];
-                }
-            }
-            s.captions[target] = QString::fromStdString(text);
-        } else if (verb == "SetEnabled") {
-            s.enabled[target] = rest == "true";
-        } else {
-            s.visible[target] = rest == "true";
-        }
+            s.captions[name] = QString::fromStdString(state.caption);
+        s.enabled[name] = state.enabled;
+        s.visible[name] = state.visible;
     }
     return s;
 }
 
-TEST(Window, AWholeExerciseByRealClicksEndsAsTheReplayToolSays)
+TEST(Window, AWholeExerciseByRealClicksEndsAsTheLogicAloneDoes)
 {
     WindowFixture f(workedExampleDraws());
     f.revealExercise();
@@ -173,8 +141,13 @@ TEST(Window, AWholeExerciseByRealClicksEndsAsTheReplayToolSays)
         f.clickButton(button);
     const Snapshot window = snapshot(f.window());
     EXPECT_EQ(window.captions.at("cli3(3)"), QStringLiteral("-8,92"));
-    EXPECT_EQ(window,
-        replayedEndState({ "load", "dblclick", "click:0", "click:1", "click:2", "click:3" }));
+
+    ExerciseFixture logic(workedExampleDraws());
+    logic.exercise.Form_Load();
+    logic.exercise.Picture1_DblClick();
+    for (int button = 0; button < 4; ++button)
+        logic.exercise.Label1_Click(button);
+    EXPECT_EQ(window, snapshot(logic.surface));
 }
 
 TEST(Window, TheTotalRowIsBoldAndTheStepRowsAreNot)

@@ -1,15 +1,14 @@
 #pragma once
 
 #include "controllabel.h"
-#include "controltable.h"
 #include "form1.h"
 #include "layoutscale.h"
 #include "qtformsurface.h"
 #include "randomsource.h"
 #include "stepbutton.h"
+#include "windowclicks.h"
 
 #include <QImage>
-#include <QTest>
 #include <memory>
 #include <vector>
 
@@ -20,12 +19,8 @@ public:
     explicit WindowFixture(std::vector<double> draws)
         : m_source(std::move(draws))
         , m_window(std::make_unique<Form1>(m_source, ","))
-    {
-        // The original size, even where the test screen is smaller than the scaled window.
-        m_window->resize(kClientWidthPixels, kClientHeightPixels);
-        m_window->show();
-        m_exposed = QTest::qWaitForWindowExposed(m_window.get());
-    }
+        , m_exposed(showAtOriginalSize(*m_window))
+    { }
 
     Form1& window() { return *m_window; }
     bool exposed() const { return m_exposed; }
@@ -39,23 +34,22 @@ public:
         return qobject_cast<StepButton*>(m_window->control({ ControlName::Label1, index }));
     }
 
-    static QPoint centreOf(ControlId id) { return originalPixels(controlRow(id).rect()).center(); }
-
     // A real click at a point of the window, routed by Qt to whatever lies there.
-    void clickAt(QPoint point)
-    {
-        QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {}, point);
-    }
-    void doubleClickAt(QPoint point)
-    {
-        QTest::mouseDClick(m_window->windowHandle(), Qt::LeftButton, {}, point);
-    }
-    void clickButton(int index) { clickAt(centreOf({ ControlName::Label1, index })); }
-    void revealExercise() { doubleClickAt(centreOf({ ControlName::Picture1 })); }
+    void clickAt(QPoint point) { ::clickAt(*m_window, point); }
+    void doubleClickAt(QPoint point) { ::doubleClickAt(*m_window, point); }
+    void clickButton(int index) { clickAt(controlCentre({ ControlName::Label1, index })); }
+    void revealExercise() { doubleClickAt(controlCentre({ ControlName::Picture1 })); }
 
     QImage grab() const { return m_window->grab().toImage(); }
 
 private:
+    // The original size, even where the test screen is smaller than the scaled window.
+    static bool showAtOriginalSize(Form1& window)
+    {
+        window.resize(kClientWidthPixels, kClientHeightPixels);
+        return showExposed(window);
+    }
+
     ScriptedSource m_source;
     std::unique_ptr<Form1> m_window;
     bool m_exposed = false;

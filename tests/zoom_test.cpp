@@ -1,4 +1,5 @@
 #include "circuitshapes.h"
+#include "controltable.h"
 #include "pixelprobes.h"
 #include "scripteddraws.h"
 #include "windowfixture.h"
@@ -88,12 +89,12 @@ TEST(Zoom, ClicksLandOnTheZoomedButtons)
 {
     WindowFixture f(workedExampleDraws());
     resizeAndSettle(f.window(), { 1244, 888 });
-    f.doubleClickAt(WindowFixture::centreOf({ ControlName::Picture1 }) * 2);
+    f.doubleClickAt(controlCentre({ ControlName::Picture1 }) * 2);
     ASSERT_FALSE(f.window().control({ ControlName::Picture1 })->isVisible());
     // Where Schritt 2 was at the original size now lies Schritt 1.
-    f.clickAt(WindowFixture::centreOf({ ControlName::Label1, 1 }));
+    f.clickAt(controlCentre({ ControlName::Label1, 1 }));
     EXPECT_EQ(f.label(ControlName::cli1, 0)->caption(), QString());
-    f.clickAt(WindowFixture::centreOf({ ControlName::Label1, 0 }) * 2);
+    f.clickAt(controlCentre({ ControlName::Label1, 0 }) * 2);
     EXPECT_EQ(f.label(ControlName::cli1, 0)->caption(), QStringLiteral("12"));
 }
 

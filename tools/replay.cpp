@@ -7,8 +7,9 @@
 #include "recordingsurface.h"
 #include "replayarguments.h"
 
+#include <cerrno>
 #include <cstdio>
-#include <iostream>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,11 +17,22 @@
 namespace {
 
 constexpr int kUsageError = 2;
+constexpr int kWriteError = 1;
 
-int fail(const std::string& message)
+int fail(const std::string& message, int status = kUsageError)
 {
-    std::cerr << "ueberlagerungssatz-replay: " << message << '\n';
-    return kUsageError;
+    std::fprintf(stderr, "ueberlagerungssatz-replay: %s\n", message.c_str());
+    return status;
+}
+
+// Standard output in full, or a message and status 1 where it cannot take it (a full disk): a
+// transcript cut short must not pass for a whole one.
+int writeOut(const std::string& text)
+{
+    if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0)
+        return 0;
+    return fail(
+        std::string("cannot write to standard output: ") + std::strerror(errno), kWriteError);
 }
 
 // Whether the window would hand this click to the logic: the button is enabled and the
@@ -57,10 +69,8 @@ int main(int argc, char** argv)
     if (const auto* problem = std::get_if<std::string>(&parsed))
         return fail(*problem + " (try --help)");
     const ReplayArguments& args = std::get<ReplayArguments>(parsed);
-    if (args.help) {
-        std::cout << kReplayUsage;
-        return 0;
-    }
+    if (args.help)
+        return writeOut(kReplayUsage);
 
     SystemClock clock;
     std::unique_ptr<UniformSource> source;
@@ -85,6 +95,5 @@ int main(int argc, char** argv)
     std::string out;
     for (const RecordingSurface::Call& call : surface.calls())
         out += transcriptLine(call) + '\n';
-    std::fwrite(out.data(), 1, out.size(), stdout);
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    return writeOut(out);
 }

@@ -1,12 +1,47 @@
 #include "replayarguments.h"
 
 #include <charconv>
+#include <cstdio>
+#include <string_view>
 
 namespace {
 
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
+}
+
+bool isControl(char c)
+{
+    return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+}
+
+// An argument for a message: in quotes, control characters and backslashes escaped, and cut
+// short, so that a message stays one short line whatever was given.
+std::string quotedArgument(std::string_view text)
+{
+    constexpr std::size_t kLongest = 32;
+    const bool cut = text.size() > kLongest;
+    if (cut) {
+        std::size_t end = kLongest;
+        // Never between the bytes of one UTF-8 character.
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+            --end;
+        text = text.substr(0, end);
+    }
+    std::string out = "'";
+    for (const char c : text) {
+        if (c == '\\') {
+            out += "\\\\";
+        } else if (isControl(c)) {
+            char escape[5];
+            std::snprintf(escape, sizeof escape, "\\x%02x", static_cast<unsigned char>(c));
+            out += escape;
+        } else {
+            out += c;
+        }
+    }
+    return out + (cut ? "'..." : "'");
 }
 
 // A plain decimal number such as 0, 0.25 or .5; no sign, exponent, hex, inf or nan.
@@ -39,12 +74,13 @@ std::variant<std::vector<double>, std::string> parseDraws(const std::string& lis
     while (true) {
         const std::size_t comma = list.find(',', start);
         const std::string item = list.substr(start, comma - start);
+        const std::string where = " (draw " + std::to_string(draws.size() + 1) + " of --draws)";
         const auto value = parseDraw(item);
         if (!value)
-            return "bad draw '" + item + "' in --draws '" + list
-                + "': each draw must be a decimal number such as 0.25";
+            return "bad draw " + quotedArgument(item) + where
+                + ": each draw must be a decimal number such as 0.25";
         if (*value >= 1.0)
-            return "draw '" + item + "' in --draws '" + list + "' is not in [0, 1)";
+            return "draw " + quotedArgument(item) + where + " is not in [0, 1)";
         draws.push_back(*value);
         if (comma == std::string::npos)
             return draws;
@@ -57,9 +93,9 @@ std::optional<std::string> separatorProblem(const std::string& separator)
     if (separator.empty())
         return "the decimal separator must not be empty";
     for (const char c : separator) {
-        if (isDigit(c) || c == '-' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
-            return "bad decimal separator '" + separator
-                + "': it must not hold digits, '-' or control characters";
+        if (isDigit(c) || c == '-' || isControl(c))
+            return "bad decimal separator " + quotedArgument(separator)
+                + ": it must not hold digits, '-' or control characters";
     }
     return std::nullopt;
 }
@@ -72,6 +108,23 @@ std::optional<ReplayEvent> parseEvent(const std::string& text)
         return ReplayEvent { ReplayEvent::Kind::DblClick, 0, text };
     if (text.size() == 7 && text.starts_with("click:") && text[6] >= '0' && text[6] <= '4')
         return ReplayEvent { ReplayEvent::Kind::Click, text[6] - '0', text };
+    return std::nullopt;
+}
+
+// The window loads once, before anything can be clicked: only such event lists are runs the
+// window could make.
+std::optional<std::string> orderProblem(const std::vector<ReplayEvent>& events)
+{
+    if (events.empty())
+        return "no event given: the events start with 'load'";
+    if (events.front().kind != ReplayEvent::Kind::Load)
+        return "the first event is " + quotedArgument(events.front().text)
+            + ": the events start with 'load', the window's load event";
+    for (std::size_t i = 1; i < events.size(); ++i) {
+        if (events[i].kind == ReplayEvent::Kind::Load)
+            return "event " + std::to_string(i + 1)
+                + " is a second 'load': the window loads only once";
+    }
     return std::nullopt;
 }
 
@@ -110,13 +163,14 @@ std::variant<ReplayArguments, std::string> parseReplayArguments(
             continue;
         }
         if (arg.starts_with("-"))
-            return "unknown option '" + arg + "'";
+            return "unknown option " + quotedArgument(arg);
         const auto event = parseEvent(arg);
         if (!event)
-            return "bad event '" + arg + "': expected load, click:0 to click:4, or dblclick";
+            return "bad event " + quotedArgument(arg)
+                + ": expected load, click:0 to click:4, or dblclick";
         parsed.events.push_back(*event);
     }
-    if (parsed.events.empty())
-        return "no event given";
+    if (auto problem = orderProblem(parsed.events))
+        return *problem;
     return parsed;
 }

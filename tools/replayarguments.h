@@ -5,7 +5,8 @@
 #include <variant>
 #include <vector>
 
-// The command line of ueberlagerungssatz-replay, checked in full before anything runs.
+// The command line of ueberlagerungssatz-replay, checked in full before anything runs. The events
+// must be a run the window could make: one load first, then clicks and double-clicks.
 
 struct ReplayEvent
 {
@@ -27,7 +28,7 @@ inline constexpr const char* kReplayUsage
     = "Usage: ueberlagerungssatz-replay [--decimal-separator SEP] [--draws U1,U2,...] EVENT...\n"
       "Runs the exercise logic without a window and prints every call it makes to the window.\n"
       "\n"
-      "Events, delivered in order:\n"
+      "Events, delivered in order; the first is load, and only the first:\n"
       "  load       the window's load event (draws a new exercise)\n"
       "  click:N    a click on step button N, 0..4 (delivered only while it is enabled and\n"
       "             the introduction panel is hidden)\n"

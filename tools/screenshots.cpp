@@ -1,23 +1,17 @@
 // ueberlagerungssatz-screenshots: renders the real window, once with the introduction and once
 // with the worked example finished, into two PNG files of a folder. Used for the README.
 
-#include "controltable.h"
 #include "form1.h"
 #include "layoutscale.h"
 #include "randomsource.h"
+#include "scripteddraws.h"
+#include "windowclicks.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QTest>
 #include <iostream>
 
 namespace {
-
-void clickButton(Form1& window, int index)
-{
-    const QPoint centre = originalPixels(controlRow({ ControlName::Label1, index }).rect()).center();
-    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, centre);
-}
 
 bool save(Form1& window, const QDir& folder, const QString& name)
 {
@@ -39,18 +33,17 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const QDir folder(QString::fromLocal8Bit(argv[1]));
 
-    // The worked example: E = (12, 10, 5), R = (1.0, 1.5, 2.2, 3.3, 4.7).
-    ScriptedSource source({ 0, 0.2, 0.4, 0.6, 0.7, 0.47, 0.4, 0.2 });
+    ScriptedSource source(workedExampleDraws());
     Form1 window(source, ",");
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
+    if (!showExposed(window)) {
+        std::cerr << "ueberlagerungssatz-screenshots: the window was never shown\n";
         return 1;
+    }
     if (!save(window, folder, QStringLiteral("introduction.png")))
         return 1;
 
-    const QPoint panelCentre = originalPixels(controlRow({ ControlName::Picture1 }).rect()).center();
-    QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, panelCentre);
+    doubleClickAt(window, controlCentre({ ControlName::Picture1 }));
     for (int button = 0; button < 4; ++button)
-        clickButton(window, button);
+        clickAt(window, controlCentre({ ControlName::Label1, button }));
     return save(window, folder, QStringLiteral("exercise.png")) ? 0 : 1;
 }

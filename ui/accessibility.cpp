@@ -116,9 +116,5 @@ QString controlFixedName(ControlId id)
 
 void installAccessibility()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(createInterface);
-        return true;
-    }();
-    (void)installed;
+    QAccessible::installFactory(createInterface);
 }

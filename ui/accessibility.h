@@ -2,7 +2,8 @@
 
 // Makes the labels of Form1 readable and the step buttons and the introduction operable by
 // assistive technology: buttons as push buttons with a press action, value labels as text named
-// by what they show, the introduction with its text and its double-click as an action.
+// by what they show, the introduction with its text and its double-click as an action. Called
+// once, after the application object is built.
 void installAccessibility();
 
 class QString;

@@ -23,7 +23,6 @@ Form1::Form1(UniformSource& source, std::string decimalSeparator, QWidget* paren
     , m_surface(m_controls)
     , m_exercise(m_surface, source, std::move(decimalSeparator))
 {
-    installAccessibility();
     setWindowTitle(QString::fromUtf8(kWindowTitle));
     QIcon icon;
     for (const int size : { 16, 32, 48 })

@@ -1,0 +1,104 @@
+#include "replayarguments.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(ReplayArguments, TakeEventsOptionsAndDrawsInAnyOrder)
+{
+    const auto parsed = parseReplayArguments({ "load", "--decimal-separator", "\xd9\xab",
+        "dblclick", "--draws", "0,.5,0.25", "click:0", "click:4" });
+    ASSERT_TRUE(std::holds_alternative<ReplayArguments>(parsed)) << std::get<std::string>(parsed);
+    const ReplayArguments& args = std::get<ReplayArguments>(parsed);
+    EXPECT_FALSE(args.help);
+    EXPECT_EQ(args.decimalSeparator, "\xd9\xab");
+    EXPECT_EQ(args.draws, (std::vector<double> { 0.0, 0.5, 0.25 }));
+    ASSERT_EQ(args.events.size(), 4U);
+    EXPECT_EQ(args.events[0].kind, ReplayEvent::Kind::Load);
+    EXPECT_EQ(args.events[1].kind, ReplayEvent::Kind::DblClick);
+    EXPECT_EQ(args.events[2].kind, ReplayEvent::Kind::Click);
+    EXPECT_EQ(args.events[2].button, 0);
+    EXPECT_EQ(args.events[3].button, 4);
+}
+
+TEST(ReplayArguments, WithoutOptionsUseTheCommaAndTheRandomSource)
+{
+    const auto parsed = parseReplayArguments({ "load" });
+    ASSERT_TRUE(std::holds_alternative<ReplayArguments>(parsed));
+    EXPECT_EQ(std::get<ReplayArguments>(parsed).decimalSeparator, ",");
+    EXPECT_FALSE(std::get<ReplayArguments>(parsed).draws);
+}
+
+struct BadArguments
+{
+    const char* name;
+    std::vector<std::string> args;
+    std::string named; // what the message must say
+};
+
+void PrintTo(const BadArguments& bad, std::ostream* out)
+{
+    *out << bad.name;
+}
+
+class ReplayArgumentsReject : public testing::TestWithParam<BadArguments>
+{ };
+
+TEST_P(ReplayArgumentsReject, WithOneShortLineNamingTheFirstBadArgument)
+{
+    const auto parsed = parseReplayArguments(GetParam().args);
+    ASSERT_TRUE(std::holds_alternative<std::string>(parsed));
+    const std::string& message = std::get<std::string>(parsed);
+    EXPECT_NE(message.find(GetParam().named), std::string::npos) << message;
+    EXPECT_EQ(message.find_first_of("\n\r"), std::string::npos) << message;
+    EXPECT_LE(message.size(), 120U) << message;
+}
+
+std::string manyDrawsThenABadOne()
+{
+    std::string list;
+    for (int i = 0; i < 20000; ++i)
+        list += "0.5,";
+    list += "x";
+    return list;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReplayArgumentsReject,
+    testing::Values(BadArguments { "UnknownOption", { "--verbose", "load" }, "'--verbose'" },
+        BadArguments { "ButtonAboveFour", { "load", "click:5" }, "'click:5'" },
+        BadArguments { "ClickWithoutButton", { "load", "click:" }, "'click:'" },
+        BadArguments { "ButtonWithALeadingZero", { "load", "click:01" }, "'click:01'" },
+        BadArguments { "EventInCapitals", { "Load" }, "'Load'" },
+        BadArguments { "DrawOfOne", { "--draws", "0.5,1", "load" }, "'1' (draw 2 of --draws)" },
+        BadArguments { "NegativeDraw", { "--draws", "0.5,-0.1", "load" }, "'-0.1'" },
+        BadArguments { "EmptyDraw", { "--draws", "0.5,,0.2", "load" }, "'' (draw 2 of" },
+        BadArguments { "DrawWithAnExponent", { "--draws", "0.5,1e-3", "load" }, "'1e-3'" },
+        BadArguments { "DrawNotANumber", { "--draws", "nan", "load" }, "'nan'" },
+        BadArguments { "DrawThatReadsAsOne", { "--draws", "0.99999999999999999", "load" },
+            "'0.99999999999999999'" },
+        BadArguments { "DrawsTwice", { "--draws", "0.1", "--draws", "0.2", "load" }, "'--draws'" },
+        BadArguments { "OptionWithoutItsValue", { "load", "--draws" }, "'--draws'" },
+        BadArguments { "EmptySeparator", { "--decimal-separator", "", "load" }, "separator" },
+        BadArguments { "DigitAsSeparator", { "--decimal-separator", "5", "load" }, "'5'" },
+        BadArguments { "SeparatorWithALineBreakIsEscaped", { "--decimal-separator", ",\n", "load" },
+            "',\\x0a'" },
+        BadArguments { "NoEvent", { "--draws", "0.1" }, "no event" },
+        BadArguments { "ClicksBeforeTheLoad", { "dblclick", "click:0" }, "'dblclick'" },
+        BadArguments { "SecondLoad", { "load", "dblclick", "load" }, "event 3 is a second 'load'" },
+        BadArguments { "LongArgumentIsCut", { "--draws", std::string(100000, '9'), "load" },
+            std::string("'").append(32, '9').append("'...") },
+        BadArguments { "LongDrawListIsNotRepeated", { "--draws", manyDrawsThenABadOne(), "load" },
+            "'x' (draw 20001 of --draws)" },
+        BadArguments { "FirstBadArgumentCounts", { "load", "click:9", "--verbose" }, "'click:9'" }),
+    [](const testing::TestParamInfo<BadArguments>& info) { return std::string(info.param.name); });
+
+TEST(ReplayArguments, HelpWinsOverEverythingAfterIt)
+{
+    const auto parsed = parseReplayArguments({ "--help", "--verbose" });
+    ASSERT_TRUE(std::holds_alternative<ReplayArguments>(parsed));
+    EXPECT_TRUE(std::get<ReplayArguments>(parsed).help);
+}
+
+} // namespace
