@@ -16,6 +16,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <poll.h>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -25,6 +26,9 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// A program that has not painted a window by then is broken; waiting longer would hang the run.
+constexpr auto kGiveUpAfter = std::chrono::seconds(5);
 
 struct Start
 {
@@ -47,6 +51,15 @@ int ignoreErrors(Display*, XErrorEvent*)
     return 0;
 }
 
+[[noreturn]] void giveUp(const char* program, pid_t pid)
+{
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    std::fprintf(stderr, "startuptimer: %s painted no window within %lld s\n", program,
+        static_cast<long long>(kGiveUpAfter.count()));
+    std::exit(1);
+}
+
 Start timeOneStart(Display* display, const char* program)
 {
     const Window root = DefaultRootWindow(display);
@@ -60,15 +73,25 @@ Start timeOneStart(Display* display, const char* program)
         _exit(127);
     }
 
+    const auto deadline = begin + kGiveUpAfter;
     Window mapped = 0;
     while (mapped == 0) {
+        pollfd connection { ConnectionNumber(display), POLLIN, 0 };
+        while (XPending(display) == 0) {
+            if (Clock::now() > deadline)
+                giveUp(program, pid);
+            poll(&connection, 1, 10);
+        }
         XEvent event;
         XNextEvent(display, &event);
         if (event.type == MapNotify && event.xmap.event == root)
             mapped = event.xmap.window;
     }
-    while (!painted(display, mapped))
+    while (!painted(display, mapped)) {
+        if (Clock::now() > deadline)
+            giveUp(program, pid);
         std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
 
     // Let start-up settle before reading the memory.
@@ -91,9 +114,15 @@ double median(std::vector<double> values)
 
 int main(int argc, char** argv)
 {
-    const int starts = argc == 4 ? std::atoi(argv[1]) : 0;
-    if (starts < 1) {
+    if (argc != 4) {
         std::fprintf(stderr, "Usage: startuptimer STARTS PROGRAM BASELINE\n");
+        return 2;
+    }
+    char* end = nullptr;
+    const long starts = std::strtol(argv[1], &end, 10);
+    if (end == argv[1] || *end != '\0' || starts < 1 || starts > 1000) {
+        std::fprintf(stderr,
+            "startuptimer: STARTS must be a whole number from 1 to 1000, not \"%s\"\n", argv[1]);
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -116,7 +145,7 @@ int main(int argc, char** argv)
     }
     const double pt = median(programTimes), bt = median(baselineTimes);
     const double pm = median(programMemory), bm = median(baselineMemory);
-    std::printf("start-up to first painted window (median of %d): program %.1f ms, empty window "
+    std::printf("start-up to first painted window (median of %ld): program %.1f ms, empty window "
                 "%.1f ms, ratio %.2f (goal <= 1.20)\n",
         starts, pt, bt, pt / bt);
     std::printf("resident memory after start-up (median): program %.0f KiB, empty window %.0f KiB, "
