@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds in release configuration and prints every benchmark figure with its baseline and goal:
-# the logic and the window against the toolkit's floor, start-up and memory against an empty
-# window, a long fuzz run, and the soak.
+# the logic and the window against the toolkit's floor, start-up and memory against a window that
+# shows the same first frame and against an empty one, a long fuzz run, and the soak.
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/common.sh"
 
 install_packages "${PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
@@ -21,7 +21,10 @@ echo "== Start-up under Xvfb"
 # A black root (-br), against which the timer sees a window's first paint.
 source "$ROOT/scripts/xvfb.sh"
 start_xvfb "$runtime" -br
-QT_QPA_PLATFORM=xcb "$build/bench/startuptimer" 15 "$build/app/ueberlagerungssatz" "$build/bench/emptywindow"
+# Against the window that draws the same first frame with nothing else (the goals), and against an
+# empty one.
+QT_QPA_PLATFORM=xcb "$build/bench/startuptimer" 21 "$build/app/ueberlagerungssatz" \
+    "$build/bench/introductionwindow" "$build/bench/emptywindow"
 
 echo
 echo "== Long fuzz run of the real window"

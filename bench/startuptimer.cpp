@@ -1,8 +1,9 @@
 // startuptimer: the time from starting a program to its first painted window, under an X server
-// (Xvfb), and its resident memory once started. Compares the program with a baseline program
-// over several starts each and prints medians and ratios.
+// (Xvfb), and its resident memory once started. Compares the program with baseline programs over
+// several starts each, taken in turn, and prints medians and ratios. The goals hold against the
+// first baseline; any further ones are shown for comparison.
 //
-// Usage: startuptimer STARTS PROGRAM BASELINE
+// Usage: startuptimer STARTS PROGRAM BASELINE [BASELINE]...
 //
 // A window counts as painted when a pixel near its top-left corner is no longer the black of a
 // fresh window on a black root (start Xvfb with -br).
@@ -16,6 +17,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <poll.h>
 #include <string>
 #include <sys/wait.h>
@@ -27,6 +29,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Largest ratios to the first baseline: start-up time, resident memory.
+constexpr double kTimeGoal = 1.10;
+constexpr double kMemoryGoal = 1.05;
+
 // A program that has not painted a window by then is broken; waiting longer would hang the run.
 constexpr auto kGiveUpAfter = std::chrono::seconds(5);
 
@@ -34,6 +40,14 @@ struct Start
 {
     double milliseconds;
     long residentKiB;
+};
+
+// Every start of one program.
+struct Series
+{
+    const char* program;
+    std::vector<double> milliseconds;
+    std::vector<double> residentKiB;
 };
 
 bool painted(Display* display, Window window)
@@ -110,12 +124,35 @@ double median(std::vector<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+const char* baseName(const char* path)
+{
+    const char* slash = std::strrchr(path, '/');
+    return slash != nullptr ? slash + 1 : path;
+}
+
+// One figure of the program, and of each baseline with the ratio to it; medians over the starts.
+void report(const char* figure, const char* unit, int decimals, const std::vector<Series>& series,
+    std::vector<double> Series::*values, double goal)
+{
+    const double program = median(series.front().*values);
+    std::printf("%s: program %.*f %s\n", figure, decimals, program, unit);
+    for (std::size_t i = 1; i < series.size(); ++i) {
+        const double baseline = median(series[i].*values);
+        std::printf("  %s %.*f %s, ratio %.2f ", baseName(series[i].program), decimals, baseline,
+            unit, program / baseline);
+        if (i == 1)
+            std::printf("(goal <= %.2f)\n", goal);
+        else
+            std::printf("(for comparison)\n");
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "Usage: startuptimer STARTS PROGRAM BASELINE\n");
+    if (argc < 4) {
+        std::fprintf(stderr, "Usage: startuptimer STARTS PROGRAM BASELINE [BASELINE]...\n");
         return 2;
     }
     char* end = nullptr;
@@ -125,6 +162,14 @@ int main(int argc, char** argv)
             "startuptimer: STARTS must be a whole number from 1 to 1000, not \"%s\"\n", argv[1]);
         return 2;
     }
+    std::vector<Series> series;
+    for (int i = 2; i < argc; ++i) {
+        if (access(argv[i], X_OK) != 0) {
+            std::fprintf(stderr, "startuptimer: cannot run %s\n", argv[i]);
+            return 2;
+        }
+        series.push_back({ argv[i], {}, {} });
+    }
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {
         std::fprintf(stderr, "startuptimer: cannot open the X display\n");
@@ -132,25 +177,21 @@ int main(int argc, char** argv)
     }
     XSetErrorHandler(ignoreErrors);
 
-    std::vector<double> programTimes, baselineTimes, programMemory, baselineMemory;
-    timeOneStart(display, argv[2]); // warm the file cache for both
-    timeOneStart(display, argv[3]);
-    for (int i = 0; i < starts; ++i) {
-        const Start p = timeOneStart(display, argv[2]);
-        const Start b = timeOneStart(display, argv[3]);
-        programTimes.push_back(p.milliseconds);
-        baselineTimes.push_back(b.milliseconds);
-        programMemory.push_back(static_cast<double>(p.residentKiB));
-        baselineMemory.push_back(static_cast<double>(b.residentKiB));
+    for (const Series& each : series) // warms the file cache for each
+        timeOneStart(display, each.program);
+    for (long i = 0; i < starts; ++i) {
+        for (Series& each : series) {
+            const Start start = timeOneStart(display, each.program);
+            each.milliseconds.push_back(start.milliseconds);
+            each.residentKiB.push_back(static_cast<double>(start.residentKiB));
+        }
     }
-    const double pt = median(programTimes), bt = median(baselineTimes);
-    const double pm = median(programMemory), bm = median(baselineMemory);
-    std::printf("start-up to first painted window (median of %ld): program %.1f ms, empty window "
-                "%.1f ms, ratio %.2f (goal <= 1.20)\n",
-        starts, pt, bt, pt / bt);
-    std::printf("resident memory after start-up (median): program %.0f KiB, empty window %.0f KiB, "
-                "ratio %.2f (goal <= 1.10)\n",
-        pm, bm, pm / bm);
     XCloseDisplay(display);
+
+    const std::string times
+        = "start-up to first painted window, median of " + std::to_string(starts) + " starts each";
+    report(times.c_str(), "ms", 1, series, &Series::milliseconds, kTimeGoal);
+    report("resident memory after start-up, median", "KiB", 0, series, &Series::residentKiB,
+        kMemoryGoal);
     return 0;
 }
