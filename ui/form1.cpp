@@ -9,10 +9,29 @@
 #include "introductionpanel.h"
 
 #include <QIcon>
+#include <QImageReader>
 #include <QPaintEvent>
 #include <QPainter>
 #include <cassert>
 #include <utility>
+
+namespace {
+
+// The icon's images are read as the PNG they are. Left to guess the format, the image reader
+// first loads every image format plugin, and the JPEG library with one of them, to ask whether
+// it knows the file: work the first frame waits for.
+QIcon programIcon()
+{
+    QIcon icon;
+    for (const int size : { 16, 32, 48 }) {
+        QImageReader reader(QStringLiteral(":/icons/ueberlagerungssatz-%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
+    return icon;
+}
+
+} // namespace
 
 Form1::Form1(UniformSource& source, std::string decimalSeparator, QWidget* parent)
     : QWidget(parent)
@@ -21,11 +40,7 @@ Form1::Form1(UniformSource& source, std::string decimalSeparator, QWidget* paren
 {
     installAccessibility();
     setWindowTitle(QStringLiteral("Überlagerungssatz - Übung 1"));
-    QIcon icon;
-    for (const int size : { 16, 32, 48 })
-        icon.addFile(
-            QStringLiteral(":/icons/ueberlagerungssatz-%1.png").arg(size), QSize(size, size));
-    setWindowIcon(icon);
+    setWindowIcon(programIcon());
     // Opens at exactly the client size; enlarged, the whole layout zooms uniformly.
     setMinimumSize(kClientSize);
     resize(kClientSize);
