@@ -7,6 +7,7 @@
 #include "windowfixture.h"
 
 #include <QPainter>
+#include <QRegion>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -182,6 +183,20 @@ TEST(IntroductionDrawing, LongLinesRunToThePanelEdge)
             inkAtEdge = inkAtEdge || !isWhite(image.pixel(image.width() - 3, y));
         EXPECT_TRUE(inkAtEdge) << "line at " << top;
     }
+}
+
+// The window leaves the circuit out while the introduction is up, which shows the same only as
+// long as the panel and the white patch Label3 cover every pixel of the circuit.
+TEST(IntroductionInWindow, PanelAndWhitePatchCoverTheWholeCircuit)
+{
+    const QImage circuit = renderCircuit();
+    const QRegion cover = QRegion(controlSpec({ ControlName::Picture1 }).rect.toPixels())
+        + QRegion(controlSpec({ ControlName::Label3 }).rect.toPixels());
+    int uncovered = 0;
+    for (int y = 0; y < circuit.height(); ++y)
+        for (int x = 0; x < circuit.width(); ++x)
+            uncovered += !isWhite(circuit.pixel(x, y)) && !cover.contains(QPoint(x, y));
+    EXPECT_EQ(uncovered, 0);
 }
 
 TEST(IntroductionInWindow, HidesTheTableUntilTheDoubleClick)

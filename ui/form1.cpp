@@ -137,5 +137,10 @@ void Form1::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     // White around the layout where the window's shape differs from it.
     painter.fillRect(rect(), Qt::white);
+    // While the introduction is up it covers the whole circuit, the white patch Label3 the end
+    // of the table's heading; left out, the circuit costs the first frame nothing, not even its
+    // font.
+    if (control({ ControlName::Picture1 })->isVisibleTo(this))
+        return;
     paintCircuit(painter, m_layout.clientRect(), m_layout.lineWidth(), event->region());
 }
