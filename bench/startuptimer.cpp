@@ -1,7 +1,8 @@
 // startuptimer: the time from starting a program to its first painted window, under an X server
 // (Xvfb), and its resident memory once started. Compares the program with baseline programs over
 // several starts each, taken in turn, and prints medians and ratios. The goals hold against the
-// first baseline; any further ones are shown for comparison.
+// first baseline; any further ones are shown for comparison. How long the main thread ran on a
+// CPU until the first paint tells computing from waiting.
 //
 // Usage: startuptimer STARTS PROGRAM BASELINE [BASELINE]...
 //
@@ -18,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <poll.h>
 #include <string>
 #include <sys/wait.h>
@@ -39,6 +41,7 @@ constexpr auto kGiveUpAfter = std::chrono::seconds(5);
 struct Start
 {
     double milliseconds;
+    double onCpuMilliseconds; // of the main thread, until the first paint
     long residentKiB;
 };
 
@@ -46,9 +49,22 @@ struct Start
 struct Series
 {
     const char* program;
-    std::vector<double> milliseconds;
-    std::vector<double> residentKiB;
+    std::vector<double> milliseconds {};
+    std::vector<double> onCpuMilliseconds {};
+    std::vector<double> offCpuMilliseconds {};
+    std::vector<double> residentKiB {};
 };
+
+// The time the main thread of a process has run on a CPU so far, from the scheduler's statistics;
+// 0 if the kernel keeps none.
+double onCpuMilliseconds(pid_t pid)
+{
+    const std::string task = std::to_string(pid);
+    std::ifstream schedstat("/proc/" + task + "/task/" + task + "/schedstat");
+    double nanoseconds = 0;
+    schedstat >> nanoseconds;
+    return nanoseconds / 1e6;
+}
 
 bool painted(Display* display, Window window)
 {
@@ -107,6 +123,7 @@ Start timeOneStart(Display* display, const char* program)
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
+    const double onCpu = onCpuMilliseconds(pid);
 
     // Let start-up settle before reading the memory.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -114,7 +131,7 @@ Start timeOneStart(Display* display, const char* program)
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
     XSelectInput(display, root, NoEventMask);
-    return { ms, rss };
+    return { ms, onCpu, rss };
 }
 
 double median(std::vector<double> values)
@@ -147,6 +164,21 @@ void report(const char* figure, const char* unit, int decimals, const std::vecto
     }
 }
 
+// Where the time to the first paint went: the main thread computing, or waiting.
+void reportCpu(const std::vector<Series>& series)
+{
+    const auto split = [](const Series& each) {
+        std::printf(
+            " %.1f / %.1f ms\n", median(each.onCpuMilliseconds), median(each.offCpuMilliseconds));
+    };
+    std::printf("main thread until then on a CPU / off it, medians: program");
+    split(series.front());
+    for (std::size_t i = 1; i < series.size(); ++i) {
+        std::printf("  %s", baseName(series[i].program));
+        split(series[i]);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -168,7 +200,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "startuptimer: cannot run %s\n", argv[i]);
             return 2;
         }
-        series.push_back({ argv[i], {}, {} });
+        series.push_back({ .program = argv[i] });
     }
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {
@@ -183,6 +215,8 @@ int main(int argc, char** argv)
         for (Series& each : series) {
             const Start start = timeOneStart(display, each.program);
             each.milliseconds.push_back(start.milliseconds);
+            each.onCpuMilliseconds.push_back(start.onCpuMilliseconds);
+            each.offCpuMilliseconds.push_back(start.milliseconds - start.onCpuMilliseconds);
             each.residentKiB.push_back(static_cast<double>(start.residentKiB));
         }
     }
@@ -191,6 +225,7 @@ int main(int argc, char** argv)
     const std::string times
         = "start-up to first painted window, median of " + std::to_string(starts) + " starts each";
     report(times.c_str(), "ms", 1, series, &Series::milliseconds, kTimeGoal);
+    reportCpu(series);
     report("resident memory after start-up, median", "KiB", 0, series, &Series::residentKiB,
         kMemoryGoal);
     return 0;
