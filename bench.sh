@@ -22,8 +22,9 @@ echo "== Start-up under Xvfb"
 source "$ROOT/scripts/xvfb.sh"
 start_xvfb "$runtime" -br
 # Against the window that draws the same first frame with nothing else (the goals), and against an
-# empty one.
-QT_QPA_PLATFORM=xcb "$build/bench/startuptimer" 21 "$build/app/ueberlagerungssatz" \
+# empty one. On a busy machine the median of 21 starts scatters by several hundredths in the
+# ratio; 41 steady it.
+QT_QPA_PLATFORM=xcb "$build/bench/startuptimer" 41 "$build/app/ueberlagerungssatz" \
     "$build/bench/introductionwindow" "$build/bench/emptywindow"
 
 echo
