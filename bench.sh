@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds in release configuration and prints every benchmark figure with its baseline and goal:
-# the logic and the window against the toolkit's floor, start-up and memory against an empty
-# window, a long fuzz run, the soak, and the web edition's size, first paint and click time.
+# the logic and the window against the toolkit's floor, start-up and memory against a window that
+# shows the same first frame and against an empty one, a long fuzz run, the soak, and the web
+# edition's size, first paint and click time.
 # shellcheck source=scripts/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/common.sh"
 # shellcheck source=scripts/xvfb.sh
@@ -25,7 +26,11 @@ echo
 echo "== Start-up under Xvfb"
 # A black root (-br), against which the timer sees a window's first paint.
 start_xvfb "$runtime" -br
-QT_QPA_PLATFORM=xcb "$build/bench/startuptimer" 15 "$build/app/ueberlagerungssatz" "$build/bench/emptywindow"
+# Against the window that draws the same first frame with nothing else (the goals), and against an
+# empty one. On a busy machine the median of 21 starts scatters by several hundredths in the
+# ratio; 41 steady it.
+QT_QPA_PLATFORM=xcb "$build/bench/startuptimer" 41 "$build/app/ueberlagerungssatz" \
+    "$build/bench/introductionwindow" "$build/bench/emptywindow"
 
 echo
 echo "== Long fuzz run of the real window"

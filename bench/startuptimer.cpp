@@ -1,11 +1,10 @@
 // startuptimer: the time from starting a program to its first painted window, under an X server
-// (Xvfb), and its resident memory once started. Compares the program with a baseline program
-// over several starts each and prints medians and ratios.
+// (Xvfb), and its resident memory once started. Compares the program with baseline programs over
+// several starts each, taken in turn, and prints medians and ratios. The goals hold against the
+// first baseline; any further ones are shown for comparison. How long the main thread ran on a
+// CPU until the first paint tells computing from waiting.
 //
-// Usage: startuptimer STARTS PROGRAM BASELINE
-//
-// A program that shows no painted window within 30 seconds, or ends before it does, stops the
-// run with a message and status 1.
+// Usage: startuptimer STARTS PROGRAM BASELINE [BASELINE]...
 //
 // A window counts as painted when a pixel near its top-left corner is no longer the black of a
 // fresh window on a black root (start Xvfb with -br).
@@ -15,15 +14,14 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <algorithm>
-#include <cerrno>
-#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <optional>
+#include <fstream>
 #include <poll.h>
-#include <string_view>
+#include <string>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -33,11 +31,40 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Largest ratios to the first baseline: start-up time, resident memory.
+constexpr double kTimeGoal = 1.10;
+constexpr double kMemoryGoal = 1.05;
+
+// A program that has not painted a window by then is broken; waiting longer would hang the run.
+constexpr auto kGiveUpAfter = std::chrono::seconds(5);
+
 struct Start
 {
     double milliseconds;
+    double onCpuMilliseconds; // of the main thread, until the first paint
     long residentKiB;
 };
+
+// Every start of one program.
+struct Series
+{
+    const char* program;
+    std::vector<double> milliseconds {};
+    std::vector<double> onCpuMilliseconds {};
+    std::vector<double> offCpuMilliseconds {};
+    std::vector<double> residentKiB {};
+};
+
+// The time the main thread of a process has run on a CPU so far, from the scheduler's statistics;
+// 0 if the kernel keeps none.
+double onCpuMilliseconds(pid_t pid)
+{
+    const std::string task = std::to_string(pid);
+    std::ifstream schedstat("/proc/" + task + "/task/" + task + "/schedstat");
+    double nanoseconds = 0;
+    schedstat >> nanoseconds;
+    return nanoseconds / 1e6;
+}
 
 bool painted(Display* display, Window window)
 {
@@ -54,90 +81,57 @@ int ignoreErrors(Display*, XErrorEvent*)
     return 0;
 }
 
-// A window that has not mapped and painted by then counts as never shown.
-constexpr auto kPatience = std::chrono::seconds(30);
-
-// The program being timed, and whether it has ended (and been reaped) already.
-struct Child
+[[noreturn]] void giveUp(const char* program, pid_t pid)
 {
-    pid_t pid;
-    bool ended = false;
-
-    bool running()
-    {
-        ended = ended || waitpid(pid, nullptr, WNOHANG) == pid;
-        return !ended;
-    }
-};
-
-// The first window mapped on the root after the start, or 0 once the program has ended or the
-// deadline has passed.
-Window awaitMappedWindow(Display* display, Child& child, Clock::time_point deadline)
-{
-    const Window root = DefaultRootWindow(display);
-    while (Clock::now() < deadline && child.running()) {
-        while (XPending(display) > 0) {
-            XEvent event;
-            XNextEvent(display, &event);
-            if (event.type == MapNotify && event.xmap.event == root)
-                return event.xmap.window;
-        }
-        pollfd connection { ConnectionNumber(display), POLLIN, 0 };
-        poll(&connection, 1, 50);
-    }
-    return 0;
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    std::fprintf(stderr, "startuptimer: %s painted no window within %lld s\n", program,
+        static_cast<long long>(kGiveUpAfter.count()));
+    std::exit(1);
 }
 
-std::optional<Start> timeOneStart(Display* display, const char* program)
+Start timeOneStart(Display* display, const char* program)
 {
     const Window root = DefaultRootWindow(display);
     XSelectInput(display, root, SubstructureNotifyMask);
     XSync(display, True);
 
     const auto begin = Clock::now();
-    const auto deadline = begin + kPatience;
-    Child child { fork() };
-    if (child.pid == 0) {
+    const pid_t pid = fork();
+    if (pid == 0) {
         execl(program, program, static_cast<char*>(nullptr));
         _exit(127);
     }
 
-    const Window mapped = awaitMappedWindow(display, child, deadline);
-    bool shown = mapped != 0;
-    while (shown && !painted(display, mapped)) {
-        shown = Clock::now() < deadline && child.running();
+    const auto deadline = begin + kGiveUpAfter;
+    Window mapped = 0;
+    while (mapped == 0) {
+        pollfd connection { ConnectionNumber(display), POLLIN, 0 };
+        while (XPending(display) == 0) {
+            if (Clock::now() > deadline)
+                giveUp(program, pid);
+            poll(&connection, 1, 10);
+        }
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type == MapNotify && event.xmap.event == root)
+            mapped = event.xmap.window;
+    }
+    while (!painted(display, mapped)) {
+        if (Clock::now() > deadline)
+            giveUp(program, pid);
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
-    XSelectInput(display, root, NoEventMask);
-    if (!shown) {
-        if (child.ended) {
-            std::fprintf(stderr, "startuptimer: %s ended before it showed a window\n", program);
-        } else {
-            std::fprintf(stderr, "startuptimer: %s showed no painted window within %lld s\n",
-                program, static_cast<long long>(kPatience.count()));
-            kill(child.pid, SIGKILL);
-            waitpid(child.pid, nullptr, 0);
-        }
-        return std::nullopt;
-    }
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
+    const double onCpu = onCpuMilliseconds(pid);
 
     // Let start-up settle before reading the memory.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    const long rss = residentKiB(child.pid);
-    kill(child.pid, SIGTERM);
-    waitpid(child.pid, nullptr, 0);
-    return Start { ms, rss };
-}
-
-// A whole number of starts from 1 to 1000, written as plain digits.
-std::optional<int> parseStarts(std::string_view text)
-{
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > 1000)
-        return std::nullopt;
-    return value;
+    const long rss = residentKiB(pid);
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    XSelectInput(display, root, NoEventMask);
+    return { ms, onCpu, rss };
 }
 
 double median(std::vector<double> values)
@@ -147,23 +141,66 @@ double median(std::vector<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+const char* baseName(const char* path)
+{
+    const char* slash = std::strrchr(path, '/');
+    return slash != nullptr ? slash + 1 : path;
+}
+
+// One figure of the program, and of each baseline with the ratio to it; medians over the starts.
+void report(const char* figure, const char* unit, int decimals, const std::vector<Series>& series,
+    std::vector<double> Series::*values, double goal)
+{
+    const double program = median(series.front().*values);
+    std::printf("%s: program %.*f %s\n", figure, decimals, program, unit);
+    for (std::size_t i = 1; i < series.size(); ++i) {
+        const double baseline = median(series[i].*values);
+        std::printf("  %s %.*f %s, ratio %.2f ", baseName(series[i].program), decimals, baseline,
+            unit, program / baseline);
+        if (i == 1)
+            std::printf("(goal <= %.2f)\n", goal);
+        else
+            std::printf("(for comparison)\n");
+    }
+}
+
+// Where the time to the first paint went: the main thread computing, or waiting.
+void reportCpu(const std::vector<Series>& series)
+{
+    const auto split = [](const Series& each) {
+        std::printf(
+            " %.1f / %.1f ms\n", median(each.onCpuMilliseconds), median(each.offCpuMilliseconds));
+    };
+    std::printf("main thread until then on a CPU / off it, medians: program");
+    split(series.front());
+    for (std::size_t i = 1; i < series.size(); ++i) {
+        std::printf("  %s", baseName(series[i].program));
+        split(series[i]);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const char* const usage
-        = "Usage: startuptimer STARTS PROGRAM BASELINE  (STARTS from 1 to 1000)";
-    const std::optional<int> starts = argc == 4 ? parseStarts(argv[1]) : std::nullopt;
-    if (!starts) {
-        std::fprintf(stderr, "%s\n", usage);
+    if (argc < 4) {
+        std::fprintf(stderr, "Usage: startuptimer STARTS PROGRAM BASELINE [BASELINE]...\n");
         return 2;
     }
-    for (const char* program : { argv[2], argv[3] }) {
-        if (access(program, X_OK) != 0) {
-            std::fprintf(
-                stderr, "startuptimer: cannot run %s: %s\n", program, std::strerror(errno));
+    char* end = nullptr;
+    const long starts = std::strtol(argv[1], &end, 10);
+    if (end == argv[1] || *end != '\0' || starts < 1 || starts > 1000) {
+        std::fprintf(stderr,
+            "startuptimer: STARTS must be a whole number from 1 to 1000, not \"%s\"\n", argv[1]);
+        return 2;
+    }
+    std::vector<Series> series;
+    for (int i = 2; i < argc; ++i) {
+        if (access(argv[i], X_OK) != 0) {
+            std::fprintf(stderr, "startuptimer: cannot run %s\n", argv[i]);
             return 2;
         }
+        series.push_back({ .program = argv[i] });
     }
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {
@@ -172,30 +209,24 @@ int main(int argc, char** argv)
     }
     XSetErrorHandler(ignoreErrors);
 
-    std::vector<double> programTimes, baselineTimes, programMemory, baselineMemory;
-    // The first start of each warms the file cache.
-    for (int i = -1; i < *starts; ++i) {
-        const std::optional<Start> p = timeOneStart(display, argv[2]);
-        const std::optional<Start> b = p ? timeOneStart(display, argv[3]) : std::nullopt;
-        if (!p || !b) {
-            XCloseDisplay(display);
-            return 1;
+    for (const Series& each : series) // warms the file cache for each
+        timeOneStart(display, each.program);
+    for (long i = 0; i < starts; ++i) {
+        for (Series& each : series) {
+            const Start start = timeOneStart(display, each.program);
+            each.milliseconds.push_back(start.milliseconds);
+            each.onCpuMilliseconds.push_back(start.onCpuMilliseconds);
+            each.offCpuMilliseconds.push_back(start.milliseconds - start.onCpuMilliseconds);
+            each.residentKiB.push_back(static_cast<double>(start.residentKiB));
         }
-        if (i < 0)
-            continue;
-        programTimes.push_back(p->milliseconds);
-        baselineTimes.push_back(b->milliseconds);
-        programMemory.push_back(static_cast<double>(p->residentKiB));
-        baselineMemory.push_back(static_cast<double>(b->residentKiB));
     }
-    const double pt = median(programTimes), bt = median(baselineTimes);
-    const double pm = median(programMemory), bm = median(baselineMemory);
-    std::printf("start-up to first painted window (median of %d): program %.1f ms, empty window "
-                "%.1f ms, ratio %.2f (goal <= 1.20)\n",
-        *starts, pt, bt, pt / bt);
-    std::printf("resident memory after start-up (median): program %.0f KiB, empty window %.0f KiB, "
-                "ratio %.2f (goal <= 1.10)\n",
-        pm, bm, pm / bm);
     XCloseDisplay(display);
+
+    const std::string times
+        = "start-up to first painted window, median of " + std::to_string(starts) + " starts each";
+    report(times.c_str(), "ms", 1, series, &Series::milliseconds, kTimeGoal);
+    reportCpu(series);
+    report("resident memory after start-up, median", "KiB", 0, series, &Series::residentKiB,
+        kMemoryGoal);
     return 0;
 }

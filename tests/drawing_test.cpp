@@ -8,6 +8,7 @@
 #include "windowfixture.h"
 
 #include <QPainter>
+#include <QRegion>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -239,6 +240,20 @@ TEST(IntroductionDrawing, LinesHaveTheLengthTheirMetricsGive)
     ASSERT_TRUE(listLine);
     EXPECT_GE(image.width() - 1 - listLine->second, 3);
     EXPECT_LE(image.width() - 1 - listLine->second, 14);
+}
+
+// The window leaves the circuit out while the introduction is up, which shows the same only as
+// long as the panel and the white patch Label3 cover every pixel of the circuit.
+TEST(IntroductionInWindow, PanelAndWhitePatchCoverTheWholeCircuit)
+{
+    const QImage circuit = renderCircuit();
+    const QRegion cover = QRegion(originalPixels(controlRow({ ControlName::Picture1 }).rect()))
+        + QRegion(originalPixels(controlRow({ ControlName::Label3 }).rect()));
+    int uncovered = 0;
+    for (int y = 0; y < circuit.height(); ++y)
+        for (int x = 0; x < circuit.width(); ++x)
+            uncovered += !isWhite(circuit.pixel(x, y)) && !cover.contains(QPoint(x, y));
+    EXPECT_EQ(uncovered, 0);
 }
 
 TEST(IntroductionInWindow, HidesTheTableUntilTheDoubleClick)

@@ -53,6 +53,23 @@ TEST(Window, HasTheTitleAndTheClientSize)
         EXPECT_TRUE(iconSizes.contains(QSize(size, size))) << "icon of " << size << " pixels";
 }
 
+TEST(Window, IconShowsThePictureOfEachSize)
+{
+    WindowFixture f(workedExampleDraws());
+    for (const int size : { 16, 32, 48 }) {
+        const QImage expected
+            = QImage(QStringLiteral(":/icons/ueberlagerungssatz-%1.png").arg(size))
+                  .convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(expected.isNull());
+        const QImage shown = f.window()
+                                 .windowIcon()
+                                 .pixmap(QSize(size, size))
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(shown, expected) << "icon of " << size << " pixels";
+    }
+}
+
 TEST(Window, LoadFillsTheValueLabelsBeforeTheWindowIsShown)
 {
     WindowFixture f(workedExampleDraws());

@@ -8,9 +8,10 @@ const QStringList& installedFamily(const QStringList& preferred)
     static std::map<QStringList, QStringList> decided;
     auto found = decided.find(preferred);
     if (found == decided.end()) {
+        const QStringList installed = QFontDatabase::families();
         QStringList choice = preferred;
         for (const QString& family : preferred) {
-            if (QFontDatabase::hasFamily(family)) {
+            if (installed.contains(family, Qt::CaseInsensitive)) {
                 choice = { family };
                 break;
             }

@@ -12,11 +12,30 @@
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <cassert>
 #include <utility>
+
+namespace {
+
+// The icon's images are read as the PNG they are. Left to guess the format, the image reader
+// first loads every image format plugin, and the JPEG library with one of them, to ask whether
+// it knows the file: work the first frame waits for.
+QIcon programIcon()
+{
+    QIcon icon;
+    for (const int size : { 16, 32, 48 }) {
+        QImageReader reader(QStringLiteral(":/icons/ueberlagerungssatz-%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
+    return icon;
+}
+
+} // namespace
 
 Form1::Form1(UniformSource& source, std::string decimalSeparator, QWidget* parent)
     : QWidget(parent)
@@ -24,11 +43,7 @@ Form1::Form1(UniformSource& source, std::string decimalSeparator, QWidget* paren
     , m_exercise(m_surface, source, std::move(decimalSeparator))
 {
     setWindowTitle(QString::fromUtf8(kWindowTitle));
-    QIcon icon;
-    for (const int size : { 16, 32, 48 })
-        icon.addFile(
-            QStringLiteral(":/icons/ueberlagerungssatz-%1.png").arg(size), QSize(size, size));
-    setWindowIcon(icon);
+    setWindowIcon(programIcon());
     // Opens at the client size, or as much of it as the screen offers; enlarged or made
     // smaller, the whole layout zooms uniformly.
     const QSize client(kClientWidthPixels, kClientHeightPixels);
@@ -141,5 +156,10 @@ void Form1::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     // White around the layout where the window's shape differs from it.
     painter.fillRect(rect(), qtColour(kWhite));
+    // While the introduction is up it covers the whole circuit, the white patch Label3 the end
+    // of the table's heading; left out, the circuit costs the first frame nothing, not even its
+    // font.
+    if (control({ ControlName::Picture1 })->isVisibleTo(this))
+        return;
     paintCircuit(painter, m_layout, event->region());
 }

@@ -1,0 +1,55 @@
+// The cheapest program that shows the program's first frame: a window of the program's size that
+// draws the introduction's lines, taken from the program's own table, with plain drawText in
+// Liberation Serif bold. Start-up and memory are measured against it.
+
+#include "introductiontext.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QWidget>
+
+namespace {
+
+// Where the program's window shows the introduction: Picture1 of the control table, in pixels.
+constexpr QRect kIntroductionRect(15, 3, 529, 433);
+
+class IntroductionWindow : public QWidget
+{
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        using namespace introduction;
+        const double sx = kIntroductionRect.width() / kWidth;
+        const double sy = kIntroductionRect.height() / kHeight;
+        const auto x = [&](double units) { return kIntroductionRect.left() + units * sx; };
+        const auto y = [&](double units) { return kIntroductionRect.top() + units * sy; };
+
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        painter.fillRect(
+            QRectF(QPointF(x(kBarLeft), y(kBarTop)), QPointF(x(kBarRight), y(kBarBottom))),
+            Qt::black);
+        QFont font(QStringLiteral("Liberation Serif"));
+        font.setBold(true);
+        for (const Line& line : kLines) {
+            font.setPixelSize(qRound(line.height * sy));
+            painter.setFont(font);
+            painter.setPen(QColor(line.colour.red(), line.colour.green(), line.colour.blue()));
+            painter.drawText(QPointF(x(line.x), y(line.top) + painter.fontMetrics().ascent()),
+                QString::fromUtf8(line.text));
+        }
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    IntroductionWindow window;
+    window.setAttribute(Qt::WA_OpaquePaintEvent);
+    window.setWindowTitle(QStringLiteral("Einführung"));
+    window.resize(622, 444);
+    window.show();
+    return QApplication::exec();
+}
