@@ -51,19 +51,7 @@ QRect LayoutScale::clientRect() const
 
 int LayoutScale::deviceLineWidth(double devicePixelRatio) const
 {
-    return std::max(1, static_cast<int>(std::lround(m_scale * devicePixelRatio)));
-}
-
-int devicePixel(double logical, double devicePixelRatio)
-{
-    // The small allowance keeps a place that is a whole device pixel from rounding up by
-    // floating-point noise.
-    return static_cast<int>(std::ceil(logical * devicePixelRatio - 1e-6));
-}
-
-int devicePixelEnd(double logical, double devicePixelRatio)
-{
-    return static_cast<int>(std::floor(logical * devicePixelRatio + 1e-6));
+    return ::deviceLineWidth(m_scale * devicePixelRatio);
 }
 
 QRect originalPixels(const TwipsRect& rect)

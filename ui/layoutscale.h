@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devicepixels.h"
 #include "twips.h"
 
 #include <QLine>
@@ -9,11 +10,7 @@
 // Places the fixed layout in a window of any size: scaled uniformly by the largest factor that
 // fits, centred. At scale 1 without offset it is exactly 15 twips a pixel. Both edges of a
 // rectangle are mapped and rounded on their own, so neighbours stay flush at any scale.
-//
-// Lines, borders and the drawing's strokes follow one rule on the device: a place in logical
-// pixels lies on the first device pixel wholly at or after it, and every line is the same
-// whole number of device pixels wide. So a short-circuit line and the wire it continues fall on
-// the same device pixels at every zoom and device pixel ratio.
+// Lines, borders and the drawing's strokes follow the rule of devicepixels.h.
 class LayoutScale
 {
 public:
@@ -39,11 +36,6 @@ private:
     double m_scale = 1.0;
     QPoint m_origin;
 };
-
-// The first device pixel wholly at or after a place in logical pixels.
-int devicePixel(double logical, double devicePixelRatio);
-// The device pixel just after the last one wholly before a place in logical pixels.
-int devicePixelEnd(double logical, double devicePixelRatio);
 
 // The rectangle of a control at the window's original size, in pixels.
 QRect originalPixels(const TwipsRect& rect);

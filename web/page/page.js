@@ -242,14 +242,15 @@
         return context;
     }
 
-    // The window's rule for lines on the device, as on the desktop: a place lies on the first
-    // device pixel wholly at or after it, and every line is the same whole number of pixels wide.
+    // The window's rule for lines on the device, the desktop's own from the module: a place lies
+    // on the first device pixel wholly at or after it, and every line is the same whole number of
+    // pixels wide.
     function devicePixel(layoutPixels, scale) {
-        return Math.ceil(layoutPixels * scale - 1e-6);
+        return moduleExports.device_pixel(layoutPixels, scale);
     }
 
     function lineWidth(scale) {
-        return Math.max(1, Math.round(scale));
+        return moduleExports.device_line_width(scale);
     }
 
     // Draws a text at its baseline, with the size the tables give per unit of the drawing. A
@@ -368,7 +369,7 @@
         form.style.height = `${client.height}px`;
         form.style.transform = `translate(${left}px, ${top}px) scale(${zoom})`;
         const scale = zoom * ratio;
-        placeLines(scale);
+        if (moduleExports) placeLines(scale);
         return scale;
     }
 
@@ -376,7 +377,7 @@
         const scale = placeWindow();
         if (!fontsLoaded) return;
         drawIntroduction(scale);
-        drawCircuit(scale);
+        if (moduleExports) drawCircuit(scale);
     }
 
     let resolutionQuery = null;
@@ -436,13 +437,15 @@
         fontsLoaded = true;
         controlOfSlot.forEach((control) => control.style && fitCaption(elementOfSlot[control.slot], control));
         // Nothing but the introduction can be seen or reached before the double-click: the
-        // circuit under it and the module follow once it is on the screen.
+        // module and the circuit under it, whose lines follow the module's rule, come once it is
+        // on the screen.
         requestAnimationFrame(() => {
             drawIntroduction(placeWindow());
             setTimeout(() => {
                 panel.before(controlsLayer);
-                layout();
-                startModule().catch((error) => console.error(`Überlagerungssatz: ${error}`));
+                startModule()
+                    .then(layout)
+                    .catch((error) => console.error(`Überlagerungssatz: ${error}`));
             });
         });
     });

@@ -137,3 +137,18 @@ test('module tells when a test gave it too few draws', async () => {
     load(module, ',', worked.slice(0, 7));
     assert.equal(module.exports.scripted_draws_ran_dry(), 1);
 });
+
+// Fixed rows of the rule for lines on the device: the first device pixel wholly at or after a
+// place, and a width of the zoomed pixel rounded, never below one.
+test('module places lines on the device as the desktop does', async () => {
+    const module = await recordingModule();
+    const places = [
+        [300, 1, 300], [300, 2, 600], [299, 1.5, 449], [300, 1.5, 450], [164.5, 2, 329],
+        [0.1 * 3, 10, 3], [7, 1.137, 8], [7, 1.05, 8],
+    ];
+    for (const [layoutPixels, scale, device] of places)
+        assert.equal(module.exports.device_pixel(layoutPixels, scale), device, `${layoutPixels} at ${scale}`);
+    const widths = [[0.4, 1], [1, 1], [1.4, 1], [1.5, 2], [2, 2], [2.5, 3], [3.2, 3]];
+    for (const [scale, width] of widths)
+        assert.equal(module.exports.device_line_width(scale), width, `width at ${scale}`);
+});
