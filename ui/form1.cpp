@@ -159,7 +159,7 @@ void Form1::paintEvent(QPaintEvent* event)
     // While the introduction is up it covers the whole circuit, the white patch Label3 the end
     // of the table's heading; left out, the circuit costs the first frame nothing, not even its
     // font.
-    if (control({ ControlName::Picture1 })->isVisibleTo(this))
+    if (m_panel->isVisibleTo(this))
         return;
     paintCircuit(painter, m_layout, event->region());
 }
