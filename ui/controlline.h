@@ -12,14 +12,14 @@ class ControlLine : public QWidget
 public:
     explicit ControlLine(QWidget* parent);
 
-    // line in the parent's logical pixels; like a drawn line, its end point is left out.
-    // deviceWidth is the width in device pixels.
-    void setLine(const QLine& line, int deviceWidth);
+    // line in the parent's logical pixels, at the layout's zoom; like a drawn line, its end
+    // point is left out.
+    void setLine(const QLine& line, double zoom);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QLine m_line;
-    int m_deviceWidth = 1;
+    double m_zoom = 1.0;
 };

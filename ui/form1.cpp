@@ -124,8 +124,7 @@ void Form1::placeControls()
         QWidget* widget = control(row.id);
         switch (row.kind) {
         case ControlKind::Line:
-            static_cast<ControlLine*>(widget)->setLine(
-                m_layout.map(row.line()), m_layout.deviceLineWidth(devicePixelRatioF()));
+            static_cast<ControlLine*>(widget)->setLine(m_layout.map(row.line()), m_layout.scale());
             break;
         case ControlKind::Label:
             static_cast<ControlLabel*>(widget)->setZoom(m_layout.scale());

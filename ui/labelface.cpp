@@ -48,7 +48,7 @@ namespace {
 void paintBorder(QPainter& painter, const QWidget& widget, double zoom)
 {
     const double ratio = widget.devicePixelRatioF();
-    const int width = LayoutScale(zoom, {}).deviceLineWidth(ratio);
+    const int width = deviceLineWidth(zoom * ratio);
     const QPoint origin = widget.mapTo(widget.window(), QPoint(0, 0));
     const int left = devicePixel(origin.x(), ratio);
     const int top = devicePixel(origin.y(), ratio);
