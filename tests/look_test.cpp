@@ -37,22 +37,43 @@ QPalette darkScheme()
     return dark;
 }
 
+// The source values, the enabled caption and the button borders are dark on their light
+// backgrounds, whatever the desktop's palette.
+void expectDarkTextsAndBorders()
+{
+    WindowFixture f(workedExampleDraws());
+    f.revealExercise();
+    const QImage image = f.grab();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_LT(darkestIn(image, inside({ ControlName::cle, i })), 100) << "cle(" << i << ")";
+    EXPECT_LT(darkestIn(image, inside({ ControlName::Label1, 0 })), 100) << "Schritt 1";
+    const QRect button = originalPixels(controlRow({ ControlName::Label1, 0 }).rect());
+    EXPECT_TRUE(isBlack(image.pixel(button.left(), button.center().y()))) << "its border";
+    EXPECT_EQ(image.pixel(button.center().x(), button.bottom() - 2), qRgb(0xC0, 0xFF, 0xC0));
+}
+
+bool isDark(const QPalette& palette)
+{
+    return qGray(palette.color(QPalette::Window).rgb()) < 100
+        && qGray(palette.color(QPalette::WindowText).rgb()) > 155;
+}
+
 TEST(Look, UnderADarkDesktopSchemeValuesCaptionsAndBordersStayDark)
 {
     const QPalette desktop = QApplication::palette();
     QApplication::setPalette(darkScheme());
-    {
-        WindowFixture f(workedExampleDraws());
-        f.revealExercise();
-        const QImage image = f.grab();
-        for (int i = 0; i < 3; ++i)
-            EXPECT_LT(darkestIn(image, inside({ ControlName::cle, i })), 100) << "cle(" << i << ")";
-        EXPECT_LT(darkestIn(image, inside({ ControlName::Label1, 0 })), 100) << "Schritt 1";
-        const QRect button = originalPixels(controlRow({ ControlName::Label1, 0 }).rect());
-        EXPECT_TRUE(isBlack(image.pixel(button.left(), button.center().y()))) << "its border";
-        EXPECT_EQ(image.pixel(button.center().x(), button.bottom() - 2), qRgb(0xC0, 0xFF, 0xC0));
-    }
+    expectDarkTextsAndBorders();
     QApplication::setPalette(desktop);
+}
+
+// Run by darkscheme_test.sh on a real X server under a KDE desktop whose colour scheme is dark,
+// which Qt's own platform theme reads; elsewhere the desktop's palette is whatever it is.
+TEST(Look, UnderTheDesktopsOwnSchemeValuesCaptionsAndBordersStayDark)
+{
+    if (qEnvironmentVariableIsSet("EXPECT_DARK_DESKTOP")) {
+        ASSERT_TRUE(isDark(QApplication::palette())) << "the desktop's dark scheme is not in force";
+    }
+    expectDarkTextsAndBorders();
 }
 
 TEST(Look, DisabledCaptionsAreGreyAndTheEnabledOneIsBlack)
