@@ -6,6 +6,12 @@
 set -euo pipefail
 
 tests="$1"
+# In a D-Bus session of its own, as on a desktop: without one, Qt's KDE theme leaves the bus
+# library's half-made connection behind.
+if [ -z "${DARK_SCHEME_SESSION:-}" ]; then
+    export DARK_SCHEME_SESSION=1
+    exec dbus-run-session -- "$0" "$@"
+fi
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 work="$(mktemp -d)"
 trap 'stop_xvfb; rm -rf "$work"' EXIT
