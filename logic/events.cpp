@@ -29,6 +29,8 @@ constexpr int kWiederholen = 4;
 
 void Exercise::Form_Load()
 {
+    if (m_mode == ExerciseMode::Practice)
+        m_surface.SetMode(m_mode);
     NewExercise();
 }
 
@@ -45,16 +47,24 @@ void Exercise::Label1_Click(int index)
     m_surface.SetCaption({ ControlName::text1 }, "");
     if (index == kWiederholen) {
         m_surface.SetEnabled({ ControlName::Label1, 0 }, true);
+        if (m_mode == ExerciseMode::Practice)
+            clearPracticePanel();
         NewExercise();
         return;
     }
-    m_surface.SetEnabled({ ControlName::Label1, index + 1 }, true);
+    // In the self-check mode the next button waits until the row is right or shown.
+    if (m_mode == ExerciseMode::Demonstration)
+        m_surface.SetEnabled({ ControlName::Label1, index + 1 }, true);
 
     const StepCovers& covers = kCovers[static_cast<std::size_t>(index)];
     m_surface.SetVisible({ ControlName::Label2, 0 }, covers.currentSource);
     m_surface.SetVisible({ ControlName::Label2, 1 }, covers.voltageSource1);
     m_surface.SetVisible({ ControlName::Label2, 2 }, covers.voltageSource2);
 
+    if (m_mode == ExerciseMode::Practice) {
+        openRow(index);
+        return;
+    }
     switch (index) {
     case 0:
         SolveStep1();

@@ -4,10 +4,12 @@
 
 #include <utility>
 
-Exercise::Exercise(FormSurface& surface, UniformSource& source, std::string decimalSeparator)
+Exercise::Exercise(FormSurface& surface, UniformSource& source, std::string decimalSeparator,
+    ExerciseMode mode)
     : m_surface(surface)
     , m_source(source)
     , m_decimalSeparator(std::move(decimalSeparator))
+    , m_mode(mode)
 { }
 
 std::string Exercise::general(double value) const

@@ -1,10 +1,16 @@
 #pragma once
 
+#include "controlid.h"
+#include "diagnosis.h"
+#include "formsurface.h"
+
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
-class FormSurface;
 class UniformSource;
 
 // The numbers of one exercise. Units: kOhm, mA and V, so that V / kOhm = mA. Row 0..2 of the
@@ -21,18 +27,30 @@ struct ExerciseValues
 // The logic of the window: draws exercises, computes the superposition steps and sequences the
 // five step buttons. It sees the window only through a FormSurface.
 //
-// One class over four sources, one per concern: exercise.cpp the constructor and the number
+// One class over five sources, one per concern: exercise.cpp the constructor and the number
 // formatting, newexercise.cpp NewExercise, steps.cpp the step formulas SolveStep1 to SolveTotal,
-// events.cpp the three events and the button sequencing.
+// events.cpp the three events and the button sequencing, selfcheck.cpp the self-check mode.
 class Exercise
 {
 public:
-    Exercise(FormSurface& surface, UniformSource& source, std::string decimalSeparator);
+    Exercise(FormSurface& surface, UniformSource& source, std::string decimalSeparator,
+        ExerciseMode mode = ExerciseMode::Demonstration);
 
     // The window's three events.
     void Form_Load();
     void Label1_Click(int index);
     void Picture1_DblClick();
+
+    // The self-check mode's events: the mode switch (a change starts a new exercise, as
+    // "Wiederholen" does), a change of an answer field's text, "Prüfen" and "Lösung zeigen".
+    void Mode_Click(ExerciseMode mode);
+    void Answer_Change(ControlId field, const std::string& text);
+    void Check_Click();
+    void Reveal_Click();
+
+    ExerciseMode mode() const { return m_mode; }
+    // What "Prüfen" would find now in each field of the open row; empty when no row is open.
+    std::vector<std::pair<ControlId, AnswerKind>> answerVerdicts() const;
 
     void NewExercise();
     void SolveStep1();
@@ -43,11 +61,32 @@ public:
     const ExerciseValues& values() const { return m_values; }
 
 private:
+    // The row of the table whose answer fields are open, and what the student typed there.
+    struct OpenRow
+    {
+        int row = 0;
+        std::array<std::string, 3> answers {};
+        std::array<AnswerMark, 3> marks {};
+    };
+
     std::string general(double value) const;
     std::string fixed2(double value) const;
+
+    // A step in three parts, so that the self-check mode can show the row later than it
+    // computes it. Row 0..2 the steps, 3 the total.
+    void computeRow(int row);
+    void showRow(int row);
+    void showInstruction(int row);
+
+    void openRow(int row);
+    void closeRow(const std::string& feedback);
+    void clearPracticePanel();
+    void startOver();
 
     FormSurface& m_surface;
     UniformSource& m_source;
     std::string m_decimalSeparator;
+    ExerciseMode m_mode;
     ExerciseValues m_values;
+    std::optional<OpenRow> m_openRow;
 };

@@ -4,6 +4,17 @@
 
 #include <string>
 
+// The two ways to work an exercise: the program shows every step's currents, or the student
+// types them and the program checks them.
+enum class ExerciseMode { Demonstration, Practice };
+
+// How a checked answer field is marked. Unreadable: the text is empty or no number, so there is
+// no verdict on it yet.
+enum class AnswerMark { None, Right, Wrong, Unreadable };
+
+// The two buttons the self-check mode adds: "Prüfen" and "Lösung zeigen".
+enum class PracticeButton { Check, Reveal };
+
 // The only way the logic changes the window. Texts are UTF-8; a carriage return (code 13) is the
 // only line break. Every operation takes effect at once and cannot fail.
 class FormSurface
@@ -14,4 +25,22 @@ public:
     virtual void SetCaption(ControlId id, const std::string& text) = 0;
     virtual void SetEnabled(ControlId id, bool enabled) = 0;
     virtual void SetVisible(ControlId id, bool visible) = 0;
+
+    // The self-check mode's operations; a run in the demonstration mode never calls them.
+
+    // Shows the window as the mode needs it: in Practice with the panel of feedback, worked
+    // solution and the two buttons; the mode switch shows the mode as chosen.
+    virtual void SetMode(ExerciseMode mode) = 0;
+    // Opens an empty answer field in the rectangle of the result label resultLabel (cli1, cli2,
+    // cli3), unmarked, under the given screen-reader name. The field hands every change of its
+    // text to Exercise::Answer_Change.
+    virtual void OpenAnswerField(ControlId resultLabel, const std::string& accessibleName) = 0;
+    // Removes the field and its mark; the label shows its caption again.
+    virtual void CloseAnswerField(ControlId resultLabel) = 0;
+    virtual void SetAnswerMark(ControlId resultLabel, AnswerMark mark) = 0;
+    // The feedback of the last check, or empty; to be announced to a screen reader when set.
+    virtual void SetFeedback(const std::string& text) = 0;
+    // The worked solution of the step just done, or empty.
+    virtual void SetWorkedSolution(const std::string& text) = 0;
+    virtual void SetPracticeEnabled(PracticeButton button, bool enabled) = 0;
 };

@@ -1,6 +1,8 @@
 #include "recordingsurface.h"
 
+#include <array>
 #include <cassert>
+#include <string_view>
 
 RecordingSurface::RecordingSurface()
 {
@@ -24,6 +26,78 @@ void RecordingSurface::SetVisible(ControlId id, bool visible)
 {
     m_calls.push_back({ Call::Kind::Visible, id, {}, visible });
     stateFor(id).visible = visible;
+}
+
+void RecordingSurface::SetMode(ExerciseMode mode)
+{
+    m_calls.push_back({ .kind = Call::Kind::Mode, .mode = mode });
+    m_mode = mode;
+}
+
+void RecordingSurface::OpenAnswerField(ControlId resultLabel, const std::string& accessibleName)
+{
+    m_calls.push_back({ Call::Kind::OpenAnswerField, resultLabel, accessibleName });
+    fieldFor(resultLabel) = { true, accessibleName, AnswerMark::None };
+}
+
+void RecordingSurface::CloseAnswerField(ControlId resultLabel)
+{
+    m_calls.push_back({ Call::Kind::CloseAnswerField, resultLabel });
+    fieldFor(resultLabel) = {};
+}
+
+void RecordingSurface::SetAnswerMark(ControlId resultLabel, AnswerMark mark)
+{
+    m_calls.push_back({ .kind = Call::Kind::AnswerMark, .id = resultLabel, .mark = mark });
+    fieldFor(resultLabel).mark = mark;
+}
+
+void RecordingSurface::SetFeedback(const std::string& text)
+{
+    m_calls.push_back({ .kind = Call::Kind::Feedback, .text = text });
+    m_feedback = text;
+}
+
+void RecordingSurface::SetWorkedSolution(const std::string& text)
+{
+    m_calls.push_back({ .kind = Call::Kind::WorkedSolution, .text = text });
+    m_workedSolution = text;
+}
+
+void RecordingSurface::SetPracticeEnabled(PracticeButton button, bool enabled)
+{
+    m_calls.push_back(
+        { .kind = Call::Kind::PracticeEnabled, .flag = enabled, .button = button });
+    m_practiceEnabled[static_cast<std::size_t>(button)] = enabled;
+}
+
+bool RecordingSurface::isAnswerFieldOpen(ControlId id) const
+{
+    return field(id).open;
+}
+
+AnswerMark RecordingSurface::answerMark(ControlId id) const
+{
+    return field(id).mark;
+}
+
+const std::string& RecordingSurface::answerFieldName(ControlId id) const
+{
+    return field(id).name;
+}
+
+RecordingSurface::AnswerField& RecordingSurface::fieldFor(ControlId id)
+{
+    const auto slot = controlSlot(id);
+    assert(slot);
+    return m_fields[*slot];
+}
+
+const RecordingSurface::AnswerField& RecordingSurface::field(ControlId id) const
+{
+    const auto slot = controlSlot(id);
+    assert(slot);
+    return m_fields[*slot];
 }
 
 const ControlState& RecordingSurface::state(ControlId id) const
@@ -63,6 +137,12 @@ std::string quoted(const std::string& text)
     return out + '"';
 }
 
+std::string_view markName(AnswerMark mark)
+{
+    constexpr std::array<std::string_view, 4> kNames { "none", "right", "wrong", "unreadable" };
+    return kNames[static_cast<std::size_t>(mark)];
+}
+
 } // namespace
 
 std::string transcriptLine(const RecordingSurface::Call& call)
@@ -75,6 +155,22 @@ std::string transcriptLine(const RecordingSurface::Call& call)
         return "SetEnabled " + target + (call.flag ? " true" : " false");
     case RecordingSurface::Call::Kind::Visible:
         return "SetVisible " + target + (call.flag ? " true" : " false");
+    case RecordingSurface::Call::Kind::Mode:
+        return call.mode == ExerciseMode::Practice ? "SetMode practice" : "SetMode demonstration";
+    case RecordingSurface::Call::Kind::OpenAnswerField:
+        return "OpenAnswerField " + target + ' ' + quoted(call.text);
+    case RecordingSurface::Call::Kind::CloseAnswerField:
+        return "CloseAnswerField " + target;
+    case RecordingSurface::Call::Kind::AnswerMark:
+        return "SetAnswerMark " + target + ' ' + std::string(markName(call.mark));
+    case RecordingSurface::Call::Kind::Feedback:
+        return "SetFeedback " + quoted(call.text);
+    case RecordingSurface::Call::Kind::WorkedSolution:
+        return "SetWorkedSolution " + quoted(call.text);
+    case RecordingSurface::Call::Kind::PracticeEnabled:
+        return std::string("SetPracticeEnabled ")
+            + (call.button == PracticeButton::Check ? "check" : "reveal")
+            + (call.flag ? " true" : " false");
     }
     return {};
 }

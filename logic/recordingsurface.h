@@ -14,11 +14,25 @@ class RecordingSurface : public FormSurface
 public:
     struct Call
     {
-        enum class Kind { Caption, Enabled, Visible };
+        enum class Kind {
+            Caption,
+            Enabled,
+            Visible,
+            Mode,
+            OpenAnswerField,
+            CloseAnswerField,
+            AnswerMark,
+            Feedback,
+            WorkedSolution,
+            PracticeEnabled,
+        };
         Kind kind;
-        ControlId id;
-        std::string text; // for Caption
-        bool flag = false; // for Enabled and Visible
+        ControlId id {}; // for the calls on a control
+        std::string text {}; // for Caption, OpenAnswerField (the name), Feedback, WorkedSolution
+        bool flag = false; // for Enabled, Visible and PracticeEnabled
+        ::AnswerMark mark = ::AnswerMark::None;
+        PracticeButton button = PracticeButton::Check;
+        ExerciseMode mode = ExerciseMode::Demonstration;
 
         friend bool operator==(const Call&, const Call&) = default;
     };
@@ -28,6 +42,13 @@ public:
     void SetCaption(ControlId id, const std::string& text) override;
     void SetEnabled(ControlId id, bool enabled) override;
     void SetVisible(ControlId id, bool visible) override;
+    void SetMode(ExerciseMode mode) override;
+    void OpenAnswerField(ControlId resultLabel, const std::string& accessibleName) override;
+    void CloseAnswerField(ControlId resultLabel) override;
+    void SetAnswerMark(ControlId resultLabel, AnswerMark mark) override;
+    void SetFeedback(const std::string& text) override;
+    void SetWorkedSolution(const std::string& text) override;
+    void SetPracticeEnabled(PracticeButton button, bool enabled) override;
 
     const std::vector<Call>& calls() const { return m_calls; }
     void clearCalls() { m_calls.clear(); }
@@ -37,13 +58,42 @@ public:
     bool isEnabled(ControlId id) const { return state(id).enabled; }
     bool isVisible(ControlId id) const { return state(id).visible; }
 
+    // What the self-check mode shows; the answer fields by the slot of their result label.
+    ExerciseMode mode() const { return m_mode; }
+    bool isAnswerFieldOpen(ControlId id) const;
+    AnswerMark answerMark(ControlId id) const;
+    const std::string& answerFieldName(ControlId id) const;
+    const std::string& feedback() const { return m_feedback; }
+    const std::string& workedSolution() const { return m_workedSolution; }
+    bool isPracticeEnabled(PracticeButton button) const
+    {
+        return m_practiceEnabled[static_cast<std::size_t>(button)];
+    }
+
 private:
+    struct AnswerField
+    {
+        bool open = false;
+        std::string name;
+        AnswerMark mark = AnswerMark::None;
+    };
+
     ControlState& stateFor(ControlId id);
+    AnswerField& fieldFor(ControlId id);
+    const AnswerField& field(ControlId id) const;
 
     std::vector<Call> m_calls;
     std::array<ControlState, kControlCount> m_states;
+    ExerciseMode m_mode = ExerciseMode::Demonstration;
+    std::array<AnswerField, kControlCount> m_fields;
+    std::string m_feedback;
+    std::string m_workedSolution;
+    std::array<bool, 2> m_practiceEnabled {}; // both start disabled
 };
 
 // One call as a line of the replay transcript, for example  SetCaption clr(2) "2,2 kOhm"  with
-// backslash, double quote and carriage return escaped as \\, \" and \r.
+// backslash, double quote and carriage return escaped as \\, \" and \r. The self-check mode's
+// calls read  SetMode practice,  OpenAnswerField cli2(0) "I2 in Schritt 1, in Milliampere",
+// CloseAnswerField cli2(0),  SetAnswerMark cli2(0) wrong,  SetFeedback "...",
+// SetWorkedSolution "...",  SetPracticeEnabled check true.
 std::string transcriptLine(const RecordingSurface::Call& call);

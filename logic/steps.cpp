@@ -1,6 +1,9 @@
 #include "exercise.h"
 #include "formsurface.h"
 
+#include <array>
+#include <string_view>
+
 // Sign convention: every branch current counts positive flowing into the upper middle node.
 // The current source feeds the left branch through R0 and R1, which therefore never appear; every
 // denominator is the loop R2 + R3 + R4, summed in the order written below.
@@ -9,65 +12,103 @@ namespace {
 
 const ControlId kInstruction { ControlName::text1 };
 
+constexpr std::array<std::string_view, 4> kInstructions {
+    "1. Schritt:\r"
+    "Spannungsquellen 1 und 2 durch Kurzschlüsse ersetzen, "
+    "durch Stromquelle  hervorgerufene Teilströme ausrechnen.",
+    "2. Schritt:\r"
+    "Stromquelle durch Trennung und Spannungsquelle 2 durch Kurzschluss ersetzen, "
+    "durch Spannungsquelle 1 hervorgerufene Teilströme ausrechnen.",
+    "3. Schritt:\r"
+    "Stromquelle durch Trennung und Spannungsquelle 1 durch Kurzschluss ersetzen, "
+    "durch Spannungsquelle 2 hervorgerufene Teilströme ausrechnen.",
+    "4. Schritt:\rTeilströme addieren.",
+};
+
 } // namespace
 
 void Exercise::SolveStep1()
 {
-    auto& [E, R, I1, I2, I3] = m_values;
-    I1[0] = E[0];
-    m_surface.SetCaption({ ControlName::cli1, 0 }, general(I1[0]));
-    I2[0] = (-E[0] * R[2]) / ((R[2] + R[4]) + R[3]);
-    m_surface.SetCaption({ ControlName::cli2, 0 }, fixed2(I2[0]));
-    I3[0] = static_cast<float>((-E[0] * (R[3] + R[4])) / ((R[2] + R[3]) + R[4]));
-    m_surface.SetCaption({ ControlName::cli3, 0 }, fixed2(I3[0]));
-    m_surface.SetCaption(kInstruction,
-        "1. Schritt:\r"
-        "Spannungsquellen 1 und 2 durch Kurzschlüsse ersetzen, "
-        "durch Stromquelle  hervorgerufene Teilströme ausrechnen.");
+    computeRow(0);
+    showRow(0);
+    showInstruction(0);
 }
 
 void Exercise::SolveStep2()
 {
-    auto& [E, R, I1, I2, I3] = m_values;
-    I1[1] = 0.0;
-    m_surface.SetCaption({ ControlName::cli1, 1 }, general(I1[1]));
-    I2[1] = -E[1] / ((R[2] + R[3]) + R[4]);
-    m_surface.SetCaption({ ControlName::cli2, 1 }, fixed2(I2[1]));
-    I3[1] = static_cast<float>(-I2[1]);
-    m_surface.SetCaption({ ControlName::cli3, 1 }, fixed2(I3[1]));
-    m_surface.SetCaption(kInstruction,
-        "2. Schritt:\r"
-        "Stromquelle durch Trennung und Spannungsquelle 2 durch Kurzschluss ersetzen, "
-        "durch Spannungsquelle 1 hervorgerufene Teilströme ausrechnen.");
+    computeRow(1);
+    showRow(1);
+    showInstruction(1);
 }
 
 void Exercise::SolveStep3()
 {
-    // I3 first, and I2 mirrors its single-precision value, so the two entries of the row always
-    // show the same digits.
-    auto& [E, R, I1, I2, I3] = m_values;
-    I1[2] = 0.0;
-    m_surface.SetCaption({ ControlName::cli1, 2 }, general(I1[2]));
-    I3[2] = static_cast<float>(-E[2] / ((R[2] + R[3]) + R[4]));
-    m_surface.SetCaption({ ControlName::cli3, 2 }, fixed2(I3[2]));
-    I2[2] = -static_cast<double>(I3[2]);
-    m_surface.SetCaption({ ControlName::cli2, 2 }, fixed2(I2[2]));
-    m_surface.SetCaption(kInstruction,
-        "3. Schritt:\r"
-        "Stromquelle durch Trennung und Spannungsquelle 1 durch Kurzschluss ersetzen, "
-        "durch Spannungsquelle 2 hervorgerufene Teilströme ausrechnen.");
+    computeRow(2);
+    showRow(2);
+    showInstruction(2);
 }
 
 void Exercise::SolveTotal()
 {
+    computeRow(3);
+    showRow(3);
+    showInstruction(3);
+}
+
+void Exercise::computeRow(int row)
+{
     auto& [E, R, I1, I2, I3] = m_values;
-    for (int i = 0; i < 3; ++i) {
-        I1[3] += I1[i];
-        I2[3] += I2[i];
-        I3[3] += I3[i];
+    switch (row) {
+    case 0:
+        I1[0] = E[0];
+        I2[0] = (-E[0] * R[2]) / ((R[2] + R[4]) + R[3]);
+        I3[0] = static_cast<float>((-E[0] * (R[3] + R[4])) / ((R[2] + R[3]) + R[4]));
+        break;
+    case 1:
+        I1[1] = 0.0;
+        I2[1] = -E[1] / ((R[2] + R[3]) + R[4]);
+        I3[1] = static_cast<float>(-I2[1]);
+        break;
+    case 2:
+        // I3 first, and I2 mirrors its single-precision value, so the two entries of the row
+        // always show the same digits.
+        I1[2] = 0.0;
+        I3[2] = static_cast<float>(-E[2] / ((R[2] + R[3]) + R[4]));
+        I2[2] = -static_cast<double>(I3[2]);
+        break;
+    default:
+        // Onto the zeros the new exercise left, so only once per exercise.
+        for (int i = 0; i < 3; ++i) {
+            I1[3] += I1[i];
+            I2[3] += I2[i];
+            I3[3] += I3[i];
+        }
+        break;
     }
-    m_surface.SetCaption({ ControlName::cli1, 3 }, fixed2(I1[3]));
-    m_surface.SetCaption({ ControlName::cli2, 3 }, fixed2(I2[3]));
-    m_surface.SetCaption({ ControlName::cli3, 3 }, fixed2(I3[3]));
-    m_surface.SetCaption(kInstruction, "4. Schritt:\rTeilströme addieren.");
+}
+
+void Exercise::showRow(int row)
+{
+    const auto& [E, R, I1, I2, I3] = m_values;
+    const auto r = static_cast<std::size_t>(row);
+    if (row == 3) {
+        m_surface.SetCaption({ ControlName::cli1, 3 }, fixed2(I1[3]));
+        m_surface.SetCaption({ ControlName::cli2, 3 }, fixed2(I2[3]));
+        m_surface.SetCaption({ ControlName::cli3, 3 }, fixed2(I3[3]));
+        return;
+    }
+    m_surface.SetCaption({ ControlName::cli1, row }, general(I1[r]));
+    // Step 3 computes I3 first and shows it first.
+    if (row == 2) {
+        m_surface.SetCaption({ ControlName::cli3, row }, fixed2(I3[r]));
+        m_surface.SetCaption({ ControlName::cli2, row }, fixed2(I2[r]));
+        return;
+    }
+    m_surface.SetCaption({ ControlName::cli2, row }, fixed2(I2[r]));
+    m_surface.SetCaption({ ControlName::cli3, row }, fixed2(I3[r]));
+}
+
+void Exercise::showInstruction(int row)
+{
+    m_surface.SetCaption(kInstruction, std::string(kInstructions[static_cast<std::size_t>(row)]));
 }

@@ -48,3 +48,17 @@ void QtFormSurface::SetVisible(ControlId id, bool visible)
 {
     control(id)->setVisible(visible);
 }
+
+void QtFormSurface::SetMode(ExerciseMode) { }
+
+void QtFormSurface::OpenAnswerField(ControlId, const std::string&) { }
+
+void QtFormSurface::CloseAnswerField(ControlId) { }
+
+void QtFormSurface::SetAnswerMark(ControlId, AnswerMark) { }
+
+void QtFormSurface::SetFeedback(const std::string&) { }
+
+void QtFormSurface::SetWorkedSolution(const std::string&) { }
+
+void QtFormSurface::SetPracticeEnabled(PracticeButton, bool) { }

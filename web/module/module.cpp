@@ -41,6 +41,14 @@ public:
     }
     void SetEnabled(ControlId id, bool enabled) override { pageSetEnabled(slot(id), enabled); }
     void SetVisible(ControlId id, bool visible) override { pageSetVisible(slot(id), visible); }
+    // The page has no self-check controls yet and the module exports no way into that mode.
+    void SetMode(ExerciseMode) override { }
+    void OpenAnswerField(ControlId, const std::string&) override { }
+    void CloseAnswerField(ControlId) override { }
+    void SetAnswerMark(ControlId, AnswerMark) override { }
+    void SetFeedback(const std::string&) override { }
+    void SetWorkedSolution(const std::string&) override { }
+    void SetPracticeEnabled(PracticeButton, bool) override { }
 
 private:
     // The logic names only controls that exist.

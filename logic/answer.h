@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+
+// What a student typed into an answer field, read as a current in mA: a number with a comma or a
+// point as the decimal separator, an optional sign, spaces anywhere between the parts, and the
+// unit mA in any case at the end. A text that is not such a number is named by what is wrong with
+// it, so that the student is told that instead of a verdict on a number.
+
+enum class AnswerProblem {
+    None,
+    Empty,
+    GroupSeparator, // 1.234,5 or 1 234
+    TwoSeparators, // 1,2,3
+    Letters, // 12 A, 1e3, 12 mV
+    NotANumber, // anything else: a sign alone, 1/2, 5-
+};
+
+struct ParsedAnswer
+{
+    AnswerProblem problem = AnswerProblem::Empty;
+    double value = 0.0; // in mA, when problem is None
+};
+
+ParsedAnswer parseAnswer(std::string_view text);
+
+// Whether x matches the value w: |x - w| <= max(0.01, 0.01 |w|), in mA.
+bool matchesWithinTolerance(double x, double w);

@@ -1,0 +1,157 @@
+#include "diagnosis.h"
+
+#include "exercise.h"
+
+#include <algorithm>
+
+namespace {
+
+// One branch between the upper middle node and the bottom wire.
+struct Branch
+{
+    enum class Kind { Open, CurrentSource, Resistive };
+    Kind kind = Kind::Open;
+    double current = 0.0; // CurrentSource: pushed into the node
+    double resistance = 0.0; // Resistive
+    double voltage = 0.0; // Resistive: the source behind the resistance, lifting the node
+};
+
+// One nodal equation for the middle node against the bottom wire; nothing when a current source
+// finds no closed path.
+std::optional<Currents> solve(const std::array<Branch, 3>& branches)
+{
+    double conductance = 0.0;
+    double injected = 0.0;
+    bool currentSource = false;
+    for (const Branch& branch : branches) {
+        if (branch.kind == Branch::Kind::Resistive) {
+            conductance += 1.0 / branch.resistance;
+            injected += branch.voltage / branch.resistance;
+        } else if (branch.kind == Branch::Kind::CurrentSource) {
+            currentSource = true;
+            injected += branch.current;
+        }
+    }
+    if (conductance == 0.0) {
+        if (currentSource)
+            return std::nullopt;
+        return Currents {};
+    }
+    const double node = injected / conductance;
+    Currents currents {};
+    for (std::size_t i = 0; i < branches.size(); ++i) {
+        const Branch& branch = branches[i];
+        if (branch.kind == Branch::Kind::Resistive)
+            currents[i] = (branch.voltage - node) / branch.resistance;
+        else if (branch.kind == Branch::Kind::CurrentSource)
+            currents[i] = branch.current;
+    }
+    return currents;
+}
+
+} // namespace
+
+std::string_view answerKindName(AnswerKind kind)
+{
+    constexpr std::array<std::string_view, 9> kNames { "empty", "notanumber", "correct", "sign",
+        "unit", "divider", "series", "replacement", "unknown" };
+    return kNames[static_cast<std::size_t>(kind)];
+}
+
+std::vector<Currents> replacementVariants(int step, const ExerciseValues& values)
+{
+    const auto& E = values.E;
+    const auto& R = values.R;
+    // Source 0 feeds the left branch (I1), source 1 the middle one (I3), source 2 the right one
+    // (I2); the branches below are in the order I1, I2, I3.
+    const auto branchesFor = [&](std::array<bool, 3> wrong) {
+        std::array<Branch, 3> b;
+        if (step == 0)
+            b[0] = { .kind = Branch::Kind::CurrentSource, .current = double(E[0]) };
+        else if (wrong[0])
+            b[0] = { .kind = Branch::Kind::Resistive, .resistance = R[0] + R[1] };
+        if (!wrong[2])
+            b[1] = { .kind = Branch::Kind::Resistive,
+                .resistance = R[3] + R[4],
+                .voltage = step == 2 ? double(E[2]) : 0.0 };
+        if (!wrong[1])
+            b[2] = { .kind = Branch::Kind::Resistive,
+                .resistance = R[2],
+                .voltage = step == 1 ? double(E[1]) : 0.0 };
+        return b;
+    };
+    std::vector<Currents> variants;
+    std::array<int, 2> idle {};
+    std::size_t count = 0;
+    for (int source = 0; source < 3; ++source) {
+        if (source != step)
+            idle[count++] = source;
+    }
+    for (const int mask : { 1, 2, 3 }) {
+        std::array<bool, 3> wrong {};
+        wrong[static_cast<std::size_t>(idle[0])] = (mask & 1) != 0;
+        wrong[static_cast<std::size_t>(idle[1])] = (mask & 2) != 0;
+        if (const auto currents = solve(branchesFor(wrong)))
+            variants.push_back(*currents);
+    }
+    return variants;
+}
+
+std::array<FieldReferences, 3> referencesForRow(int row, const ExerciseValues& values)
+{
+    const auto r = static_cast<std::size_t>(row);
+    const Currents right { values.I1[r], values.I2[r], static_cast<double>(values.I3[r]) };
+    std::array<FieldReferences, 3> fields;
+    for (std::size_t c = 0; c < 3; ++c)
+        fields[c].right = right[c];
+    if (row == 3)
+        return fields;
+
+    const auto& E = values.E;
+    const auto& R = values.R;
+    const double loop = R[2] + R[3] + R[4];
+    const double seriesLoop = loop + R[0] + R[1];
+    Currents series {};
+    if (row == 0) {
+        const Currents divider { double(E[0]), -E[0] * (R[3] + R[4]) / loop, -E[0] * R[2] / loop };
+        for (std::size_t c = 0; c < 3; ++c)
+            fields[c].divider = divider[c];
+        series = { double(E[0]), -E[0] * R[2] / seriesLoop, -E[0] * (R[3] + R[4]) / seriesLoop };
+    } else if (row == 1) {
+        series = { 0.0, -E[1] / seriesLoop, E[1] / seriesLoop };
+    } else {
+        series = { 0.0, E[2] / seriesLoop, -E[2] / seriesLoop };
+    }
+    const std::vector<Currents> variants = replacementVariants(row, values);
+    for (std::size_t c = 0; c < 3; ++c) {
+        fields[c].series = series[c];
+        for (const Currents& variant : variants)
+            fields[c].replacement.push_back(variant[c]);
+    }
+    return fields;
+}
+
+AnswerKind diagnose(const ParsedAnswer& answer, const FieldReferences& references)
+{
+    if (answer.problem == AnswerProblem::Empty)
+        return AnswerKind::Empty;
+    if (answer.problem != AnswerProblem::None)
+        return AnswerKind::NotANumber;
+    const double x = answer.value;
+    const double v = references.right;
+    if (matchesWithinTolerance(x, v))
+        return AnswerKind::Correct;
+    if (matchesWithinTolerance(-x, v))
+        return AnswerKind::Sign;
+    if (matchesWithinTolerance(1000.0 * x, v))
+        return AnswerKind::Unit;
+    const auto fits = [x](std::optional<double> w) { return w && matchesWithinTolerance(x, *w); };
+    if (fits(references.divider))
+        return AnswerKind::Divider;
+    if (fits(references.series))
+        return AnswerKind::Series;
+    if (std::any_of(references.replacement.begin(), references.replacement.end(),
+            [x](double w) { return matchesWithinTolerance(x, w); }))
+        return AnswerKind::Replacement;
+    return AnswerKind::Unknown;
+}

@@ -1,0 +1,170 @@
+#include "practicewording.h"
+
+#include "answer.h"
+#include "exercise.h"
+#include "numberformat.h"
+#include "practicetexts.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::array<std::string_view, 3> kFieldNames { "I1", "I2", "I3" };
+
+// The rows of each worked solution, in the order they are shown.
+constexpr std::array<std::array<PracticeText, 5>, 4> kSolutionLines { {
+    { PracticeText::Step1I1, PracticeText::LoopResistance, PracticeText::Step1I2,
+        PracticeText::Step1I3, PracticeText::Step1WhyNotR0R1 },
+    { PracticeText::Step2I1, PracticeText::LoopResistance, PracticeText::Step2I2,
+        PracticeText::Step2I3, PracticeText::OpenSourceWhyNotR0R1 },
+    { PracticeText::Step3I1, PracticeText::LoopResistance, PracticeText::Step3I3,
+        PracticeText::Step3I2, PracticeText::OpenSourceWhyNotR0R1 },
+    { PracticeText::LoopResistance, PracticeText::TotalI1, PracticeText::TotalI2,
+        PracticeText::TotalI3, PracticeText::TotalWhyNotR0R1 },
+} };
+
+// A formula shows its minus as the typographic sign, the table's "-" would read as a hyphen.
+std::string withMinusSign(std::string number)
+{
+    if (!number.empty() && number.front() == '-')
+        number.replace(0, 1, "\u2212");
+    return number;
+}
+
+std::string_view problemText(AnswerProblem problem)
+{
+    switch (problem) {
+    case AnswerProblem::Empty:
+        return practiceText(PracticeText::ParseEmpty);
+    case AnswerProblem::GroupSeparator:
+        return practiceText(PracticeText::ParseGroupSeparator);
+    case AnswerProblem::TwoSeparators:
+        return practiceText(PracticeText::ParseTwoSeparators);
+    case AnswerProblem::Letters:
+        return practiceText(PracticeText::ParseLetters);
+    case AnswerProblem::None:
+    case AnswerProblem::NotANumber:
+        break;
+    }
+    return practiceText(PracticeText::ParseNotANumber);
+}
+
+std::string_view kindText(const FieldVerdict& verdict)
+{
+    switch (verdict.kind) {
+    case AnswerKind::Empty:
+    case AnswerKind::NotANumber:
+        return problemText(verdict.problem);
+    case AnswerKind::Sign:
+        return practiceText(PracticeText::KindSign);
+    case AnswerKind::Unit:
+        return practiceText(PracticeText::KindUnit);
+    case AnswerKind::Divider:
+        return practiceText(PracticeText::KindDivider);
+    case AnswerKind::Series:
+        return practiceText(PracticeText::KindSeries);
+    case AnswerKind::Replacement:
+        return practiceText(PracticeText::KindReplacement);
+    case AnswerKind::Correct:
+    case AnswerKind::Unknown:
+        break;
+    }
+    return practiceText(PracticeText::KindUnknown);
+}
+
+} // namespace
+
+std::string fillIn(std::string_view text, const TextValues& values)
+{
+    std::string out;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t open = text.find('{', at);
+        const std::size_t close = open == std::string_view::npos ? open : text.find('}', open);
+        if (close == std::string_view::npos) {
+            out += text.substr(at);
+            break;
+        }
+        out += text.substr(at, open - at);
+        const std::string_view name = text.substr(open + 1, close - open - 1);
+        const auto value = std::find_if(values.begin(), values.end(),
+            [name](const auto& entry) { return entry.first == name; });
+        if (value != values.end())
+            out += value->second;
+        else
+            out += text.substr(open, close - open + 1);
+        at = close + 1;
+    }
+    return out;
+}
+
+std::string answerFieldName(int column, int row)
+{
+    const std::string field(kFieldNames[static_cast<std::size_t>(column)]);
+    if (row == 3)
+        return fillIn(practiceText(PracticeText::FieldNameInTotal), { { "Field", field } });
+    return fillIn(practiceText(PracticeText::FieldNameInStep),
+        { { "Field", field }, { "Step", std::to_string(row + 1) } });
+}
+
+std::string feedbackText(
+    const std::array<FieldVerdict, 3>& verdicts, const std::array<double, 3>& numbers)
+{
+    std::string text;
+    const auto addLine = [&text](std::string_view line) {
+        if (!text.empty())
+            text += '\r';
+        text += line;
+    };
+    bool allRight = true;
+    bool allNumbers = true;
+    for (std::size_t c = 0; c < verdicts.size(); ++c) {
+        const FieldVerdict& verdict = verdicts[c];
+        allNumbers = allNumbers && verdict.problem == AnswerProblem::None;
+        if (verdict.kind == AnswerKind::Correct)
+            continue;
+        allRight = false;
+        addLine(fillIn(practiceText(PracticeText::FieldPrefix),
+                    { { "Field", std::string(kFieldNames[c]) } })
+            + std::string(kindText(verdict)));
+    }
+    if (allRight)
+        addLine(practiceText(PracticeText::AllRight));
+    if (allNumbers && !matchesWithinTolerance(numbers[0] + numbers[1] + numbers[2], 0.0))
+        addLine(practiceText(PracticeText::NodeRuleReminder));
+    return text;
+}
+
+std::string workedSolution(int row, const ExerciseValues& values, std::string_view decimalSeparator)
+{
+    const auto r = static_cast<std::size_t>(row);
+    const auto& E = values.E;
+    const auto& R = values.R;
+    const auto general = [&](double value) {
+        return withMinusSign(FormatGeneral(value, decimalSeparator));
+    };
+    const auto fixed2 = [&](double value) {
+        return withMinusSign(FormatFixed2(value, decimalSeparator));
+    };
+    // The results as the table shows them: the steps' I1 without decimals.
+    const TextValues numbers {
+        { "Iq", general(E[0]) },
+        { "Uq1", general(E[1]) },
+        { "Uq2", general(E[2]) },
+        { "R2", general(R[2]) },
+        { "R3", general(R[3]) },
+        { "R4", general(R[4]) },
+        { "R34", general(R[3] + R[4]) },
+        { "S", general((R[2] + R[3]) + R[4]) },
+        { "I1", row == 3 ? fixed2(values.I1[r]) : general(values.I1[r]) },
+        { "I2", fixed2(values.I2[r]) },
+        { "I3", fixed2(values.I3[r]) },
+    };
+    std::string text;
+    for (const PracticeText line : kSolutionLines[r]) {
+        if (!text.empty())
+            text += '\r';
+        text += fillIn(practiceText(line), numbers);
+    }
+    return text;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "diagnosis.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+struct ExerciseValues;
+
+// The self-check mode's texts that carry the exercise's numbers or names, made from the
+// templates of practicetexts.h. Numbers use the exercise's decimal separator.
+
+using TextValues = std::vector<std::pair<std::string_view, std::string>>;
+
+// The template with each {Name} replaced by its value; a name without a value stays as it is.
+std::string fillIn(std::string_view text, const TextValues& values);
+
+// What a screen reader calls the answer field of a column (0..2) in a row (0..3).
+std::string answerFieldName(int column, int row);
+
+// One answer field's verdict with what the parser found, for the feedback.
+struct FieldVerdict
+{
+    AnswerKind kind;
+    AnswerProblem problem;
+};
+
+// The one feedback text of a check: a line for each field that is not right, and the reminder of
+// the node rule when all three are numbers that do not add up to zero.
+std::string feedbackText(
+    const std::array<FieldVerdict, 3>& verdicts, const std::array<double, 3>& numbers);
+
+// The worked solution of a row: each current's formula, first in symbols, then with the
+// exercise's numbers, then its result as the table shows it, and why R0 and R1 do not appear.
+std::string workedSolution(int row, const ExerciseValues& values, std::string_view decimalSeparator);
