@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,38 @@ bool deliverable(const RecordingSurface& surface, int button)
         && !surface.isVisible({ ControlName::Picture1 });
 }
 
+ControlId answerField(const ReplayEvent& event)
+{
+    constexpr ControlName kColumns[] { ControlName::cli1, ControlName::cli2, ControlName::cli3 };
+    return { kColumns[event.column], event.row };
+}
+
+// The self-check mode's events: a check prints each field's verdict before the calls it makes.
+// A field that is not open cannot be typed into: that is known only now, so the run fails here.
+std::optional<std::string> deliverPractice(Exercise& exercise, const RecordingSurface& surface,
+    const ReplayEvent& event, std::string& out)
+{
+    switch (event.kind) {
+    case ReplayEvent::Kind::Type:
+        if (!surface.isAnswerFieldOpen(answerField(event)))
+            return "event '" + event.text.substr(0, event.text.find('=')) + "=...' types into "
+                + controlIdText(answerField(event)) + ", which has no open answer field";
+        exercise.Answer_Change(answerField(event), event.answer);
+        break;
+    case ReplayEvent::Kind::Check:
+        for (const auto& [field, kind] : exercise.answerVerdicts())
+            out += "Verdict " + controlIdText(field) + ' ' + std::string(answerKindName(kind)) + '\n';
+        exercise.Check_Click();
+        break;
+    case ReplayEvent::Kind::Reveal:
+        exercise.Reveal_Click();
+        break;
+    default:
+        break;
+    }
+    return std::nullopt;
+}
+
 void deliver(Exercise& exercise, const RecordingSurface& surface, const ReplayEvent& event)
 {
     switch (event.kind) {
@@ -57,6 +90,8 @@ void deliver(Exercise& exercise, const RecordingSurface& surface, const ReplayEv
     case ReplayEvent::Kind::Click:
         if (deliverable(surface, event.button))
             exercise.Label1_Click(event.button);
+        break;
+    default:
         break;
     }
 }
@@ -84,16 +119,19 @@ int main(int argc, char** argv)
     }
 
     RecordingSurface surface;
-    Exercise exercise(surface, *source, args.decimalSeparator);
+    Exercise exercise(surface, *source, args.decimalSeparator,
+        args.practice ? ExerciseMode::Practice : ExerciseMode::Demonstration);
+    std::string out;
     for (const ReplayEvent& event : args.events) {
+        const std::size_t firstCall = surface.calls().size();
         deliver(exercise, surface, event);
+        if (const auto problem = deliverPractice(exercise, surface, event, out))
+            return fail(*problem);
         if (scripted && scripted->ranDry())
             return fail("event '" + event.text + "' needs more draws than --draws gives ("
                 + std::to_string(args.draws->size()) + ")");
+        for (std::size_t i = firstCall; i < surface.calls().size(); ++i)
+            out += transcriptLine(surface.calls()[i]) + '\n';
     }
-
-    std::string out;
-    for (const RecordingSurface::Call& call : surface.calls())
-        out += transcriptLine(call) + '\n';
     return writeOut(out);
 }

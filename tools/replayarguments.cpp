@@ -111,6 +111,44 @@ std::optional<ReplayEvent> parseEvent(const std::string& text)
     return std::nullopt;
 }
 
+// The self-check mode's events. A field is one of the result labels cli1..cli3 with its row,
+// written as the transcript writes it: cli2(0).
+std::optional<ReplayEvent> parsePracticeEvent(const std::string& text)
+{
+    if (text == "check")
+        return ReplayEvent { .kind = ReplayEvent::Kind::Check, .text = text };
+    if (text == "reveal")
+        return ReplayEvent { .kind = ReplayEvent::Kind::Reveal, .text = text };
+    // type:cliC(R)=TEXT: nine characters of field between the colon and the equals sign.
+    if (!text.starts_with("type:") || text.size() < 13 || text.compare(5, 3, "cli") != 0
+        || text[8] < '1' || text[8] > '3' || text[9] != '(' || text[10] < '0' || text[10] > '3'
+        || text[11] != ')' || text[12] != '=')
+        return std::nullopt;
+    return ReplayEvent { .kind = ReplayEvent::Kind::Type,
+        .text = text,
+        .column = text[8] - '1',
+        .row = text[10] - '0',
+        .answer = text.substr(13) };
+}
+
+bool isPracticeEvent(const ReplayEvent& event)
+{
+    return event.kind == ReplayEvent::Kind::Type || event.kind == ReplayEvent::Kind::Check
+        || event.kind == ReplayEvent::Kind::Reveal;
+}
+
+std::optional<std::string> practiceProblem(const ReplayArguments& parsed)
+{
+    if (parsed.practice)
+        return std::nullopt;
+    for (const ReplayEvent& event : parsed.events) {
+        if (isPracticeEvent(event))
+            return "event " + quotedArgument(event.text)
+                + " belongs to the self-check mode: give --practice";
+    }
+    return std::nullopt;
+}
+
 // The window loads once, before anything can be clicked: only such event lists are runs the
 // window could make.
 std::optional<std::string> orderProblem(const std::vector<ReplayEvent>& events)
@@ -162,15 +200,26 @@ std::variant<ReplayArguments, std::string> parseReplayArguments(
             }
             continue;
         }
+        if (arg == "--practice") {
+            if (parsed.practice)
+                return "option '--practice' is given twice";
+            parsed.practice = true;
+            continue;
+        }
         if (arg.starts_with("-"))
             return "unknown option " + quotedArgument(arg);
-        const auto event = parseEvent(arg);
+        auto event = parseEvent(arg);
+        if (!event)
+            event = parsePracticeEvent(arg);
         if (!event)
             return "bad event " + quotedArgument(arg)
-                + ": expected load, click:0 to click:4, or dblclick";
+                + ": expected load, click:0 to click:4, dblclick, check, reveal, or "
+                  "type:cli1(0)=TEXT with a result label cli1(0) to cli3(3)";
         parsed.events.push_back(*event);
     }
     if (auto problem = orderProblem(parsed.events))
+        return *problem;
+    if (auto problem = practiceProblem(parsed))
         return *problem;
     return parsed;
 }

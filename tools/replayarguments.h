@@ -10,22 +10,28 @@
 
 struct ReplayEvent
 {
-    enum class Kind { Load, Click, DblClick };
+    enum class Kind { Load, Click, DblClick, Type, Check, Reveal };
     Kind kind;
     int button = 0; // for Click: 0..4
     std::string text; // as given on the command line, for messages
+    // For Type: the result label cli1..cli3 as column 0..2 and its row 0..3, and what is typed.
+    int column = 0;
+    int row = 0;
+    std::string answer {};
 };
 
 struct ReplayArguments
 {
     bool help = false;
+    bool practice = false; // the self-check mode from the load event on
     std::string decimalSeparator = ",";
     std::optional<std::vector<double>> draws; // nothing: the real clock-seeded source
     std::vector<ReplayEvent> events;
 };
 
 inline constexpr const char* kReplayUsage
-    = "Usage: ueberlagerungssatz-replay [--decimal-separator SEP] [--draws U1,U2,...] EVENT...\n"
+    = "Usage: ueberlagerungssatz-replay [--decimal-separator SEP] [--draws U1,U2,...] [--practice]\n"
+      "                                  EVENT...\n"
       "Runs the exercise logic without a window and prints every call it makes to the window.\n"
       "\n"
       "Events, delivered in order; the first is load, and only the first:\n"
@@ -34,10 +40,18 @@ inline constexpr const char* kReplayUsage
       "             the introduction panel is hidden)\n"
       "  dblclick   a double-click on the introduction panel\n"
       "\n"
+      "Events of the self-check mode (with --practice):\n"
+      "  type:NAME(INDEX)=TEXT  TEXT replaces what the answer field over the result label\n"
+      "                         NAME(INDEX), cli1(0) to cli3(3), holds; the field must be open\n"
+      "  check      a click on \"Prüfen\"; prints  Verdict NAME(INDEX) KIND  for every field of\n"
+      "             the row before the calls the check makes\n"
+      "  reveal     a click on \"Lösung zeigen\"\n"
+      "\n"
       "Options:\n"
       "  --decimal-separator SEP  decimal separator of the shown numbers (default \",\")\n"
       "  --draws U1,U2,...        the uniform draws in [0, 1) that new exercises use, in order\n"
       "                           (default: the clock-seeded random source)\n"
+      "  --practice               run in the self-check mode from the load event on\n"
       "  --help                   show this text\n";
 
 // The parsed arguments, or one line that names the first bad argument.
