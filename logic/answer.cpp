@@ -138,7 +138,8 @@ double valueOf(const std::vector<Piece>& pieces)
     const double mantissa = static_cast<double>(digits);
     const auto magnitude = static_cast<std::size_t>(exponent < 0 ? -exponent : exponent);
     if (magnitude < kExactPowers.size())
-        return exponent < 0 ? mantissa / kExactPowers[magnitude] : mantissa * kExactPowers[magnitude];
+        return exponent < 0 ? mantissa / kExactPowers[magnitude]
+                            : mantissa * kExactPowers[magnitude];
     return mantissa * std::pow(10.0, exponent);
 }
 
@@ -174,10 +175,10 @@ ParsedAnswer parseAnswer(std::string_view text)
     if (pieces.empty() || has(Token::Other) || has(Token::Sign) || has(Token::Minus))
         return { AnswerProblem::NotANumber };
 
-    const auto commas = std::count_if(pieces.begin(), pieces.end(),
-        [](const Piece& piece) { return piece.ascii == ','; });
-    const auto points = std::count_if(pieces.begin(), pieces.end(),
-        [](const Piece& piece) { return piece.ascii == '.'; });
+    const auto commas = std::count_if(
+        pieces.begin(), pieces.end(), [](const Piece& piece) { return piece.ascii == ','; });
+    const auto points = std::count_if(
+        pieces.begin(), pieces.end(), [](const Piece& piece) { return piece.ascii == '.'; });
     if (commas > 0 && points > 0)
         return { AnswerProblem::GroupSeparator };
     for (std::size_t i = 0; i < pieces.size(); ++i) {

@@ -4,8 +4,8 @@
 
 #include <utility>
 
-Exercise::Exercise(FormSurface& surface, UniformSource& source, std::string decimalSeparator,
-    ExerciseMode mode)
+Exercise::Exercise(
+    FormSurface& surface, UniformSource& source, std::string decimalSeparator, ExerciseMode mode)
     : m_surface(surface)
     , m_source(source)
     , m_decimalSeparator(std::move(decimalSeparator))

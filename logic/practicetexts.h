@@ -107,8 +107,7 @@ inline constexpr std::array<PracticeTextRow, 40> kPracticeTexts { {
     { PracticeText::Step1WhyNotR0R1,
         "R0 und R1 kommen nicht vor: Sie liegen in Reihe mit der idealen Stromquelle, deren Strom "
         "Iq sie nicht ändern." },
-    { PracticeText::LoopResistance,
-        "R2 + R3 + R4 = {R2} kΩ + {R3} kΩ + {R4} kΩ = {S} kΩ" },
+    { PracticeText::LoopResistance, "R2 + R3 + R4 = {R2} kΩ + {R3} kΩ + {R4} kΩ = {S} kΩ" },
     { PracticeText::Step2I1, "I1 = {I1} mA" },
     { PracticeText::Step2I2, "I2 = −Uq1 / (R2 + R3 + R4) = −{Uq1} V / {S} kΩ = {I2} mA" },
     { PracticeText::Step2I3, "I3 = Uq1 / (R2 + R3 + R4) = {Uq1} V / {S} kΩ = {I3} mA" },

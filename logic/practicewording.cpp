@@ -140,12 +140,10 @@ std::string workedSolution(int row, const ExerciseValues& values, std::string_vi
     const auto r = static_cast<std::size_t>(row);
     const auto& E = values.E;
     const auto& R = values.R;
-    const auto general = [&](double value) {
-        return withMinusSign(FormatGeneral(value, decimalSeparator));
-    };
-    const auto fixed2 = [&](double value) {
-        return withMinusSign(FormatFixed2(value, decimalSeparator));
-    };
+    const auto general
+        = [&](double value) { return withMinusSign(FormatGeneral(value, decimalSeparator)); };
+    const auto fixed2
+        = [&](double value) { return withMinusSign(FormatFixed2(value, decimalSeparator)); };
     // The results as the table shows them: the steps' I1 without decimals.
     const TextValues numbers {
         { "Iq", general(E[0]) },

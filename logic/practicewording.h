@@ -35,4 +35,5 @@ std::string feedbackText(
 
 // The worked solution of a row: each current's formula, first in symbols, then with the
 // exercise's numbers, then its result as the table shows it, and why R0 and R1 do not appear.
-std::string workedSolution(int row, const ExerciseValues& values, std::string_view decimalSeparator);
+std::string workedSolution(
+    int row, const ExerciseValues& values, std::string_view decimalSeparator);

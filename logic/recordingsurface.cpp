@@ -66,8 +66,7 @@ void RecordingSurface::SetWorkedSolution(const std::string& text)
 
 void RecordingSurface::SetPracticeEnabled(PracticeButton button, bool enabled)
 {
-    m_calls.push_back(
-        { .kind = Call::Kind::PracticeEnabled, .flag = enabled, .button = button });
+    m_calls.push_back({ .kind = Call::Kind::PracticeEnabled, .flag = enabled, .button = button });
     m_practiceEnabled[static_cast<std::size_t>(button)] = enabled;
 }
 

@@ -11,9 +11,10 @@
 // One exercise over a recording surface, fed with scripted draws.
 struct ExerciseFixture
 {
-    explicit ExerciseFixture(std::vector<double> draws, std::string separator = ",")
+    explicit ExerciseFixture(std::vector<double> draws, std::string separator = ",",
+        ExerciseMode mode = ExerciseMode::Demonstration)
         : source(std::move(draws))
-        , exercise(surface, source, std::move(separator))
+        , exercise(surface, source, std::move(separator), mode)
     { }
 
     const std::string& caption(ControlName name, int index = kNoIndex) const

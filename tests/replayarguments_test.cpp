@@ -91,8 +91,38 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReplayArgumentsReject,
             std::string("'").append(32, '9').append("'...") },
         BadArguments { "LongDrawListIsNotRepeated", { "--draws", manyDrawsThenABadOne(), "load" },
             "'x' (draw 20001 of --draws)" },
-        BadArguments { "FirstBadArgumentCounts", { "load", "click:9", "--verbose" }, "'click:9'" }),
+        BadArguments { "FirstBadArgumentCounts", { "load", "click:9", "--verbose" }, "'click:9'" },
+        BadArguments { "TypeIntoAnUnknownName", { "--practice", "load", "type:cli4(0)=1" },
+            "'type:cli4(0)=1'" },
+        BadArguments { "TypeIntoALabelThatIsNoResult", { "--practice", "load", "type:clr(0)=1" },
+            "'type:clr(0)=1'" },
+        BadArguments { "TypeIntoARowBelowTheTable", { "--practice", "load", "type:cli1(4)=1" },
+            "'type:cli1(4)=1'" },
+        BadArguments {
+            "TypeWithoutEqualsSign", { "--practice", "load", "type:cli1(0)" }, "'type:cli1(0)'" },
+        BadArguments { "CheckWithoutPractice", { "load", "check" }, "'check' belongs" },
+        BadArguments { "TypeWithoutPractice", { "load", "type:cli1(0)=1" }, "--practice" },
+        BadArguments { "PracticeTwice", { "--practice", "--practice", "load" }, "'--practice'" }),
     [](const testing::TestParamInfo<BadArguments>& info) { return std::string(info.param.name); });
+
+TEST(ReplayArguments, TakeTheSelfCheckEventsWithPractice)
+{
+    const auto parsed = parseReplayArguments(
+        { "--practice", "load", "type:cli3(2)= -0,49 mA", "type:cli1(0)=", "check", "reveal" });
+    ASSERT_TRUE(std::holds_alternative<ReplayArguments>(parsed)) << std::get<std::string>(parsed);
+    const ReplayArguments& args = std::get<ReplayArguments>(parsed);
+    EXPECT_TRUE(args.practice);
+    ASSERT_EQ(args.events.size(), 5U);
+    EXPECT_EQ(args.events[1].kind, ReplayEvent::Kind::Type);
+    EXPECT_EQ(args.events[1].column, 2);
+    EXPECT_EQ(args.events[1].row, 2);
+    EXPECT_EQ(args.events[1].answer, " -0,49 mA");
+    EXPECT_EQ(args.events[2].column, 0);
+    EXPECT_EQ(args.events[2].answer, "");
+    EXPECT_EQ(args.events[3].kind, ReplayEvent::Kind::Check);
+    EXPECT_EQ(args.events[4].kind, ReplayEvent::Kind::Reveal);
+    EXPECT_FALSE(std::get<ReplayArguments>(parseReplayArguments({ "load" })).practice);
+}
 
 TEST(ReplayArguments, HelpWinsOverEverythingAfterIt)
 {

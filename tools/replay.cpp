@@ -52,8 +52,8 @@ ControlId answerField(const ReplayEvent& event)
 
 // The self-check mode's events: a check prints each field's verdict before the calls it makes.
 // A field that is not open cannot be typed into: that is known only now, so the run fails here.
-std::optional<std::string> deliverPractice(Exercise& exercise, const RecordingSurface& surface,
-    const ReplayEvent& event, std::string& out)
+std::optional<std::string> deliverPractice(
+    Exercise& exercise, const RecordingSurface& surface, const ReplayEvent& event, std::string& out)
 {
     switch (event.kind) {
     case ReplayEvent::Kind::Type:
@@ -64,7 +64,8 @@ std::optional<std::string> deliverPractice(Exercise& exercise, const RecordingSu
         break;
     case ReplayEvent::Kind::Check:
         for (const auto& [field, kind] : exercise.answerVerdicts())
-            out += "Verdict " + controlIdText(field) + ' ' + std::string(answerKindName(kind)) + '\n';
+            out += "Verdict " + controlIdText(field) + ' ' + std::string(answerKindName(kind))
+                + '\n';
         exercise.Check_Click();
         break;
     case ReplayEvent::Kind::Reveal:

@@ -213,8 +213,8 @@ std::variant<ReplayArguments, std::string> parseReplayArguments(
             event = parsePracticeEvent(arg);
         if (!event)
             return "bad event " + quotedArgument(arg)
-                + ": expected load, click:0 to click:4, dblclick, check, reveal, or "
-                  "type:cli1(0)=TEXT with a result label cli1(0) to cli3(3)";
+                + ": expected load, click:0..4, dblclick, check, reveal or "
+                  "type:cli1(0)..cli3(3)=TEXT";
         parsed.events.push_back(*event);
     }
     if (auto problem = orderProblem(parsed.events))

@@ -30,7 +30,8 @@ struct ReplayArguments
 };
 
 inline constexpr const char* kReplayUsage
-    = "Usage: ueberlagerungssatz-replay [--decimal-separator SEP] [--draws U1,U2,...] [--practice]\n"
+    = "Usage: ueberlagerungssatz-replay [--decimal-separator SEP] [--draws U1,U2,...] "
+      "[--practice]\n"
       "                                  EVENT...\n"
       "Runs the exercise logic without a window and prints every call it makes to the window.\n"
       "\n"

@@ -1,0 +1,109 @@
+#include "answer.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+struct AnswerCase
+{
+    const char* typed;
+    AnswerProblem problem;
+    double value; // when problem is None
+};
+
+const AnswerCase kAnswers[] = {
+    { "-2,59", AnswerProblem::None, -2.59 },
+    { "-2.59", AnswerProblem::None, -2.59 },
+    { "12", AnswerProblem::None, 12.0 },
+    { "+0,98", AnswerProblem::None, 0.98 },
+    { "  - 2,59  ", AnswerProblem::None, -2.59 },
+    { "-2,59mA", AnswerProblem::None, -2.59 },
+    { "-2,59 MA", AnswerProblem::None, -2.59 },
+    { "0,49 ma", AnswerProblem::None, 0.49 },
+    { "12 mA ", AnswerProblem::None, 12.0 },
+    { ",5", AnswerProblem::None, 0.5 },
+    { "5,", AnswerProblem::None, 5.0 },
+    { "0", AnswerProblem::None, 0.0 },
+    { "-0,00259", AnswerProblem::None, -0.00259 },
+    { "\u22122,59", AnswerProblem::None, -2.59 }, // the typographic minus
+    { "\u00a0-9,41\u00a0mA", AnswerProblem::None, -9.41 }, // no-break spaces
+    { "007", AnswerProblem::None, 7.0 },
+    { "", AnswerProblem::Empty, 0 },
+    { "   ", AnswerProblem::Empty, 0 },
+    { "\t", AnswerProblem::Empty, 0 },
+    { "1.234,5", AnswerProblem::GroupSeparator, 0 },
+    { "1,234.5", AnswerProblem::GroupSeparator, 0 },
+    { "1 234", AnswerProblem::GroupSeparator, 0 },
+    { "1'234", AnswerProblem::GroupSeparator, 0 },
+    { "1\u202f234,5", AnswerProblem::GroupSeparator, 0 },
+    { "1,2,3", AnswerProblem::TwoSeparators, 0 },
+    { "1..2", AnswerProblem::TwoSeparators, 0 },
+    { "1.234.567", AnswerProblem::TwoSeparators, 0 },
+    { "-0,00259 A", AnswerProblem::Letters, 0 },
+    { "12 mV", AnswerProblem::Letters, 0 },
+    { "1e3", AnswerProblem::Letters, 0 },
+    { "abc", AnswerProblem::Letters, 0 },
+    { "12 mAh", AnswerProblem::Letters, 0 },
+    { "mA 12", AnswerProblem::Letters, 0 },
+    { "2,59 \u00b5A", AnswerProblem::Letters, 0 },
+    { "zwölf", AnswerProblem::Letters, 0 },
+    { "mA", AnswerProblem::NotANumber, 0 },
+    { "-", AnswerProblem::NotANumber, 0 },
+    { ",", AnswerProblem::NotANumber, 0 },
+    { "--5", AnswerProblem::NotANumber, 0 },
+    { "5-", AnswerProblem::NotANumber, 0 },
+    { "+-5", AnswerProblem::NotANumber, 0 },
+    { "1/2", AnswerProblem::NotANumber, 0 },
+    { "12 ,5", AnswerProblem::NotANumber, 0 },
+    { "(5)", AnswerProblem::NotANumber, 0 },
+    { "\u2248 5", AnswerProblem::NotANumber, 0 },
+};
+
+TEST(AnswerParser, ReadsNumbersAndNamesWhatIsWrongWithTheRest)
+{
+    for (const AnswerCase& c : kAnswers) {
+        SCOPED_TRACE(std::string("typed \"") + c.typed + '"');
+        const ParsedAnswer parsed = parseAnswer(c.typed);
+        EXPECT_EQ(parsed.problem, c.problem);
+        if (c.problem == AnswerProblem::None) {
+            EXPECT_EQ(parsed.value, c.value);
+        }
+    }
+}
+
+TEST(AnswerParser, ReadsAHugeNumberAsAHugeNumber)
+{
+    const ParsedAnswer parsed = parseAnswer(std::string(400, '9'));
+    EXPECT_EQ(parsed.problem, AnswerProblem::None);
+    EXPECT_GT(parsed.value, 1e300);
+    EXPECT_NEAR(parseAnswer("0," + std::string(30, '0') + "1").value, 1e-31, 1e-45);
+    EXPECT_EQ(parseAnswer("1" + std::string(25, '0')).value, 1e25);
+}
+
+struct ToleranceCase
+{
+    double typed;
+    double right;
+    bool matches;
+};
+
+// At most 0.01 mA off, or 1 % of the right value where that is more.
+const ToleranceCase kTolerances[] = {
+    { -2.59, -2.588235, true }, { -2.58, -2.588235, true },
+    { -2.61, -2.588235, true }, // 1 % of 2.59 is 0.0259
+    { -2.62, -2.588235, false }, { 0.0, 0.004, true }, { 0.01, 0.0, true }, { 0.011, 0.0, false },
+    { -0.011, 0.0, false }, { 0.49, 0.490196, true }, { 0.5, 0.490196, true },
+    { 0.501, 0.490196, false }, { 24.24, 24.0, true }, { 24.25, 24.0, false },
+    { 12.0 - 2.59 - 9.42, 0.0, true }, // exactly 0,01 in decimals, a hair above it in binary
+};
+
+TEST(AnswerTolerance, IsOneHundredthOfAMilliampereOrOnePercent)
+{
+    for (const ToleranceCase& c : kTolerances)
+        EXPECT_EQ(matchesWithinTolerance(c.typed, c.right), c.matches)
+            << c.typed << " against " << c.right;
+}
+
+} // namespace
