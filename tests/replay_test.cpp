@@ -146,8 +146,75 @@ INSTANTIATE_TEST_SUITE_P(Arguments, ReplayRejects,
     testing::Values(Rejected { "UnknownOption", { "--verbose", "load" } },
         Rejected { "ClicksWithoutLoad", { "dblclick", "click:0" } },
         Rejected { "SecondLoad", { "load", "load" } },
-        Rejected { "BadLastEvent", { "--draws", kWorkedDraws, "load", "dblclick", "click:9" } }),
+        Rejected { "BadLastEvent", { "--draws", kWorkedDraws, "load", "dblclick", "click:9" } },
+        Rejected { "TypeIntoAnUnknownField", { "--practice", "load", "type:cli9(0)=1" } },
+        Rejected { "CheckWithoutPractice", { "load", "check" } }),
     [](const testing::TestParamInfo<Rejected>& info) { return std::string(info.param.name); });
+
+// Step 1 of the worked example in the self-check mode, from the load on.
+std::vector<std::string> practiceRun(std::vector<std::string> events)
+{
+    std::vector<std::string> args { "--practice", "--draws", kWorkedDraws, "load", "dblclick",
+        "click:0" };
+    args.insert(args.end(), events.begin(), events.end());
+    return args;
+}
+
+TEST(Replay, PracticePrintsTheVerdictsBeforeTheCallsOfTheCheck)
+{
+    const ProcessResult r = replay(practiceRun({ "type:cli1(0)=12", "type:cli2(0)= 2,59 mA",
+        "type:cli3(0)=-0.00941", "check", "type:cli3(0)=-9,41", "check" }));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::vector<std::string> out = lines(r.out);
+    EXPECT_EQ(out.front(), "SetMode practice");
+    const auto first = std::find(out.begin(), out.end(), "Verdict cli1(0) correct");
+    ASSERT_NE(first, out.end()) << r.out;
+    EXPECT_EQ(first[-1], "SetPracticeEnabled reveal true");
+    EXPECT_EQ(first[1], "Verdict cli2(0) sign");
+    EXPECT_EQ(first[2], "Verdict cli3(0) unit");
+    EXPECT_EQ(first[3], "SetAnswerMark cli1(0) right");
+    // The mended field loses its mark; the second check finds the sign still wrong.
+    const auto second = std::find(first + 1, out.end(), "Verdict cli1(0) correct");
+    ASSERT_NE(second, out.end()) << r.out;
+    EXPECT_EQ(second[-1], "SetAnswerMark cli3(0) none");
+    EXPECT_EQ(second[1], "Verdict cli2(0) sign");
+    EXPECT_EQ(second[2], "Verdict cli3(0) correct");
+    EXPECT_EQ(std::count_if(out.begin(), out.end(),
+                  [](const std::string& line) { return line.starts_with("Verdict "); }),
+        6);
+}
+
+TEST(Replay, PracticeCheckAndRevealOnAFinishedRowChangeNothing)
+{
+    const ProcessResult revealed = replay(practiceRun({ "reveal" }));
+    ASSERT_EQ(revealed.exitCode, 0) << revealed.err;
+    EXPECT_NE(revealed.out.find("SetCaption cli3(0) \"-9,41\"\nSetFeedback "), std::string::npos);
+    const ProcessResult again = replay(practiceRun({ "reveal", "check", "reveal", "check" }));
+    EXPECT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_EQ(again.out, revealed.out);
+}
+
+TEST(Replay, PracticeTypingIntoAClosedFieldIsAnError)
+{
+    for (const char* event : { "type:cli1(1)=0", "type:cli1(0)=12" }) {
+        std::vector<std::string> args = practiceRun({ "reveal" });
+        args.push_back(event);
+        const ProcessResult r = replay(args);
+        EXPECT_EQ(r.exitCode, 2) << event;
+        EXPECT_EQ(r.out, "") << event;
+        EXPECT_NE(r.err.find("no open answer field"), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+}
+
+TEST(Replay, WithoutPracticeEverythingIsAsBefore)
+{
+    const ProcessResult r = replay({ "--draws", kWorkedDraws, "load", "dblclick", "click:0" });
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out.find("SetMode"), std::string::npos);
+    EXPECT_EQ(r.out.find("Verdict"), std::string::npos);
+    EXPECT_NE(r.out.find("SetCaption cli2(0) \"-2,59\""), std::string::npos);
+}
 
 TEST(Replay, HelpGoesToStandardOutput)
 {
