@@ -162,8 +162,9 @@ std::vector<std::string> practiceRun(std::vector<std::string> events)
 
 TEST(Replay, PracticePrintsTheVerdictsBeforeTheCallsOfTheCheck)
 {
-    const ProcessResult r = replay(practiceRun({ "type:cli1(0)=12", "type:cli2(0)= 2,59 mA",
-        "type:cli3(0)=-0.00941", "check", "type:cli3(0)=-9,41", "check" }));
+    const ProcessResult r
+        = replay(practiceRun({ "type:cli1(0)=12", "type:cli2(0)= 2,59 mA", "type:cli3(0)=-0.00941",
+            "check", "type:cli3(0)=-9,41", "check", "type:cli2(0)=-2,59", "check" }));
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const std::vector<std::string> out = lines(r.out);
     EXPECT_EQ(out.front(), "SetMode practice");
@@ -179,9 +180,15 @@ TEST(Replay, PracticePrintsTheVerdictsBeforeTheCallsOfTheCheck)
     EXPECT_EQ(second[-1], "SetAnswerMark cli3(0) none");
     EXPECT_EQ(second[1], "Verdict cli2(0) sign");
     EXPECT_EQ(second[2], "Verdict cli3(0) correct");
+    // The check that finds all three right prints its verdicts before it closes the fields.
+    const auto third = std::find(second + 1, out.end(), "Verdict cli1(0) correct");
+    ASSERT_NE(third, out.end()) << r.out;
+    EXPECT_EQ(third[1], "Verdict cli2(0) correct");
+    EXPECT_EQ(third[2], "Verdict cli3(0) correct");
+    EXPECT_EQ(third[6], "CloseAnswerField cli1(0)");
     EXPECT_EQ(std::count_if(out.begin(), out.end(),
                   [](const std::string& line) { return line.starts_with("Verdict "); }),
-        6);
+        9);
 }
 
 TEST(Replay, PracticeCheckAndRevealOnAFinishedRowChangeNothing)
