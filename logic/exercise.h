@@ -1,7 +1,10 @@
 #pragma once
 
+#include "exercisecode.h"
+
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class FormSurface;
@@ -23,7 +26,8 @@ struct ExerciseValues
 //
 // One class over four sources, one per concern: exercise.cpp the constructor and the number
 // formatting, newexercise.cpp NewExercise, steps.cpp the step formulas SolveStep1 to SolveTotal,
-// events.cpp the three events and the button sequencing.
+// events.cpp the three events and the button sequencing, exercisekey.cpp the exercise of a
+// code.
 class Exercise
 {
 public:
@@ -35,14 +39,21 @@ public:
     void Picture1_DblClick();
 
     void NewExercise();
+    // The exercise of a code, started as a click on "Wiederholen" starts a new one: the step
+    // buttons, the instruction and the covers as after "Wiederholen", then the same calls as
+    // NewExercise makes, with the code's values in place of the draws. Allowed at any step.
+    void StartExercise(const ExerciseKey& key);
     void SolveStep1();
     void SolveStep2();
     void SolveStep3();
     void SolveTotal();
 
     const ExerciseValues& values() const { return m_values; }
+    // The current exercise as a code's key; nothing before the first exercise is drawn.
+    std::optional<ExerciseKey> key() const;
 
 private:
+    void showExercise(const ExerciseKey& key);
     std::string general(double value) const;
     std::string fixed2(double value) const;
 
