@@ -85,20 +85,20 @@ QString tableRowName(int row)
 }
 
 // The result table with a grid; the cells hold the values or stay empty to be filled in.
-double paintTable(QPainter& painter, double top, const SheetExercise* filled)
+double paintTable(QPainter& painter, double left, double top, const SheetExercise* filled)
 {
     const double columnWidth = kTableWidth / 4;
     painter.setPen(QPen(Qt::black, kGridWidth));
     for (int line = 0; line <= 5; ++line)
-        painter.drawLine(QPointF(kTableLeft, top + line * kTableRowHeight),
-            QPointF(kTableLeft + kTableWidth, top + line * kTableRowHeight));
+        painter.drawLine(QPointF(left, top + line * kTableRowHeight),
+            QPointF(left + kTableWidth, top + line * kTableRowHeight));
     for (int line = 0; line <= 4; ++line)
-        painter.drawLine(QPointF(kTableLeft + line * columnWidth, top),
-            QPointF(kTableLeft + line * columnWidth, top + 5 * kTableRowHeight));
+        painter.drawLine(QPointF(left + line * columnWidth, top),
+            QPointF(left + line * columnWidth, top + 5 * kTableRowHeight));
 
     const auto cell = [&](int row, int column) {
-        return QRectF(kTableLeft + column * columnWidth, top + row * kTableRowHeight, columnWidth,
-            kTableRowHeight);
+        return QRectF(
+            left + column * columnWidth, top + row * kTableRowHeight, columnWidth, kTableRowHeight);
     };
     painter.setFont(sheetFont(kTableSize, true));
     for (int column = 0; column < 4; ++column)
@@ -183,7 +183,7 @@ public:
         m_painter.setPen(Qt::black);
         const double taskHeight = paragraph(
             m_painter, sheetFont(kBodySize), kTableLeft, y, kTableWidth, text(sheettexts::kTask));
-        paintTable(m_painter, y + taskHeight + 40, nullptr);
+        paintTable(m_painter, kTableLeft, y + taskHeight + 40, nullptr);
         y += circuitHeight + 30;
         for (const std::string& instruction : exercise.instructions) {
             const auto [headingLine, body] = splitInstruction(instruction);
@@ -210,7 +210,7 @@ public:
     {
         heading(top, sheettexts::kSolution, number, exercise);
         double y = top + kHeadingHeight;
-        y += paintTable(m_painter, y, &exercise) + 40;
+        y += paintTable(m_painter, kMargin, y, &exercise) + 40;
         m_painter.setPen(Qt::black);
         for (int step = 0; step < 4; ++step) {
             const QString body = QString::fromStdString(workedSolution(exercise, step))
