@@ -1,14 +1,17 @@
-// ueberlagerungssatz-arbeitsblatt: writes a worksheet with its solution pages as a PDF, without a
-// window, from random exercises or from exercise codes.
+// ueberlagerungssatz-arbeitsblatt: writes a worksheet with its solution pages as a PDF, and the
+// same exercises as a Moodle quiz, without a window, from random exercises or from codes.
 
 #include "exercise.h"
+#include "moodlequiz.h"
 #include "randomsource.h"
 #include "recordingsurface.h"
 #include "sheetexercise.h"
+#include "wholefile.h"
 #include "worksheetarguments.h"
 #include "worksheetpdf.h"
 
 #include <QGuiApplication>
+#include <QIODevice>
 #include <QLocale>
 #include <cstdio>
 #include <string>
@@ -66,6 +69,16 @@ int main(int argc, char** argv)
 
     if (args.output) {
         if (const auto problem = writeWorksheetPdf(exercises, QString::fromStdString(*args.output)))
+            return fail(problem->toStdString(), kWriteError);
+    }
+    if (args.moodle) {
+        const std::string quiz = moodleQuiz(exercises);
+        const auto problem
+            = writeWholeFile(QString::fromStdString(*args.moodle), [&](QIODevice& file) {
+                  return file.write(quiz.data(), static_cast<qint64>(quiz.size()))
+                      == static_cast<qint64>(quiz.size());
+              });
+        if (problem)
             return fail(problem->toStdString(), kWriteError);
     }
     return 0;

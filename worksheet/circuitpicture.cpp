@@ -1,5 +1,6 @@
 #include "circuitpicture.h"
 
+#include "circuitarea.h"
 #include "circuitshapes.h"
 #include "controltable.h"
 #include "drawingtext.h"
@@ -13,16 +14,8 @@ namespace {
 
 using namespace circuit;
 
-// The part of Form1's client area, in twips, that holds the circuit and its value labels; the
-// result table's headings to the right of it are left out.
-constexpr TwipsRect kCircuitArea { .left = 300, .top = 1400, .width = 4600, .height = 3900 };
-
 // On screen a line is one pixel at the original size.
 constexpr double kLineWidthTwips = kTwipsPerPixel;
-
-// The drawing's logical units in twips, scaled separately in x and y as on Form1.
-constexpr double kTwipsPerUnitX = kClientWidthTwips / kWidth;
-constexpr double kTwipsPerUnitY = kClientHeightTwips / kHeight;
 
 QPointF twips(Point p)
 {

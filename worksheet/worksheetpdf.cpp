@@ -6,6 +6,7 @@
 #include "drawingtext.h"
 #include "fontfamilies.h"
 #include "sheettexts.h"
+#include "wholefile.h"
 #include "workedsolution.h"
 
 #include <QFileInfo>
@@ -14,7 +15,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace {
 
@@ -265,13 +265,7 @@ void paintWorksheet(QPagedPaintDevice& device, const std::vector<SheetExercise>&
 std::optional<QString> writeWorksheetPdf(
     const std::vector<SheetExercise>& exercises, const QString& path)
 {
-    QSaveFile file(path);
-    // A half-written sheet is never left where the finished one belongs.
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("Die Datei %1 lässt sich nicht anlegen: %2")
-            .arg(path, file.errorString());
-    {
+    return writeWholeFile(path, [&](QIODevice& file) {
         QPdfWriter pdf(&file);
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
             QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
@@ -279,9 +273,6 @@ std::optional<QString> writeWorksheetPdf(
         pdf.setTitle(text(sheettexts::kDocumentTitle));
         pdf.setCreator(text(sheettexts::kDocumentTitle));
         paintWorksheet(pdf, exercises);
-    }
-    if (!file.commit())
-        return QStringLiteral("Die Datei %1 lässt sich nicht schreiben: %2")
-            .arg(path, file.errorString());
-    return std::nullopt;
+        return true;
+    });
 }
