@@ -2,6 +2,8 @@
 
 #include "circuitsvg.h"
 #include "codetexts.h"
+#include "sheettexts.h"
+#include "tableheadings.h"
 #include "textmarkup.h"
 #include "workedsolution.h"
 
@@ -10,15 +12,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr std::string_view kTask
-    = "Berechnen Sie die Teilströme jedes Schritts nach dem Überlagerungssatz und ihre Summe, "
-      "in mA.";
-constexpr std::string_view kPictureText = "Schaltung mit Stromquelle, zwei Spannungsquellen und "
-                                          "fünf Widerständen";
-constexpr std::string_view kWorkedSolution = "Lösungsweg";
-constexpr std::array<std::string_view, 4> kColumns { "Schritt", "I1/mA", "I2/mA", "I3/mA" };
-constexpr std::array<std::string_view, 4> kRows { "1", "2", "3", "Gesamt:" };
 
 // Numbers in Cloze answers are read with a decimal point, whatever the platform's language or the
 // process's C locale.
@@ -71,15 +64,16 @@ std::string questionHtml(const SheetExercise& exercise)
 {
     std::string html = "<p>" + escapedMarkup(std::string(kCodeLabel) + " " + exercise.code)
         + "</p>\n<p><img src=\"@@PLUGINFILE@@/" + escapedMarkup(pictureName(exercise)) + "\" alt=\""
-        + escapedMarkup(kPictureText) + "\"></p>\n<p>" + escapedMarkup(kTask) + "</p>\n<ol>\n";
+        + escapedMarkup(sheettexts::kPictureText) + "\"></p>\n<p>"
+        + escapedMarkup(sheettexts::kQuizTask) + "</p>\n<ol>\n";
     for (const std::string& instruction : exercise.instructions)
         html += "<li>" + instructionHtml(instruction) + "</li>\n";
     html += "</ol>\n<table border=\"1\">\n<tr>";
-    for (const std::string_view column : kColumns)
-        html += "<th>" + escapedMarkup(column) + "</th>";
+    for (int column = 0; column < 4; ++column)
+        html += "<th>" + escapedMarkup(tableHeading(column)) + "</th>";
     html += "</tr>\n";
     for (int row = 0; row < 4; ++row) {
-        html += "<tr><td>" + escapedMarkup(kRows[static_cast<std::size_t>(row)]) + "</td>";
+        html += "<tr><td>" + escapedMarkup(tableRowName(row)) + "</td>";
         for (int column = 0; column < 3; ++column)
             html += "<td>" + numericalAnswer(current(exercise.values, column, row)) + "</td>";
         html += "</tr>\n";
@@ -95,16 +89,15 @@ std::string feedbackHtml(const SheetExercise& exercise)
         for (std::size_t at = worked.find('\r'); at != std::string::npos; at = worked.find('\r'))
             worked.replace(at, 1, "<br>");
         const std::string& instruction = exercise.instructions[static_cast<std::size_t>(step)];
-        html += "<p><strong>" + escapedMarkup(kWorkedSolution) + ", "
+        html += "<p><strong>" + escapedMarkup(sheettexts::kWorkedSolution) + ", "
             + escapedMarkup(instruction.substr(0, instruction.find('\r'))) + "</strong>"
             + (worked.empty() ? "" : "<br>" + worked) + "</p>\n";
     }
     html += "<p>";
     for (int row = 0; row < 4; ++row) {
         const auto& cells = exercise.table[static_cast<std::size_t>(row)];
-        html += escapedMarkup(kRows[static_cast<std::size_t>(row)]) + " " + escapedMarkup(cells[0])
-            + "; " + escapedMarkup(cells[1]) + "; " + escapedMarkup(cells[2])
-            + (row < 3 ? "<br>" : "");
+        html += escapedMarkup(tableRowName(row)) + " " + escapedMarkup(cells[0]) + "; "
+            + escapedMarkup(cells[1]) + "; " + escapedMarkup(cells[2]) + (row < 3 ? "<br>" : "");
     }
     return html + "</p>\n";
 }

@@ -6,6 +6,7 @@
 #include "drawingtext.h"
 #include "fontfamilies.h"
 #include "sheettexts.h"
+#include "tableheadings.h"
 #include "wholefile.h"
 #include "workedsolution.h"
 
@@ -74,16 +75,6 @@ double paragraphHeight(QPainter& painter, const QFont& font, double width, const
         .height();
 }
 
-// The window's own headings and row names: "Schritt", "I1/mA" .. "I3/mA", "1" .. "Gesamt:".
-QString tableHeading(int column)
-{
-    return QString::fromUtf8(circuit::kTexts[static_cast<std::size_t>(3 + column)].text);
-}
-QString tableRowName(int row)
-{
-    return QString::fromUtf8(circuit::kTexts[static_cast<std::size_t>(7 + row)].text);
-}
-
 // The result table with a grid; the cells hold the values or stay empty to be filled in.
 double paintTable(QPainter& painter, double left, double top, const SheetExercise* filled)
 {
@@ -102,10 +93,10 @@ double paintTable(QPainter& painter, double left, double top, const SheetExercis
     };
     painter.setFont(sheetFont(kTableSize, true));
     for (int column = 0; column < 4; ++column)
-        painter.drawText(cell(0, column), Qt::AlignCenter, tableHeading(column));
+        painter.drawText(cell(0, column), Qt::AlignCenter, text(tableHeading(column)));
     for (int row = 0; row < 4; ++row) {
         painter.setFont(sheetFont(kTableSize, row == 3));
-        painter.drawText(cell(row + 1, 0), Qt::AlignCenter, tableRowName(row));
+        painter.drawText(cell(row + 1, 0), Qt::AlignCenter, text(tableRowName(row)));
         if (!filled)
             continue;
         for (int column = 0; column < 3; ++column)
