@@ -2,6 +2,7 @@
 
 #include "controlid.h"
 #include "diagnosis.h"
+#include "exercisecode.h"
 #include "formsurface.h"
 
 #include <array>
@@ -27,9 +28,10 @@ struct ExerciseValues
 // The logic of the window: draws exercises, computes the superposition steps and sequences the
 // five step buttons. It sees the window only through a FormSurface.
 //
-// One class over five sources, one per concern: exercise.cpp the constructor and the number
+// One class over six sources, one per concern: exercise.cpp the constructor and the number
 // formatting, newexercise.cpp NewExercise, steps.cpp the step formulas SolveStep1 to SolveTotal,
-// events.cpp the three events and the button sequencing, selfcheck.cpp the self-check mode.
+// events.cpp the three events and the button sequencing, selfcheck.cpp the self-check mode,
+// exercisekey.cpp the exercise of a code.
 class Exercise
 {
 public:
@@ -53,12 +55,18 @@ public:
     std::vector<std::pair<ControlId, AnswerKind>> answerVerdicts() const;
 
     void NewExercise();
+    // The exercise of a code, started as a click on "Wiederholen" starts a new one: the step
+    // buttons, the instruction and the covers as after "Wiederholen", then the same calls as
+    // NewExercise makes, with the code's values in place of the draws. Allowed at any step.
+    void StartExercise(const ExerciseKey& key);
     void SolveStep1();
     void SolveStep2();
     void SolveStep3();
     void SolveTotal();
 
     const ExerciseValues& values() const { return m_values; }
+    // The current exercise as a code's key; nothing before the first exercise is drawn.
+    std::optional<ExerciseKey> key() const;
 
 private:
     // The row of the table whose answer fields are open, and what the student typed there.
@@ -69,6 +77,7 @@ private:
         std::array<AnswerMark, 3> marks {};
     };
 
+    void showExercise(const ExerciseKey& key);
     std::string general(double value) const;
     std::string fixed2(double value) const;
 
@@ -81,7 +90,12 @@ private:
     void openRow(int row);
     void closeRow(const std::string& feedback);
     void clearPracticePanel();
+    // Whichever step is due, its button goes out and "Schritt 1" comes on, the instruction is
+    // emptied and every source uncovered, as before a new exercise.
+    void resetSteps();
     void startOver();
+    // The self-check mode's open row and panel, put away before the mode or the exercise changes.
+    void leaveOpenRow();
 
     FormSurface& m_surface;
     UniformSource& m_source;

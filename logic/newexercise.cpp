@@ -17,11 +17,20 @@ double roundToTenths(double value)
 
 void Exercise::NewExercise()
 {
+    ExerciseKey key;
+    for (int& k : key.e6Positions)
+        k = static_cast<int>(m_source.next() * 6.0);
+    for (int& e : key.sources)
+        e = static_cast<std::uint8_t>(m_source.next() * 24.0 + 1.0);
+    showExercise(key);
+}
+
+void Exercise::showExercise(const ExerciseKey& key)
+{
     const double e6Base = std::pow(10.0, 1.0 / 6.0);
 
     for (int i = 0; i < 5; ++i) {
-        const int k = static_cast<int>(m_source.next() * 6.0);
-        double r = roundToTenths(std::pow(e6Base, k));
+        double r = roundToTenths(std::pow(e6Base, key.e6Positions[static_cast<std::size_t>(i)]));
         // The rounded powers of 10^(1/6) are not quite the E6 series.
         if (r == 4.6)
             r = 4.7;
@@ -32,7 +41,7 @@ void Exercise::NewExercise()
     }
 
     for (int i = 0; i < 3; ++i) {
-        const auto e = static_cast<std::uint8_t>(m_source.next() * 24.0 + 1.0);
+        const auto e = static_cast<std::uint8_t>(key.sources[static_cast<std::size_t>(i)]);
         m_values.E[i] = e;
         m_surface.SetCaption({ ControlName::cle, i }, general(e) + (i == 0 ? " mA" : " V"));
     }

@@ -127,24 +127,28 @@ void Exercise::Mode_Click(ExerciseMode mode)
 {
     if (mode == m_mode)
         return;
-    if (m_mode == ExerciseMode::Practice) {
-        if (m_openRow) {
-            for (const ControlName column : kColumns)
-                m_surface.CloseAnswerField({ column, m_openRow->row });
-            m_openRow.reset();
-        }
-        clearPracticePanel();
-        m_surface.SetPracticeEnabled(PracticeButton::Check, false);
-        m_surface.SetPracticeEnabled(PracticeButton::Reveal, false);
-    }
+    if (m_mode == ExerciseMode::Practice)
+        leaveOpenRow();
     m_mode = mode;
     m_surface.SetMode(mode);
     startOver();
 }
 
+void Exercise::leaveOpenRow()
+{
+    if (m_openRow) {
+        for (const ControlName column : kColumns)
+            m_surface.CloseAnswerField({ column, m_openRow->row });
+        m_openRow.reset();
+    }
+    clearPracticePanel();
+    m_surface.SetPracticeEnabled(PracticeButton::Check, false);
+    m_surface.SetPracticeEnabled(PracticeButton::Reveal, false);
+}
+
 // As "Wiederholen" does, from whatever state the steps were in: only "Schritt 1" enabled, no
 // source covered, the instruction empty, a new exercise.
-void Exercise::startOver()
+void Exercise::resetSteps()
 {
     for (int button = 1; button < kStepButtonCount; ++button)
         m_surface.SetEnabled({ ControlName::Label1, button }, false);
@@ -152,5 +156,10 @@ void Exercise::startOver()
     m_surface.SetEnabled({ ControlName::Label1, 0 }, true);
     for (int cover = 0; cover < 3; ++cover)
         m_surface.SetVisible({ ControlName::Label2, cover }, false);
+}
+
+void Exercise::startOver()
+{
+    resetSteps();
     NewExercise();
 }

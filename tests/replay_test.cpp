@@ -146,6 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Arguments, ReplayRejects,
     testing::Values(Rejected { "UnknownOption", { "--verbose", "load" } },
         Rejected { "ClicksWithoutLoad", { "dblclick", "click:0" } },
         Rejected { "SecondLoad", { "load", "load" } },
+        Rejected { "BadCode", { "load", "dblclick", "code:042Z-CWF" } },
         Rejected { "BadLastEvent", { "--draws", kWorkedDraws, "load", "dblclick", "click:9" } },
         Rejected { "TypeIntoAnUnknownField", { "--practice", "load", "type:cli9(0)=1" } },
         Rejected { "CheckWithoutPractice", { "load", "check" } }),
@@ -221,6 +222,53 @@ TEST(Replay, WithoutPracticeEverythingIsAsBefore)
     EXPECT_EQ(r.out.find("SetMode"), std::string::npos);
     EXPECT_EQ(r.out.find("Verdict"), std::string::npos);
     EXPECT_NE(r.out.find("SetCaption cli2(0) \"-2,59\""), std::string::npos);
+}
+
+// After each new exercise, and only with --codes, the code of the exercise the window now shows.
+TEST(Replay, CodesFollowTheCallsOfEachNewExercise)
+{
+    std::vector<double> draws = workedExampleDraws();
+    const std::vector<double> second = drawsFor({ 5, 5, 0, 1, 2 }, { 24, 1, 7 });
+    draws.insert(draws.end(), second.begin(), second.end());
+    const std::vector<std::string> events { "--draws", drawsArgument(draws), "load", "dblclick",
+        "click:0", "click:1", "click:2", "click:3", "click:4" };
+
+    std::vector<std::string> expected = lines(replay(events).out);
+    ASSERT_EQ(expected.size(), 62U + 3U + 20U);
+    // The load makes eight value captions and twelve empty cells; Wiederholen ends the run.
+    expected.insert(expected.begin() + 20, "Code 042Z-CWE");
+    expected.push_back("Code 33S4-Y6Y");
+
+    std::vector<std::string> withCodes = events;
+    withCodes.insert(withCodes.begin(), "--codes");
+    const ProcessResult r = replay(withCodes);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(lines(r.out), expected);
+}
+
+TEST(Replay, ACodeEventStartsItsExerciseAsWiederholenWould)
+{
+    const std::vector<std::string> newExercise = lines(
+        replay({ "--draws", drawsArgument(drawsFor({ 5, 5, 0, 1, 2 }, { 24, 1, 7 })), "load" })
+            .out);
+    ASSERT_EQ(newExercise.size(), 20U);
+
+    const ProcessResult r = replay({ "--draws", kWorkedDraws, "--codes", "load", "dblclick",
+        "click:0", "code:33s4 y6y", "click:0" });
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::vector<std::string> out = lines(r.out);
+    const std::vector<std::string> buttons { "SetEnabled Label1(1) false",
+        "SetEnabled Label1(2) false", "SetEnabled Label1(3) false", "SetEnabled Label1(4) false",
+        "SetCaption text1 \"\"", "SetEnabled Label1(0) true", "SetVisible Label2(0) false",
+        "SetVisible Label2(1) false", "SetVisible Label2(2) false" };
+
+    const auto codeStart = std::find(out.begin(), out.end(), "SetEnabled Label1(4) false") - 3;
+    ASSERT_TRUE(codeStart > out.begin() && out.end() - codeStart > 29);
+    EXPECT_EQ(std::vector<std::string>(codeStart, codeStart + 9), buttons);
+    EXPECT_EQ(std::vector<std::string>(codeStart + 9, codeStart + 29), newExercise);
+    EXPECT_EQ(codeStart[29], "Code 33S4-Y6Y");
+    // Schritt 1 is enabled again and works on the code's values.
+    EXPECT_NE(std::find(codeStart + 30, out.end(), "SetCaption cli1(0) \"24\""), out.end());
 }
 
 TEST(Replay, HelpGoesToStandardOutput)

@@ -124,6 +124,50 @@ TEST(ReplayArguments, TakeTheSelfCheckEventsWithPractice)
     EXPECT_FALSE(std::get<ReplayArguments>(parseReplayArguments({ "load" })).practice);
 }
 
+TEST(ReplayArguments, TakeCodeEventsAndTheCodesOption)
+{
+    const auto parsed = parseReplayArguments({ "load", "code:042z cwe", "--codes" });
+    ASSERT_TRUE(std::holds_alternative<ReplayArguments>(parsed)) << std::get<std::string>(parsed);
+    const ReplayArguments& args = std::get<ReplayArguments>(parsed);
+    EXPECT_TRUE(args.codes);
+    ASSERT_EQ(args.events.size(), 2U);
+    EXPECT_EQ(args.events[1].kind, ReplayEvent::Kind::Code);
+    EXPECT_EQ(args.events[1].key, (ExerciseKey { { 0, 1, 2, 3, 4 }, { 12, 10, 5 } }));
+}
+
+TEST(ReplayArguments, PrintNoCodesUnlessAsked)
+{
+    const auto parsed = parseReplayArguments({ "load" });
+    ASSERT_TRUE(std::holds_alternative<ReplayArguments>(parsed));
+    EXPECT_FALSE(std::get<ReplayArguments>(parsed).codes);
+}
+
+class ReplayArgumentsRejectCodes : public testing::TestWithParam<BadArguments>
+{ };
+
+// The code's own German message follows the event, on the same line.
+TEST_P(ReplayArgumentsRejectCodes, WithOneLineNamingTheEventAndTheProblem)
+{
+    const auto parsed = parseReplayArguments(GetParam().args);
+    ASSERT_TRUE(std::holds_alternative<std::string>(parsed));
+    const std::string& message = std::get<std::string>(parsed);
+    EXPECT_NE(message.find(GetParam().named), std::string::npos) << message;
+    EXPECT_EQ(message.find_first_of("\n\r"), std::string::npos) << message;
+    EXPECT_LE(message.size(), 160U) << message;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReplayArgumentsRejectCodes,
+    testing::Values(BadArguments { "WrongCheckCharacter", { "load", "code:042Z-CWF" },
+                        "'code:042Z-CWF': Das Prüfzeichen" },
+        BadArguments { "EmptyCode", { "load", "code:" }, "'code:': Ein Code hat sieben Zeichen" },
+        BadArguments { "UnknownCharacter", { "load", "code:042U-CWE" }, "unzulässiges Zeichen" },
+        BadArguments { "OutOfRange", { "load", "code:ZZZZ-ZZB" }, "keine Aufgabe" },
+        BadArguments { "LongCodeIsCut", { "load", "code:" + std::string(1000, '0') },
+            "Ein Code hat sieben Zeichen" },
+        BadArguments { "CodeBeforeTheLoad", { "code:042Z-CWE", "load" }, "'code:042Z-CWE'" },
+        BadArguments { "CodeInCapitals", { "load", "CODE:042Z-CWE" }, "'CODE:042Z-CWE'" }),
+    [](const testing::TestParamInfo<BadArguments>& info) { return std::string(info.param.name); });
+
 TEST(ReplayArguments, HelpWinsOverEverythingAfterIt)
 {
     const auto parsed = parseReplayArguments({ "--help", "--verbose" });

@@ -1,8 +1,10 @@
 // ueberlagerungssatz-replay: runs the exercise logic against a recording surface and prints
 // every call the logic makes to the window, one line each, in order.
 
+#include "codetexts.h"
 #include "controlid.h"
 #include "exercise.h"
+#include "exercisecode.h"
 #include "randomsource.h"
 #include "recordingsurface.h"
 #include "replayarguments.h"
@@ -77,24 +79,38 @@ std::optional<std::string> deliverPractice(
     return std::nullopt;
 }
 
-void deliver(Exercise& exercise, const RecordingSurface& surface, const ReplayEvent& event)
+constexpr int kWiederholen = 4;
+
+// Delivers one event; says whether it started a new exercise.
+bool deliver(Exercise& exercise, const RecordingSurface& surface, const ReplayEvent& event)
 {
     switch (event.kind) {
     case ReplayEvent::Kind::Load:
         exercise.Form_Load();
-        break;
+        return true;
     case ReplayEvent::Kind::DblClick:
         // Only a visible panel can be double-clicked.
         if (surface.isVisible({ ControlName::Picture1 }))
             exercise.Picture1_DblClick();
-        break;
+        return false;
     case ReplayEvent::Kind::Click:
-        if (deliverable(surface, event.button))
-            exercise.Label1_Click(event.button);
-        break;
+        if (!deliverable(surface, event.button))
+            return false;
+        exercise.Label1_Click(event.button);
+        return event.button == kWiederholen;
+    case ReplayEvent::Kind::Code:
+        // Like the menu that takes a code, whether or not the introduction is up.
+        exercise.StartExercise(event.key);
+        return true;
     default:
-        break;
+        return false;
     }
+}
+
+// The line --codes adds after the calls of a new exercise.
+std::string codeLine(const Exercise& exercise)
+{
+    return std::string(kCodeLabel) + ' ' + exerciseCode(*exercise.key()) + '\n';
 }
 
 } // namespace
@@ -124,15 +140,17 @@ int main(int argc, char** argv)
         args.practice ? ExerciseMode::Practice : ExerciseMode::Demonstration);
     std::string out;
     for (const ReplayEvent& event : args.events) {
-        const std::size_t firstCall = surface.calls().size();
-        deliver(exercise, surface, event);
+        const bool started = deliver(exercise, surface, event);
         if (const auto problem = deliverPractice(exercise, surface, event, out))
             return fail(*problem);
         if (scripted && scripted->ranDry())
             return fail("event '" + event.text + "' needs more draws than --draws gives ("
                 + std::to_string(args.draws->size()) + ")");
-        for (std::size_t i = firstCall; i < surface.calls().size(); ++i)
-            out += transcriptLine(surface.calls()[i]) + '\n';
+        for (const RecordingSurface::Call& call : surface.calls())
+            out += transcriptLine(call) + '\n';
+        surface.clearCalls();
+        if (started && args.codes)
+            out += codeLine(exercise);
     }
     return writeOut(out);
 }

@@ -1,5 +1,7 @@
 #include "replayarguments.h"
 
+#include "codetexts.h"
+
 #include <charconv>
 #include <cstdio>
 #include <string_view>
@@ -149,6 +151,21 @@ std::optional<std::string> practiceProblem(const ReplayArguments& parsed)
     return std::nullopt;
 }
 
+// An event that starts the exercise of a code, a message about its code, or nothing for an event
+// of another kind.
+std::optional<std::variant<ReplayEvent, std::string>> parseCodeEvent(const std::string& text)
+{
+    constexpr std::string_view kPrefix = "code:";
+    if (!text.starts_with(kPrefix))
+        return std::nullopt;
+    const auto read = readExerciseCode(std::string_view(text).substr(kPrefix.size()));
+    if (const auto* problem = std::get_if<CodeProblem>(&read))
+        return "bad code " + quotedArgument(text) + ": " + std::string(codeProblemText(*problem));
+    return ReplayEvent {
+        .kind = ReplayEvent::Kind::Code, .text = text, .key = std::get<ExerciseKey>(read)
+    };
+}
+
 // The window loads once, before anything can be clicked: only such event lists are runs the
 // window could make.
 std::optional<std::string> orderProblem(const std::vector<ReplayEvent>& events)
@@ -206,15 +223,25 @@ std::variant<ReplayArguments, std::string> parseReplayArguments(
             parsed.practice = true;
             continue;
         }
+        if (arg == "--codes") {
+            parsed.codes = true;
+            continue;
+        }
         if (arg.starts_with("-"))
             return "unknown option " + quotedArgument(arg);
+        if (auto codeEvent = parseCodeEvent(arg)) {
+            if (auto* problem = std::get_if<std::string>(&*codeEvent))
+                return *problem;
+            parsed.events.push_back(std::get<ReplayEvent>(*codeEvent));
+            continue;
+        }
         auto event = parseEvent(arg);
         if (!event)
             event = parsePracticeEvent(arg);
         if (!event)
             return "bad event " + quotedArgument(arg)
-                + ": expected load, click:0..4, dblclick, check, reveal or "
-                  "type:cli1(0)..cli3(3)=TEXT";
+                + ": expected load, click:N, dblclick, code:CODE, check, reveal or "
+                  "type:NAME(I)=TEXT";
         parsed.events.push_back(*event);
     }
     if (auto problem = orderProblem(parsed.events))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exercisecode.h"
+
 #include <optional>
 #include <string>
 #include <variant>
@@ -10,10 +12,11 @@
 
 struct ReplayEvent
 {
-    enum class Kind { Load, Click, DblClick, Type, Check, Reveal };
+    enum class Kind { Load, Click, DblClick, Code, Type, Check, Reveal };
     Kind kind;
     int button = 0; // for Click: 0..4
     std::string text; // as given on the command line, for messages
+    ExerciseKey key {}; // for Code
     // For Type: the result label cli1..cli3 as column 0..2 and its row 0..3, and what is typed.
     int column = 0;
     int row = 0;
@@ -24,15 +27,15 @@ struct ReplayArguments
 {
     bool help = false;
     bool practice = false; // the self-check mode from the load event on
+    bool codes = false; // a line with the code after each new exercise
     std::string decimalSeparator = ",";
     std::optional<std::vector<double>> draws; // nothing: the real clock-seeded source
     std::vector<ReplayEvent> events;
 };
 
 inline constexpr const char* kReplayUsage
-    = "Usage: ueberlagerungssatz-replay [--decimal-separator SEP] [--draws U1,U2,...] "
-      "[--practice]\n"
-      "                                  EVENT...\n"
+    = "Usage: ueberlagerungssatz-replay [--decimal-separator SEP] [--draws U1,U2,...] [--codes]\n"
+      "                                  [--practice] EVENT...\n"
       "Runs the exercise logic without a window and prints every call it makes to the window.\n"
       "\n"
       "Events, delivered in order; the first is load, and only the first:\n"
@@ -40,6 +43,8 @@ inline constexpr const char* kReplayUsage
       "  click:N    a click on step button N, 0..4 (delivered only while it is enabled and\n"
       "             the introduction panel is hidden)\n"
       "  dblclick   a double-click on the introduction panel\n"
+      "  code:CODE  starts the exercise of CODE (such as 042Z-CWE) as \"Wiederholen\" starts a\n"
+      "             new one\n"
       "\n"
       "Events of the self-check mode (with --practice):\n"
       "  type:NAME(INDEX)=TEXT  TEXT replaces what the answer field over the result label\n"
@@ -53,6 +58,7 @@ inline constexpr const char* kReplayUsage
       "  --draws U1,U2,...        the uniform draws in [0, 1) that new exercises use, in order\n"
       "                           (default: the clock-seeded random source)\n"
       "  --practice               run in the self-check mode from the load event on\n"
+      "  --codes                  after the calls of each new exercise, a line: Code XXXX-XXX\n"
       "  --help                   show this text\n";
 
 // The parsed arguments, or one line that names the first bad argument.

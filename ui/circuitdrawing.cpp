@@ -18,11 +18,6 @@ namespace {
 
 using namespace circuit;
 
-const DrawingFont kArial { { QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-                               QStringLiteral("sans-serif") },
-    false };
-const DrawingFont kArialBold { kArial.families, true };
-
 // Maps the drawing's points to device pixels by the window's one rule for lines.
 class DevicePlacement
 {
@@ -144,8 +139,9 @@ void paintCircuit(QPainter& painter, const LayoutScale& layout, const QRegion& e
             QSizeF(2.0 * t.averageWidth * static_cast<double>(std::strlen(t.text)), t.cellHeight));
         if (!exposed.intersects(painter.transform().mapRect(cell).toAlignedRect()))
             continue;
-        drawCellText(painter, t.bold ? kArialBold : kArial, QPointF(t.anchor.x, t.anchor.y),
-            t.cellHeight, t.averageWidth, qtColour(t.colour), QString::fromUtf8(t.text));
+        drawCellText(painter, t.bold ? kCircuitFaceBold : kCircuitFace,
+            QPointF(t.anchor.x, t.anchor.y), t.cellHeight, t.averageWidth, qtColour(t.colour),
+            QString::fromUtf8(t.text));
     }
     painter.restore();
 }

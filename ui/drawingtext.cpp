@@ -59,6 +59,11 @@ void drawAt(QPainter& painter, const SizedFont& sized, QPointF baseline, const Q
 
 } // namespace
 
+const DrawingFont kCircuitFace { { QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                                     QStringLiteral("sans-serif") },
+    false };
+const DrawingFont kCircuitFaceBold { kCircuitFace.families, true };
+
 const FaceProportions& faceProportions(const DrawingFont& face)
 {
     // Taken once per face from its design metrics, which scale linearly, instead of loading a

@@ -20,6 +20,10 @@ struct DrawingFont
     bool bold;
 };
 
+// The circuit's face, "Arial", with its metric-compatible substitutes; and its bold cut.
+extern const DrawingFont kCircuitFace;
+extern const DrawingFont kCircuitFaceBold;
+
 // The design proportions of the face a DrawingFont resolves to, from its own advances.
 const FaceProportions& faceProportions(const DrawingFont& face);
 

@@ -1,0 +1,118 @@
+#include "exercisecode.h"
+
+#include <cassert>
+
+namespace {
+
+constexpr std::string_view kAlphabet = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
+constexpr int kBase = 32;
+constexpr int kNumberDigits = 6;
+constexpr int kCodeLength = kNumberDigits + 1;
+
+// The weights 1..6 make a swap of two neighbouring digits change the check character as surely
+// as a single wrong digit does.
+int checkDigit(const std::array<int, kNumberDigits>& digits)
+{
+    int sum = 0;
+    for (int i = 0; i < kNumberDigits; ++i)
+        sum += (i + 1) * digits[static_cast<std::size_t>(i)];
+    return sum % kBase;
+}
+
+// The digit a typed character stands for; -1 for none. Characters a reader easily confuses with
+// a digit read as that digit.
+int digitOf(char c)
+{
+    if (c >= 'a' && c <= 'z')
+        c = static_cast<char>(c - 'a' + 'A');
+    if (c == 'I' || c == 'L')
+        c = '1';
+    else if (c == 'O')
+        c = '0';
+    const std::size_t at = kAlphabet.find(c);
+    return at == std::string_view::npos ? -1 : static_cast<int>(at);
+}
+
+} // namespace
+
+std::uint32_t exerciseNumber(const ExerciseKey& key)
+{
+    std::uint32_t resistances = 0;
+    for (const int k : key.e6Positions) {
+        assert(k >= 0 && k < 6);
+        resistances = resistances * 6 + static_cast<std::uint32_t>(k);
+    }
+    std::uint32_t sources = 0;
+    for (const int e : key.sources) {
+        assert(e >= 1 && e <= 24);
+        sources = sources * 24 + static_cast<std::uint32_t>(e - 1);
+    }
+    return resistances * (24 * 24 * 24) + sources;
+}
+
+ExerciseKey exerciseKey(std::uint32_t number)
+{
+    assert(number < kExerciseNumberCount);
+    ExerciseKey key;
+    std::uint32_t sources = number % (24 * 24 * 24);
+    std::uint32_t resistances = number / (24 * 24 * 24);
+    for (int i = 2; i >= 0; --i) {
+        key.sources[static_cast<std::size_t>(i)] = static_cast<int>(sources % 24) + 1;
+        sources /= 24;
+    }
+    for (int i = 4; i >= 0; --i) {
+        key.e6Positions[static_cast<std::size_t>(i)] = static_cast<int>(resistances % 6);
+        resistances /= 6;
+    }
+    return key;
+}
+
+std::string exerciseCode(const ExerciseKey& key)
+{
+    std::uint32_t number = exerciseNumber(key);
+    std::array<int, kNumberDigits> digits {};
+    for (int i = kNumberDigits - 1; i >= 0; --i) {
+        digits[static_cast<std::size_t>(i)] = static_cast<int>(number % kBase);
+        number /= kBase;
+    }
+    std::string code;
+    for (int i = 0; i < kNumberDigits; ++i) {
+        if (i == 4)
+            code += '-';
+        code += kAlphabet[static_cast<std::size_t>(digits[static_cast<std::size_t>(i)])];
+    }
+    code += kAlphabet[static_cast<std::size_t>(checkDigit(digits))];
+    return code;
+}
+
+std::variant<ExerciseKey, CodeProblem> readExerciseCode(std::string_view text)
+{
+    // Every character is checked before the length, so that a stray character is named as such
+    // and not only counted.
+    std::array<int, kCodeLength> digits {};
+    std::size_t length = 0;
+    for (const char c : text) {
+        if (c == ' ' || c == '-')
+            continue;
+        const int digit = digitOf(c);
+        if (digit < 0)
+            return CodeProblem::UnknownCharacter;
+        if (length < digits.size())
+            digits[length] = digit;
+        ++length;
+    }
+    if (length != kCodeLength)
+        return CodeProblem::WrongLength;
+
+    std::array<int, kNumberDigits> numberDigits {};
+    std::uint64_t number = 0;
+    for (int i = 0; i < kNumberDigits; ++i) {
+        numberDigits[static_cast<std::size_t>(i)] = digits[static_cast<std::size_t>(i)];
+        number = number * kBase + static_cast<std::uint64_t>(digits[static_cast<std::size_t>(i)]);
+    }
+    if (checkDigit(numberDigits) != digits[kNumberDigits])
+        return CodeProblem::WrongCheckCharacter;
+    if (number >= kExerciseNumberCount)
+        return CodeProblem::NumberOutOfRange;
+    return exerciseKey(static_cast<std::uint32_t>(number));
+}

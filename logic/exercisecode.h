@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+
+// An exercise's eight values as a code of seven characters, shown XXXX-XXX, so that every edition,
+// every sheet and every export that is given the same code poses the same exercise without sharing
+// anything else. The first six characters are the exercise's number in base 32, the seventh a
+// check character that catches a mistyped or swapped character.
+
+// What a code holds: the E6 position of every resistance and the three source values.
+struct ExerciseKey
+{
+    std::array<int, 5> e6Positions {}; // 0..5 for 1.0, 1.5, 2.2, 3.3, 4.7, 6.8 kOhm
+    std::array<int, 3> sources {}; // 1..24: mA for the current source, V for the voltage sources
+
+    friend bool operator==(const ExerciseKey&, const ExerciseKey&) = default;
+};
+
+// Every possible exercise: 6^5 resistance choices times 24^3 source choices.
+inline constexpr std::uint32_t kExerciseNumberCount = 107'495'424;
+
+// 0 .. kExerciseNumberCount - 1; the key's values must lie in their ranges.
+std::uint32_t exerciseNumber(const ExerciseKey& key);
+
+// The key of a number below kExerciseNumberCount.
+ExerciseKey exerciseKey(std::uint32_t number);
+
+// The code as shown, for example 042Z-CWE.
+std::string exerciseCode(const ExerciseKey& key);
+
+// Why a typed code names no exercise. Each has its own message in codetexts.h.
+enum class CodeProblem {
+    UnknownCharacter,
+    WrongLength,
+    WrongCheckCharacter,
+    NumberOutOfRange,
+};
+
+// Reads a typed code: case, spaces and hyphens do not matter, I and L read as 1, O as 0.
+std::variant<ExerciseKey, CodeProblem> readExerciseCode(std::string_view text);

@@ -1,0 +1,211 @@
+#include "codetexts.h"
+#include "exercisecode.h"
+#include "exercisefixture.h"
+#include "scripteddraws.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+// The expected codes were worked out by hand from the number formula and the check sum, not by
+// the code under test.
+
+namespace {
+
+struct KnownCode
+{
+    const char* name;
+    ExerciseKey key;
+    const char* code;
+};
+
+const KnownCode kKnownCodes[] = {
+    { "WorkedExample", { { 0, 1, 2, 3, 4 }, { 12, 10, 5 } }, "042Z-CWE" },
+    { "Smallest", { { 0, 0, 0, 0, 0 }, { 1, 1, 1 } }, "0000-000" },
+    { "Largest", { { 5, 5, 5, 5, 5 }, { 24, 24, 24 } }, "36GF-ZZG" },
+    { "LastSourceOnly", { { 0, 0, 0, 0, 0 }, { 1, 1, 2 } }, "0000-016" },
+    { "MiddleSourceOnly", { { 0, 0, 0, 0, 0 }, { 1, 2, 1 } }, "0000-0RG" },
+    { "Mixed", { { 5, 4, 3, 2, 1 }, { 1, 24, 7 } }, "32DA-1EF" },
+};
+
+class KnownCodes : public testing::TestWithParam<KnownCode>
+{ };
+
+TEST_P(KnownCodes, EncodeAsWorkedOutByHand)
+{
+    EXPECT_EQ(exerciseCode(GetParam().key), GetParam().code);
+}
+
+TEST_P(KnownCodes, ReadBackToTheirValues)
+{
+    const auto read = readExerciseCode(GetParam().code);
+    ASSERT_TRUE(std::holds_alternative<ExerciseKey>(read));
+    EXPECT_EQ(std::get<ExerciseKey>(read), GetParam().key);
+}
+
+INSTANTIATE_TEST_SUITE_P(ExerciseCode, KnownCodes, testing::ValuesIn(kKnownCodes),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ExerciseCode, EveryNumberRoundTripsThroughItsKey)
+{
+    for (std::uint32_t n = 0; n < kExerciseNumberCount; ++n)
+        ASSERT_EQ(exerciseNumber(exerciseKey(n)), n);
+}
+
+// Every code text would take a quarter of a minute; a dense sample with both ends in full and a
+// stride prime to every digit's weight finds a fault in any digit.
+TEST(ExerciseCode, ADenseSampleOfCodesWithBothEndsRoundTripsThroughItsText)
+{
+    constexpr std::uint32_t kEnds = 40'000;
+    constexpr std::uint32_t kStride = 61;
+    for (std::uint32_t n = 0; n < kExerciseNumberCount; ++n) {
+        if (n >= kEnds && n < kExerciseNumberCount - kEnds && n % kStride != 0)
+            continue;
+        const ExerciseKey key = exerciseKey(n);
+        const auto read = readExerciseCode(exerciseCode(key));
+        const ExerciseKey* back = std::get_if<ExerciseKey>(&read);
+        ASSERT_TRUE(back != nullptr && *back == key) << exerciseCode(key);
+    }
+}
+
+TEST(ExerciseCode, KeysOfNeighbouringNumbersStepTheLastSourceFirst)
+{
+    EXPECT_EQ(exerciseKey(0), (ExerciseKey { { 0, 0, 0, 0, 0 }, { 1, 1, 1 } }));
+    EXPECT_EQ(exerciseKey(23), (ExerciseKey { { 0, 0, 0, 0, 0 }, { 1, 1, 24 } }));
+    EXPECT_EQ(exerciseKey(24), (ExerciseKey { { 0, 0, 0, 0, 0 }, { 1, 2, 1 } }));
+    EXPECT_EQ(exerciseKey(13824), (ExerciseKey { { 0, 0, 0, 0, 1 }, { 1, 1, 1 } }));
+    EXPECT_EQ(
+        exerciseKey(kExerciseNumberCount - 1), (ExerciseKey { { 5, 5, 5, 5, 5 }, { 24, 24, 24 } }));
+}
+
+struct TypedCode
+{
+    const char* name;
+    const char* typed;
+    const char* code;
+};
+
+const TypedCode kTypedCodes[] = {
+    { "LowerCase", "042z-cwe", "042Z-CWE" },
+    { "WithoutHyphen", "042ZCWE", "042Z-CWE" },
+    { "WithSpaces", " 042Z CWE ", "042Z-CWE" },
+    { "HyphensAnywhere", "0-4-2-Z-C-W-E", "042Z-CWE" },
+    { "OAsZero", "O42Z-CWE", "042Z-CWE" },
+    { "LowerOAsZero", "o42Z-CWE", "042Z-CWE" },
+    { "IAndLAsOne", "000I-YAP", "0001-YAP" },
+    { "LowerLAsOne", "OOOl-yap", "0001-YAP" },
+};
+
+class TypedCodes : public testing::TestWithParam<TypedCode>
+{ };
+
+TEST_P(TypedCodes, ReadAsTheCodeMeant)
+{
+    const auto read = readExerciseCode(GetParam().typed);
+    ASSERT_TRUE(std::holds_alternative<ExerciseKey>(read));
+    EXPECT_EQ(exerciseCode(std::get<ExerciseKey>(read)), GetParam().code);
+}
+
+INSTANTIATE_TEST_SUITE_P(ExerciseCode, TypedCodes, testing::ValuesIn(kTypedCodes),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct BadCode
+{
+    const char* name;
+    const char* typed;
+    CodeProblem problem;
+    const char* messagePart;
+};
+
+const BadCode kBadCodes[] = {
+    { "Empty", "", CodeProblem::WrongLength, "sieben Zeichen" },
+    { "OnlyHyphens", "- -", CodeProblem::WrongLength, "sieben Zeichen" },
+    { "TooShort", "042Z-CW", CodeProblem::WrongLength, "sieben Zeichen" },
+    { "TooLong", "042Z-CWEE", CodeProblem::WrongLength, "sieben Zeichen" },
+    { "LetterU", "042U-CWE", CodeProblem::UnknownCharacter, "außer U" },
+    { "Underscore", "042Z_CWE", CodeProblem::UnknownCharacter, "außer U" },
+    { "Umlaut", "042Ä-CWE", CodeProblem::UnknownCharacter, "außer U" },
+    { "Tab", "042Z\tCWE", CodeProblem::UnknownCharacter, "außer U" },
+    { "WrongCheckCharacter", "042Z-CWF", CodeProblem::WrongCheckCharacter, "Prüfzeichen" },
+    { "OneDigitMistyped", "043Z-CWE", CodeProblem::WrongCheckCharacter, "Prüfzeichen" },
+    { "NeighboursSwapped", "402Z-CWE", CodeProblem::WrongCheckCharacter, "Prüfzeichen" },
+    { "FirstNumberTooLarge", "36GG-00Z", CodeProblem::NumberOutOfRange, "keine Aufgabe" },
+    { "LargestNumber", "ZZZZ-ZZB", CodeProblem::NumberOutOfRange, "keine Aufgabe" },
+};
+
+class BadCodes : public testing::TestWithParam<BadCode>
+{ };
+
+TEST_P(BadCodes, AreRejectedWithTheirOwnMessage)
+{
+    const auto read = readExerciseCode(GetParam().typed);
+    ASSERT_TRUE(std::holds_alternative<CodeProblem>(read));
+    EXPECT_EQ(std::get<CodeProblem>(read), GetParam().problem);
+    EXPECT_NE(codeProblemText(GetParam().problem).find(GetParam().messagePart), std::string::npos)
+        << codeProblemText(GetParam().problem);
+}
+
+INSTANTIATE_TEST_SUITE_P(ExerciseCode, BadCodes, testing::ValuesIn(kBadCodes),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ExerciseCode, EveryProblemHasAMessageOfItsOwn)
+{
+    for (std::size_t i = 0; i < kCodeProblemTexts.size(); ++i) {
+        EXPECT_FALSE(kCodeProblemTexts[i].empty());
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_NE(kCodeProblemTexts[i], kCodeProblemTexts[j]);
+    }
+}
+
+// Starting an exercise from its code.
+
+TEST(ExerciseFromCode, MakesTheSameCallsAsNewExerciseWithDrawsOfTheSameValues)
+{
+    ExerciseFixture drawn(workedExampleDraws());
+    drawn.exercise.NewExercise();
+
+    ExerciseFixture coded({});
+    coded.exercise.StartExercise({ { 0, 1, 2, 3, 4 }, { 12, 10, 5 } });
+    std::vector<RecordingSurface::Call> calls = coded.surface.calls();
+    const std::size_t surfaceCalls = drawn.surface.calls().size();
+    ASSERT_GE(calls.size(), surfaceCalls);
+    calls.erase(calls.begin(), calls.end() - static_cast<std::ptrdiff_t>(surfaceCalls));
+    EXPECT_EQ(calls, drawn.surface.calls());
+    EXPECT_FALSE(coded.source.ranDry());
+    EXPECT_EQ(coded.exercise.values().R, (std::array { 1.0, 1.5, 2.2, 3.3, 4.7 }));
+    EXPECT_EQ(coded.exercise.values().E, (std::array<std::uint8_t, 3> { 12, 10, 5 }));
+}
+
+TEST(ExerciseFromCode, MidwayLeavesTheWindowAsWiederholenDoes)
+{
+    ExerciseFixture f(workedExampleDraws());
+    f.exercise.Form_Load();
+    f.exercise.Label1_Click(0);
+    f.exercise.Label1_Click(1);
+    f.exercise.StartExercise({ { 5, 5, 0, 1, 2 }, { 24, 1, 7 } });
+    for (int button = 0; button < kStepButtonCount; ++button)
+        EXPECT_EQ(f.surface.isEnabled({ ControlName::Label1, button }), button == 0) << button;
+    for (int cover = 0; cover < 3; ++cover)
+        EXPECT_FALSE(f.surface.isVisible({ ControlName::Label2, cover })) << cover;
+    EXPECT_EQ(f.caption(ControlName::text1), "");
+    EXPECT_EQ(f.caption(ControlName::clr, 0), "6,8 kOhm");
+    EXPECT_EQ(f.caption(ControlName::cle, 0), "24 mA");
+    for (int row = 0; row < 4; ++row)
+        EXPECT_EQ(f.caption(ControlName::cli2, row), "") << row;
+
+    // The steps then work on the code's values: I1 of step 1 is the current source.
+    f.exercise.Label1_Click(0);
+    EXPECT_EQ(f.caption(ControlName::cli1, 0), "24");
+}
+
+TEST(ExerciseFromCode, TheCurrentExerciseTellsItsCode)
+{
+    ExerciseFixture f(drawsFor({ 5, 4, 3, 2, 1 }, { 1, 24, 7 }));
+    EXPECT_FALSE(f.exercise.key().has_value());
+    f.exercise.Form_Load();
+    ASSERT_TRUE(f.exercise.key().has_value());
+    EXPECT_EQ(exerciseCode(*f.exercise.key()), "32DA-1EF");
+    f.exercise.StartExercise({ { 0, 1, 2, 3, 4 }, { 12, 10, 5 } });
+    EXPECT_EQ(exerciseCode(*f.exercise.key()), "042Z-CWE");
+}
+
+} // namespace

@@ -1,0 +1,85 @@
+// ueberlagerungssatz-arbeitsblatt: writes a worksheet with its solution pages as a PDF, and the
+// same exercises as a Moodle quiz, without a window, from random exercises or from codes.
+
+#include "exercise.h"
+#include "moodlequiz.h"
+#include "randomsource.h"
+#include "recordingsurface.h"
+#include "sheetexercise.h"
+#include "wholefile.h"
+#include "worksheetarguments.h"
+#include "worksheetpdf.h"
+
+#include <QGuiApplication>
+#include <QIODevice>
+#include <QLocale>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr int kWriteError = 1;
+
+int fail(const std::string& message, int status)
+{
+    std::fprintf(stderr, "ueberlagerungssatz-arbeitsblatt: %s\n", message.c_str());
+    return status;
+}
+
+// New exercises drawn exactly as the window draws them.
+std::vector<ExerciseKey> randomKeys(int count)
+{
+    SystemClock clock;
+    ClockSeededSource source(clock);
+    RecordingSurface surface;
+    Exercise exercise(surface, source, ",");
+    std::vector<ExerciseKey> keys;
+    for (int i = 0; i < count; ++i) {
+        exercise.NewExercise();
+        keys.push_back(*exercise.key());
+    }
+    return keys;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const auto parsed = parseWorksheetArguments(std::vector<std::string>(argv + 1, argv + argc));
+    if (const auto* problem = std::get_if<std::string>(&parsed))
+        return fail(*problem + " (siehe --help)", kUsageError);
+    const WorksheetArguments& args = std::get<WorksheetArguments>(parsed);
+    if (args.help) {
+        std::fputs(kWorksheetUsage, stdout);
+        return std::fflush(stdout) == 0 ? 0 : kWriteError;
+    }
+
+    // Fonts need the GUI module, never a screen: the sheets are painted straight into the file.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QGuiApplication application(qtArgc, argv);
+
+    const std::vector<ExerciseKey> keys = args.count ? randomKeys(*args.count) : args.codes;
+    const std::string separator = QLocale::system().decimalPoint().toStdString();
+    std::vector<SheetExercise> exercises;
+    for (const ExerciseKey& key : keys)
+        exercises.push_back(solvedExercise(key, separator));
+
+    if (args.output) {
+        if (const auto problem = writeWorksheetPdf(exercises, QString::fromStdString(*args.output)))
+            return fail(problem->toStdString(), kWriteError);
+    }
+    if (args.moodle) {
+        const std::string quiz = moodleQuiz(exercises);
+        const auto problem
+            = writeWholeFile(QString::fromStdString(*args.moodle), [&](QIODevice& file) {
+                  return file.write(quiz.data(), static_cast<qint64>(quiz.size()))
+                      == static_cast<qint64>(quiz.size());
+              });
+        if (problem)
+            return fail(problem->toStdString(), kWriteError);
+    }
+    return 0;
+}

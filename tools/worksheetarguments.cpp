@@ -1,0 +1,106 @@
+#include "worksheetarguments.h"
+
+#include "codetexts.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace {
+
+// An argument for a message, cut short so that the message stays one line.
+std::string quoted(std::string_view text)
+{
+    constexpr std::size_t kLongest = 32;
+    std::string out = "\"";
+    for (const char c : text.substr(0, kLongest))
+        out += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+    return out + (text.size() > kLongest ? "\"..." : "\"");
+}
+
+std::variant<int, std::string> parseCount(const std::string& text)
+{
+    int count = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || count < 1
+        || count > kMostWorksheetExercises)
+        return "--count " + quoted(text) + ": erwartet wird eine ganze Zahl von 1 bis "
+            + std::to_string(kMostWorksheetExercises) + ".";
+    return count;
+}
+
+std::variant<std::vector<ExerciseKey>, std::string> parseCodes(const std::string& list)
+{
+    std::vector<ExerciseKey> keys;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = list.find(',', start);
+        const std::string item = list.substr(start, comma - start);
+        const auto read = readExerciseCode(item);
+        if (const auto* problem = std::get_if<CodeProblem>(&read))
+            return "--codes, Code " + std::to_string(keys.size() + 1) + " " + quoted(item) + ": "
+                + std::string(codeProblemText(*problem));
+        keys.push_back(std::get<ExerciseKey>(read));
+        if (keys.size() > static_cast<std::size_t>(kMostWorksheetExercises))
+            return "--codes: höchstens " + std::to_string(kMostWorksheetExercises)
+                + " Codes auf einem Arbeitsblatt.";
+        if (comma == std::string::npos)
+            return keys;
+        start = comma + 1;
+    }
+}
+
+std::optional<std::string> fileProblem(const std::string& option, const std::string& path)
+{
+    if (path.empty())
+        return option + ": der Dateiname fehlt.";
+    return std::nullopt;
+}
+
+} // namespace
+
+std::variant<WorksheetArguments, std::string> parseWorksheetArguments(
+    const std::vector<std::string>& args)
+{
+    WorksheetArguments parsed;
+    bool codesGiven = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help") {
+            parsed.help = true;
+            return parsed;
+        }
+        if (arg != "--count" && arg != "--codes" && arg != "--output" && arg != "--moodle")
+            return "Unbekanntes Argument " + quoted(arg) + ".";
+        if (i + 1 == args.size())
+            return arg + " braucht einen Wert.";
+        const std::string& value = args[++i];
+        if (arg == "--count" || arg == "--codes") {
+            if (parsed.count || codesGiven)
+                return arg + ": --count und --codes gehen nur einmal und nicht zusammen.";
+            if (arg == "--count") {
+                auto count = parseCount(value);
+                if (auto* problem = std::get_if<std::string>(&count))
+                    return *problem;
+                parsed.count = std::get<int>(count);
+            } else {
+                auto codes = parseCodes(value);
+                if (auto* problem = std::get_if<std::string>(&codes))
+                    return *problem;
+                parsed.codes = std::get<std::vector<ExerciseKey>>(std::move(codes));
+                codesGiven = true;
+            }
+            continue;
+        }
+        std::optional<std::string>& target = arg == "--output" ? parsed.output : parsed.moodle;
+        if (target)
+            return arg + " ist doppelt angegeben.";
+        if (auto problem = fileProblem(arg, value))
+            return *problem;
+        target = value;
+    }
+    if (!parsed.count && !codesGiven)
+        return "Es fehlen die Aufgaben: --count N oder --codes CODE,CODE,...";
+    if (!parsed.output && !parsed.moodle)
+        return "Es fehlt die Ausgabe: --output DATEI.pdf oder --moodle DATEI.xml";
+    return parsed;
+}

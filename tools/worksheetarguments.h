@@ -1,0 +1,38 @@
+#pragma once
+
+#include "exercisecode.h"
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+// The command line of ueberlagerungssatz-arbeitsblatt, checked in full before anything is drawn
+// or written.
+
+struct WorksheetArguments
+{
+    bool help = false;
+    std::optional<int> count; // random exercises; or else the codes
+    std::vector<ExerciseKey> codes;
+    std::optional<std::string> output; // the PDF
+    std::optional<std::string> moodle; // the Moodle XML quiz
+};
+
+inline constexpr int kMostWorksheetExercises = 40;
+
+inline constexpr const char* kWorksheetUsage
+    = "Aufruf: ueberlagerungssatz-arbeitsblatt (--count N | --codes CODE,CODE,...)\n"
+      "                                       [--output DATEI.pdf] [--moodle DATEI.xml]\n"
+      "Erstellt ein Arbeitsblatt mit Lösungsblättern als PDF (A4 hochkant) und/oder eine\n"
+      "Moodle-XML-Datei mit einer Cloze-Frage je Aufgabe.\n"
+      "\n"
+      "  --count N            N zufällige Aufgaben, 1 bis 40\n"
+      "  --codes A,B,...      die Aufgaben dieser Codes (wie 042Z-CWE), 1 bis 40\n"
+      "  --output DATEI.pdf   das Arbeitsblatt\n"
+      "  --moodle DATEI.xml   die Aufgaben als Moodle-Quiz\n"
+      "  --help               zeigt diesen Text\n";
+
+// The parsed arguments, or one German line that names the first bad argument.
+std::variant<WorksheetArguments, std::string> parseWorksheetArguments(
+    const std::vector<std::string>& args);

@@ -1,0 +1,126 @@
+#include "moodlequiz.h"
+
+#include "circuitsvg.h"
+#include "codetexts.h"
+#include "sheettexts.h"
+#include "tableheadings.h"
+#include "textmarkup.h"
+#include "workedsolution.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+// Numbers in Cloze answers are read with a decimal point, whatever the platform's language or the
+// process's C locale.
+std::string plain(double value, int significantDigits)
+{
+    char text[40];
+    const auto end = std::to_chars(
+        text, text + sizeof text, value, std::chars_format::general, significantDigits)
+                         .ptr;
+    return std::string(text, end);
+}
+
+// {1:NUMERICAL:=w:tolerance}: one mark for an answer within the tolerance.
+std::string numericalAnswer(double w)
+{
+    return "{1:NUMERICAL:=" + plain(w, 10) + ":" + plain(answerTolerance(w), 6) + "}";
+}
+
+double current(const ExerciseValues& v, int column, int row)
+{
+    const auto r = static_cast<std::size_t>(row);
+    switch (column) {
+    case 0:
+        return v.I1[r];
+    case 1:
+        return v.I2[r];
+    default:
+        return static_cast<double>(v.I3[r]);
+    }
+}
+
+// The instruction of a step as HTML: its heading, a line break, the text.
+std::string instructionHtml(const std::string& instruction)
+{
+    std::string out = escapedMarkup(instruction);
+    const std::size_t lineBreak = out.find('\r');
+    if (lineBreak != std::string::npos)
+        out.replace(lineBreak, 1, "</strong><br>");
+    else
+        out += "</strong>";
+    return "<strong>" + out;
+}
+
+std::string pictureName(const SheetExercise& exercise)
+{
+    return "schaltung-" + exercise.code + ".svg";
+}
+
+std::string questionHtml(const SheetExercise& exercise)
+{
+    std::string html = "<p>" + escapedMarkup(std::string(kCodeLabel) + " " + exercise.code)
+        + "</p>\n<p><img src=\"@@PLUGINFILE@@/" + escapedMarkup(pictureName(exercise)) + "\" alt=\""
+        + escapedMarkup(sheettexts::kPictureText) + "\"></p>\n<p>"
+        + escapedMarkup(sheettexts::kQuizTask) + "</p>\n<ol>\n";
+    for (const std::string& instruction : exercise.instructions)
+        html += "<li>" + instructionHtml(instruction) + "</li>\n";
+    html += "</ol>\n<table border=\"1\">\n<tr>";
+    for (int column = 0; column < 4; ++column)
+        html += "<th>" + escapedMarkup(tableHeading(column)) + "</th>";
+    html += "</tr>\n";
+    for (int row = 0; row < 4; ++row) {
+        html += "<tr><td>" + escapedMarkup(tableRowName(row)) + "</td>";
+        for (int column = 0; column < 3; ++column)
+            html += "<td>" + numericalAnswer(current(exercise.values, column, row)) + "</td>";
+        html += "</tr>\n";
+    }
+    return html + "</table>\n";
+}
+
+std::string feedbackHtml(const SheetExercise& exercise)
+{
+    std::string html;
+    for (int step = 0; step < 4; ++step) {
+        std::string worked = escapedMarkup(workedSolution(exercise, step));
+        for (std::size_t at = worked.find('\r'); at != std::string::npos; at = worked.find('\r'))
+            worked.replace(at, 1, "<br>");
+        const std::string& instruction = exercise.instructions[static_cast<std::size_t>(step)];
+        html += "<p><strong>" + escapedMarkup(sheettexts::kWorkedSolution) + ", "
+            + escapedMarkup(instruction.substr(0, instruction.find('\r'))) + "</strong>"
+            + (worked.empty() ? "" : "<br>" + worked) + "</p>\n";
+    }
+    html += "<p>";
+    for (int row = 0; row < 4; ++row) {
+        const auto& cells = exercise.table[static_cast<std::size_t>(row)];
+        html += escapedMarkup(tableRowName(row)) + " " + escapedMarkup(cells[0]) + "; "
+            + escapedMarkup(cells[1]) + "; " + escapedMarkup(cells[2]) + (row < 3 ? "<br>" : "");
+    }
+    return html + "</p>\n";
+}
+
+} // namespace
+
+double answerTolerance(double w)
+{
+    return std::max(0.01, 0.01 * std::fabs(w));
+}
+
+std::string moodleQuiz(const std::vector<SheetExercise>& exercises)
+{
+    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n";
+    for (const SheetExercise& exercise : exercises) {
+        xml += "<question type=\"cloze\">\n<name><text>" + escapedMarkup(exercise.code)
+            + "</text></name>\n<questiontext format=\"html\">\n<text>"
+            + escapedMarkup(questionHtml(exercise)) + "</text>\n<file name=\""
+            + escapedMarkup(pictureName(exercise)) + "\" path=\"/\" encoding=\"base64\">"
+            + base64(circuitSvg(exercise)) + "</file>\n</questiontext>\n"
+            + "<generalfeedback format=\"html\">\n<text>" + escapedMarkup(feedbackHtml(exercise))
+            + "</text>\n</generalfeedback>\n<penalty>0.3333333</penalty>\n<hidden>0</hidden>\n"
+            + "</question>\n";
+    }
+    return xml + "</quiz>\n";
+}

@@ -1,0 +1,34 @@
+#include "sheetexercise.h"
+
+#include "randomsource.h"
+#include "recordingsurface.h"
+
+SheetExercise solvedExercise(const ExerciseKey& key, const std::string& decimalSeparator)
+{
+    RecordingSurface surface;
+    ScriptedSource noDraws({});
+    Exercise exercise(surface, noDraws, decimalSeparator);
+    exercise.StartExercise(key);
+
+    SheetExercise sheet;
+    sheet.key = key;
+    sheet.code = exerciseCode(key);
+    for (int i = 0; i < 5; ++i)
+        sheet.resistances[static_cast<std::size_t>(i)] = surface.caption({ ControlName::clr, i });
+    for (int i = 0; i < 3; ++i)
+        sheet.sources[static_cast<std::size_t>(i)] = surface.caption({ ControlName::cle, i });
+    for (int step = 0; step < 4; ++step) {
+        exercise.Label1_Click(step);
+        sheet.instructions[static_cast<std::size_t>(step)]
+            = surface.caption({ ControlName::text1 });
+    }
+    constexpr std::array<ControlName, 3> kColumns { ControlName::cli1, ControlName::cli2,
+        ControlName::cli3 };
+    for (int row = 0; row < 4; ++row) {
+        for (std::size_t column = 0; column < kColumns.size(); ++column)
+            sheet.table[static_cast<std::size_t>(row)][column]
+                = surface.caption({ kColumns[column], row });
+    }
+    sheet.values = exercise.values();
+    return sheet;
+}

@@ -1,0 +1,6 @@
+#include "workedsolution.h"
+
+std::string workedSolution(const SheetExercise& /*exercise*/, int /*step*/)
+{
+    return {};
+}

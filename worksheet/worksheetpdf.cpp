@@ -1,0 +1,269 @@
+#include "worksheetpdf.h"
+
+#include "circuitpicture.h"
+#include "circuitshapes.h"
+#include "codetexts.h"
+#include "drawingtext.h"
+#include "fontfamilies.h"
+#include "sheettexts.h"
+#include "tableheadings.h"
+#include "wholefile.h"
+#include "workedsolution.h"
+
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace {
+
+// The page in tenths of a millimetre.
+constexpr double kPageWidth = 2100;
+constexpr double kPageHeight = 2970;
+constexpr double kMargin = 150;
+constexpr double kContentWidth = kPageWidth - 2 * kMargin;
+constexpr double kHeaderHeight = 90; // header line and the space below it
+constexpr double kFooterTop = kPageHeight - 100;
+
+// Font sizes in tenths of a millimetre: 3.5 mm is 10 pt.
+constexpr int kHeaderSize = 30;
+constexpr int kHeadingSize = 45;
+constexpr int kBodySize = 31;
+constexpr int kTableSize = 35;
+
+// One exercise of the sheet, two to a page.
+constexpr double kExerciseHeight = (kFooterTop - kMargin - kHeaderHeight) / 2;
+constexpr double kHeadingHeight = 80;
+constexpr double kCircuitWidth = 880;
+constexpr double kTableLeft = kMargin + kCircuitWidth + 80;
+constexpr double kTableWidth = kPageWidth - kMargin - kTableLeft;
+constexpr double kTableRowHeight = 85;
+constexpr double kGridWidth = 2.5;
+constexpr double kParagraphGap = 15;
+
+QFont sheetFont(int size, bool bold = false)
+{
+    QFont font;
+    font.setFamilies(installedFamily(kCircuitFace.families));
+    font.setPixelSize(size);
+    font.setBold(bold);
+    return font;
+}
+
+QString text(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// A text wrapped to width from top; returns its height.
+double paragraph(QPainter& painter, const QFont& font, double left, double top, double width,
+    const QString& content)
+{
+    painter.setFont(font);
+    const QRectF area(left, top, width, kPageHeight);
+    const QRectF used = painter.boundingRect(area, Qt::TextWordWrap, content);
+    painter.drawText(area, Qt::TextWordWrap, content);
+    return used.height();
+}
+
+double paragraphHeight(QPainter& painter, const QFont& font, double width, const QString& content)
+{
+    painter.setFont(font);
+    return painter.boundingRect(QRectF(0, 0, width, kPageHeight), Qt::TextWordWrap, content)
+        .height();
+}
+
+// The result table with a grid; the cells hold the values or stay empty to be filled in.
+double paintTable(QPainter& painter, double left, double top, const SheetExercise* filled)
+{
+    const double columnWidth = kTableWidth / 4;
+    painter.setPen(QPen(Qt::black, kGridWidth));
+    for (int line = 0; line <= 5; ++line)
+        painter.drawLine(QPointF(left, top + line * kTableRowHeight),
+            QPointF(left + kTableWidth, top + line * kTableRowHeight));
+    for (int line = 0; line <= 4; ++line)
+        painter.drawLine(QPointF(left + line * columnWidth, top),
+            QPointF(left + line * columnWidth, top + 5 * kTableRowHeight));
+
+    const auto cell = [&](int row, int column) {
+        return QRectF(
+            left + column * columnWidth, top + row * kTableRowHeight, columnWidth, kTableRowHeight);
+    };
+    painter.setFont(sheetFont(kTableSize, true));
+    for (int column = 0; column < 4; ++column)
+        painter.drawText(cell(0, column), Qt::AlignCenter, text(tableHeading(column)));
+    for (int row = 0; row < 4; ++row) {
+        painter.setFont(sheetFont(kTableSize, row == 3));
+        painter.drawText(cell(row + 1, 0), Qt::AlignCenter, text(tableRowName(row)));
+        if (!filled)
+            continue;
+        for (int column = 0; column < 3; ++column)
+            painter.drawText(cell(row + 1, column + 1), Qt::AlignCenter,
+                QString::fromStdString(filled->table[static_cast<std::size_t>(row)]
+                                                    [static_cast<std::size_t>(column)]));
+    }
+    return 5 * kTableRowHeight;
+}
+
+// "1. Schritt:" in bold, then the rest of a text whose first line is its heading.
+double paintStepText(
+    QPainter& painter, double top, const QString& heading, const QString& body, double width)
+{
+    double height = paragraph(painter, sheetFont(kBodySize, true), kMargin, top, width, heading);
+    if (!body.isEmpty())
+        height += paragraph(painter, sheetFont(kBodySize), kMargin, top + height, width, body);
+    return height;
+}
+
+// An instruction of the logic: its heading line, then the text after the line break.
+std::pair<QString, QString> splitInstruction(const std::string& instruction)
+{
+    const QString all = QString::fromStdString(instruction);
+    const qsizetype lineBreak = all.indexOf(QLatin1Char('\r'));
+    if (lineBreak < 0)
+        return { all, QString() };
+    return { all.left(lineBreak), all.mid(lineBreak + 1) };
+}
+
+class SheetPainter
+{
+public:
+    SheetPainter(QPagedPaintDevice& device, QPainter& painter)
+        : m_device(device)
+        , m_painter(painter)
+    { }
+
+    void startPage(std::string_view header, bool nameField)
+    {
+        if (m_page > 0)
+            m_device.newPage();
+        ++m_page;
+        m_painter.setPen(Qt::black);
+        m_painter.setFont(sheetFont(kHeaderSize));
+        const QRectF line(kMargin, kMargin - 50, kContentWidth, 50);
+        m_painter.drawText(line, Qt::AlignLeft | Qt::AlignBottom, text(header));
+        if (nameField)
+            m_painter.drawText(
+                line, Qt::AlignRight | Qt::AlignBottom, text(sheettexts::kNameField));
+        m_painter.setPen(QPen(Qt::black, kGridWidth));
+        m_painter.drawLine(
+            QPointF(kMargin, kMargin + 10), QPointF(kPageWidth - kMargin, kMargin + 10));
+        m_painter.drawText(QRectF(kMargin, kFooterTop, kContentWidth, 60), Qt::AlignCenter,
+            text(sheettexts::kPage) + QLatin1Char(' ') + QString::number(m_page));
+    }
+
+    void heading(double top, std::string_view word, int number, const SheetExercise& exercise)
+    {
+        m_painter.setPen(Qt::black);
+        m_painter.setFont(sheetFont(kHeadingSize, true));
+        const QRectF line(kMargin, top, kContentWidth, kHeadingHeight);
+        m_painter.drawText(line, Qt::AlignLeft | Qt::AlignTop,
+            text(word) + QLatin1Char(' ') + QString::number(number));
+        m_painter.drawText(line, Qt::AlignRight | Qt::AlignTop,
+            text(kCodeLabel) + QLatin1Char(' ') + QString::fromStdString(exercise.code));
+    }
+
+    void exercise(double top, int number, const SheetExercise& exercise)
+    {
+        heading(top, sheettexts::kExercise, number, exercise);
+        double y = top + kHeadingHeight;
+        const double circuitHeight = kCircuitWidth / circuitPictureAspect();
+        paintCircuitPicture(m_painter, QRectF(kMargin, y, kCircuitWidth, circuitHeight), exercise);
+        m_painter.setPen(Qt::black);
+        const double taskHeight = paragraph(
+            m_painter, sheetFont(kBodySize), kTableLeft, y, kTableWidth, text(sheettexts::kTask));
+        paintTable(m_painter, kTableLeft, y + taskHeight + 40, nullptr);
+        y += circuitHeight + 30;
+        for (const std::string& instruction : exercise.instructions) {
+            const auto [headingLine, body] = splitInstruction(instruction);
+            y += paintStepText(m_painter, y, headingLine, body, kContentWidth) + kParagraphGap;
+        }
+    }
+
+    double solutionHeight(const SheetExercise& exercise)
+    {
+        double height = kHeadingHeight + 5 * kTableRowHeight + 40;
+        for (int step = 0; step < 4; ++step) {
+            height += paragraphHeight(
+                m_painter, sheetFont(kBodySize, true), kContentWidth, stepHeading(exercise, step));
+            const QString body = QString::fromStdString(workedSolution(exercise, step))
+                                     .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+            if (!body.isEmpty())
+                height += paragraphHeight(m_painter, sheetFont(kBodySize), kContentWidth, body);
+            height += kParagraphGap;
+        }
+        return height + 60;
+    }
+
+    void solution(double top, int number, const SheetExercise& exercise)
+    {
+        heading(top, sheettexts::kSolution, number, exercise);
+        double y = top + kHeadingHeight;
+        y += paintTable(m_painter, kMargin, y, &exercise) + 40;
+        m_painter.setPen(Qt::black);
+        for (int step = 0; step < 4; ++step) {
+            const QString body = QString::fromStdString(workedSolution(exercise, step))
+                                     .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+            y += paintStepText(m_painter, y, stepHeading(exercise, step), body, kContentWidth)
+                + kParagraphGap;
+        }
+    }
+
+private:
+    // "Lösungsweg, 1. Schritt:"
+    static QString stepHeading(const SheetExercise& exercise, int step)
+    {
+        return text(sheettexts::kWorkedSolution) + QStringLiteral(", ")
+            + splitInstruction(exercise.instructions[static_cast<std::size_t>(step)]).first;
+    }
+
+    QPagedPaintDevice& m_device;
+    QPainter& m_painter;
+    int m_page = 0;
+};
+
+} // namespace
+
+void paintWorksheet(QPagedPaintDevice& device, const std::vector<SheetExercise>& exercises)
+{
+    QPainter painter(&device);
+    // Tenths of a millimetre from the paper's top-left corner.
+    painter.scale(device.logicalDpiX() / 254.0, device.logicalDpiY() / 254.0);
+    SheetPainter sheet(device, painter);
+
+    const double firstTop = kMargin + kHeaderHeight;
+    for (std::size_t i = 0; i < exercises.size(); ++i) {
+        if (i % 2 == 0)
+            sheet.startPage(sheettexts::kSheetHeader, true);
+        sheet.exercise(firstTop + static_cast<double>(i % 2) * kExerciseHeight,
+            static_cast<int>(i) + 1, exercises[i]);
+    }
+
+    double y = kFooterTop;
+    for (std::size_t i = 0; i < exercises.size(); ++i) {
+        const double height = sheet.solutionHeight(exercises[i]);
+        if (y + height > kFooterTop) {
+            sheet.startPage(sheettexts::kSolutionHeader, false);
+            y = firstTop;
+        }
+        sheet.solution(y, static_cast<int>(i) + 1, exercises[i]);
+        y += height;
+    }
+}
+
+std::optional<QString> writeWorksheetPdf(
+    const std::vector<SheetExercise>& exercises, const QString& path)
+{
+    return writeWholeFile(path, [&](QIODevice& file) {
+        QPdfWriter pdf(&file);
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+            QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+        pdf.setResolution(1200);
+        pdf.setTitle(text(sheettexts::kDocumentTitle));
+        pdf.setCreator(text(sheettexts::kDocumentTitle));
+        paintWorksheet(pdf, exercises);
+        return true;
+    });
+}
