@@ -1,5 +1,6 @@
 #include "exercise.h"
 #include "formsurface.h"
+#include "texts.h"
 
 // Sign convention: every branch current counts positive flowing into the upper middle node.
 // The current source feeds the left branch through R0 and R1, which therefore never appear; every
@@ -20,10 +21,7 @@ void Exercise::SolveStep1()
     m_surface.SetCaption({ ControlName::cli2, 0 }, fixed2(I2[0]));
     I3[0] = static_cast<float>((-E[0] * (R[3] + R[4])) / ((R[2] + R[3]) + R[4]));
     m_surface.SetCaption({ ControlName::cli3, 0 }, fixed2(I3[0]));
-    m_surface.SetCaption(kInstruction,
-        "1. Schritt:\r"
-        "Spannungsquellen 1 und 2 durch Kurzschlüsse ersetzen, "
-        "durch Stromquelle  hervorgerufene Teilströme ausrechnen.");
+    m_surface.SetCaption(kInstruction, std::string(textFor(TextId::InstructionStep1)));
 }
 
 void Exercise::SolveStep2()
@@ -35,10 +33,7 @@ void Exercise::SolveStep2()
     m_surface.SetCaption({ ControlName::cli2, 1 }, fixed2(I2[1]));
     I3[1] = static_cast<float>(-I2[1]);
     m_surface.SetCaption({ ControlName::cli3, 1 }, fixed2(I3[1]));
-    m_surface.SetCaption(kInstruction,
-        "2. Schritt:\r"
-        "Stromquelle durch Trennung und Spannungsquelle 2 durch Kurzschluss ersetzen, "
-        "durch Spannungsquelle 1 hervorgerufene Teilströme ausrechnen.");
+    m_surface.SetCaption(kInstruction, std::string(textFor(TextId::InstructionStep2)));
 }
 
 void Exercise::SolveStep3()
@@ -52,22 +47,19 @@ void Exercise::SolveStep3()
     m_surface.SetCaption({ ControlName::cli3, 2 }, fixed2(I3[2]));
     I2[2] = -static_cast<double>(I3[2]);
     m_surface.SetCaption({ ControlName::cli2, 2 }, fixed2(I2[2]));
-    m_surface.SetCaption(kInstruction,
-        "3. Schritt:\r"
-        "Stromquelle durch Trennung und Spannungsquelle 1 durch Kurzschluss ersetzen, "
-        "durch Spannungsquelle 2 hervorgerufene Teilströme ausrechnen.");
+    m_surface.SetCaption(kInstruction, std::string(textFor(TextId::InstructionStep3)));
 }
 
 void Exercise::SolveTotal()
 {
     auto& [E, R, I1, I2, I3] = m_values;
-    for (int i = 0; i < 3; ++i) {
-        I1[3] += I1[i];
-        I2[3] += I2[i];
-        I3[3] += I3[i];
+    for (std::size_t step = 0; step < kTotalRow; ++step) {
+        I1[kTotalRow] += I1[step];
+        I2[kTotalRow] += I2[step];
+        I3[kTotalRow] += I3[step];
     }
     m_surface.SetCaption({ ControlName::cli1, 3 }, fixed2(I1[3]));
     m_surface.SetCaption({ ControlName::cli2, 3 }, fixed2(I2[3]));
     m_surface.SetCaption({ ControlName::cli3, 3 }, fixed2(I3[3]));
-    m_surface.SetCaption(kInstruction, "4. Schritt:\rTeilströme addieren.");
+    m_surface.SetCaption(kInstruction, std::string(textFor(TextId::InstructionTotal)));
 }

@@ -1,18 +1,14 @@
 #include "controlstate.h"
 
+#include "controltable.h"
+
 ControlState initialControlState(ControlId id)
 {
+    const InitialState& initial = controlRow(id).initial;
     ControlState state;
-    switch (id.name) {
-    case ControlName::Label1:
-        state.caption = kStepButtonCaptions.at(static_cast<std::size_t>(id.index));
-        state.enabled = id.index == 0;
-        break;
-    case ControlName::Label2:
-        state.visible = false;
-        break;
-    default:
-        break;
-    }
+    if (initial.caption)
+        state.caption = textFor(*initial.caption);
+    state.enabled = initial.enabled;
+    state.visible = initial.visible;
     return state;
 }

@@ -2,12 +2,11 @@
 
 #include "controlid.h"
 
-#include <array>
 #include <string>
-#include <string_view>
 
-// What the logic can change on a control, and the state every control starts in when the window
-// is created: only "Schritt 1" enabled, the source covers hidden, every value label empty.
+// What the logic can change on a control. Every control starts in the state its row of the
+// control table gives: only "Schritt 1" enabled, the source covers hidden, every value label
+// empty.
 
 struct ControlState
 {
@@ -18,14 +17,7 @@ struct ControlState
     friend bool operator==(const ControlState&, const ControlState&) = default;
 };
 
-inline constexpr int kStepButtonCount = 5;
-
-inline constexpr std::array<std::string_view, kStepButtonCount> kStepButtonCaptions {
-    "Schritt 1",
-    "Schritt 2",
-    "Schritt 3",
-    "Gesamt",
-    "Wiederholen",
-};
+// The step buttons Label1(0..4).
+inline constexpr int kStepButtonCount = membersOf(ControlName::Label1);
 
 ControlState initialControlState(ControlId id);
