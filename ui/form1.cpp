@@ -3,7 +3,6 @@
 #include "circuitdrawing.h"
 #include "controllabel.h"
 #include "controlline.h"
-#include "controlstate.h"
 #include "controltable.h"
 #include "introductionpanel.h"
 #include "labelfont.h"
@@ -68,7 +67,8 @@ Form1::Form1(UniformSource& source, std::string decimalSeparator, QWidget* paren
 
 QWidget* Form1::createControl(const ControlRow& row, Captioned*& captioned)
 {
-    const ControlState initial = initialControlState(row.id);
+    const InitialState& initial = row.initial;
+    const QString caption = initial.caption ? qtText(*initial.caption) : QString();
     QWidget* widget = nullptr;
     captioned = nullptr;
     switch (row.kind) {
@@ -80,14 +80,14 @@ QWidget* Form1::createControl(const ControlRow& row, Captioned*& captioned)
         break;
     case ControlKind::Label: {
         auto* label = new ControlLabel(*row.style, this);
-        label->setCaption(QString::fromStdString(initial.caption));
+        label->setCaption(caption);
         widget = label;
         captioned = label;
         break;
     }
     case ControlKind::StepButton: {
         auto* button = new StepButton(*row.style, this);
-        button->setCaption(QString::fromStdString(initial.caption));
+        button->setCaption(caption);
         connect(button, &StepButton::clicked, this,
             [this, index = row.id.index] { stepButtonClicked(index); });
         widget = button;

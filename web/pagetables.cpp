@@ -142,15 +142,14 @@ QJsonObject styleObject(const LabelStyle& style)
 
 QJsonObject controlObject(const ControlRow& row)
 {
-    const ControlState initial = initialControlState(row.id);
     QJsonObject object {
         { "slot", static_cast<int>(*controlSlot(row.id)) },
         { "name", QString::fromStdString(controlIdText(row.id)) },
         { "index", row.id.index },
         { "kind", kindName(row.kind) },
-        { "caption", QString::fromStdString(initial.caption) },
-        { "enabled", initial.enabled },
-        { "visible", initial.visible },
+        { "caption", shownText(row.initial.caption) },
+        { "enabled", row.initial.enabled },
+        { "visible", row.initial.visible },
         { "accessibleName", shownText(row.reading.name) },
         { "description", shownText(row.reading.description) },
     };
