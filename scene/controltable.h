@@ -13,7 +13,9 @@
 // earlier row is drawn over a later one. A row holds all there is to know about its control: its
 // kind, its place in twips, its style, the state it starts in and what a screen reader says of
 // it. Texts are named by their TextId (texts.h). Both editions build their controls from here,
-// and the logic's headless surface starts from the same states.
+// and the logic's headless surface starts from the same states. A new control is one row here,
+// its texts one row each in the text table, and a new group of controls its name in
+// controlid.h.
 
 enum class ControlKind {
     Panel, // the introduction, a windowed area above all other controls

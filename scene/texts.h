@@ -6,7 +6,8 @@
 
 // Every text a person sees or hears in either edition, by what it is for. The wording lives in
 // one table per language; the rows of the control table, the drawings and the logic name a text
-// only by its TextId. A second language is one more table of the same shape.
+// only by its TextId. A new text is one TextId here and one row in each table; a second language
+// is one more table of the same shape.
 
 enum class TextId {
     WindowTitle,
