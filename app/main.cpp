@@ -1,6 +1,7 @@
 #include "accessibility.h"
 #include "application.h"
 #include "form1.h"
+#include "qttext.h"
 #include "randomsource.h"
 
 #include <QLocale>
@@ -9,7 +10,7 @@
 int main()
 {
     const std::unique_ptr<QApplication> application = createApplication();
-    QApplication::setApplicationName(QStringLiteral("Überlagerungssatz"));
+    QApplication::setApplicationName(qtText(TextId::ApplicationName));
     QApplication::setApplicationVersion(QStringLiteral(PROGRAM_VERSION));
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.ueberlagerungssatz"));

@@ -2,6 +2,7 @@
 // draws the introduction's lines, taken from the program's own table, with plain drawText in
 // Liberation Serif bold. Start-up and memory are measured against it.
 
+#include "germantexts.h"
 #include "introductiontext.h"
 
 #include <QApplication>
@@ -35,8 +36,9 @@ protected:
             font.setPixelSize(qRound(line.height * sy));
             painter.setFont(font);
             painter.setPen(QColor(line.colour.red(), line.colour.green(), line.colour.blue()));
+            const std::string_view text = kGermanTexts[static_cast<std::size_t>(line.text)].text;
             painter.drawText(QPointF(x(line.x), y(line.top) + painter.fontMetrics().ascent()),
-                QString::fromUtf8(line.text));
+                QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
         }
     }
 };

@@ -7,23 +7,24 @@
 
 namespace {
 
-struct StepCovers
+// What the step buttons before "Wiederholen" do: which sources each replaces (a visible cover
+// Label2(k) hides source E(k)) and which procedure then fills its row. "Wiederholen" leaves the
+// covers as "Gesamt" left them.
+struct StepAction
 {
-    bool currentSource;
-    bool voltageSource1;
-    bool voltageSource2;
+    std::array<bool, 3> covered; // the current source, voltage source 1, voltage source 2
+    void (Exercise::*solve)();
 };
 
-// Which sources each step replaces; a visible cover hides its source. "Wiederholen" leaves the
-// covers as "Gesamt" left them.
-constexpr std::array<StepCovers, 4> kCovers { {
-    { false, true, true },
-    { true, false, true },
-    { true, true, false },
-    { false, false, false },
+constexpr std::array<StepAction, 4> kStepActions { {
+    { .covered = { false, true, true }, .solve = &Exercise::SolveStep1 },
+    { .covered = { true, false, true }, .solve = &Exercise::SolveStep2 },
+    { .covered = { true, true, false }, .solve = &Exercise::SolveStep3 },
+    { .covered = { false, false, false }, .solve = &Exercise::SolveTotal },
 } };
 
-constexpr int kWiederholen = 4;
+constexpr int kWiederholen = static_cast<int>(kStepActions.size());
+static_assert(kWiederholen + 1 == kStepButtonCount);
 
 } // namespace
 
@@ -56,27 +57,13 @@ void Exercise::Label1_Click(int index)
     if (m_mode == ExerciseMode::Demonstration)
         m_surface.SetEnabled({ ControlName::Label1, index + 1 }, true);
 
-    const StepCovers& covers = kCovers[static_cast<std::size_t>(index)];
-    m_surface.SetVisible({ ControlName::Label2, 0 }, covers.currentSource);
-    m_surface.SetVisible({ ControlName::Label2, 1 }, covers.voltageSource1);
-    m_surface.SetVisible({ ControlName::Label2, 2 }, covers.voltageSource2);
-
+    const StepAction& action = kStepActions[static_cast<std::size_t>(index)];
+    for (std::size_t source = 0; source < action.covered.size(); ++source)
+        m_surface.SetVisible(
+            { ControlName::Label2, static_cast<int>(source) }, action.covered[source]);
     if (m_mode == ExerciseMode::Practice) {
         openRow(index);
         return;
     }
-    switch (index) {
-    case 0:
-        SolveStep1();
-        break;
-    case 1:
-        SolveStep2();
-        break;
-    case 2:
-        SolveStep3();
-        break;
-    default:
-        SolveTotal();
-        break;
-    }
+    (this->*action.solve)();
 }

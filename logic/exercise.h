@@ -6,6 +6,7 @@
 #include "formsurface.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,8 +23,13 @@ struct ExerciseValues
     std::array<double, 5> R {};
     std::array<double, 4> I1 {};
     std::array<double, 4> I2 {};
-    std::array<float, 4> I3 {}; // single precision on purpose: the shown values are rounded so
+    // Single precision on purpose: the digits shown for I3, and for I2 in step 3, are those of a
+    // float, so its rounding is part of what the student sees.
+    std::array<float, 4> I3 {};
 };
+
+// The row of the currents that holds the total; the rows before it are the steps.
+inline constexpr std::size_t kTotalRow = 3;
 
 // The logic of the window: draws exercises, computes the superposition steps and sequences the
 // five step buttons. It sees the window only through a FormSurface.

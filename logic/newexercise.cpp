@@ -1,6 +1,7 @@
 #include "exercise.h"
 #include "formsurface.h"
 #include "randomsource.h"
+#include "texts.h"
 
 #include <cmath>
 
@@ -29,29 +30,34 @@ void Exercise::showExercise(const ExerciseKey& key)
 {
     const double e6Base = std::pow(10.0, 1.0 / 6.0);
 
-    for (int i = 0; i < 5; ++i) {
-        double r = roundToTenths(std::pow(e6Base, key.e6Positions[static_cast<std::size_t>(i)]));
+    for (std::size_t i = 0; i < m_values.R.size(); ++i) {
+        double r = roundToTenths(std::pow(e6Base, key.e6Positions[i]));
         // The rounded powers of 10^(1/6) are not quite the E6 series.
         if (r == 4.6)
             r = 4.7;
         if (r == 3.2)
             r = 3.3;
         m_values.R[i] = r;
-        m_surface.SetCaption({ ControlName::clr, i }, general(r) + " kOhm");
+        m_surface.SetCaption({ ControlName::clr, static_cast<int>(i) },
+            general(r) + std::string(textFor(TextId::UnitKiloOhm)));
     }
 
-    for (int i = 0; i < 3; ++i) {
-        const auto e = static_cast<std::uint8_t>(key.sources[static_cast<std::size_t>(i)]);
+    for (std::size_t i = 0; i < m_values.E.size(); ++i) {
+        const auto e = static_cast<std::uint8_t>(key.sources[i]);
         m_values.E[i] = e;
-        m_surface.SetCaption({ ControlName::cle, i }, general(e) + (i == 0 ? " mA" : " V"));
+        // E(0) is the current source.
+        const TextId unit = i == 0 ? TextId::UnitMilliAmpere : TextId::UnitVolt;
+        m_surface.SetCaption(
+            { ControlName::cle, static_cast<int>(i) }, general(e) + std::string(textFor(unit)));
     }
 
-    m_values.I1[3] = 0.0;
-    m_values.I2[3] = 0.0;
-    m_values.I3[3] = 0.0F;
-    for (int i = 0; i < 4; ++i) {
-        m_surface.SetCaption({ ControlName::cli1, i }, "");
-        m_surface.SetCaption({ ControlName::cli2, i }, "");
-        m_surface.SetCaption({ ControlName::cli3, i }, "");
+    m_values.I1[kTotalRow] = 0.0;
+    m_values.I2[kTotalRow] = 0.0;
+    m_values.I3[kTotalRow] = 0.0F;
+    for (std::size_t row = 0; row < m_values.I1.size(); ++row) {
+        const int index = static_cast<int>(row);
+        m_surface.SetCaption({ ControlName::cli1, index }, "");
+        m_surface.SetCaption({ ControlName::cli2, index }, "");
+        m_surface.SetCaption({ ControlName::cli3, index }, "");
     }
 }

@@ -1,8 +1,8 @@
 #include "exercise.h"
 #include "formsurface.h"
+#include "texts.h"
 
 #include <array>
-#include <string_view>
 
 // Sign convention: every branch current counts positive flowing into the upper middle node.
 // The current source feeds the left branch through R0 and R1, which therefore never appear; every
@@ -12,18 +12,8 @@ namespace {
 
 const ControlId kInstruction { ControlName::text1 };
 
-constexpr std::array<std::string_view, 4> kInstructions {
-    "1. Schritt:\r"
-    "Spannungsquellen 1 und 2 durch Kurzschlüsse ersetzen, "
-    "durch Stromquelle  hervorgerufene Teilströme ausrechnen.",
-    "2. Schritt:\r"
-    "Stromquelle durch Trennung und Spannungsquelle 2 durch Kurzschluss ersetzen, "
-    "durch Spannungsquelle 1 hervorgerufene Teilströme ausrechnen.",
-    "3. Schritt:\r"
-    "Stromquelle durch Trennung und Spannungsquelle 1 durch Kurzschluss ersetzen, "
-    "durch Spannungsquelle 2 hervorgerufene Teilströme ausrechnen.",
-    "4. Schritt:\rTeilströme addieren.",
-};
+constexpr std::array<TextId, 4> kInstructions { TextId::InstructionStep1,
+    TextId::InstructionStep2, TextId::InstructionStep3, TextId::InstructionTotal };
 
 } // namespace
 
@@ -78,10 +68,10 @@ void Exercise::computeRow(int row)
         break;
     default:
         // Onto the zeros the new exercise left, so only once per exercise.
-        for (int i = 0; i < 3; ++i) {
-            I1[3] += I1[i];
-            I2[3] += I2[i];
-            I3[3] += I3[i];
+        for (std::size_t step = 0; step < kTotalRow; ++step) {
+            I1[kTotalRow] += I1[step];
+            I2[kTotalRow] += I2[step];
+            I3[kTotalRow] += I3[step];
         }
         break;
     }
@@ -110,5 +100,5 @@ void Exercise::showRow(int row)
 
 void Exercise::showInstruction(int row)
 {
-    m_surface.SetCaption(kInstruction, std::string(kInstructions[static_cast<std::size_t>(row)]));
+    m_surface.SetCaption(kInstruction, std::string(textFor(kInstructions[static_cast<std::size_t>(row)])));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "colour.h"
+#include "texts.h"
 #include "twips.h"
 
 #include <array>
@@ -111,7 +112,7 @@ inline constexpr Rgb kLineColour = kBlack;
 // lower-case letters and the space), both in logical units.
 struct Text
 {
-    const char* text;
+    TextId text;
     Point anchor; // left end of the bottom edge of the text cell
     int cellHeight;
     int averageWidth;
@@ -120,25 +121,43 @@ struct Text
 };
 
 inline constexpr std::array<Text, 13> kTexts { {
-    { .text = "I1", .anchor = { 2720, 5029 }, .cellHeight = 747, .averageWidth = 234 },
-    { .text = "I2", .anchor = { 10895, 5001 }, .cellHeight = 747, .averageWidth = 234 },
-    { .text = "I3", .anchor = { 9622, 8755 }, .cellHeight = 747, .averageWidth = 234 },
-    { .text = "Schritt", .anchor = { 17817, 7432 }, .cellHeight = 1121, .averageWidth = 327 },
-    { .text = "I1/mA", .anchor = { 21562, 7432 }, .cellHeight = 1121, .averageWidth = 327 },
-    { .text = "I2/mA", .anchor = { 25145, 7432 }, .cellHeight = 1121, .averageWidth = 327 },
-    { .text = "I3/mA", .anchor = { 28727, 7432 }, .cellHeight = 1121, .averageWidth = 327 },
-    { .text = "1", .anchor = { 17817, 8553 }, .cellHeight = 1121, .averageWidth = 327 },
-    { .text = "2", .anchor = { 17817, 9674 }, .cellHeight = 1121, .averageWidth = 327 },
-    { .text = "3", .anchor = { 17817, 10794 }, .cellHeight = 1121, .averageWidth = 327 },
-    { .text = "Gesamt:", .anchor = { 17817, 11915 }, .cellHeight = 1121, .averageWidth = 327 },
+    { .text = TextId::CircuitI1, .anchor = { 2720, 5029 }, .cellHeight = 747, .averageWidth = 234 },
+    { .text = TextId::CircuitI2,
+        .anchor = { 10895, 5001 },
+        .cellHeight = 747,
+        .averageWidth = 234 },
+    { .text = TextId::CircuitI3, .anchor = { 9622, 8755 }, .cellHeight = 747, .averageWidth = 234 },
+    { .text = TextId::TableStep,
+        .anchor = { 17817, 7432 },
+        .cellHeight = 1121,
+        .averageWidth = 327 },
+    { .text = TextId::TableI1, .anchor = { 21562, 7432 }, .cellHeight = 1121, .averageWidth = 327 },
+    { .text = TextId::TableI2, .anchor = { 25145, 7432 }, .cellHeight = 1121, .averageWidth = 327 },
+    { .text = TextId::TableI3, .anchor = { 28727, 7432 }, .cellHeight = 1121, .averageWidth = 327 },
+    { .text = TextId::TableRow1,
+        .anchor = { 17817, 8553 },
+        .cellHeight = 1121,
+        .averageWidth = 327 },
+    { .text = TextId::TableRow2,
+        .anchor = { 17817, 9674 },
+        .cellHeight = 1121,
+        .averageWidth = 327 },
+    { .text = TextId::TableRow3,
+        .anchor = { 17817, 10794 },
+        .cellHeight = 1121,
+        .averageWidth = 327 },
+    { .text = TextId::TableTotal,
+        .anchor = { 17817, 11915 },
+        .cellHeight = 1121,
+        .averageWidth = 327 },
     // The numbers inside voltage sources 1 and 2.
-    { .text = "1",
+    { .text = TextId::VoltageSourceNumber1,
         .anchor = { 7921, 11972 },
         .cellHeight = 1494,
         .averageWidth = 467,
         .bold = true,
         .colour = kBlue },
-    { .text = "2",
+    { .text = TextId::VoltageSourceNumber2,
         .anchor = { 14829, 11899 },
         .cellHeight = 1494,
         .averageWidth = 467,

@@ -2,18 +2,20 @@
 
 #include "colour.h"
 #include "controlid.h"
+#include "texts.h"
 #include "twips.h"
 
 #include <array>
 #include <optional>
 #include <variant>
 
-// Every control of Form1, from the top of the stacking order to the bottom: an earlier row is
-// drawn over a later one. Geometry in twips; the initial caption, enabled and visible state come
-// from the logic's initial control states.
-
-// The window's title, in both editions.
-inline constexpr const char* kWindowTitle = "Überlagerungssatz - Übung 1";
+// Every control of Form1, one row each, from the top of the stacking order to the bottom: an
+// earlier row is drawn over a later one. A row holds all there is to know about its control: its
+// kind, its place in twips, its style, the state it starts in and what a screen reader says of
+// it. Texts are named by their TextId (texts.h). Both editions build their controls from here,
+// and the logic's headless surface starts from the same states. A new control is one row here,
+// its texts one row each in the text table, and a new group of controls its name in
+// controlid.h.
 
 enum class ControlKind {
     Panel, // the introduction, a windowed area above all other controls
@@ -64,6 +66,22 @@ constexpr int labelPixelSize(const LabelStyle& style)
 inline constexpr int kSubstituteStretch = 94;
 inline constexpr int kNarrowestLabelStretch = 70;
 
+// The state a control starts in when the window is created.
+struct InitialState
+{
+    std::optional<TextId> caption = std::nullopt; // nothing: empty
+    bool enabled = true;
+    bool visible = true;
+};
+
+// What a screen reader says of a control beyond its role: a fixed name for a control without
+// text (a label with text is named by it), and a description of what it stands for.
+struct Reading
+{
+    std::optional<TextId> name = std::nullopt;
+    std::optional<TextId> description = std::nullopt;
+};
+
 // One control: a rectangle for panels, labels and step buttons, a line for lines.
 struct ControlRow
 {
@@ -71,6 +89,8 @@ struct ControlRow
     ControlKind kind;
     std::variant<TwipsRect, TwipsLine> place;
     const LabelStyle* style = nullptr; // labels and step buttons
+    InitialState initial = {};
+    Reading reading = {};
 
     constexpr const TwipsRect& rect() const { return std::get<TwipsRect>(place); }
     constexpr const TwipsLine& line() const { return std::get<TwipsLine>(place); }
@@ -79,65 +99,106 @@ struct ControlRow
 namespace controltable {
 
 using N = ControlName;
+using T = TextId;
 
 constexpr ControlRow panel(ControlId id, TwipsRect rect)
 {
     return { .id = id, .kind = ControlKind::Panel, .place = rect };
 }
-constexpr ControlRow label(ControlId id, TwipsRect rect, const LabelStyle& style)
+constexpr ControlRow label(ControlId id, TwipsRect rect, const LabelStyle& style,
+    Reading reading = {}, InitialState initial = {})
 {
-    return { .id = id, .kind = ControlKind::Label, .place = rect, .style = &style };
+    return { .id = id,
+        .kind = ControlKind::Label,
+        .place = rect,
+        .style = &style,
+        .initial = initial,
+        .reading = reading };
 }
-constexpr ControlRow stepButton(ControlId id, TwipsRect rect)
+constexpr ControlRow stepButton(ControlId id, TwipsRect rect, InitialState initial)
 {
-    return { .id = id, .kind = ControlKind::StepButton, .place = rect, .style = &kButton };
+    return { .id = id,
+        .kind = ControlKind::StepButton,
+        .place = rect,
+        .style = &kButton,
+        .initial = initial };
 }
 constexpr ControlRow line(ControlId id, TwipsLine line)
 {
     return { .id = id, .kind = ControlKind::Line, .place = line };
 }
 
-// clang-format off
-inline constexpr std::array<ControlRow, kControlCount> kRows { {
-    panel({ N::Picture1 }, { .left = 225, .top = 45, .width = 7935, .height = 6495 }),
-    label({ N::Label3 }, { .left = 8100, .top = 2025, .width = 915, .height = 600 }, kBlank),
-    label({ N::text1 }, { .left = 5085, .top = 720, .width = 3915, .height = 1215 }, kInstruction),
-    label({ N::cli3, 3 }, { .left = 8280, .top = 3780, .width = 615, .height = 255 }, kResultTotal),
-    label({ N::cli3, 2 }, { .left = 8280, .top = 3360, .width = 615, .height = 255 }, kResultStep),
-    label({ N::cli3, 1 }, { .left = 8280, .top = 3000, .width = 615, .height = 255 }, kResultStep),
-    label({ N::cli3, 0 }, { .left = 8280, .top = 2640, .width = 615, .height = 255 }, kResultStep),
-    label({ N::cli2, 3 }, { .left = 7260, .top = 3780, .width = 675, .height = 255 }, kResultTotal),
-    label({ N::cli2, 2 }, { .left = 7260, .top = 3360, .width = 675, .height = 255 }, kResultStep),
-    label({ N::cli2, 1 }, { .left = 7260, .top = 3000, .width = 675, .height = 255 }, kResultStep),
-    label({ N::cli2, 0 }, { .left = 7260, .top = 2640, .width = 675, .height = 255 }, kResultStep),
-    label({ N::cli1, 3 }, { .left = 6180, .top = 3780, .width = 675, .height = 315 }, kResultTotal),
-    label({ N::cli1, 2 }, { .left = 6180, .top = 3360, .width = 675, .height = 315 }, kResultStep),
-    label({ N::cli1, 1 }, { .left = 6180, .top = 3000, .width = 675, .height = 315 }, kResultStep),
-    label({ N::cli1, 0 }, { .left = 6180, .top = 2640, .width = 675, .height = 315 }, kResultStep),
-    label({ N::clr, 4 }, { .left = 3435, .top = 3000, .width = 960, .height = 210 }, kResistance),
-    label({ N::clr, 3 }, { .left = 3090, .top = 2340, .width = 855, .height = 210 }, kResistance),
-    label({ N::clr, 2 }, { .left = 1590, .top = 2625, .width = 795, .height = 210 }, kResistance),
-    label({ N::clr, 1 }, { .left = 1170, .top = 2340, .width = 780, .height = 210 }, kResistance),
-    label({ N::clr, 0 }, { .left = 825, .top = 3075, .width = 795, .height = 210 }, kResistance),
-    line({ N::Line1, 1 }, { .x1 = 4500, .y1 = 3360, .x2 = 4500, .y2 = 4980 }),
-    line({ N::Line1, 0 }, { .x1 = 2460, .y1 = 3330, .x2 = 2460, .y2 = 4980 }),
-    label({ N::Label2, 2 }, { .left = 3600, .top = 3420, .width = 1455, .height = 1515 }, kBlank),
-    label({ N::Label2, 1 }, { .left = 1860, .top = 3420, .width = 1575, .height = 1455 }, kBlank),
-    label({ N::Label2, 0 }, { .left = 300, .top = 3420, .width = 1440, .height = 1455 }, kBlank),
-    stepButton({ N::Label1, 4 }, { .left = 1935, .top = 5985, .width = 1455, .height = 375 }),
-    stepButton({ N::Label1, 3 }, { .left = 4095, .top = 5535, .width = 1215, .height = 375 }),
-    stepButton({ N::Label1, 2 }, { .left = 2835, .top = 5535, .width = 1215, .height = 375 }),
-    stepButton({ N::Label1, 1 }, { .left = 1575, .top = 5535, .width = 1215, .height = 375 }),
-    stepButton({ N::Label1, 0 }, { .left = 315, .top = 5520, .width = 1215, .height = 375 }),
-    label({ N::cle, 0 }, { .left = 1200, .top = 3900, .width = 480, .height = 195 }, kSourceValue),
-    label({ N::cle, 1 }, { .left = 2940, .top = 3900, .width = 420, .height = 195 }, kSourceValue),
-    label({ N::cle, 2 }, { .left = 3660, .top = 3900, .width = 360, .height = 195 }, kSourceValue),
-} };
-// clang-format on
-
 } // namespace controltable
 
-inline constexpr const std::array<ControlRow, kControlCount>& kControlTable = controltable::kRows;
+// clang-format off
+inline constexpr std::array<ControlRow, kControlCount> kControlTable = [] {
+    using namespace controltable;
+    return std::array<ControlRow, kControlCount> { {
+    panel({ N::Picture1 }, { .left = 225, .top = 45, .width = 7935, .height = 6495 }),
+    label({ N::Label3 }, { .left = 8100, .top = 2025, .width = 915, .height = 600 }, kBlank),
+    label({ N::text1 }, { .left = 5085, .top = 720, .width = 3915, .height = 1215 }, kInstruction,
+        { .description = T::DescribeInstruction }),
+    label({ N::cli3, 3 }, { .left = 8280, .top = 3780, .width = 615, .height = 255 }, kResultTotal,
+        { .description = T::DescribeI3Total }),
+    label({ N::cli3, 2 }, { .left = 8280, .top = 3360, .width = 615, .height = 255 }, kResultStep,
+        { .description = T::DescribeI3Step3 }),
+    label({ N::cli3, 1 }, { .left = 8280, .top = 3000, .width = 615, .height = 255 }, kResultStep,
+        { .description = T::DescribeI3Step2 }),
+    label({ N::cli3, 0 }, { .left = 8280, .top = 2640, .width = 615, .height = 255 }, kResultStep,
+        { .description = T::DescribeI3Step1 }),
+    label({ N::cli2, 3 }, { .left = 7260, .top = 3780, .width = 675, .height = 255 }, kResultTotal,
+        { .description = T::DescribeI2Total }),
+    label({ N::cli2, 2 }, { .left = 7260, .top = 3360, .width = 675, .height = 255 }, kResultStep,
+        { .description = T::DescribeI2Step3 }),
+    label({ N::cli2, 1 }, { .left = 7260, .top = 3000, .width = 675, .height = 255 }, kResultStep,
+        { .description = T::DescribeI2Step2 }),
+    label({ N::cli2, 0 }, { .left = 7260, .top = 2640, .width = 675, .height = 255 }, kResultStep,
+        { .description = T::DescribeI2Step1 }),
+    label({ N::cli1, 3 }, { .left = 6180, .top = 3780, .width = 675, .height = 315 }, kResultTotal,
+        { .description = T::DescribeI1Total }),
+    label({ N::cli1, 2 }, { .left = 6180, .top = 3360, .width = 675, .height = 315 }, kResultStep,
+        { .description = T::DescribeI1Step3 }),
+    label({ N::cli1, 1 }, { .left = 6180, .top = 3000, .width = 675, .height = 315 }, kResultStep,
+        { .description = T::DescribeI1Step2 }),
+    label({ N::cli1, 0 }, { .left = 6180, .top = 2640, .width = 675, .height = 315 }, kResultStep,
+        { .description = T::DescribeI1Step1 }),
+    label({ N::clr, 4 }, { .left = 3435, .top = 3000, .width = 960, .height = 210 }, kResistance,
+        { .description = T::DescribeR4 }),
+    label({ N::clr, 3 }, { .left = 3090, .top = 2340, .width = 855, .height = 210 }, kResistance,
+        { .description = T::DescribeR3 }),
+    label({ N::clr, 2 }, { .left = 1590, .top = 2625, .width = 795, .height = 210 }, kResistance,
+        { .description = T::DescribeR2 }),
+    label({ N::clr, 1 }, { .left = 1170, .top = 2340, .width = 780, .height = 210 }, kResistance,
+        { .description = T::DescribeR1 }),
+    label({ N::clr, 0 }, { .left = 825, .top = 3075, .width = 795, .height = 210 }, kResistance,
+        { .description = T::DescribeR0 }),
+    line({ N::Line1, 1 }, { .x1 = 4500, .y1 = 3360, .x2 = 4500, .y2 = 4980 }),
+    line({ N::Line1, 0 }, { .x1 = 2460, .y1 = 3330, .x2 = 2460, .y2 = 4980 }),
+    label({ N::Label2, 2 }, { .left = 3600, .top = 3420, .width = 1455, .height = 1515 }, kBlank,
+        { .name = T::CoverVoltageSource2 }, { .visible = false }),
+    label({ N::Label2, 1 }, { .left = 1860, .top = 3420, .width = 1575, .height = 1455 }, kBlank,
+        { .name = T::CoverVoltageSource1 }, { .visible = false }),
+    label({ N::Label2, 0 }, { .left = 300, .top = 3420, .width = 1440, .height = 1455 }, kBlank,
+        { .name = T::CoverCurrentSource }, { .visible = false }),
+    stepButton({ N::Label1, 4 }, { .left = 1935, .top = 5985, .width = 1455, .height = 375 },
+        { .caption = T::Wiederholen, .enabled = false }),
+    stepButton({ N::Label1, 3 }, { .left = 4095, .top = 5535, .width = 1215, .height = 375 },
+        { .caption = T::Gesamt, .enabled = false }),
+    stepButton({ N::Label1, 2 }, { .left = 2835, .top = 5535, .width = 1215, .height = 375 },
+        { .caption = T::Schritt3, .enabled = false }),
+    stepButton({ N::Label1, 1 }, { .left = 1575, .top = 5535, .width = 1215, .height = 375 },
+        { .caption = T::Schritt2, .enabled = false }),
+    stepButton({ N::Label1, 0 }, { .left = 315, .top = 5520, .width = 1215, .height = 375 },
+        { .caption = T::Schritt1, .enabled = true }),
+    label({ N::cle, 0 }, { .left = 1200, .top = 3900, .width = 480, .height = 195 }, kSourceValue,
+        { .description = T::DescribeCurrentSource }),
+    label({ N::cle, 1 }, { .left = 2940, .top = 3900, .width = 420, .height = 195 }, kSourceValue,
+        { .description = T::DescribeVoltageSource1 }),
+    label({ N::cle, 2 }, { .left = 3660, .top = 3900, .width = 360, .height = 195 }, kSourceValue,
+        { .description = T::DescribeVoltageSource2 }),
+    } };
+}();
+// clang-format on
 
 // The row of a control; id must name one.
 const ControlRow& controlRow(ControlId id);

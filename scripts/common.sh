@@ -1,6 +1,7 @@
 # shellcheck shell=bash
-# Shared by run.sh and test.sh: installs what the build needs from Debian's packages, then
-# configures and builds incrementally. Sourced, not run.
+# Shared by the scripts that build (the .sh files at the top of the tree and in scripts/):
+# installs what the build needs from Debian's packages, then configures and builds
+# incrementally. Sourced, not run.
 # shellcheck disable=SC2034 # the package lists are for the scripts that source this
 
 set -euo pipefail

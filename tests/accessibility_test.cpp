@@ -1,4 +1,3 @@
-#include "controlstate.h"
 #include "instructiontexts.h"
 #include "scripteddraws.h"
 #include "windowfixture.h"
@@ -83,7 +82,10 @@ TEST(Accessibility, ValueLabelsAreNamedByTheirTextAndDescribedInGerman)
         { { ControlName::cli2, 0 }, "-2,59", "I2 in mA, Schritt 1" },
         { { ControlName::cli3, 3 }, "", "I3 in mA, Gesamt" },
         { { ControlName::clr, 2 }, "2,2 kOhm",
-            "Widerstand R3, mittlerer Zweig über Spannungsquelle 1" },
+            "Widerstand R2, mittlerer Zweig über Spannungsquelle 1" },
+        { { ControlName::clr, 0 }, "1 kOhm", "Widerstand R0, linker Zweig über der Stromquelle" },
+        { { ControlName::clr, 4 }, "4,7 kOhm",
+            "Widerstand R4, rechter Zweig über Spannungsquelle 2" },
         { { ControlName::cle, 0 }, "12 mA", "Stromquelle" },
         { { ControlName::text1 }, lineBreakAsSpace(kInstructionTexts[0]),
             "Anweisung zum aktuellen Schritt" },

@@ -125,11 +125,11 @@ def main():
     wait_for("the introduction to go", lambda: not showing(panel))
 
     R = [number(by_description(app, d).name, "kOhm") for d in (
-        "Widerstand R1, linker Zweig über der Stromquelle",
-        "Widerstand R2, obere Leitung links",
-        "Widerstand R3, mittlerer Zweig über Spannungsquelle 1",
-        "Widerstand R4, obere Leitung rechts",
-        "Widerstand R5, rechter Zweig über Spannungsquelle 2")]
+        "Widerstand R0, linker Zweig über der Stromquelle",
+        "Widerstand R1, obere Leitung links",
+        "Widerstand R2, mittlerer Zweig über Spannungsquelle 1",
+        "Widerstand R3, obere Leitung rechts",
+        "Widerstand R4, rechter Zweig über Spannungsquelle 2")]
     E = [number(by_description(app, "Stromquelle").name, "mA"),
          number(by_description(app, "Spannungsquelle 1").name, "V"),
          number(by_description(app, "Spannungsquelle 2").name, "V")]

@@ -1,5 +1,6 @@
 #include "controlid.h"
 #include "controlstate.h"
+#include "instructiontexts.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -40,9 +41,11 @@ TEST(ControlState, OnlySchritt1StartsEnabledAndTheCoversStartHidden)
         const bool isButton = id.name == ControlName::Label1;
         EXPECT_EQ(state.enabled, !isButton || id.index == 0) << controlIdText(id);
         EXPECT_EQ(state.visible, id.name != ControlName::Label2) << controlIdText(id);
-        EXPECT_EQ(state.caption.empty(), !isButton) << controlIdText(id);
+        if (isButton)
+            EXPECT_EQ(state.caption, kStepButtonCaptions[static_cast<std::size_t>(id.index)]);
+        else
+            EXPECT_EQ(state.caption, "") << controlIdText(id);
     }
-    EXPECT_EQ(initialControlState({ ControlName::Label1, 4 }).caption, "Wiederholen");
 }
 
 } // namespace

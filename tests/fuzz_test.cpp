@@ -96,7 +96,7 @@ private:
     {
         return widget(id)->isVisibleTo(&const_cast<Form1&>(m_window));
     }
-    std::string text(ControlId id) const { return captionOf(widget(id)).toStdString(); }
+    std::string text(ControlId id) const { return m_window.caption(id).toStdString(); }
     static double number(std::string shownText)
     {
         for (char& c : shownText)

@@ -97,8 +97,7 @@ TEST(Look, CentredCaptionsAreCentredAndTheOthersStartAtTheLeft)
         f.clickButton(i);
     const QImage image = f.grab();
     for (const ControlRow& row : kControlTable) {
-        if (!row.style || captionOf(f.window().control(row.id)).isEmpty()
-            || row.id.name == ControlName::text1)
+        if (!row.style || f.window().caption(row.id).isEmpty() || row.id.name == ControlName::text1)
             continue;
         const QRect rect = inside(row.id);
         const auto ink = inkColumns(image, rect);

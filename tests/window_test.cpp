@@ -35,7 +35,7 @@ Snapshot snapshot(const Form1& window)
         const std::string name = controlIdText(row.id);
         QWidget* widget = window.control(row.id);
         if (row.style)
-            s.captions[name] = captionOf(widget);
+            s.captions[name] = window.caption(row.id);
         s.enabled[name] = widget->isEnabled();
         s.visible[name] = widget->isVisibleTo(&const_cast<Form1&>(window));
     }

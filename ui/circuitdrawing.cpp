@@ -4,6 +4,7 @@
 #include "drawingtext.h"
 #include "labelfont.h"
 #include "layoutscale.h"
+#include "qttext.h"
 
 #include <QPaintDevice>
 #include <QPainter>
@@ -12,7 +13,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 
@@ -126,7 +126,7 @@ void paintCircuit(QPainter& painter, const LayoutScale& layout, const QRegion& e
     const double ratio = painter.device()->devicePixelRatioF();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.scale(1.0 / ratio, 1.0 / ratio);
+    paintInDevicePixels(painter, QPoint(), ratio);
     paintLines(painter, DevicePlacement(layout, ratio));
     painter.restore();
 
@@ -134,14 +134,14 @@ void paintCircuit(QPainter& painter, const LayoutScale& layout, const QRegion& e
     painter.scale(static_cast<double>(client.width()) / kWidth,
         static_cast<double>(client.height()) / kHeight);
     for (const Text& t : kTexts) {
+        const QString text = qtText(t.text);
         // Generous bounds: twice the average width for every character.
         const QRectF cell(QPointF(t.anchor.x, t.anchor.y - t.cellHeight),
-            QSizeF(2.0 * t.averageWidth * static_cast<double>(std::strlen(t.text)), t.cellHeight));
+            QSizeF(2.0 * t.averageWidth * static_cast<double>(text.size()), t.cellHeight));
         if (!exposed.intersects(painter.transform().mapRect(cell).toAlignedRect()))
             continue;
         drawCellText(painter, t.bold ? kCircuitFaceBold : kCircuitFace,
-            QPointF(t.anchor.x, t.anchor.y), t.cellHeight, t.averageWidth, qtColour(t.colour),
-            QString::fromUtf8(t.text));
+            QPointF(t.anchor.x, t.anchor.y), t.cellHeight, t.averageWidth, qtColour(t.colour), text);
     }
     painter.restore();
 }

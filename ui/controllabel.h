@@ -1,5 +1,6 @@
 #pragma once
 
+#include "captioned.h"
 #include "labelface.h"
 
 #include <QWidget>
@@ -7,15 +8,15 @@
 // A label of Form1: text from the top edge, wrapped at word boundaries inside its rectangle, a
 // carriage return as a line break, opaque or see-through. It takes no clicks: they go to what
 // lies below.
-class ControlLabel : public QWidget
+class ControlLabel : public QWidget, public Captioned
 {
     Q_OBJECT
 
 public:
     ControlLabel(const LabelStyle& style, QWidget* parent);
 
-    void setCaption(const QString& caption);
-    QString caption() const { return m_face.caption(); }
+    void setCaption(const QString& caption) override;
+    QString caption() const override { return m_face.caption(); }
     // Scales font and border with the window's layout.
     void setZoom(double zoom);
     // The font the caption is drawn in, fitted to the width. For tests.

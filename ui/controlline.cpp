@@ -44,7 +44,6 @@ void ControlLine::paintEvent(QPaintEvent*)
         device = QRect(left, top, devicePixel(span.right(), ratio) - left, width);
 
     QPainter painter(this);
-    painter.scale(1.0 / ratio, 1.0 / ratio);
-    painter.translate(-origin.x() * ratio, -origin.y() * ratio);
+    paintInDevicePixels(painter, origin, ratio);
     painter.fillRect(device, qtColour(kBlack));
 }

@@ -1,13 +1,12 @@
 #include "form1.h"
 
-#include "accessibility.h"
 #include "circuitdrawing.h"
 #include "controllabel.h"
 #include "controlline.h"
-#include "controlstate.h"
 #include "controltable.h"
 #include "introductionpanel.h"
 #include "labelfont.h"
+#include "qttext.h"
 #include "stepbutton.h"
 
 #include <QGuiApplication>
@@ -39,10 +38,10 @@ QIcon programIcon()
 
 Form1::Form1(UniformSource& source, std::string decimalSeparator, QWidget* parent)
     : QWidget(parent)
-    , m_surface(m_controls)
+    , m_surface(m_controls, m_captions)
     , m_exercise(m_surface, source, std::move(decimalSeparator))
 {
-    setWindowTitle(QString::fromUtf8(kWindowTitle));
+    setWindowTitle(qtText(TextId::WindowTitle));
     setWindowIcon(programIcon());
     // Opens at the client size, or as much of it as the screen offers; enlarged or made
     // smaller, the whole layout zooms uniformly.
@@ -56,19 +55,22 @@ Form1::Form1(UniformSource& source, std::string decimalSeparator, QWidget* paren
 
     // Each new control goes below the ones before it, so the table's order is the stacking order.
     for (const ControlRow& row : kControlTable) {
-        QWidget* widget = createControl(row);
+        const std::size_t slot = *controlSlot(row.id);
+        QWidget* widget = createControl(row, m_captions[slot]);
         widget->lower();
-        m_controls[*controlSlot(row.id)] = widget;
+        m_controls[slot] = widget;
     }
     placeControls();
 
     m_exercise.Form_Load();
 }
 
-QWidget* Form1::createControl(const ControlRow& row)
+QWidget* Form1::createControl(const ControlRow& row, Captioned*& captioned)
 {
-    const ControlState initial = initialControlState(row.id);
+    const InitialState& initial = row.initial;
+    const QString caption = initial.caption ? qtText(*initial.caption) : QString();
     QWidget* widget = nullptr;
+    captioned = nullptr;
     switch (row.kind) {
     case ControlKind::Panel:
         m_panel = new IntroductionPanel(this);
@@ -78,16 +80,18 @@ QWidget* Form1::createControl(const ControlRow& row)
         break;
     case ControlKind::Label: {
         auto* label = new ControlLabel(*row.style, this);
-        label->setCaption(QString::fromStdString(initial.caption));
+        label->setCaption(caption);
         widget = label;
+        captioned = label;
         break;
     }
     case ControlKind::StepButton: {
         auto* button = new StepButton(*row.style, this);
-        button->setCaption(QString::fromStdString(initial.caption));
+        button->setCaption(caption);
         connect(button, &StepButton::clicked, this,
             [this, index = row.id.index] { stepButtonClicked(index); });
         widget = button;
+        captioned = button;
         break;
     }
     case ControlKind::Line:
@@ -96,8 +100,10 @@ QWidget* Form1::createControl(const ControlRow& row)
     }
     assert(widget);
     widget->setObjectName(QString::fromStdString(controlIdText(row.id)));
-    widget->setAccessibleName(controlFixedName(row.id));
-    widget->setAccessibleDescription(controlDescription(row.id));
+    if (row.reading.name)
+        widget->setAccessibleName(qtText(*row.reading.name));
+    if (row.reading.description)
+        widget->setAccessibleDescription(qtText(*row.reading.description));
     widget->setEnabled(initial.enabled);
     widget->setVisible(initial.visible);
     return widget;
@@ -116,6 +122,12 @@ QWidget* Form1::control(ControlId id) const
 {
     const auto slot = controlSlot(id);
     return slot ? m_controls[*slot] : nullptr;
+}
+
+QString Form1::caption(ControlId id) const
+{
+    const auto slot = controlSlot(id);
+    return slot && m_captions[*slot] ? m_captions[*slot]->caption() : QString();
 }
 
 void Form1::placeControls()

@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 
+class Captioned;
 class IntroductionPanel;
 class UniformSource;
 struct ControlRow;
@@ -23,17 +24,20 @@ public:
     Form1(UniformSource& source, std::string decimalSeparator, QWidget* parent = nullptr);
 
     QWidget* control(ControlId id) const;
+    // The caption a label or step button shows; empty for other controls. For tests and tools.
+    QString caption(ControlId id) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QWidget* createControl(const ControlRow& row);
+    QWidget* createControl(const ControlRow& row, Captioned*& captioned);
     void placeControls();
     void stepButtonClicked(int index);
 
     std::array<QWidget*, kControlCount> m_controls {};
+    std::array<Captioned*, kControlCount> m_captions {};
     IntroductionPanel* m_panel = nullptr;
     LayoutScale m_layout;
     QtFormSurface m_surface;

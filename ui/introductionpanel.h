@@ -11,10 +11,6 @@ class IntroductionPanel : public QWidget
 public:
     explicit IntroductionPanel(QWidget* parent);
 
-    // The introduction as text, for assistive technology.
-    static QString title();
-    static QString plainText();
-
     // What a double-click does; nothing once the panel is hidden.
     void requestReveal();
 

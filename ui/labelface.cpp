@@ -57,8 +57,7 @@ void paintBorder(QPainter& painter, const QWidget& widget, double zoom)
 
     painter.save();
     painter.resetTransform();
-    painter.scale(1.0 / ratio, 1.0 / ratio);
-    painter.translate(-origin.x() * ratio, -origin.y() * ratio);
+    paintInDevicePixels(painter, origin, ratio);
     const QColor colour = qtColour(kWindowText);
     painter.fillRect(QRect(left, top, right - left, width), colour);
     painter.fillRect(QRect(left, bottom - width, right - left, width), colour);

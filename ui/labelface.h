@@ -17,12 +17,10 @@ class LabelFace
 public:
     explicit LabelFace(const LabelStyle& style);
 
-    const LabelStyle& style() const { return m_style; }
     const QString& caption() const { return m_caption; }
     // Whether the caption changed.
     bool setCaption(const QString& caption);
     void setZoom(double zoom);
-    double zoom() const { return m_zoom; }
     const QFont& font() const { return m_font; }
 
     void paint(QPainter& painter, const QWidget& widget, bool enabled);

@@ -1,5 +1,6 @@
 #include "layoutscale.h"
 
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 
@@ -52,6 +53,12 @@ QRect LayoutScale::clientRect() const
 int LayoutScale::deviceLineWidth(double devicePixelRatio) const
 {
     return ::deviceLineWidth(m_scale * devicePixelRatio);
+}
+
+void paintInDevicePixels(QPainter& painter, QPoint origin, double devicePixelRatio)
+{
+    painter.scale(1.0 / devicePixelRatio, 1.0 / devicePixelRatio);
+    painter.translate(-origin.x() * devicePixelRatio, -origin.y() * devicePixelRatio);
 }
 
 QRect originalPixels(const TwipsRect& rect)

@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QSize>
 
+class QPainter;
+
 // Places the fixed layout in a window of any size: scaled uniformly by the largest factor that
 // fits, centred. At scale 1 without offset it is exactly 15 twips a pixel. Both edges of a
 // rectangle are mapped and rounded on their own, so neighbours stay flush at any scale.
@@ -36,6 +38,11 @@ private:
     double m_scale = 1.0;
     QPoint m_origin;
 };
+
+// Makes painter, which paints something whose top-left corner lies at origin in its window, paint
+// in the window's device pixels at the given device pixel ratio: one unit a device pixel, (0, 0)
+// the window's corner. Lines and borders are placed there by the rule of devicepixels.h.
+void paintInDevicePixels(QPainter& painter, QPoint origin, double devicePixelRatio);
 
 // The rectangle of a control at the window's original size, in pixels.
 QRect originalPixels(const TwipsRect& rect);

@@ -1,22 +1,15 @@
 #include "qtformsurface.h"
 
-#include "controllabel.h"
-#include "stepbutton.h"
+#include "captioned.h"
 
 #include <QString>
+#include <QWidget>
 #include <cassert>
 
-QString captionOf(const QWidget* control)
-{
-    if (const auto* button = qobject_cast<const StepButton*>(control))
-        return button->caption();
-    if (const auto* label = qobject_cast<const ControlLabel*>(control))
-        return label->caption();
-    return {};
-}
-
-QtFormSurface::QtFormSurface(const std::array<QWidget*, kControlCount>& controls)
+QtFormSurface::QtFormSurface(const std::array<QWidget*, kControlCount>& controls,
+    const std::array<Captioned*, kControlCount>& captions)
     : m_controls(controls)
+    , m_captions(captions)
 { }
 
 QWidget* QtFormSurface::control(ControlId id) const
@@ -28,15 +21,9 @@ QWidget* QtFormSurface::control(ControlId id) const
 
 void QtFormSurface::SetCaption(ControlId id, const std::string& text)
 {
-    const QString caption = QString::fromStdString(text);
-    QWidget* widget = control(id);
-    if (auto* button = qobject_cast<StepButton*>(widget)) {
-        button->setCaption(caption);
-        return;
-    }
-    auto* label = qobject_cast<ControlLabel*>(widget);
-    assert(label);
-    label->setCaption(caption);
+    const auto slot = controlSlot(id);
+    assert(slot && m_captions[*slot]);
+    m_captions[*slot]->setCaption(QString::fromStdString(text));
 }
 
 void QtFormSurface::SetEnabled(ControlId id, bool enabled)

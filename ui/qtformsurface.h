@@ -4,17 +4,16 @@
 
 #include <array>
 
-class QString;
+class Captioned;
 class QWidget;
 
-// The caption a label or step button shows; empty for other controls. For tests and tools.
-QString captionOf(const QWidget* control);
-
-// The logic's FormSurface over the real controls of Form1, addressed by their ControlId.
+// The logic's FormSurface over the real controls of Form1, addressed by their ControlId: every
+// control by its widget, the labels and step buttons also by their caption.
 class QtFormSurface : public FormSurface
 {
 public:
-    explicit QtFormSurface(const std::array<QWidget*, kControlCount>& controls);
+    QtFormSurface(const std::array<QWidget*, kControlCount>& controls,
+        const std::array<Captioned*, kControlCount>& captions);
 
     void SetCaption(ControlId id, const std::string& text) override;
     void SetEnabled(ControlId id, bool enabled) override;
@@ -32,4 +31,5 @@ private:
     QWidget* control(ControlId id) const;
 
     const std::array<QWidget*, kControlCount>& m_controls;
+    const std::array<Captioned*, kControlCount>& m_captions;
 };

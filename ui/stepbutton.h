@@ -1,5 +1,6 @@
 #pragma once
 
+#include "captioned.h"
 #include "labelface.h"
 
 #include <QAbstractButton>
@@ -8,15 +9,15 @@
 // the behaviour of a button. A click on an enabled one, or a screen reader's press, emits
 // clicked(); a disabled one greys its caption and takes neither. It takes no keyboard focus:
 // the window handles no key.
-class StepButton : public QAbstractButton
+class StepButton : public QAbstractButton, public Captioned
 {
     Q_OBJECT
 
 public:
     StepButton(const LabelStyle& style, QWidget* parent);
 
-    void setCaption(const QString& caption);
-    QString caption() const { return text(); }
+    void setCaption(const QString& caption) override;
+    QString caption() const override { return text(); }
     void setZoom(double zoom);
     // The font the caption is drawn in, fitted to the width. For tests.
     QFont paintedFont() { return m_face.fontFor(*this); }

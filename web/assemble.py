@@ -13,7 +13,7 @@ import json
 import pathlib
 import sys
 
-FACES = ("sans", "sansBold", "serifBold")
+from pagefaces import FACES
 
 
 def fail(message):

@@ -1,18 +1,45 @@
 // ueberlagerungssatz-pagetables: writes what the web page draws, as one JSON file, from the very
 // tables the desktop window is built from: the controls with their places, styles and initial
 // states, the circuit and the introduction with their texts sized for the faces the page embeds,
-// and for each face the characters the program can show in it. Runs at build time.
+// and for each face the characters the program can show in it. Runs at build time. Qt serves
+// only to read the fonts' metrics and to write JSON.
+//
+// The file's shape; lengths in pixels of the window at its original size unless said otherwise,
+// colours as "#rrggbb", texts UTF-8 with a carriage return as the only line break:
+//   title: the window's title
+//   client: { width, height }
+//   controls: one object per control, from the top of the stacking order down:
+//     slot (the number the module names it by), name ("clr(2)"), index (-1 for none),
+//     kind ("panel", "label", "stepButton" or "line"), caption, enabled, visible (the initial
+//     state), accessibleName and description (for screen readers; "" for none),
+//     rect { left, top, width, height } or, for a line, line { x1, y1, x2, y2 } and colour,
+//     and for labels and step buttons style { text, disabledText, pixelSize, bold, centred,
+//     border, borderColour, background (absent: see-through) }
+//   labelStretch: { substitute, narrowest }, per cent
+//   circuit: in its own logical units: { width, height, background, lineColour, sourceRadius,
+//     resistors [{ corners [4 points], lead1 [2], lead2 [2] }], sources [{ centre, symbol [2] }],
+//     wires [[points]], arrows [{ start, tip, base1, base2 }],
+//     texts [{ text, anchor, face, size, colour }] }
+//     where a point is { x, y, pixel [x, y] } (pixel: where lines through it start at the
+//     original size) and a size { em, horizontalScale, baselineBelowTop, baselineAboveBottom }
+//     at one pixel per logical unit
+//   introduction: in its own logical units: { width, height, background,
+//     bar { left, top, right, bottom, colour }, face, lines [{ top, x, text, role, size,
+//     colour }], title, plainText (paragraphs and list items on lines of their own) }
+//     where role is "title", "paragraph", "listNumber" or "continued"
+//   messages: { ignoredDraws, failed }: the page's console messages, with {hash}, {capacity}
+//     and {error} to fill in
+//   characters: { sans, sansBold, serifBold }: every character each face must hold
 
-#include "accessibility.h"
 #include "circuitshapes.h"
 #include "controlstate.h"
 #include "controltable.h"
 #include "exercise.h"
-#include "introductionpanel.h"
 #include "introductiontext.h"
 #include "randomsource.h"
 #include "recordingsurface.h"
 #include "textmetrics.h"
+#include "texts.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -45,6 +72,17 @@ const std::map<Face, const char*> kFaceKeys {
     { Face::SansBold, "sansBold" },
     { Face::SerifBold, "serifBold" },
 };
+
+QString shownText(TextId id)
+{
+    const std::string_view text = textFor(id);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString shownText(std::optional<TextId> id)
+{
+    return id ? shownText(*id) : QString();
+}
 
 QString colour(Rgb rgb)
 {
@@ -104,17 +142,16 @@ QJsonObject styleObject(const LabelStyle& style)
 
 QJsonObject controlObject(const ControlRow& row)
 {
-    const ControlState initial = initialControlState(row.id);
     QJsonObject object {
         { "slot", static_cast<int>(*controlSlot(row.id)) },
         { "name", QString::fromStdString(controlIdText(row.id)) },
         { "index", row.id.index },
         { "kind", kindName(row.kind) },
-        { "caption", QString::fromStdString(initial.caption) },
-        { "enabled", initial.enabled },
-        { "visible", initial.visible },
-        { "accessibleName", controlFixedName(row.id) },
-        { "description", controlDescription(row.id) },
+        { "caption", shownText(row.initial.caption) },
+        { "enabled", row.initial.enabled },
+        { "visible", row.initial.visible },
+        { "accessibleName", shownText(row.reading.name) },
+        { "description", shownText(row.reading.description) },
     };
     if (row.kind == ControlKind::Line) {
         const TwipsLine& l = row.line();
@@ -169,14 +206,29 @@ QJsonObject circuitObject(const std::map<Face, FaceProportions>& proportions)
         const Face face = t.bold ? Face::SansBold : Face::Sans;
         const TextSize size
             = cellTextSize(proportions.at(face), t.cellHeight, t.averageWidth, 1.0, 1.0);
-        texts.append(QJsonObject { { "text", QString::fromUtf8(t.text) },
-            { "anchor", point(t.anchor) }, { "face", kFaceKeys.at(face) },
-            { "size", sizeObject(size) }, { "colour", colour(t.colour) } });
+        texts.append(QJsonObject { { "text", shownText(t.text) }, { "anchor", point(t.anchor) },
+            { "face", kFaceKeys.at(face) }, { "size", sizeObject(size) },
+            { "colour", colour(t.colour) } });
     }
     return { { "width", kWidth }, { "height", kHeight }, { "background", colour(kBackground) },
         { "lineColour", colour(kLineColour) }, { "sourceRadius", kSourceRadius },
         { "resistors", resistors }, { "sources", sources }, { "wires", wires },
         { "arrows", arrows }, { "texts", texts } };
+}
+
+QString roleName(introduction::Role role)
+{
+    switch (role) {
+    case introduction::Role::Title:
+        return QStringLiteral("title");
+    case introduction::Role::Paragraph:
+        return QStringLiteral("paragraph");
+    case introduction::Role::ListNumber:
+        return QStringLiteral("listNumber");
+    case introduction::Role::Continued:
+        return QStringLiteral("continued");
+    }
+    return {};
 }
 
 QJsonObject introductionObject(const std::map<Face, FaceProportions>& proportions)
@@ -187,23 +239,31 @@ QJsonObject introductionObject(const std::map<Face, FaceProportions>& proportion
         const TextSize size = characterTextSize(
             proportions.at(Face::SerifBold), kTimesNewRomanBoldAverage, line.height, 1.0, 1.0);
         lines.append(QJsonObject { { "top", line.top }, { "x", line.x },
-            { "text", QString::fromUtf8(line.text) }, { "size", sizeObject(size) },
-            { "colour", colour(line.colour) } });
+            { "text", shownText(line.text) }, { "role", roleName(line.role) },
+            { "size", sizeObject(size) }, { "colour", colour(line.colour) } });
     }
     return { { "width", kWidth }, { "height", kHeight }, { "background", colour(kBackground) },
         { "bar",
             QJsonObject { { "left", kBarLeft }, { "top", kBarTop }, { "right", kBarRight },
                 { "bottom", kBarBottom }, { "colour", colour(kBarColour) } } },
         { "face", kFaceKeys.at(Face::SerifBold) }, { "lines", lines },
-        { "title", IntroductionPanel::title() }, { "plainText", IntroductionPanel::plainText() } };
+        { "title", QString::fromStdString(title()) },
+        { "plainText", QString::fromStdString(plainText()) } };
 }
+
+// Draws from the middle of the range, as many as asked for.
+class MiddleSource : public UniformSource
+{
+public:
+    double next() override { return 0.5; }
+};
 
 // Every caption the logic can give each control, by slot: one whole exercise and a new one, whose
 // captions differ from any other exercise's only in their digits.
 std::array<std::set<std::string>, kControlCount> captionsBySlot()
 {
     RecordingSurface surface;
-    ScriptedSource source(std::vector<double>(16, 0.5));
+    MiddleSource source;
     Exercise exercise(surface, source, ",");
     exercise.Form_Load();
     exercise.Picture1_DblClick();
@@ -237,9 +297,9 @@ QJsonObject charactersObject()
             face += QString::fromStdString(caption);
     }
     for (const circuit::Text& t : circuit::kTexts)
-        text[t.bold ? Face::SansBold : Face::Sans] += QString::fromUtf8(t.text);
+        text[t.bold ? Face::SansBold : Face::Sans] += shownText(t.text);
     for (const introduction::Line& line : introduction::kLines)
-        text[Face::SerifBold] += QString::fromUtf8(line.text);
+        text[Face::SerifBold] += shownText(line.text);
 
     QJsonObject object;
     for (auto& [face, characters] : text) {
@@ -308,7 +368,7 @@ int main(int argc, char** argv)
     for (const ControlRow& row : kControlTable)
         controls.append(controlObject(row));
     const QJsonObject tables {
-        { "title", QString::fromUtf8(kWindowTitle) },
+        { "title", shownText(TextId::WindowTitle) },
         { "client",
             QJsonObject { { "width", kClientWidthPixels }, { "height", kClientHeightPixels } } },
         { "controls", controls },
@@ -317,6 +377,9 @@ int main(int argc, char** argv)
                 { "substitute", kSubstituteStretch }, { "narrowest", kNarrowestLabelStretch } } },
         { "circuit", circuitObject(proportions) },
         { "introduction", introductionObject(proportions) },
+        { "messages",
+            QJsonObject { { "ignoredDraws", shownText(TextId::PageIgnoredDraws) },
+                { "failed", shownText(TextId::PageFailed) } } },
         { "characters", charactersObject() },
     };
 

@@ -15,7 +15,7 @@ import sys
 from fontTools import subset
 from fontTools.ttLib import TTFont
 
-FACES = ("sans", "sansBold", "serifBold")
+from pagefaces import FACES
 
 
 def fail(message):

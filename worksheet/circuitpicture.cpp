@@ -5,6 +5,7 @@
 #include "controltable.h"
 #include "drawingtext.h"
 #include "labelfont.h"
+#include "qttext.h"
 
 #include <QPainter>
 #include <QPolygonF>
@@ -64,7 +65,7 @@ void paintCircuitTexts(QPainter& painter)
             continue;
         drawCellText(painter, t.bold ? kCircuitFaceBold : kCircuitFace,
             QPointF(t.anchor.x, t.anchor.y), t.cellHeight, t.averageWidth, qtColour(t.colour),
-            QString::fromUtf8(t.text));
+            qtText(t.text));
     }
     painter.restore();
 }

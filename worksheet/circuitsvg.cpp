@@ -87,7 +87,7 @@ std::string texts()
         const double baseline = t.anchor.y * kTwipsPerUnitY - kArialDescent * em;
         out += "<text x=\"" + x(t.anchor) + "\" y=\"" + number(baseline) + "\" font-size=\""
             + number(em) + "\" fill=\"" + hex(t.colour) + "\""
-            + (t.bold ? " font-weight=\"bold\"" : "") + ">" + escapedMarkup(t.text) + "</text>\n";
+            + (t.bold ? " font-weight=\"bold\"" : "") + ">" + escapedMarkup(textFor(t.text)) + "</text>\n";
     }
     return out + "</g>\n";
 }

@@ -1,21 +1,23 @@
 #pragma once
 
-#include "circuitshapes.h"
+#include "texts.h"
 
+#include <array>
 #include <cstddef>
 #include <string_view>
 
 // The result table's headings and row names as the window's drawing writes them: "Schritt",
 // "I1/mA" .. "I3/mA" (columns 0..3) and "1", "2", "3", "Gesamt:" (rows 0..3).
-constexpr std::string_view tableHeading(int column)
+inline std::string_view tableHeading(int column)
 {
-    return circuit::kTexts[static_cast<std::size_t>(3 + column)].text;
+    constexpr std::array kHeadings { TextId::TableStep, TextId::TableI1, TextId::TableI2,
+        TextId::TableI3 };
+    return textFor(kHeadings[static_cast<std::size_t>(column)]);
 }
 
-constexpr std::string_view tableRowName(int row)
+inline std::string_view tableRowName(int row)
 {
-    return circuit::kTexts[static_cast<std::size_t>(7 + row)].text;
+    constexpr std::array kRows { TextId::TableRow1, TextId::TableRow2, TextId::TableRow3,
+        TextId::TableTotal };
+    return textFor(kRows[static_cast<std::size_t>(row)]);
 }
-
-static_assert(tableHeading(0) == "Schritt" && tableHeading(3) == "I3/mA");
-static_assert(tableRowName(0) == "1" && tableRowName(3) == "Gesamt:");

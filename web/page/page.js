@@ -402,7 +402,8 @@
         if (!match) return null;
         const draws = match[1].split(',').map(Number);
         if (draws.length > capacity || draws.some((d) => !(d >= 0 && d < 1))) {
-            console.error(`Überlagerungssatz: ignoring '${location.hash}': expected at most ${capacity} numbers in [0, 1)`);
+            console.error(tables.messages.ignoredDraws.replace('{hash}', location.hash)
+                .replace('{capacity}', String(capacity)));
             return null;
         }
         return draws;
@@ -445,7 +446,8 @@
                 panel.before(controlsLayer);
                 startModule()
                     .then(layout)
-                    .catch((error) => console.error(`Überlagerungssatz: ${error}`));
+                    .catch((error) => console.error(
+                        tables.messages.failed.replace('{error}', String(error))));
             });
         });
     });

@@ -55,11 +55,45 @@ inline constexpr std::array<ControlGroup, 11> kControlGroups { {
     { ControlName::cle, "cle", 3 },
 } };
 
-inline constexpr std::size_t kControlCount = 33;
+constexpr std::size_t membersOf(const ControlGroup& group)
+{
+    return group.count == 0 ? 1 : static_cast<std::size_t>(group.count);
+}
+
+inline constexpr std::size_t kControlCount = [] {
+    std::size_t total = 0;
+    for (const ControlGroup& group : kControlGroups)
+        total += membersOf(group);
+    return total;
+}();
+
+// How many controls a group has: 1 for an unindexed control.
+constexpr int membersOf(ControlName name)
+{
+    for (const ControlGroup& group : kControlGroups) {
+        if (group.name == name)
+            return static_cast<int>(membersOf(group));
+    }
+    return 0;
+}
 
 // Position of a control in a dense array of all controls, or nothing for an id that names no
 // control (an index outside its group, or an index on an unindexed control).
-std::optional<std::size_t> controlSlot(ControlId id);
+constexpr std::optional<std::size_t> controlSlot(ControlId id)
+{
+    std::size_t first = 0;
+    for (const ControlGroup& group : kControlGroups) {
+        if (group.name == id.name) {
+            if (group.count == 0)
+                return id.index == kNoIndex ? std::optional(first) : std::nullopt;
+            if (id.index < 0 || id.index >= group.count)
+                return std::nullopt;
+            return first + static_cast<std::size_t>(id.index);
+        }
+        first += membersOf(group);
+    }
+    return std::nullopt;
+}
 
 // The control whose slot is given; slot must be below kControlCount.
 ControlId controlAtSlot(std::size_t slot);

@@ -1,0 +1,14 @@
+#include "controlstate.h"
+
+#include "controltable.h"
+
+ControlState initialControlState(ControlId id)
+{
+    const InitialState& initial = controlRow(id).initial;
+    ControlState state;
+    if (initial.caption)
+        state.caption = textFor(*initial.caption);
+    state.enabled = initial.enabled;
+    state.visible = initial.visible;
+    return state;
+}

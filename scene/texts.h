@@ -1,0 +1,130 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+// Every text a person sees or hears in either edition, by what it is for. The wording lives in
+// one table per language; the rows of the control table, the drawings and the logic name a text
+// only by its TextId. A new text is one TextId here and one row in each table; a second language
+// is one more table of the same shape.
+
+enum class TextId {
+    WindowTitle,
+    ApplicationName,
+
+    // The step buttons Label1(0..4).
+    Schritt1,
+    Schritt2,
+    Schritt3,
+    Gesamt,
+    Wiederholen,
+
+    // What text1 says after each step: a heading, a carriage return, the instruction.
+    InstructionStep1,
+    InstructionStep2,
+    InstructionStep3,
+    InstructionTotal,
+
+    // Appended to the numbers of the value labels.
+    UnitKiloOhm,
+    UnitMilliAmpere,
+    UnitVolt,
+
+    // For screen readers: what a value label stands for, and what a visible cover means.
+    DescribeR0,
+    DescribeR1,
+    DescribeR2,
+    DescribeR3,
+    DescribeR4,
+    DescribeCurrentSource,
+    DescribeVoltageSource1,
+    DescribeVoltageSource2,
+    DescribeI1Step1,
+    DescribeI1Step2,
+    DescribeI1Step3,
+    DescribeI1Total,
+    DescribeI2Step1,
+    DescribeI2Step2,
+    DescribeI2Step3,
+    DescribeI2Total,
+    DescribeI3Step1,
+    DescribeI3Step2,
+    DescribeI3Step3,
+    DescribeI3Total,
+    DescribeInstruction,
+    CoverCurrentSource,
+    CoverVoltageSource1,
+    CoverVoltageSource2,
+
+    // The circuit drawing: the currents' names, the result table's headings, the numbers inside
+    // the voltage sources.
+    CircuitI1,
+    CircuitI2,
+    CircuitI3,
+    TableStep,
+    TableI1,
+    TableI2,
+    TableI3,
+    TableRow1,
+    TableRow2,
+    TableRow3,
+    TableTotal,
+    VoltageSourceNumber1,
+    VoltageSourceNumber2,
+
+    // The introduction, line by line as it is drawn.
+    IntroductionTitle,
+    IntroductionAbout1,
+    IntroductionAbout2,
+    IntroductionAbout3,
+    IntroductionAbout4,
+    IntroductionAbout5,
+    IntroductionAlgorithm1,
+    IntroductionAlgorithm2,
+    IntroductionAlgorithm3,
+    ListNumber1,
+    ListNumber2,
+    ListNumber3,
+    ChooseSource,
+    DeactivateOthers1,
+    DeactivateOthers2,
+    ComputeEffect,
+    NextSource,
+    AddPartialResults1,
+    AddPartialResults2,
+    IntroductionButtons1,
+    IntroductionButtons2,
+    IntroductionButtons3,
+    IntroductionButtons4,
+    StartRequest,
+
+    // The web page's messages on the browser's console; {hash}, {capacity} and {error} stand
+    // for what the page fills in.
+    PageIgnoredDraws,
+    PageFailed,
+};
+
+inline constexpr std::size_t kTextCount = static_cast<std::size_t>(TextId::PageFailed) + 1;
+
+struct TextRow
+{
+    TextId id;
+    std::string_view text; // UTF-8; a carriage return is the only line break
+};
+
+using TextTable = std::array<TextRow, kTextCount>;
+
+// Whether a table has one row per text, in the order of TextId, so that a text is found by its
+// number.
+constexpr bool hasEveryTextInOrder(const TextTable& table)
+{
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (table[i].id != static_cast<TextId>(i))
+            return false;
+    }
+    return true;
+}
+
+// The wording of a text in the program's language, German.
+std::string_view textFor(TextId id);

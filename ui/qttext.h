@@ -1,0 +1,12 @@
+#pragma once
+
+#include "texts.h"
+
+#include <QString>
+
+// A text of the text table as Qt takes it.
+inline QString qtText(TextId id)
+{
+    const std::string_view text = textFor(id);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
