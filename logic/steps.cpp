@@ -12,8 +12,8 @@ namespace {
 
 const ControlId kInstruction { ControlName::text1 };
 
-constexpr std::array<TextId, 4> kInstructions { TextId::InstructionStep1,
-    TextId::InstructionStep2, TextId::InstructionStep3, TextId::InstructionTotal };
+constexpr std::array<TextId, 4> kInstructions { TextId::InstructionStep1, TextId::InstructionStep2,
+    TextId::InstructionStep3, TextId::InstructionTotal };
 
 } // namespace
 
@@ -100,5 +100,6 @@ void Exercise::showRow(int row)
 
 void Exercise::showInstruction(int row)
 {
-    m_surface.SetCaption(kInstruction, std::string(textFor(kInstructions[static_cast<std::size_t>(row)])));
+    m_surface.SetCaption(
+        kInstruction, std::string(textFor(kInstructions[static_cast<std::size_t>(row)])));
 }
