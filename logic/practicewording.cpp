@@ -3,7 +3,7 @@
 #include "answer.h"
 #include "exercise.h"
 #include "numberformat.h"
-#include "practicetexts.h"
+#include "texts.h"
 
 #include <algorithm>
 
@@ -12,15 +12,15 @@ namespace {
 constexpr std::array<std::string_view, 3> kFieldNames { "I1", "I2", "I3" };
 
 // The rows of each worked solution, in the order they are shown.
-constexpr std::array<std::array<PracticeText, 5>, 4> kSolutionLines { {
-    { PracticeText::Step1I1, PracticeText::LoopResistance, PracticeText::Step1I2,
-        PracticeText::Step1I3, PracticeText::Step1WhyNotR0R1 },
-    { PracticeText::Step2I1, PracticeText::LoopResistance, PracticeText::Step2I2,
-        PracticeText::Step2I3, PracticeText::OpenSourceWhyNotR0R1 },
-    { PracticeText::Step3I1, PracticeText::LoopResistance, PracticeText::Step3I3,
-        PracticeText::Step3I2, PracticeText::OpenSourceWhyNotR0R1 },
-    { PracticeText::LoopResistance, PracticeText::TotalI1, PracticeText::TotalI2,
-        PracticeText::TotalI3, PracticeText::TotalWhyNotR0R1 },
+constexpr std::array<std::array<TextId, 5>, 4> kSolutionLines { {
+    { TextId::Step1I1, TextId::LoopResistance, TextId::Step1I2, TextId::Step1I3,
+        TextId::Step1WhyNotR0R1 },
+    { TextId::Step2I1, TextId::LoopResistance, TextId::Step2I2, TextId::Step2I3,
+        TextId::OpenSourceWhyNotR0R1 },
+    { TextId::Step3I1, TextId::LoopResistance, TextId::Step3I3, TextId::Step3I2,
+        TextId::OpenSourceWhyNotR0R1 },
+    { TextId::LoopResistance, TextId::TotalI1, TextId::TotalI2, TextId::TotalI3,
+        TextId::TotalWhyNotR0R1 },
 } };
 
 // A formula shows its minus as the typographic sign, the table's "-" would read as a hyphen.
@@ -35,18 +35,18 @@ std::string_view problemText(AnswerProblem problem)
 {
     switch (problem) {
     case AnswerProblem::Empty:
-        return practiceText(PracticeText::ParseEmpty);
+        return textFor(TextId::ParseEmpty);
     case AnswerProblem::GroupSeparator:
-        return practiceText(PracticeText::ParseGroupSeparator);
+        return textFor(TextId::ParseGroupSeparator);
     case AnswerProblem::TwoSeparators:
-        return practiceText(PracticeText::ParseTwoSeparators);
+        return textFor(TextId::ParseTwoSeparators);
     case AnswerProblem::Letters:
-        return practiceText(PracticeText::ParseLetters);
+        return textFor(TextId::ParseLetters);
     case AnswerProblem::None:
     case AnswerProblem::NotANumber:
         break;
     }
-    return practiceText(PracticeText::ParseNotANumber);
+    return textFor(TextId::ParseNotANumber);
 }
 
 std::string_view kindText(const FieldVerdict& verdict)
@@ -56,20 +56,20 @@ std::string_view kindText(const FieldVerdict& verdict)
     case AnswerKind::NotANumber:
         return problemText(verdict.problem);
     case AnswerKind::Sign:
-        return practiceText(PracticeText::KindSign);
+        return textFor(TextId::KindSign);
     case AnswerKind::Unit:
-        return practiceText(PracticeText::KindUnit);
+        return textFor(TextId::KindUnit);
     case AnswerKind::Divider:
-        return practiceText(PracticeText::KindDivider);
+        return textFor(TextId::KindDivider);
     case AnswerKind::Series:
-        return practiceText(PracticeText::KindSeries);
+        return textFor(TextId::KindSeries);
     case AnswerKind::Replacement:
-        return practiceText(PracticeText::KindReplacement);
+        return textFor(TextId::KindReplacement);
     case AnswerKind::Correct:
     case AnswerKind::Unknown:
         break;
     }
-    return practiceText(PracticeText::KindUnknown);
+    return textFor(TextId::KindUnknown);
 }
 
 } // namespace
@@ -102,8 +102,8 @@ std::string answerFieldName(int column, int row)
 {
     const std::string field(kFieldNames[static_cast<std::size_t>(column)]);
     if (row == 3)
-        return fillIn(practiceText(PracticeText::FieldNameInTotal), { { "Field", field } });
-    return fillIn(practiceText(PracticeText::FieldNameInStep),
+        return fillIn(textFor(TextId::FieldNameInTotal), { { "Field", field } });
+    return fillIn(textFor(TextId::FieldNameInStep),
         { { "Field", field }, { "Step", std::to_string(row + 1) } });
 }
 
@@ -124,14 +124,13 @@ std::string feedbackText(
         if (verdict.kind == AnswerKind::Correct)
             continue;
         allRight = false;
-        addLine(fillIn(practiceText(PracticeText::FieldPrefix),
-                    { { "Field", std::string(kFieldNames[c]) } })
+        addLine(fillIn(textFor(TextId::FieldPrefix), { { "Field", std::string(kFieldNames[c]) } })
             + std::string(kindText(verdict)));
     }
     if (allRight)
-        addLine(practiceText(PracticeText::AllRight));
+        addLine(textFor(TextId::AllRight));
     if (allNumbers && !matchesWithinTolerance(numbers[0] + numbers[1] + numbers[2], 0.0))
-        addLine(practiceText(PracticeText::NodeRuleReminder));
+        addLine(textFor(TextId::NodeRuleReminder));
     return text;
 }
 
@@ -159,10 +158,10 @@ std::string workedSolution(int row, const ExerciseValues& values, std::string_vi
         { "I3", fixed2(values.I3[r]) },
     };
     std::string text;
-    for (const PracticeText line : kSolutionLines[r]) {
+    for (const TextId line : kSolutionLines[r]) {
         if (!text.empty())
             text += '\r';
-        text += fillIn(practiceText(line), numbers);
+        text += fillIn(textFor(line), numbers);
     }
     return text;
 }

@@ -1,8 +1,8 @@
 #include "controlstate.h"
 #include "exercise.h"
 #include "formsurface.h"
-#include "practicetexts.h"
 #include "practicewording.h"
+#include "texts.h"
 
 #include <algorithm>
 #include <cassert>
@@ -120,7 +120,7 @@ void Exercise::Check_Click()
 void Exercise::Reveal_Click()
 {
     if (m_openRow)
-        closeRow(std::string(practiceText(PracticeText::Revealed)));
+        closeRow(std::string(textFor(TextId::Revealed)));
 }
 
 void Exercise::Mode_Click(ExerciseMode mode)

@@ -110,6 +110,87 @@ inline constexpr TextTable kGermanTexts { {
         "Überlagerungssatz: '{hash}' wird übergangen: erwartet sind höchstens {capacity} Zahlen "
         "in [0, 1)" },
     { TextId::PageFailed, "Überlagerungssatz: {error}" },
+
+    { TextId::ModeMenu, "Übung" },
+    { TextId::ModeDemonstration, "Vorführen" },
+    { TextId::ModePractice, "Selbst rechnen" },
+    { TextId::CheckButton, "Prüfen" },
+    { TextId::RevealButton, "Lösung zeigen" },
+    { TextId::FeedbackHeading, "Rückmeldung" },
+    { TextId::SolutionHeading, "Lösungsweg" },
+    { TextId::FieldNameInStep, "{Field} in Schritt {Step}, in Milliampere" },
+    { TextId::FieldNameInTotal, "{Field} gesamt, in Milliampere" },
+    { TextId::ParseEmpty, "Hier fehlt noch ein Wert." },
+    { TextId::ParseGroupSeparator,
+        "Bitte ohne Tausendertrennzeichen schreiben, zum Beispiel -2,59." },
+    { TextId::ParseTwoSeparators,
+        "Eine Zahl hat höchstens ein Dezimaltrennzeichen, ein Komma oder einen Punkt." },
+    { TextId::ParseLetters,
+        "Bitte nur eine Zahl eingeben, höchstens mit der Einheit mA dahinter, ohne andere "
+        "Buchstaben." },
+    { TextId::ParseNotANumber, "Das ist keine Zahl. Bitte eine Zahl wie -2,59 eingeben." },
+    { TextId::KindSign,
+        "Der Betrag stimmt, das Vorzeichen nicht: Jeder Strom zählt positiv, wenn er in den "
+        "oberen mittleren Knoten fließt." },
+    { TextId::KindUnit,
+        "Der Wert ist in Ampere angegeben. Gefragt ist der Strom in Milliampere: 1 A = 1000 mA." },
+    { TextId::KindDivider,
+        "Beim Stromteiler sind die Widerstände vertauscht: Durch jeden Zweig fließt der Anteil, "
+        "der zum Widerstand des anderen Zweiges gehört." },
+    { TextId::KindSeries,
+        "R0 und R1 gehören nicht in den Nenner: Sie liegen im Zweig der Stromquelle, nicht in der "
+        "Masche R2 + R3 + R4." },
+    { TextId::KindReplacement,
+        "Eine abgeschaltete Quelle ist falsch ersetzt: Eine Spannungsquelle wird durch einen "
+        "Kurzschluss ersetzt, eine Stromquelle durch eine Trennung." },
+    { TextId::KindUnknown,
+        "Dieser Wert passt zu keinem typischen Fehler. Rechnen Sie noch einmal nach, oder lassen "
+        "Sie sich die Lösung zeigen." },
+    { TextId::FieldPrefix, "{Field}: " },
+    { TextId::AllRight, "Richtig! Alle drei Ströme stimmen." },
+    { TextId::Revealed, "Die Lösung steht jetzt in der Tabelle, der Lösungsweg darunter." },
+    { TextId::NodeRuleReminder,
+        "Denken Sie an die Knotenregel: Am oberen mittleren Knoten gilt I1 + I2 + I3 = 0, Ihre "
+        "drei Werte ergeben zusammen aber nicht 0." },
+    { TextId::Step1I1, "I1 = Iq = {Iq} mA" },
+    { TextId::Step1I2,
+        "I2 = −Iq · R2 / (R2 + R3 + R4) = −{Iq} mA · {R2} kΩ / {S} kΩ = {I2} mA" },
+    { TextId::Step1I3,
+        "I3 = −Iq · (R3 + R4) / (R2 + R3 + R4) = −{Iq} mA · {R34} kΩ / {S} kΩ = {I3} mA" },
+    { TextId::Step1WhyNotR0R1,
+        "R0 und R1 kommen nicht vor: Sie liegen in Reihe mit der idealen Stromquelle, deren Strom "
+        "Iq sie nicht ändern." },
+    { TextId::LoopResistance, "R2 + R3 + R4 = {R2} kΩ + {R3} kΩ + {R4} kΩ = {S} kΩ" },
+    { TextId::Step2I1, "I1 = {I1} mA" },
+    { TextId::Step2I2, "I2 = −Uq1 / (R2 + R3 + R4) = −{Uq1} V / {S} kΩ = {I2} mA" },
+    { TextId::Step2I3, "I3 = Uq1 / (R2 + R3 + R4) = {Uq1} V / {S} kΩ = {I3} mA" },
+    { TextId::Step3I1, "I1 = {I1} mA" },
+    { TextId::Step3I3, "I3 = −Uq2 / (R2 + R3 + R4) = −{Uq2} V / {S} kΩ = {I3} mA" },
+    { TextId::Step3I2, "I2 = Uq2 / (R2 + R3 + R4) = {Uq2} V / {S} kΩ = {I2} mA" },
+    { TextId::OpenSourceWhyNotR0R1,
+        "R0 und R1 kommen nicht vor: Die Stromquelle ist durch eine Trennung ersetzt, ihr Zweig "
+        "führt keinen Strom, daher I1 = 0." },
+    { TextId::TotalI1,
+        "I1 = I1' + I1'' + I1''' = Iq + 0 + 0 = {Iq} mA + 0 mA + 0 mA = {I1} mA" },
+    { TextId::TotalI2,
+        "I2 = I2' + I2'' + I2''' = (−Iq · R2 − Uq1 + Uq2) / (R2 + R3 + R4) = (−{Iq} mA · {R2} kΩ "
+        "− {Uq1} V + {Uq2} V) / {S} kΩ = {I2} mA" },
+    { TextId::TotalI3,
+        "I3 = I3' + I3'' + I3''' = (−Iq · (R3 + R4) + Uq1 − Uq2) / (R2 + R3 + R4) = (−{Iq} mA · "
+        "{R34} kΩ + {Uq1} V − {Uq2} V) / {S} kΩ = {I3} mA" },
+    { TextId::TotalWhyNotR0R1,
+        "R0 und R1 kommen in keinem Schritt vor: Im ersten liegen sie in Reihe mit der idealen "
+        "Stromquelle, im zweiten und dritten in ihrem getrennten Zweig." },
+
+    { TextId::CodeUnknownCharacter,
+        "Der Code enthält ein unzulässiges Zeichen: erlaubt sind 0 bis 9 und A bis Z außer U." },
+    { TextId::CodeWrongLength,
+        "Ein Code hat sieben Zeichen, zum Beispiel 042Z-CWE." },
+    { TextId::CodeWrongCheckCharacter,
+        "Das Prüfzeichen am Ende passt nicht: ein Zeichen ist wohl vertippt oder vertauscht." },
+    { TextId::CodeNumberOutOfRange,
+        "Zu diesem Code gibt es keine Aufgabe." },
+    { TextId::CodeLabel, "Code" },
 } };
 // clang-format on
 

@@ -103,9 +103,62 @@ enum class TextId {
     // for what the page fills in.
     PageIgnoredDraws,
     PageFailed,
+
+    // The self-check mode: its menu, buttons and panel, the screen-reader names of the answer
+    // fields, the messages on what was typed, one feedback per kind of mistake, and the
+    // worked-solution lines, whose {Name} stands for a number the exercise fills in.
+
+    ModeMenu,
+    ModeDemonstration,
+    ModePractice,
+    CheckButton,
+    RevealButton,
+    FeedbackHeading,
+    SolutionHeading,
+    FieldNameInStep, // {Field} {Step}
+    FieldNameInTotal, // {Field}
+    ParseEmpty,
+    ParseGroupSeparator,
+    ParseTwoSeparators,
+    ParseLetters,
+    ParseNotANumber,
+    KindSign,
+    KindUnit,
+    KindDivider,
+    KindSeries,
+    KindReplacement,
+    KindUnknown,
+    FieldPrefix, // {Field}
+    AllRight,
+    Revealed,
+    NodeRuleReminder,
+    Step1I1,
+    Step1I2,
+    Step1I3,
+    Step1WhyNotR0R1,
+    LoopResistance,
+    Step2I1,
+    Step2I2,
+    Step2I3,
+    Step3I1,
+    Step3I3,
+    Step3I2,
+    OpenSourceWhyNotR0R1,
+    TotalI1,
+    TotalI2,
+    TotalI3,
+    TotalWhyNotR0R1,
+
+    // What the program says about a code that names no exercise, one text per problem, and the
+    // word before a code wherever one is shown: "Code 042Z-CWE".
+    CodeUnknownCharacter,
+    CodeWrongLength,
+    CodeWrongCheckCharacter,
+    CodeNumberOutOfRange,
+    CodeLabel,
 };
 
-inline constexpr std::size_t kTextCount = static_cast<std::size_t>(TextId::PageFailed) + 1;
+inline constexpr std::size_t kTextCount = static_cast<std::size_t>(TextId::CodeLabel) + 1;
 
 struct TextRow
 {

@@ -149,10 +149,12 @@ INSTANTIATE_TEST_SUITE_P(ExerciseCode, BadCodes, testing::ValuesIn(kBadCodes),
 
 TEST(ExerciseCode, EveryProblemHasAMessageOfItsOwn)
 {
-    for (std::size_t i = 0; i < kCodeProblemTexts.size(); ++i) {
-        EXPECT_FALSE(kCodeProblemTexts[i].empty());
+    constexpr std::array kProblems { CodeProblem::UnknownCharacter, CodeProblem::WrongLength,
+        CodeProblem::WrongCheckCharacter, CodeProblem::NumberOutOfRange };
+    for (std::size_t i = 0; i < kProblems.size(); ++i) {
+        EXPECT_FALSE(codeProblemText(kProblems[i]).empty());
         for (std::size_t j = 0; j < i; ++j)
-            EXPECT_NE(kCodeProblemTexts[i], kCodeProblemTexts[j]);
+            EXPECT_NE(codeProblemText(kProblems[i]), codeProblemText(kProblems[j]));
     }
 }
 

@@ -110,7 +110,7 @@ bool deliver(Exercise& exercise, const RecordingSurface& surface, const ReplayEv
 // The line --codes adds after the calls of a new exercise.
 std::string codeLine(const Exercise& exercise)
 {
-    return std::string(kCodeLabel) + ' ' + exerciseCode(*exercise.key()) + '\n';
+    return std::string(textFor(TextId::CodeLabel)) + ' ' + exerciseCode(*exercise.key()) + '\n';
 }
 
 } // namespace

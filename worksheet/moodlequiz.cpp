@@ -62,7 +62,7 @@ std::string pictureName(const SheetExercise& exercise)
 
 std::string questionHtml(const SheetExercise& exercise)
 {
-    std::string html = "<p>" + escapedMarkup(std::string(kCodeLabel) + " " + exercise.code)
+    std::string html = "<p>" + escapedMarkup(std::string(textFor(TextId::CodeLabel)) + " " + exercise.code)
         + "</p>\n<p><img src=\"@@PLUGINFILE@@/" + escapedMarkup(pictureName(exercise)) + "\" alt=\""
         + escapedMarkup(sheettexts::kPictureText) + "\"></p>\n<p>"
         + escapedMarkup(sheettexts::kQuizTask) + "</p>\n<ol>\n";

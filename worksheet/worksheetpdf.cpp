@@ -162,7 +162,7 @@ public:
         m_painter.drawText(line, Qt::AlignLeft | Qt::AlignTop,
             text(word) + QLatin1Char(' ') + QString::number(number));
         m_painter.drawText(line, Qt::AlignRight | Qt::AlignTop,
-            text(kCodeLabel) + QLatin1Char(' ') + QString::fromStdString(exercise.code));
+            text(textFor(TextId::CodeLabel)) + QLatin1Char(' ') + QString::fromStdString(exercise.code));
     }
 
     void exercise(double top, int number, const SheetExercise& exercise)
