@@ -275,6 +275,8 @@ INSTANTIATE_TEST_SUITE_P(Arguments, WorksheetToolRefuses,
             "nicht zusammen" },
         Refused {
             "OutputTwice", { "--count", "2", "--output", "OUT", "--output", "OUT" }, "doppelt" },
+        Refused { "QuizOverTheSheet", { "--count", "2", "--output", "OUT", "--moodle", "OUT" },
+            "dieselbe Datei" },
         Refused { "EmptyOutput", { "--count", "2", "--output", "" }, "Dateiname fehlt" },
         Refused {
             "UnknownOption", { "--count", "2", "--output", "OUT", "--farbe" }, "\"--farbe\"" },
@@ -287,12 +289,14 @@ TEST_F(WorksheetTool, AnOutputItCannotWriteIsStatusOneAndLeavesNothingBehind)
     fs::create_directory(m_folder / "blatt.pdf");
     const std::vector<fs::path> places { m_folder / "fehlt" / "blatt.pdf", m_folder / "blatt.pdf" };
     for (const fs::path& place : places) {
-        const ProcessResult r = tool({ "--count", "2", "--output", place.string() });
-        EXPECT_EQ(r.exitCode, 1) << place;
-        EXPECT_NE(r.err.find("ueberlagerungssatz-arbeitsblatt: Die Datei " + place.string()),
-            std::string::npos)
-            << r.err;
-        EXPECT_EQ(folderContents(), std::set<std::string> { "blatt.pdf" }) << place;
+        for (const char* option : { "--output", "--moodle" }) {
+            const ProcessResult r = tool({ "--count", "2", option, place.string() });
+            EXPECT_EQ(r.exitCode, 1) << place;
+            EXPECT_NE(r.err.find("ueberlagerungssatz-arbeitsblatt: Die Datei " + place.string()),
+                std::string::npos)
+                << r.err;
+            EXPECT_EQ(folderContents(), std::set<std::string> { "blatt.pdf" }) << place;
+        }
     }
     EXPECT_TRUE(fs::is_empty(m_folder / "blatt.pdf"));
 }

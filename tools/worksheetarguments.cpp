@@ -102,5 +102,7 @@ std::variant<WorksheetArguments, std::string> parseWorksheetArguments(
         return "Es fehlen die Aufgaben: --count N oder --codes CODE,CODE,...";
     if (!parsed.output && !parsed.moodle)
         return "Es fehlt die Ausgabe: --output DATEI.pdf oder --moodle DATEI.xml";
+    if (parsed.output == parsed.moodle)
+        return "--output und --moodle nennen dieselbe Datei.";
     return parsed;
 }

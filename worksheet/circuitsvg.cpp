@@ -3,6 +3,7 @@
 #include "circuitarea.h"
 #include "controltable.h"
 #include "textmarkup.h"
+#include "textmetrics.h"
 
 #include <charconv>
 #include <cstdio>
@@ -11,16 +12,16 @@ namespace {
 
 using namespace circuit;
 
-// Arial's ascent and descent per em: a cell height is their sum.
-constexpr double kArialAscent = 1854.0 / 2048;
-constexpr double kArialDescent = 434.0 / 2048;
+// Arial's design proportions: ascent, descent and classic average width per em. The picture
+// names the face and cannot measure it, so its texts are sized for these.
+constexpr FaceProportions kArial { 1854.0 / 2048, 434.0 / 2048, 904.0 / 2048 };
 
 // With a decimal point whatever the process's C locale.
-std::string number(double value)
+std::string number(double value, int decimals = 1)
 {
     char text[32];
     const auto end
-        = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 1).ptr;
+        = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals).ptr;
     return std::string(text, end);
 }
 
@@ -76,18 +77,21 @@ std::string shapes()
     return out + "</g>\n";
 }
 
-// The circuit's own texts, each condensed to the drawing's average character width.
+// The circuit's own texts, sized by the window's rule for them: cell height and average
+// character width, condensed as the drawing's two scales make them.
 std::string texts()
 {
     std::string out = "<g font-family=\"Arial, 'Liberation Sans', sans-serif\">\n";
     for (const Text& t : kTexts) {
         if (t.anchor.x * kTwipsPerUnitX > kCircuitArea.left + kCircuitArea.width)
             continue;
-        const double em = t.cellHeight * kTwipsPerUnitY / (kArialAscent + kArialDescent);
-        const double baseline = t.anchor.y * kTwipsPerUnitY - kArialDescent * em;
-        out += "<text x=\"" + x(t.anchor) + "\" y=\"" + number(baseline) + "\" font-size=\""
-            + number(em) + "\" fill=\"" + hex(t.colour) + "\""
-            + (t.bold ? " font-weight=\"bold\"" : "") + ">" + escapedMarkup(textFor(t.text)) + "</text>\n";
+        const TextSize size
+            = cellTextSize(kArial, t.cellHeight, t.averageWidth, kTwipsPerUnitX, kTwipsPerUnitY);
+        const double baseline = t.anchor.y * kTwipsPerUnitY - size.baselineAboveBottom;
+        out += "<text transform=\"translate(" + x(t.anchor) + " " + number(baseline) + ") scale("
+            + number(size.horizontalScale, 4) + " 1)\" font-size=\"" + number(size.em)
+            + "\" fill=\"" + hex(t.colour) + "\"" + (t.bold ? " font-weight=\"bold\"" : "") + ">"
+            + escapedMarkup(textFor(t.text)) + "</text>\n";
     }
     return out + "</g>\n";
 }
@@ -97,7 +101,7 @@ std::string valueLabel(ControlId id, const std::string& caption)
     const ControlRow& row = controlRow(id);
     const TwipsRect& r = row.rect();
     const double em = labelPixelSize(*row.style) * kTwipsPerPixel;
-    return "<text x=\"" + number(r.left) + "\" y=\"" + number(r.top + kArialAscent * em)
+    return "<text x=\"" + number(r.left) + "\" y=\"" + number(r.top + kArial.ascent * em)
         + "\" font-size=\"" + number(em) + "\" fill=\"" + hex(row.style->text) + "\">"
         + escapedMarkup(caption) + "</text>\n";
 }
