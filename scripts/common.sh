@@ -20,7 +20,8 @@ PACKAGES=(
 # metric-compatible faces, a headless X server with the accessibility bus for the screen-reader
 # test, the X utilities that read the window's class and pixels, the German locale the
 # screen-reader test runs the program in, strace for the test that nothing is written, the
-# desktop validators, dpkg-shlibdeps and file for the package, and shellcheck for the scripts.
+# desktop validators, dpkg-shlibdeps and file for the package, shellcheck for the scripts and
+# clang-format for the layout of the C++ files.
 TEST_PACKAGES=(
     libgtest-dev
     fonts-dejavu-core
@@ -38,6 +39,7 @@ TEST_PACKAGES=(
     dpkg-dev
     file
     shellcheck
+    clang-format
 )
 
 missing_packages() {

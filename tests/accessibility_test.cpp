@@ -4,9 +4,9 @@
 #include "windowfixture.h"
 
 #include <QAbstractButton>
-#include <QTest>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
 
