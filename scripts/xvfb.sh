@@ -5,6 +5,10 @@
 # server stopped.
 # The server picks its display number itself (-displayfd): it binds the number's abstract socket,
 # which no two servers can hold at once, so servers started side by side never share a number.
+# It never resets (-noreset): by default a server resets when its last client leaves, and drops
+# the connection a client is just setting up, silently; a test's first client (the wait below, the
+# accessibility bus launcher) leaving as the program connects would leave the program without a
+# display.
 # stop_xvfb stops the server and waits until it is gone: a server still shutting down removes the
 # socket file of its number, which the next server may already have taken over.
 
@@ -13,7 +17,7 @@ start_xvfb() {
     shift
     : >"$folder/display"
     exec 3<>"$folder/display"
-    Xvfb -displayfd 3 "$@" -screen 0 800x600x24 -nolisten tcp >"$folder/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -noreset "$@" -screen 0 800x600x24 -nolisten tcp >"$folder/xvfb.log" 2>&1 &
     # shellcheck disable=SC2034 # for the caller, which stops the server
     xvfb_pid=$!
     exec 3>&-
