@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the scripts, builds with warnings as errors, and runs every
-# test headless: once in the release configuration with the distribution's hardening and the web
-# edition in Chromium, once more with AddressSanitizer, UndefinedBehaviorSanitizer and leak
-# checking.
+# Installs what is missing, checks the scripts and the layout of the C++ files, builds with
+# warnings as errors, and runs every test headless: once in the release configuration with the
+# distribution's hardening and the web edition in Chromium, once more with AddressSanitizer,
+# UndefinedBehaviorSanitizer and leak checking.
 # shellcheck source=scripts/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/common.sh"
 
@@ -12,6 +12,8 @@ install_npm_packages
 ensure_utf8_locale de_DE
 
 shellcheck "$ROOT"/*.sh "$ROOT"/.ci/run "$ROOT"/scripts/*.sh "$ROOT"/tests/*.sh
+# Every tracked C++ file laid out as the committed .clang-format says.
+git -C "$ROOT" ls-files -z '*.cpp' '*.h' | (cd "$ROOT" && xargs -0 clang-format --dry-run --Werror)
 
 configure_and_build "$ROOT/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DUEBERLAGERUNG_WERROR=ON \
     -DUEBERLAGERUNG_WEB=ON

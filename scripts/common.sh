@@ -21,8 +21,9 @@ PACKAGES=(
 # metric-compatible faces, a headless X server with the accessibility bus for the screen-reader
 # test, the X utilities that read the window's class and pixels, the German locale the
 # screen-reader test runs the program in, strace for the test that nothing is written, the
-# desktop validators, dpkg-shlibdeps and file for the package, shellcheck for the scripts, and
-# poppler's tools that read the worksheets back as text and pixels.
+# desktop validators, dpkg-shlibdeps and file for the package, shellcheck for the scripts,
+# clang-format for the layout of the C++ files, and poppler's tools that read the worksheets back
+# as text and pixels.
 TEST_PACKAGES=(
     libgtest-dev
     fonts-dejavu-core
@@ -41,6 +42,7 @@ TEST_PACKAGES=(
     file
     shellcheck
     poppler-utils
+    clang-format
 )
 
 missing_packages() {

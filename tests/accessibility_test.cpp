@@ -3,9 +3,9 @@
 #include "windowfixture.h"
 
 #include <QAbstractButton>
-#include <QTest>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
 

@@ -59,5 +59,11 @@ if ! /usr/bin/python3 "$here/atspi_exercise.py"; then
     cat "$runtime/program.log" >&2
     echo "--- what Xvfb on $DISPLAY printed:" >&2
     cat "$runtime/xvfb.log" >&2
+    if kill -0 "$xvfb_pid" 2>/dev/null; then
+        echo "--- Xvfb still runs; xdpyinfo on $DISPLAY: $(xdpyinfo 2>&1 | head -n 1)" >&2
+    else
+        wait "$xvfb_pid" && status=0 || status=$?
+        echo "--- Xvfb has ended, with status $status" >&2
+    fi
     exit 1
 fi

@@ -39,4 +39,4 @@ SCHEME
 start_xvfb "$work"
 XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5 XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work" \
     QT_QPA_PLATFORM=xcb EXPECT_DARK_DESKTOP=1 \
-    "$tests" --gtest_filter='Look.UnderTheDesktopsOwnScheme*'
+    "$here/gtest_filtered.sh" "$tests" 'Look.UnderTheDesktopsOwnScheme*'

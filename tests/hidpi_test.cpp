@@ -1,6 +1,6 @@
 #include "circuitshapes.h"
-#include "pixelprobes.h"
 #include "controltable.h"
+#include "pixelprobes.h"
 #include "scripteddraws.h"
 #include "windowfixture.h"
 

@@ -9,9 +9,11 @@ failed=0
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
 
-# An X display number no server uses: the first without a socket.
-unused=99
-while [ -e "/tmp/.X11-unix/X$unused" ]; do
+# An X display number no server uses, far above those servers pick for themselves (from 0 up,
+# -displayfd) or are given by custom (99 and round it), so none can appear on it while the
+# program tries it: the first with neither a socket file nor an abstract socket.
+unused=60000
+while [ -e "/tmp/.X11-unix/X$unused" ] || grep -q "/tmp/.X11-unix/X$unused\$" /proc/net/unix; do
     unused=$((unused + 1))
 done
 

@@ -49,7 +49,9 @@ export async function openPage(browser, url, { locale = 'de-DE', width = 622, he
     await session.send('Emulation.setLocaleOverride', { locale });
     await page.setViewport({ width, height, deviceScaleFactor });
     await page.goto(url);
+    // The controls join the document only after the introduction's first frame: until then
+    // there is no caption to wait for, which must not count as an empty one.
     await page.waitForFunction(
-        () => document.querySelector('[data-control="cle(0)"]')?.textContent !== '');
+        () => Boolean(document.querySelector('[data-control="cle(0)"]')?.textContent));
     return { page, errors };
 }

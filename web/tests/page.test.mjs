@@ -118,7 +118,7 @@ test('the page is the German window, and asks for nothing but its own file', asy
     page.on('request', (request) => requests.push(request.url()));
     await page.goto(pageUrl(process.env.PAGE_HTML));
     await page.waitForFunction(
-        () => document.querySelector('[data-control="cle(0)"]')?.textContent !== '');
+        () => Boolean(document.querySelector('[data-control="cle(0)"]')?.textContent));
     assert.equal(await page.title(), tables.title);
     assert.equal(await page.$eval('html', (html) => html.lang), 'de');
     assert.deepEqual(requests.filter((url) => !url.startsWith('data:') && !url.startsWith('blob:')),
