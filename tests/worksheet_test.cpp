@@ -147,6 +147,18 @@ TEST_F(WorksheetTool, SheetAndSolutionShowEveryCodeValueAndTableEntry)
             EXPECT_NE(at, std::string::npos) << e.code << ": " << row << "\n" << solutions;
         }
     }
+    // Every step of every exercise explains itself, the worked example's first step as a student
+    // would write it out.
+    const std::string compactSolutions = withoutSpaces(solutions);
+    EXPECT_NE(compactSolutions.find(withoutSpaces(
+                  "I2 = −Iq · R2 / (R2 + R3 + R4) = −12 mA · 2,2 kΩ / 10,2 kΩ = −2,59 mA")),
+        std::string::npos)
+        << solutions;
+    std::size_t explanations = 0;
+    for (std::size_t at = solutions.find("R0 und R1"); at != std::string::npos;
+         at = solutions.find("R0 und R1", at + 1))
+        ++explanations;
+    EXPECT_EQ(explanations, 4 * exercises.size());
     // The sheet leaves its tables empty.
     EXPECT_EQ(sheet.find("-2,59"), std::string::npos);
     EXPECT_NE(sheet.find("1. Schritt:"), std::string::npos);

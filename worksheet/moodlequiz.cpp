@@ -5,7 +5,6 @@
 #include "sheettexts.h"
 #include "tableheadings.h"
 #include "textmarkup.h"
-#include "workedsolution.h"
 
 #include <algorithm>
 #include <charconv>
@@ -62,7 +61,8 @@ std::string pictureName(const SheetExercise& exercise)
 
 std::string questionHtml(const SheetExercise& exercise)
 {
-    std::string html = "<p>" + escapedMarkup(std::string(textFor(TextId::CodeLabel)) + " " + exercise.code)
+    std::string html = "<p>"
+        + escapedMarkup(std::string(textFor(TextId::CodeLabel)) + " " + exercise.code)
         + "</p>\n<p><img src=\"@@PLUGINFILE@@/" + escapedMarkup(pictureName(exercise)) + "\" alt=\""
         + escapedMarkup(sheettexts::kPictureText) + "\"></p>\n<p>"
         + escapedMarkup(sheettexts::kQuizTask) + "</p>\n<ol>\n";
@@ -85,7 +85,8 @@ std::string feedbackHtml(const SheetExercise& exercise)
 {
     std::string html;
     for (int step = 0; step < 4; ++step) {
-        std::string worked = escapedMarkup(workedSolution(exercise, step));
+        std::string worked
+            = escapedMarkup(exercise.workedSolutions[static_cast<std::size_t>(step)]);
         for (std::size_t at = worked.find('\r'); at != std::string::npos; at = worked.find('\r'))
             worked.replace(at, 1, "<br>");
         const std::string& instruction = exercise.instructions[static_cast<std::size_t>(step)];

@@ -1,5 +1,6 @@
 #include "sheetexercise.h"
 
+#include "practicewording.h"
 #include "randomsource.h"
 #include "recordingsurface.h"
 
@@ -30,5 +31,8 @@ SheetExercise solvedExercise(const ExerciseKey& key, const std::string& decimalS
                 = surface.caption({ kColumns[column], row });
     }
     sheet.values = exercise.values();
+    for (std::size_t step = 0; step < sheet.workedSolutions.size(); ++step)
+        sheet.workedSolutions[step]
+            = workedSolution(static_cast<int>(step), sheet.values, decimalSeparator);
     return sheet;
 }

@@ -16,6 +16,8 @@ struct SheetExercise
     std::array<std::string, 3> sources; // "12 mA", "10 V", "5 V"
     std::array<std::array<std::string, 3>, 4> table; // rows 1, 2, 3, total; columns I1, I2, I3
     std::array<std::string, 4> instructions; // the red text of each step, lines split by '\r'
+    // The worked solution of each step as the self-check mode shows it, lines split by '\r'.
+    std::array<std::string, 4> workedSolutions;
     ExerciseValues values; // after the total
 };
 

@@ -8,7 +8,6 @@
 #include "sheettexts.h"
 #include "tableheadings.h"
 #include "wholefile.h"
-#include "workedsolution.h"
 
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -162,7 +161,8 @@ public:
         m_painter.drawText(line, Qt::AlignLeft | Qt::AlignTop,
             text(word) + QLatin1Char(' ') + QString::number(number));
         m_painter.drawText(line, Qt::AlignRight | Qt::AlignTop,
-            text(textFor(TextId::CodeLabel)) + QLatin1Char(' ') + QString::fromStdString(exercise.code));
+            text(textFor(TextId::CodeLabel)) + QLatin1Char(' ')
+                + QString::fromStdString(exercise.code));
     }
 
     void exercise(double top, int number, const SheetExercise& exercise)
@@ -188,8 +188,9 @@ public:
         for (int step = 0; step < 4; ++step) {
             height += paragraphHeight(
                 m_painter, sheetFont(kBodySize, true), kContentWidth, stepHeading(exercise, step));
-            const QString body = QString::fromStdString(workedSolution(exercise, step))
-                                     .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+            const QString body
+                = QString::fromStdString(exercise.workedSolutions[static_cast<std::size_t>(step)])
+                      .replace(QLatin1Char('\r'), QLatin1Char('\n'));
             if (!body.isEmpty())
                 height += paragraphHeight(m_painter, sheetFont(kBodySize), kContentWidth, body);
             height += kParagraphGap;
@@ -204,8 +205,9 @@ public:
         y += paintTable(m_painter, kMargin, y, &exercise) + 40;
         m_painter.setPen(Qt::black);
         for (int step = 0; step < 4; ++step) {
-            const QString body = QString::fromStdString(workedSolution(exercise, step))
-                                     .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+            const QString body
+                = QString::fromStdString(exercise.workedSolutions[static_cast<std::size_t>(step)])
+                      .replace(QLatin1Char('\r'), QLatin1Char('\n'));
             y += paintStepText(m_painter, y, stepHeading(exercise, step), body, kContentWidth)
                 + kParagraphGap;
         }

@@ -1,6 +1,0 @@
-#include "workedsolution.h"
-
-std::string workedSolution(const SheetExercise& /*exercise*/, int /*step*/)
-{
-    return {};
-}
