@@ -54,11 +54,31 @@ Form1::Form1(UniformSource& source, std::string decimalSeparator, QWidget* paren
     resize(initial);
     setAttribute(Qt::WA_OpaquePaintEvent);
 
-    // Each new control goes below the ones before it, so the table's order is the stacking order.
+    // At first the introduction is all there is to see, and it covers every other control. Those
+    // are made once the event loop runs, after the window has been mapped, and the load event
+    // runs with them: the window appears as early as a bare one, and the font database that the
+    // labels open (and the introduction's first paint would) loads while the server maps it. The
+    // call is queued ahead of the first expose and of any question from a screen reader, so both
+    // find every control; whatever asks for a control sooner gets them made at once.
     for (const ControlRow& row : kControlTable) {
-        QWidget* widget = createControl(row);
+        if (row.kind == ControlKind::Panel)
+            m_controls[*controlSlot(row.id)] = createControl(row);
+    }
+    placeControls();
+    QMetaObject::invokeMethod(this, &Form1::createCoveredControls, Qt::QueuedConnection);
+}
+
+void Form1::createCoveredControls()
+{
+    if (m_coveredControlsCreated)
+        return;
+    m_coveredControlsCreated = true;
+    // Each control goes below the ones before it, so the table's order is the stacking order.
+    for (const ControlRow& row : kControlTable) {
+        QWidget*& widget = m_controls[*controlSlot(row.id)];
+        if (widget == nullptr)
+            widget = createControl(row);
         widget->lower();
-        m_controls[*controlSlot(row.id)] = widget;
     }
     placeControls();
 
@@ -72,8 +92,10 @@ QWidget* Form1::createControl(const ControlRow& row)
     switch (row.kind) {
     case ControlKind::Panel:
         m_panel = new IntroductionPanel(this);
-        connect(m_panel, &IntroductionPanel::revealRequested, this,
-            [this] { m_exercise.Picture1_DblClick(); });
+        connect(m_panel, &IntroductionPanel::revealRequested, this, [this] {
+            createCoveredControls();
+            m_exercise.Picture1_DblClick();
+        });
         widget = m_panel;
         break;
     case ControlKind::Label: {
@@ -114,6 +136,8 @@ void Form1::stepButtonClicked(int index)
 
 QWidget* Form1::control(ControlId id) const
 {
+    // Making the covered controls changes nothing anyone can see.
+    const_cast<Form1*>(this)->createCoveredControls();
     const auto slot = controlSlot(id);
     return slot ? m_controls[*slot] : nullptr;
 }
@@ -121,7 +145,9 @@ QWidget* Form1::control(ControlId id) const
 void Form1::placeControls()
 {
     for (const ControlRow& row : kControlTable) {
-        QWidget* widget = control(row.id);
+        QWidget* widget = m_controls[*controlSlot(row.id)];
+        if (widget == nullptr)
+            continue;
         switch (row.kind) {
         case ControlKind::Line:
             static_cast<ControlLine*>(widget)->setLine(m_layout.map(row.line()), m_layout.scale());
