@@ -14,6 +14,14 @@
 // introduction, does not count. Started before the program, the timer pays none of the program's
 // own start-up, so what the program does before or after its window maps counts the same.
 //
+// Why the map alone misleads: Qt maps a window in show() and paints it only when the server's
+// expose event comes back, so whatever the first frame needs that is not done yet (opening the
+// font database, rendering the glyphs) falls between the two. A bare window does it after the
+// map, a window that measures its fonts while it is built does it before: their maps can lie
+// 10 ms apart while their frames reach the screen together. And on Xvfb a mapped window that has
+// not painted shows the black root, so a probe that waits only for dark pixels where the bar will
+// be stops at the map.
+//
 // Beside it, the main thread's time on a CPU when the window maps and when the introduction is
 // drawn tells computing from waiting, and the times of the map and of a first painted pixel in the
 // window's corner show where the time goes. The corner pixel is not the measure: a window whose
