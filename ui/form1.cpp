@@ -55,11 +55,11 @@ Form1::Form1(UniformSource& source, std::string decimalSeparator, QWidget* paren
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     // At first the introduction is all there is to see, and it covers every other control. Those
-    // are made once the event loop runs, after the window has been mapped, and the load event
-    // runs with them: the window appears as early as a bare one, and the font database that the
-    // labels open (and the introduction's first paint would) loads while the server maps it. The
-    // call is queued ahead of the first expose and of any question from a screen reader, so both
-    // find every control; whatever asks for a control sooner gets them made at once.
+    // are made, and the load event run with them, in the event loop's first round, after the
+    // window has been mapped and before any of them can be seen: the window appears as soon as a
+    // bare one would, and the font database the labels open loads while the server maps it.
+    // Queued first, the call also comes before any question a screen reader can ask; whatever
+    // asks for a control sooner gets them made at once.
     for (const ControlRow& row : kControlTable) {
         if (row.kind == ControlKind::Panel)
             m_controls[*controlSlot(row.id)] = createControl(row);
