@@ -11,8 +11,8 @@
 // top-level window is mapped, and from then on reads the screen until the bar under the
 // introduction's title is dark with white below it: only then does a user see the
 // introduction. A window that is merely mapped, or painted white, or painted without its
-// introduction, does not count. Started before the program, the timer pays none of the program's
-// own start-up, so what the program does before or after its window maps counts the same.
+// introduction, does not count; listening before the program starts, the timer misses no map,
+// however early.
 //
 // Why the map alone misleads: Qt maps a window in show() and paints it only when the server's
 // expose event comes back, so whatever the first frame needs that is not done yet (opening the
@@ -38,6 +38,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <poll.h>
 #include <string>
 #include <sys/wait.h>
@@ -49,7 +50,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Largest ratios to the first baseline: start-up time, memory.
+// Largest ratios to the first baseline: start-up time, peak resident memory. The proportional set
+// size is shown beside it without a goal: it shifts with whatever else maps the same libraries.
 constexpr double kTimeGoal = 1.10;
 constexpr double kMemoryGoal = 1.05;
 
@@ -228,8 +230,9 @@ const char* baseName(const char* path)
 }
 
 // One figure of the program, and of each baseline with the ratio to it; medians over the starts.
+// A figure without a goal is shown for comparison only.
 void report(const char* figure, const char* unit, int decimals, const std::vector<Series>& series,
-    std::vector<double> Series::*values, double goal)
+    std::vector<double> Series::*values, std::optional<double> goal)
 {
     const double program = median(series.front().*values);
     std::printf("%s: program %.*f %s\n", figure, decimals, program, unit);
@@ -237,8 +240,8 @@ void report(const char* figure, const char* unit, int decimals, const std::vecto
         const double baseline = median(series[i].*values);
         std::printf("  %s %.*f %s, ratio %.2f ", baseName(series[i].program), decimals, baseline,
             unit, program / baseline);
-        if (i == 1)
-            std::printf("(goal <= %.2f)\n", goal);
+        if (i == 1 && goal)
+            std::printf("(goal <= %.2f)\n", *goal);
         else
             std::printf("(for comparison)\n");
     }
@@ -311,6 +314,6 @@ int main(int argc, char** argv)
     report("peak resident memory by then, median", "KiB", 0, series, &Series::peakResidentKiB,
         kMemoryGoal);
     report("proportional set size then, median", "KiB", 0, series, &Series::proportionalKiB,
-        kMemoryGoal);
+        std::nullopt);
     return 0;
 }

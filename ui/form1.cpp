@@ -54,31 +54,25 @@ Form1::Form1(UniformSource& source, std::string decimalSeparator, QWidget* paren
     resize(initial);
     setAttribute(Qt::WA_OpaquePaintEvent);
 
-    // At first the introduction is all there is to see, and it covers every other control. Those
-    // are made, and the load event run with them, in the event loop's first round, after the
-    // window has been mapped and before any of them can be seen: the window appears as soon as a
-    // bare one would, and the font database the labels open loads while the server maps it.
-    // Queued first, the call also comes before any question a screen reader can ask; whatever
-    // asks for a control sooner gets them made at once.
-    for (const ControlRow& row : kControlTable) {
-        if (row.kind == ControlKind::Panel)
-            m_controls[*controlSlot(row.id)] = createControl(row);
-    }
-    placeControls();
-    QMetaObject::invokeMethod(this, &Form1::createCoveredControls, Qt::QueuedConnection);
+    // Every control, the introduction included, is made in the event loop's first round, after
+    // the window has been mapped, and the load event runs with them, before any of them can be
+    // seen. So the window appears as soon as a bare one would: the font database the labels
+    // open, and the screen-reader bridge that the first accessible name starts (with its D-Bus
+    // connection), come while the server maps it. The call is queued ahead of the first expose
+    // and of any question a screen reader can ask; whatever asks for a control sooner gets them
+    // made at once.
+    QMetaObject::invokeMethod(this, &Form1::createControls, Qt::QueuedConnection);
 }
 
-void Form1::createCoveredControls()
+void Form1::createControls()
 {
-    if (m_coveredControlsCreated)
+    if (m_panel != nullptr)
         return;
-    m_coveredControlsCreated = true;
-    // Each control goes below the ones before it, so the table's order is the stacking order.
+    // Each new control goes below the ones before it, so the table's order is the stacking order.
     for (const ControlRow& row : kControlTable) {
-        QWidget*& widget = m_controls[*controlSlot(row.id)];
-        if (widget == nullptr)
-            widget = createControl(row);
+        QWidget* widget = createControl(row);
         widget->lower();
+        m_controls[*controlSlot(row.id)] = widget;
     }
     placeControls();
 
@@ -92,10 +86,8 @@ QWidget* Form1::createControl(const ControlRow& row)
     switch (row.kind) {
     case ControlKind::Panel:
         m_panel = new IntroductionPanel(this);
-        connect(m_panel, &IntroductionPanel::revealRequested, this, [this] {
-            createCoveredControls();
-            m_exercise.Picture1_DblClick();
-        });
+        connect(m_panel, &IntroductionPanel::revealRequested, this,
+            [this] { m_exercise.Picture1_DblClick(); });
         widget = m_panel;
         break;
     case ControlKind::Label: {
@@ -136,8 +128,8 @@ void Form1::stepButtonClicked(int index)
 
 QWidget* Form1::control(ControlId id) const
 {
-    // Making the covered controls changes nothing anyone can see.
-    const_cast<Form1*>(this)->createCoveredControls();
+    // Making the controls changes nothing anyone can see.
+    const_cast<Form1*>(this)->createControls();
     const auto slot = controlSlot(id);
     return slot ? m_controls[*slot] : nullptr;
 }
@@ -184,7 +176,7 @@ void Form1::paintEvent(QPaintEvent* event)
     // While the introduction is up it covers the whole circuit, the white patch Label3 the end
     // of the table's heading; left out, the circuit costs the first frame nothing, not even its
     // font.
-    if (m_panel->isVisibleTo(this))
+    if (m_panel == nullptr || m_panel->isVisibleTo(this))
         return;
     paintCircuit(painter, m_layout, event->region());
 }

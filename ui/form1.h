@@ -29,14 +29,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void createCoveredControls();
+    void createControls();
     QWidget* createControl(const ControlRow& row);
     void placeControls();
     void stepButtonClicked(int index);
 
     std::array<QWidget*, kControlCount> m_controls {};
     IntroductionPanel* m_panel = nullptr;
-    bool m_coveredControlsCreated = false;
     LayoutScale m_layout;
     QtFormSurface m_surface;
     Exercise m_exercise;
