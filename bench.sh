@@ -24,11 +24,10 @@ echo "== Logic and window"
 
 echo
 echo "== Start-up under Xvfb"
-# A black root (-br), against which the timer sees a window's first paint.
-start_xvfb "$runtime" -br
-# Against the window that draws the same first frame with nothing else (the goals), and against an
-# empty one. On a busy machine the median of 21 starts scatters by several hundredths in the
-# ratio; 41 steady it.
+start_xvfb "$runtime"
+# From outside: until the introduction is on the screen, against the window that draws the same
+# first frame with nothing else (the goals), and until an empty window is painted. On a busy
+# machine the median of 21 starts scatters by several hundredths in the ratio; 41 steady it.
 QT_QPA_PLATFORM=xcb "$build/bench/startuptimer" 41 "$build/app/ueberlagerungssatz" \
     "$build/bench/introductionwindow" "$build/bench/emptywindow"
 

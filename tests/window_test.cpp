@@ -78,6 +78,22 @@ TEST(Window, LoadFillsTheValueLabelsBeforeTheWindowIsShown)
     EXPECT_TRUE(f.window().control({ ControlName::Picture1 })->isVisible());
 }
 
+// Found by walking the window's children, as a screen reader does, not through control(), which
+// would make the controls on the spot.
+TEST(Window, EveryControlIsThereAndLoadedOnceTheWindowIsShown)
+{
+    WindowFixture f(workedExampleDraws());
+    ASSERT_TRUE(f.exposed());
+    for (const ControlRow& row : kControlTable) {
+        const QString name = QString::fromStdString(controlIdText(row.id));
+        EXPECT_NE(f.window().findChild<QWidget*>(name, Qt::FindDirectChildrenOnly), nullptr)
+            << name.toStdString();
+    }
+    const auto* resistor = f.window().findChild<ControlLabel*>(QStringLiteral("clr(2)"));
+    ASSERT_NE(resistor, nullptr);
+    EXPECT_EQ(resistor->caption(), QStringLiteral("2,2 kOhm"));
+}
+
 TEST(Window, PixelsShowButtonsBordersLinesAndCovers)
 {
     WindowFixture f(workedExampleDraws());

@@ -53,6 +53,20 @@ Form1::Form1(UniformSource& source, std::string decimalSeparator, QWidget* paren
     resize(initial);
     setAttribute(Qt::WA_OpaquePaintEvent);
 
+    // Every control, the introduction included, is made in the event loop's first round, after
+    // the window has been mapped, and the load event runs with them, before any of them can be
+    // seen. So the window appears as soon as a bare one would: the font database the labels
+    // open, and the screen-reader bridge that the first accessible name starts (with its D-Bus
+    // connection), come while the server maps it. The call is queued ahead of the first expose
+    // and of any question a screen reader can ask; whatever asks for a control sooner gets them
+    // made at once.
+    QMetaObject::invokeMethod(this, &Form1::createControls, Qt::QueuedConnection);
+}
+
+void Form1::createControls()
+{
+    if (m_panel != nullptr)
+        return;
     // Each new control goes below the ones before it, so the table's order is the stacking order.
     for (const ControlRow& row : kControlTable) {
         const std::size_t slot = *controlSlot(row.id);
@@ -120,6 +134,8 @@ void Form1::stepButtonClicked(int index)
 
 QWidget* Form1::control(ControlId id) const
 {
+    // Making the controls changes nothing anyone can see.
+    const_cast<Form1*>(this)->createControls();
     const auto slot = controlSlot(id);
     return slot ? m_controls[*slot] : nullptr;
 }
@@ -133,7 +149,9 @@ QString Form1::caption(ControlId id) const
 void Form1::placeControls()
 {
     for (const ControlRow& row : kControlTable) {
-        QWidget* widget = control(row.id);
+        QWidget* widget = m_controls[*controlSlot(row.id)];
+        if (widget == nullptr)
+            continue;
         switch (row.kind) {
         case ControlKind::Line:
             static_cast<ControlLine*>(widget)->setLine(m_layout.map(row.line()), m_layout.scale());
@@ -170,7 +188,7 @@ void Form1::paintEvent(QPaintEvent* event)
     // While the introduction is up it covers the whole circuit, the white patch Label3 the end
     // of the table's heading; left out, the circuit costs the first frame nothing, not even its
     // font.
-    if (m_panel->isVisibleTo(this))
+    if (m_panel == nullptr || m_panel->isVisibleTo(this))
         return;
     paintCircuit(painter, m_layout, event->region());
 }

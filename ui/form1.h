@@ -32,6 +32,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void createControls();
     QWidget* createControl(const ControlRow& row, Captioned*& captioned);
     void placeControls();
     void stepButtonClicked(int index);
