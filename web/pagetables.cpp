@@ -4,9 +4,11 @@
 // and for each face the characters the program can show in it. Runs at build time.
 
 #include "accessibility.h"
+#include "captionfit.h"
 #include "circuitshapes.h"
 #include "controlstate.h"
 #include "controltable.h"
+#include "devicepixels.h"
 #include "exercise.h"
 #include "introductionpanel.h"
 #include "introductiontext.h"
@@ -198,6 +200,22 @@ QJsonObject introductionObject(const std::map<Face, FaceProportions>& proportion
         { "title", IntroductionPanel::title() }, { "plainText", IntroductionPanel::plainText() } };
 }
 
+// The window's rule for lines on the device, as data for the page's own implementation of it.
+QJsonObject deviceLinesObject()
+{
+    return { { "allowance", kDevicePixelAllowance }, { "narrowestLine", kNarrowestDeviceLine } };
+}
+
+// The rule for captions that must stay on one line, as data for the page's implementation of it.
+QJsonObject captionFitObject()
+{
+    return { { "substituteStretch", kCaptionFit.substituteStretch },
+        { "narrowestStretch", kCaptionFit.narrowestStretch },
+        { "stretchStep", kCaptionFit.stretchStep },
+        { "smallestPixelSize", kCaptionFit.smallestPixelSize },
+        { "lineHeightPerPixelSize", kCaptionFit.lineHeightPerPixelSize } };
+}
+
 // Every caption the logic can give each control, by slot: one whole exercise and a new one, whose
 // captions differ from any other exercise's only in their digits.
 std::array<std::set<std::string>, kControlCount> captionsBySlot()
@@ -312,9 +330,8 @@ int main(int argc, char** argv)
         { "client",
             QJsonObject { { "width", kClientWidthPixels }, { "height", kClientHeightPixels } } },
         { "controls", controls },
-        { "labelStretch",
-            QJsonObject {
-                { "substitute", kSubstituteStretch }, { "narrowest", kNarrowestLabelStretch } } },
+        { "captionFit", captionFitObject() },
+        { "deviceLines", deviceLinesObject() },
         { "circuit", circuitObject(proportions) },
         { "introduction", introductionObject(proportions) },
         { "characters", charactersObject() },
