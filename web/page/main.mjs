@@ -29,8 +29,12 @@ draw(state);
 if (!state.facesReady.has('serifBold')) introductionFace.then(() => draw(state));
 followViewport(state);
 
-// After the first frame with the introduction.
-requestAnimationFrame(() => setTimeout(() => {
+// After the frame with the introduction, so that nothing competes with putting it on the screen.
+function afterFirstFrame(work) {
+    requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(work)));
+}
+
+afterFirstFrame(() => {
     buildControls(state);
     state.circuitCanvas = document.createElement('canvas');
     state.circuitCanvas.setAttribute('aria-hidden', 'true');
@@ -41,4 +45,4 @@ requestAnimationFrame(() => setTimeout(() => {
         drawWindow(state);
         return startModule(state, fromScript('module').trim());
     }).catch((error) => console.error(`Überlagerungssatz: ${error}`));
-}));
+});
