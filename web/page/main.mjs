@@ -11,7 +11,8 @@
 import { createState } from './state.mjs';
 import { addFaces } from './fonts.mjs';
 import { buildControls, buildPanel, fitEveryCaption, joinControls } from './controls.mjs';
-import { draw, drawWindow, followViewport, placeWindow } from './zoom.mjs';
+import { drawCircuit, placeLines } from './drawing.mjs';
+import { draw, followViewport, placeWindow } from './zoom.mjs';
 import { startModule } from './module.mjs';
 
 function fromScript(id) {
@@ -42,7 +43,9 @@ afterFirstFrame(() => {
     addFaces(state, fontData, ['sans', 'sansBold']).then(() => {
         fitEveryCaption(state);
         joinControls(state);
-        drawWindow(state);
+        // The introduction is drawn at this zoom already.
+        placeLines(state);
+        drawCircuit(state);
         return startModule(state, fromScript('module').trim());
     }).catch((error) => console.error(`Überlagerungssatz: ${error}`));
 });
