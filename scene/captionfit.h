@@ -6,9 +6,10 @@
 // for "MS Sans Serif"; a substitute face starts condensed to substituteStretch (per cent), which
 // keeps the texts' look. A caption still too wide condenses further by stretchStep until it fits,
 // but not below narrowestStretch: there it gets smaller by one pixel at a time instead, down to
-// smallestPixelSize, below which no text would be read anyway. Only a label lower than two lines
-// of its font holds one line, a line being lineHeightPerPixelSize times the font's pixel size
-// (the substitute face's line spacing); a caption with a line break is laid out as it is.
+// smallestPixelSize, so that it never wraps or loses a character, however small the window's
+// zoom. Only a label lower than two lines of its font holds one line, a line being
+// lineHeightPerPixelSize times the font's pixel size (the substitute face's line spacing); a
+// caption with a line break is laid out as it is.
 struct CaptionFitRule
 {
     int substituteStretch;
@@ -22,7 +23,7 @@ inline constexpr CaptionFitRule kCaptionFit {
     .substituteStretch = kSubstituteStretch,
     .narrowestStretch = kNarrowestLabelStretch,
     .stretchStep = 1,
-    .smallestPixelSize = 6,
+    .smallestPixelSize = 1,
     .lineHeightPerPixelSize = 1.15,
 };
 
