@@ -10,7 +10,7 @@ import path from 'node:path';
 
 import { launchChromium, pageUrl } from '../web/tests/browser.mjs';
 
-const [pageFile, tablesFile, roundsText = '11'] = process.argv.slice(2);
+const [pageFile, tablesFile, roundsText = '21'] = process.argv.slice(2);
 const rounds = Number(roundsText);
 if (!pageFile || !tablesFile || !Number.isInteger(rounds) || rounds < 1) {
     console.error('Usage: node bench/webpage.mjs PAGE TABLES [ROUNDS]');
@@ -96,7 +96,7 @@ try {
     const ratio = median(ours) / median(baseline);
     console.log(`first contentful paint: ${median(ours).toFixed(1)} ms, plain HTML introduction `
         + `${median(baseline).toFixed(1)} ms, median of ${rounds} each: ${ratio.toFixed(2)}x `
-        + '(goal: at most 1.5x)');
+        + '(goal: at most 1.1x)');
 
     const clicks = await clickTimes(chromium.browser, pageUrl(pageFile));
     console.log(`step click, event to updated document: ${(median(clicks) * 1000).toFixed(1)} µs `

@@ -62,7 +62,7 @@ constexpr int labelPixelSize(const LabelStyle& style)
 // Liberation Sans (like Arial) sets the labels' texts a few per cent wider than MS Sans Serif, for
 // which the labels were sized; condensed to this stretch, in per cent, a substitute keeps the
 // texts' look. A caption on one line condenses further until it fits its label, but not below
-// kNarrowestLabelStretch: there a face is rather made smaller.
+// kNarrowestLabelStretch: there a face is rather made smaller (captionfit.h).
 inline constexpr int kSubstituteStretch = 94;
 inline constexpr int kNarrowestLabelStretch = 70;
 

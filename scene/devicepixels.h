@@ -26,7 +26,11 @@ inline int devicePixelEnd(double layoutPixels, double devicePixelsPerLayoutPixel
         std::floor(layoutPixels * devicePixelsPerLayoutPixel + kDevicePixelAllowance));
 }
 
+// However small the zoom, a line stays visible.
+inline constexpr int kNarrowestDeviceLine = 1;
+
 inline int deviceLineWidth(double devicePixelsPerLayoutPixel)
 {
-    return std::max(1, static_cast<int>(std::lround(devicePixelsPerLayoutPixel)));
+    return std::max(
+        kNarrowestDeviceLine, static_cast<int>(std::lround(devicePixelsPerLayoutPixel)));
 }

@@ -1,9 +1,9 @@
 #include "labelface.h"
 
+#include "captionfit.h"
 #include "labelfont.h"
 #include "layoutscale.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 #include <QWidget>
 
@@ -30,8 +30,7 @@ void LabelFace::setZoom(double zoom)
 const QFont& LabelFace::fontFor(const QWidget& widget)
 {
     // Only a label too low for a second line must keep its text on one; the instruction wraps.
-    const bool oneLine = widget.height() < 2 * QFontMetrics(m_font).lineSpacing();
-    if (!oneLine || m_caption.contains(QChar(u'\r')))
+    if (!holdsOneLine(widget.height(), m_font.pixelSize()) || m_caption.contains(QChar(u'\r')))
         return m_font;
     if (m_fittedCaption != m_caption || m_fittedSize != widget.size()) {
         m_fitted = fittedLabelFont(m_font, m_caption, widget.width());

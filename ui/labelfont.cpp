@@ -1,8 +1,9 @@
 #include "labelfont.h"
 
+#include "captionfit.h"
 #include "fontfamilies.h"
 
-#include <QFontMetricsF>
+#include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
 
@@ -16,12 +17,8 @@ const QStringList& labelFamilies()
         QStringLiteral("Arial"), QStringLiteral("sans-serif") });
 }
 
-double widthOf(const QFont& font, const QString& text)
-{
-    return QFontMetricsF(font).horizontalAdvance(text);
-}
-
-// Laid out as the label lays it out, wrapped at its width, the text takes one line.
+// Laid out as the label lays it out, wrapped at its width, the text takes one line no wider than
+// the label: the page's "no wider than its box", in the desktop's own layout.
 bool fits(const QFont& font, const QString& text, int width)
 {
     const QFontMetrics metrics(font);
@@ -39,7 +36,7 @@ QFont labelFont(const LabelStyle& style, double zoom)
     font.setFamilies(families);
     font.setStyleHint(QFont::SansSerif);
     if (families.front() != kDesignFace)
-        font.setStretch(kSubstituteStretch);
+        font.setStretch(kCaptionFit.substituteStretch);
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(labelPixelSize(style) * zoom))));
     font.setBold(style.bold);
     return font;
@@ -47,17 +44,15 @@ QFont labelFont(const LabelStyle& style, double zoom)
 
 QFont fittedLabelFont(const QFont& font, const QString& text, int width)
 {
-    if (text.isEmpty() || fits(font, text, width))
-        return font;
-    // Width follows the stretch nearly in proportion; the loops only correct the rounding of
-    // glyph advances.
     QFont fitted = font;
-    const int stretch = font.stretch() > 0 ? font.stretch() : 100;
-    const int fittingStretch = static_cast<int>(std::floor(stretch * width / widthOf(font, text)));
-    fitted.setStretch(std::clamp(fittingStretch, kNarrowestLabelStretch, stretch));
-    while (!fits(fitted, text, width) && fitted.stretch() > kNarrowestLabelStretch)
-        fitted.setStretch(fitted.stretch() - 1);
-    while (!fits(fitted, text, width) && fitted.pixelSize() > 1)
+    if (text.isEmpty())
+        return fitted;
+    if (fitted.stretch() == QFont::AnyStretch)
+        fitted.setStretch(QFont::Unstretched);
+    const auto tooWide = [&] { return !fits(fitted, text, width); };
+    while (tooWide() && fitted.stretch() - kCaptionFit.stretchStep >= kCaptionFit.narrowestStretch)
+        fitted.setStretch(fitted.stretch() - kCaptionFit.stretchStep);
+    while (tooWide() && fitted.pixelSize() > kCaptionFit.smallestPixelSize)
         fitted.setPixelSize(fitted.pixelSize() - 1);
     return fitted;
 }

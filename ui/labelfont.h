@@ -11,9 +11,9 @@
 // zoom scales the size with the window's layout.
 QFont labelFont(const LabelStyle& style, double zoom = 1.0);
 
-// The same font, condensed (and if need be made smaller) until text is at most width pixels
-// wide on one line. A label that holds one line must never wrap or lose part of its text,
-// whatever face is installed and however the zoomed size rounds.
+// The same font, condensed (and if need be made smaller) by the caption rule (captionfit.h) until
+// text is at most width pixels wide on one line. A label that holds one line must never wrap or
+// lose part of its text, whatever face is installed and however the zoomed size rounds.
 QFont fittedLabelFont(const QFont& font, const QString& text, int width);
 
 inline QColor qtColour(Rgb rgb)

@@ -2,6 +2,11 @@
 """Puts the web page together as one self-contained HTML file: the page's markup, styles and script,
 the tables, the fonts and the WebAssembly module, so that it works opened straight from a file.
 
+The script is written as ES modules (main.mjs and what it imports), each importing named bindings
+from its neighbours with `import { a, b } from './file.mjs';`. They are joined into one classic
+script, each module in a function of its own that hands back what it exports, in the order of
+their imports, so that the page needs no module loader and works from a file.
+
 Usage: assemble.py --page-dir DIR --tables FILE --module FILE --fonts DIR --output FILE
 """
 
@@ -11,6 +16,7 @@ import gzip
 import html
 import json
 import pathlib
+import re
 import sys
 
 from pagefaces import FACES
@@ -31,6 +37,48 @@ def read_bytes(path):
 def in_script(text):
     """Text that cannot end the script element it stands in."""
     return text.replace("</", "<\\/")
+
+
+IMPORT = re.compile(r"^import \{([\w\s,]+)\} from '\./([\w-]+\.mjs)';$")
+EXPORT = re.compile(r"^export (?:async function|function|const|let) (\w+)")
+
+
+def read_module(page, name):
+    """The module's imports as (names, file) and its text without them."""
+    imports = []
+    body = []
+    for number, line in enumerate(read_bytes(page / name).decode("utf-8").splitlines(), 1):
+        if line.startswith("import "):
+            match = IMPORT.match(line)
+            if not match:
+                fail(f"{name}:{number}: expected import {{ names }} from './file.mjs';")
+            imports.append(([n.strip() for n in match[1].split(",") if n.strip()], match[2]))
+        else:
+            body.append(line)
+    return imports, body
+
+
+def joined_script(page, entry):
+    """The entry module and every module it imports, each once, a module after its imports."""
+    parts = []
+    done = set()
+
+    def add(name, importing):
+        if name in done:
+            return
+        if name in importing:
+            fail(f"the page's modules import each other in a circle: {' -> '.join(importing + [name])}")
+        imports, body = read_module(page, name)
+        for _, dependency in imports:
+            add(dependency, importing + [name])
+        done.add(name)
+        exported = [m[1] for m in map(EXPORT.match, body) if m]
+        text = "\n".join(line[len("export "):] if EXPORT.match(line) else line for line in body)
+        parts.append(f"// ---- {name}\nconst {{ {', '.join(exported)} }} = (() => {{\n{text.strip()}\n"
+                     f"return {{ {', '.join(exported)} }};\n}})();")
+
+    add(entry, [])
+    return "(() => {\n'use strict';\n\n" + "\n\n".join(parts) + "\n})();"
 
 
 def fill(template, values):
@@ -69,7 +117,7 @@ def main():
         "TABLES": in_script(tables_text),
         "FONTS": in_script(json.dumps(fonts)),
         "MODULE": base64.b64encode(module).decode("ascii"),
-        "SCRIPT": in_script(read_bytes(page / "page.js").decode("utf-8").strip()),
+        "SCRIPT": in_script(joined_script(page, "main.mjs")),
     })
     try:
         pathlib.Path(args.output).write_text(result, encoding="utf-8")

@@ -15,7 +15,9 @@
 //     rect { left, top, width, height } or, for a line, line { x1, y1, x2, y2 } and colour,
 //     and for labels and step buttons style { text, disabledText, pixelSize, bold, centred,
 //     border, borderColour, background (absent: see-through) }
-//   labelStretch: { substitute, narrowest }, per cent
+//   captionFit: the rule for one-line captions: { substituteStretch, narrowestStretch,
+//     stretchStep (per cent), smallestPixelSize, lineHeightPerPixelSize }
+//   deviceLines: the rule for lines on the device: { allowance, narrowestLine }
 //   circuit: in its own logical units: { width, height, background, lineColour, sourceRadius,
 //     resistors [{ corners [4 points], lead1 [2], lead2 [2] }], sources [{ centre, symbol [2] }],
 //     wires [[points]], arrows [{ start, tip, base1, base2 }],
@@ -31,9 +33,11 @@
 //     and {error} to fill in
 //   characters: { sans, sansBold, serifBold }: every character each face must hold
 
+#include "captionfit.h"
 #include "circuitshapes.h"
 #include "controlstate.h"
 #include "controltable.h"
+#include "devicepixels.h"
 #include "exercise.h"
 #include "introductiontext.h"
 #include "randomsource.h"
@@ -258,6 +262,22 @@ public:
     double next() override { return 0.5; }
 };
 
+// The window's rule for lines on the device, as data for the page's own implementation of it.
+QJsonObject deviceLinesObject()
+{
+    return { { "allowance", kDevicePixelAllowance }, { "narrowestLine", kNarrowestDeviceLine } };
+}
+
+// The rule for captions that must stay on one line, as data for the page's implementation of it.
+QJsonObject captionFitObject()
+{
+    return { { "substituteStretch", kCaptionFit.substituteStretch },
+        { "narrowestStretch", kCaptionFit.narrowestStretch },
+        { "stretchStep", kCaptionFit.stretchStep },
+        { "smallestPixelSize", kCaptionFit.smallestPixelSize },
+        { "lineHeightPerPixelSize", kCaptionFit.lineHeightPerPixelSize } };
+}
+
 // Every caption the logic can give each control, by slot: one whole exercise and a new one, whose
 // captions differ from any other exercise's only in their digits.
 std::array<std::set<std::string>, kControlCount> captionsBySlot()
@@ -372,9 +392,8 @@ int main(int argc, char** argv)
         { "client",
             QJsonObject { { "width", kClientWidthPixels }, { "height", kClientHeightPixels } } },
         { "controls", controls },
-        { "labelStretch",
-            QJsonObject {
-                { "substitute", kSubstituteStretch }, { "narrowest", kNarrowestLabelStretch } } },
+        { "captionFit", captionFitObject() },
+        { "deviceLines", deviceLinesObject() },
         { "circuit", circuitObject(proportions) },
         { "introduction", introductionObject(proportions) },
         { "messages",

@@ -5,7 +5,6 @@
 
 #include "controlid.h"
 #include "controlstate.h"
-#include "devicepixels.h"
 #include "exercise.h"
 #include "formsurface.h"
 #include "randomsource.h"
@@ -160,17 +159,4 @@ MODULE_EXPORT(picture1_dblclick) void picture1DblClick()
 {
     if (exercise)
         exercise->Picture1_DblClick();
-}
-
-// The window's rule for lines on the device, the same as the desktop's: where a line through a
-// place in layout pixels starts, and how wide every line is, at scale device pixels per layout
-// pixel.
-MODULE_EXPORT(device_pixel) int exportedDevicePixel(double layoutPixels, double scale)
-{
-    return devicePixel(layoutPixels, scale);
-}
-
-MODULE_EXPORT(device_line_width) int exportedDeviceLineWidth(double scale)
-{
-    return deviceLineWidth(scale);
 }

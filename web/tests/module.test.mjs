@@ -8,6 +8,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import { test } from 'node:test';
 
+import { deviceLineWidth, devicePixel } from '../page/devicepixels.mjs';
 import { drawsFor, replayTranscript } from './exercises.mjs';
 
 const wasm = fs.readFileSync(process.env.MODULE_WASM);
@@ -139,16 +140,17 @@ test('module tells when a test gave it too few draws', async () => {
 });
 
 // Fixed rows of the rule for lines on the device: the first device pixel wholly at or after a
-// place, and a width of the zoomed pixel rounded, never below one.
-test('module places lines on the device as the desktop does', async () => {
-    const module = await recordingModule();
+// place, and a width of the zoomed pixel rounded, never below one. The page draws the circuit by
+// it before the module has started, from the tables' data.
+test('the page places lines on the device as the desktop does', () => {
+    const rule = tables.deviceLines;
     const places = [
         [300, 1, 300], [300, 2, 600], [299, 1.5, 449], [300, 1.5, 450], [164.5, 2, 329],
         [0.1 * 3, 10, 3], [7, 1.137, 8], [7, 1.05, 8],
     ];
     for (const [layoutPixels, scale, device] of places)
-        assert.equal(module.exports.device_pixel(layoutPixels, scale), device, `${layoutPixels} at ${scale}`);
+        assert.equal(devicePixel(rule, layoutPixels, scale), device, `${layoutPixels} at ${scale}`);
     const widths = [[0.4, 1], [1, 1], [1.4, 1], [1.5, 2], [2, 2], [2.5, 3], [3.2, 3]];
     for (const [scale, width] of widths)
-        assert.equal(module.exports.device_line_width(scale), width, `width at ${scale}`);
+        assert.equal(deviceLineWidth(rule, scale), width, `width at ${scale}`);
 });

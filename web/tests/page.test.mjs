@@ -371,3 +371,42 @@ test('the drawings look as the desktop draws them, text by text', async () => {
     }
     fs.rmSync(folder, { recursive: true, force: true });
 });
+
+// ---- Captions on one line
+
+// The page's own scripts for fitting a caption, joined as the build joins them, to run in the
+// page beside its faces.
+function captionFitScript() {
+    const source = ['fonts.mjs', 'captionfit.mjs'].map((name) =>
+        fs.readFileSync(new URL(`../page/${name}`, import.meta.url), 'utf8').split('\n')
+            .filter((line) => !line.startsWith('import '))
+            .map((line) => line.replace(/^export /, '')).join('\n'));
+    return `(() => {\n${source.join('\n')}\nreturn fittedCaption;\n})()`;
+}
+
+test('captions fit their labels as the table of cases shared with the desktop says', async () => {
+    const { cases, stretchTolerance } = JSON.parse(
+        fs.readFileSync(process.env.CAPTION_FIT_CASES, 'utf8'));
+    assert.ok(cases.length > 0);
+    const { page, errors } = await openPage(chromium.browser, pageUrl(process.env.PAGE_HTML));
+    const fits = await page.evaluate(async (script, rule, rows) => {
+        await document.fonts.ready;
+        const fittedCaption = eval(script);
+        return rows.map(({ style, caption, box }) => fittedCaption(rule, style, caption, box));
+    }, captionFitScript(), tables.captionFit, cases.map((c) => {
+        const control = controlNamed.get(c.control);
+        return { style: control.style, caption: c.caption,
+            box: { width: c.width ?? control.rect.width, height: control.rect.height } };
+    }));
+    cases.forEach((c, i) => {
+        assert.ok(Math.abs(fits[i].stretch - c.stretch) <= stretchTolerance,
+            `${c.name}: stretch ${fits[i].stretch}, expected ${c.stretch}`);
+        assert.equal(fits[i].pixelSize, c.pixelSize, `${c.name}: pixel size`);
+    });
+    // And the page draws its captions by it: a step button's caption at the substitute stretch.
+    const transform = await page.$eval('[data-control="Label1(0)"] .caption',
+        (caption) => caption.style.transform);
+    assert.equal(transform, `scaleX(${tables.captionFit.substituteStretch / 100})`);
+    assert.deepEqual(errors, []);
+    await page.close();
+});

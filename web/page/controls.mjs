@@ -1,0 +1,190 @@
+// The window's controls, built from the control table, and the logic's three window operations on
+// them. A control's element is found by the logic's slot; the logic decides every change.
+
+import { fittedCaption } from './captionfit.mjs';
+
+export function place(element, rect) {
+    element.style.left = `${rect.left}px`;
+    element.style.top = `${rect.top}px`;
+    element.style.width = `${rect.width}px`;
+    element.style.height = `${rect.height}px`;
+}
+
+function applyStyle(element, style) {
+    element.style.setProperty('--text', style.text);
+    element.style.setProperty('--disabled-text', style.disabledText);
+    element.style.fontSize = `${style.pixelSize}px`;
+    element.style.fontWeight = style.bold ? '700' : '400';
+    element.style.textAlign = style.centred ? 'center' : 'left';
+    if (style.background) element.style.background = style.background;
+    if (style.border) element.style.boxShadow = `inset 0 0 0 1px ${style.borderColour}`;
+    const caption = document.createElement('span');
+    caption.className = 'caption';
+    element.append(caption);
+}
+
+// The caption in the substitute face, condensed as the desktop condenses it.
+export function fitCaptionOf(state, slot) {
+    const control = state.controls[slot];
+    const caption = state.elements[slot].firstChild;
+    const fit = fittedCaption(state.tables.captionFit, control.style, caption.dataset.text ?? '',
+        control.rect);
+    const factor = fit.stretch / 100;
+    // Laid out wider by the same factor, so that it wraps where the narrower text would.
+    caption.style.width = `${100 / factor}%`;
+    caption.style.transform = `scaleX(${factor})`;
+    caption.style.fontSize = `${fit.pixelSize}px`;
+}
+
+// The logic's only line break is a carriage return.
+function showCaption(element, text) {
+    element.firstChild.dataset.text = text;
+    element.firstChild.textContent = text.replace(/\r/g, '\n');
+}
+
+function facesForLabels(state) {
+    return state.facesReady.has('sans') && state.facesReady.has('sansBold');
+}
+
+export function fitEveryCaption(state) {
+    state.controls.forEach((control, slot) => control.style && fitCaptionOf(state, slot));
+}
+
+// Focuses the enabled step button with the next frame, which lays the window out anyway:
+// focusing at once would lay it out inside the click.
+function focusStepButtonSoon(state) {
+    requestAnimationFrame(() => {
+        state.controlsLayer.querySelector('.step-button:enabled')?.focus({ preventScroll: true });
+    });
+}
+
+// ---- The logic's window operations
+
+export function setCaption(state, slot, text) {
+    showCaption(state.elements[slot], text);
+    if (facesForLabels(state)) fitCaptionOf(state, slot);
+}
+
+export function setEnabled(state, slot, enabled) {
+    state.elements[slot].disabled = !enabled;
+}
+
+export function setVisible(state, slot, visible) {
+    const element = state.elements[slot];
+    const hadFocus = element.contains(document.activeElement);
+    element.hidden = !visible;
+    if (element === state.panel) state.controlsLayer.inert = visible;
+    // The keyboard goes on with the step button.
+    if (hadFocus && !visible) focusStepButtonSoon(state);
+}
+
+// ---- One maker per kind of control
+
+function makeLabel(state, control) {
+    const element = document.createElement('div');
+    element.className = 'label';
+    applyStyle(element, control.style);
+    if (control.accessibleName) {
+        element.setAttribute('role', 'img');
+        element.setAttribute('aria-label', control.accessibleName);
+    }
+    return element;
+}
+
+function makeStepButton(state, control) {
+    const element = document.createElement('button');
+    element.type = 'button';
+    element.className = 'step-button';
+    applyStyle(element, control.style);
+    element.addEventListener('click', () => {
+        const hadFocus = document.activeElement === element;
+        state.module?.exports.label1_click(control.index);
+        // The clicked button disables itself; the keyboard goes on with the next one.
+        if (hadFocus) focusStepButtonSoon(state);
+    });
+    return element;
+}
+
+function makeLine(state, control) {
+    const element = document.createElement('div');
+    element.className = 'line';
+    element.style.background = control.colour;
+    element.setAttribute('aria-hidden', 'true');
+    return element;
+}
+
+function makePanel(state, control) {
+    const introduction = state.tables.introduction;
+    const element = document.createElement('div');
+    element.setAttribute('role', 'dialog');
+    element.setAttribute('aria-modal', 'true');
+    element.setAttribute('aria-label', introduction.title);
+    element.tabIndex = 0;
+    element.style.background = introduction.background;
+    state.introductionCanvas = document.createElement('canvas');
+    state.introductionCanvas.setAttribute('aria-hidden', 'true');
+    const text = document.createElement('div');
+    text.className = 'reader-text';
+    for (const paragraph of introduction.plainText.split('\n')) {
+        const p = document.createElement('p');
+        p.textContent = paragraph;
+        text.append(p);
+    }
+    element.append(state.introductionCanvas, text);
+    const reveal = () => state.module?.exports.picture1_dblclick();
+    element.addEventListener('dblclick', reveal);
+    // The keyboard's way to the double-click, as a screen reader's press is on the desktop.
+    element.addEventListener('keydown', (event) => {
+        if (event.key === 'Enter' || event.key === ' ') {
+            event.preventDefault();
+            reveal();
+        }
+    });
+    state.panel = element;
+    return element;
+}
+
+const makers = { panel: makePanel, label: makeLabel, stepButton: makeStepButton, line: makeLine };
+
+function buildControl(state, control, row) {
+    const rows = state.tables.controls;
+    const element = makers[control.kind](state, control);
+    element.dataset.control = control.name;
+    element.style.zIndex = String(rows.length - row);
+    if (control.rect) place(element, control.rect);
+    if (control.description) element.setAttribute('aria-description', control.description);
+    if (control.style) showCaption(element, control.caption);
+    if (control.kind === 'stepButton') element.disabled = !control.enabled;
+    element.hidden = !control.visible;
+    state.elements[control.slot] = element;
+    state.controls[control.slot] = control;
+    return element;
+}
+
+// The introduction alone, the first thing on the screen.
+export function buildPanel(state) {
+    const row = state.tables.controls.findIndex((control) => control.kind === 'panel');
+    state.form.append(buildControl(state, state.tables.controls[row], row));
+}
+
+// Every other control in its initial state, in its layer, which joins the window with
+// joinControls.
+export function buildControls(state) {
+    state.controlsLayer = document.createElement('div');
+    state.controlsLayer.id = 'controls';
+    // The table lists the controls from the top of the stacking order down; the document keeps
+    // the logic's order of slots, which reads better and puts the step buttons in order.
+    state.tables.controls.forEach((control, row) => {
+        if (control.kind !== 'panel') buildControl(state, control, row);
+    });
+    for (const element of state.elements) {
+        if (element !== state.panel) state.controlsLayer.append(element);
+    }
+    // Nothing under the introduction can be reached while it is up: no click, no key, no
+    // screen reader.
+    state.controlsLayer.inert = !state.panel.hidden;
+}
+
+export function joinControls(state) {
+    state.panel.before(state.controlsLayer);
+}

@@ -1,0 +1,132 @@
+// The two drawings, the circuit behind the controls and the introduction on its panel, from the
+// tables, on canvases whose pixels are the device's; and the short-circuit lines, placed on the
+// same device pixels as the wires they continue.
+
+import { canvasFont } from './fonts.mjs';
+import { deviceLineWidth, devicePixel } from './devicepixels.mjs';
+import { place } from './controls.mjs';
+
+// A canvas resolves its font anew whenever it is set, so it is set only when it changes.
+const fontOfContext = new WeakMap();
+
+// A canvas whose pixels are the device's, covering width x height pixels of the layout.
+function deviceCanvas(canvas, width, height, scale) {
+    const w = Math.round(width * scale);
+    const h = Math.round(height * scale);
+    const context = canvas.getContext('2d');
+    if (canvas.width !== w || canvas.height !== h) {
+        // A new size resets the context, its font too.
+        canvas.width = w;
+        canvas.height = h;
+        fontOfContext.delete(context);
+    }
+    canvas.style.width = `${w / scale}px`;
+    canvas.style.height = `${h / scale}px`;
+    return context;
+}
+
+// Draws a text at its baseline, with the size the tables give per unit of the drawing.
+function drawText(context, face, size, text, x, baseline, sx, sy) {
+    const font = canvasFont(face, size.em * sy);
+    if (fontOfContext.get(context) !== font) {
+        context.font = font;
+        fontOfContext.set(context, font);
+    }
+    context.setTransform(size.horizontalScale * sx / sy, 0, 0, 1, x, baseline);
+    context.fillText(text, 0, 0);
+    context.resetTransform();
+}
+
+export function drawCircuit(state) {
+    const { client, circuit: c, deviceLines: rule } = state.tables;
+    const scale = state.scale;
+    const canvas = state.circuitCanvas;
+    const context = deviceCanvas(canvas, client.width, client.height, scale);
+    context.fillStyle = c.background;
+    context.fillRect(0, 0, canvas.width, canvas.height);
+
+    // Lines start on their points' pixels of the original layout, zoomed as the controls'
+    // edges are, so that a wire meets the short-circuit line that continues it.
+    const width = deviceLineWidth(rule, scale);
+    const snapped = (p) => p.pixel.map((v) => devicePixel(rule, v, scale));
+    const centred = (p) => snapped(p).map((v) => v + width / 2);
+    const segment = (a, b) => {
+        const [ax, ay] = snapped(a);
+        const [bx, by] = snapped(b);
+        context.fillRect(Math.min(ax, bx), Math.min(ay, by),
+            Math.abs(ax - bx) + width, Math.abs(ay - by) + width);
+    };
+    context.fillStyle = c.lineColour;
+    context.strokeStyle = c.lineColour;
+    context.lineWidth = width;
+    for (const r of c.resistors) {
+        r.corners.forEach((corner, i) => segment(corner, r.corners[(i + 1) % 4]));
+        segment(...r.lead1);
+        segment(...r.lead2);
+    }
+    for (const s of c.sources) segment(...s.symbol);
+    for (const wire of c.wires) {
+        for (let i = 1; i < wire.length; ++i) segment(wire[i - 1], wire[i]);
+    }
+    const sx = scale * client.width / c.width;
+    const sy = scale * client.height / c.height;
+    for (const s of c.sources) {
+        context.beginPath();
+        context.ellipse(s.centre.x * sx + width / 2, s.centre.y * sy + width / 2,
+            c.sourceRadius * sx, c.sourceRadius * sy, 0, 0, 2 * Math.PI);
+        context.stroke();
+    }
+    for (const a of c.arrows) {
+        segment(a.start, a.tip);
+        context.beginPath();
+        for (const corner of [a.tip, a.base1, a.base2]) context.lineTo(...centred(corner));
+        context.closePath();
+        context.fill();
+        context.stroke();
+    }
+    for (const t of c.texts) {
+        context.fillStyle = t.colour;
+        drawText(context, t.face, t.size, t.text, t.anchor.x * sx,
+            (t.anchor.y - t.size.baselineAboveBottom) * sy, sx, sy);
+    }
+}
+
+export function drawIntroduction(state) {
+    const intro = state.tables.introduction;
+    const scale = state.scale;
+    const canvas = state.introductionCanvas;
+    const rect = state.tables.controls.find((control) => control.kind === 'panel').rect;
+    const context = deviceCanvas(canvas, rect.width, rect.height, scale);
+    const sx = rect.width * scale / intro.width;
+    const sy = rect.height * scale / intro.height;
+    context.fillStyle = intro.background;
+    context.fillRect(0, 0, canvas.width, canvas.height);
+    const bar = intro.bar;
+    context.fillStyle = bar.colour;
+    context.fillRect(bar.left * sx, bar.top * sy, (bar.right - bar.left) * sx,
+        (bar.bottom - bar.top) * sy);
+    for (const line of intro.lines) {
+        context.fillStyle = line.colour;
+        drawText(context, intro.face, line.size, line.text, line.x * sx,
+            (line.top + line.size.baselineBelowTop) * sy, sx, sy);
+    }
+}
+
+export function placeLines(state) {
+    if (!state.controlsLayer) return;
+    const rule = state.tables.deviceLines;
+    const scale = state.scale;
+    const width = deviceLineWidth(rule, scale);
+    state.controls.forEach((control, slot) => {
+        if (control.kind !== 'line') return;
+        const { x1, y1, x2, y2 } = control.line;
+        const left = devicePixel(rule, Math.min(x1, x2), scale);
+        const top = devicePixel(rule, Math.min(y1, y2), scale);
+        const right = x1 === x2 ? left + width : devicePixel(rule, Math.max(x1, x2), scale);
+        const bottom = y1 === y2 ? top + width : devicePixel(rule, Math.max(y1, y2), scale);
+        place(state.elements[slot], {
+            left: left / scale, top: top / scale,
+            width: (right - left) / scale, height: (bottom - top) / scale,
+        });
+    });
+}

@@ -1,0 +1,33 @@
+// The three embedded faces, by the tables' names for them. Each is made from bytes already in the
+// page, so a face is ready as soon as the browser has read it; nothing is fetched.
+
+export const faces = {
+    sans: { family: 'page-sans', weight: '400' },
+    sansBold: { family: 'page-sans', weight: '700' },
+    serifBold: { family: 'page-serif', weight: '700' },
+};
+
+export function canvasFont(faceName, em) {
+    const face = faces[faceName];
+    return `${face.weight} ${em}px ${face.family}`;
+}
+
+export function bytesOf(base64) {
+    const text = atob(base64);
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+    return bytes;
+}
+
+// Adds the named faces to the document. Returns the ones the browser could read at once (Chromium
+// reads a face from bytes in its constructor) and a promise for all of them.
+export function addFaces(state, fontData, names) {
+    const loading = names.map((name) => {
+        const face = faces[name];
+        const fontFace = new FontFace(face.family, bytesOf(fontData[name]), { weight: face.weight });
+        document.fonts.add(fontFace);
+        if (fontFace.status === 'loaded') state.facesReady.add(name);
+        return fontFace.load().then(() => state.facesReady.add(name));
+    });
+    return Promise.all(loading);
+}

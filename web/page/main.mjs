@@ -1,0 +1,52 @@
+// The web edition's window. The exercise logic is the desktop's C++ logic compiled to WebAssembly;
+// these scripts are only the window around it, as the Qt widgets are on the desktop: they build
+// the controls from the desktop's control table, draw the circuit and the introduction from the
+// desktop's tables, carry out the logic's three window operations, and hand the logic the
+// window's events. They decide nothing about the exercise.
+//
+// Start-up: the introduction is all that can be seen before the double-click, so it is drawn
+// first, in the one face it needs; the controls, the circuit and the module come once it is on
+// the screen.
+
+import { createState } from './state.mjs';
+import { addFaces } from './fonts.mjs';
+import { buildControls, buildPanel, fitEveryCaption, joinControls } from './controls.mjs';
+import { drawCircuit, placeLines } from './drawing.mjs';
+import { draw, followViewport, placeWindow } from './zoom.mjs';
+import { startModule } from './module.mjs';
+
+function fromScript(id) {
+    return document.getElementById(id).textContent;
+}
+
+const state = createState(JSON.parse(fromScript('tables')), document.getElementById('form1'));
+const fontData = JSON.parse(fromScript('fonts'));
+// Before anything is in the window, where the viewport's size costs no layout.
+placeWindow(state);
+buildPanel(state);
+const introductionFace = addFaces(state, fontData, ['serifBold']);
+draw(state);
+// A browser that reads a face from bytes only later draws the introduction then.
+if (!state.facesReady.has('serifBold')) introductionFace.then(() => draw(state));
+followViewport(state);
+
+// After the frame with the introduction, so that nothing competes with putting it on the screen.
+function afterFirstFrame(work) {
+    requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(work)));
+}
+
+afterFirstFrame(() => {
+    buildControls(state);
+    state.circuitCanvas = document.createElement('canvas');
+    state.circuitCanvas.setAttribute('aria-hidden', 'true');
+    state.form.prepend(state.circuitCanvas);
+    addFaces(state, fontData, ['sans', 'sansBold']).then(() => {
+        fitEveryCaption(state);
+        joinControls(state);
+        // The introduction is drawn at this zoom already.
+        placeLines(state);
+        drawCircuit(state);
+        return startModule(state, fromScript('module').trim());
+    }).catch((error) => console.error(
+        state.tables.messages.failed.replace('{error}', String(error))));
+});

@@ -1,0 +1,26 @@
+// The page's one state object. Every module reads and changes the window through it, so what the
+// page knows at any moment stands in one place.
+
+export function createState(tables, form) {
+    return {
+        // The build's tables: controls, drawings, rules (web/pagetables.cpp).
+        tables,
+        // The window element, and the layer of the controls under the introduction, which joins
+        // the window once the introduction is on the screen.
+        form,
+        controlsLayer: null,
+        // By the logic's slot: the table row of each control, and its element.
+        controls: [],
+        elements: [],
+        // The introduction's element and the two drawings' canvases.
+        panel: null,
+        introductionCanvas: null,
+        circuitCanvas: null,
+        // The faces the texts are drawn and measured in, once each is ready.
+        facesReady: new Set(),
+        // Device pixels per layout pixel: the zoom times the device pixel ratio.
+        scale: 1,
+        // The logic, once the WebAssembly module has started: its exports and memory.
+        module: null,
+    };
+}
