@@ -233,3 +233,34 @@ SetWorkedSolution ""
 }
 
 } // namespace
+
+TEST(SelfCheck, ACodeStartedMidRowPutsTheOpenRowAway)
+{
+    ExerciseFixture f(workedExampleDraws(), ",", ExerciseMode::Practice);
+    f.exercise.Form_Load();
+    f.exercise.Picture1_DblClick();
+    f.exercise.Label1_Click(0);
+    f.exercise.Answer_Change({ ControlName::cli1, 0 }, "7");
+    f.exercise.Check_Click();
+    ASSERT_NE(f.surface.feedback(), "");
+
+    // E = (24, 1, 7), R = (6.8, 6.8, 1.0, 1.5, 2.2).
+    f.exercise.StartExercise({ { 5, 5, 0, 1, 2 }, { 24, 1, 7 } });
+    for (const ControlName column : { ControlName::cli1, ControlName::cli2, ControlName::cli3 })
+        EXPECT_FALSE(f.surface.isAnswerFieldOpen({ column, 0 }));
+    EXPECT_EQ(f.surface.feedback(), "");
+    EXPECT_EQ(f.surface.workedSolution(), "");
+    EXPECT_FALSE(f.surface.isPracticeEnabled(PracticeButton::Check));
+    EXPECT_FALSE(f.surface.isPracticeEnabled(PracticeButton::Reveal));
+    EXPECT_TRUE(f.surface.isEnabled({ ControlName::Label1, 0 }));
+    EXPECT_EQ(f.caption(ControlName::cle, 0), "24 mA");
+
+    // The new exercise's first step opens its own row for the new values.
+    f.exercise.Label1_Click(0);
+    f.exercise.Answer_Change({ ControlName::cli1, 0 }, "24");
+    f.exercise.Answer_Change({ ControlName::cli2, 0 }, "-5,11");
+    f.exercise.Answer_Change({ ControlName::cli3, 0 }, "-18,89");
+    f.exercise.Check_Click();
+    EXPECT_EQ(f.caption(ControlName::cli2, 0), "-5,11");
+    EXPECT_TRUE(f.surface.isEnabled({ ControlName::Label1, 1 }));
+}
