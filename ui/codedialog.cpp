@@ -65,4 +65,7 @@ void CodeDialog::showProblem(const QString& problem)
     m_problem->setText(problem);
     m_problem->setVisible(!problem.isEmpty());
     m_field->setAccessibleDescription(problem);
+    // Grown to show the whole reason, shrunk again without one.
+    layout()->activate();
+    adjustSize();
 }

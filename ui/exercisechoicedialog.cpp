@@ -132,4 +132,7 @@ void ExerciseChoiceDialog::showProblem(const QString& problem)
     m_problem->setText(problem);
     m_problem->setVisible(!problem.isEmpty());
     m_codeList->setAccessibleDescription(problem);
+    // Grown to show the whole reason, shrunk again without one.
+    layout()->activate();
+    adjustSize();
 }
