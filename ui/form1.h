@@ -33,7 +33,8 @@ public:
     void startExercise(const ExerciseKey& key);
 
 signals:
-    // A new exercise has started: on load, after "Wiederholen", from a code.
+    // Another exercise is on the window: after the load, "Wiederholen" or a code, whichever of
+    // the window's events started it.
     void exerciseChanged();
 
 protected:
