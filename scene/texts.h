@@ -156,9 +156,39 @@ enum class TextId {
     CodeWrongCheckCharacter,
     CodeNumberOutOfRange,
     CodeLabel,
+
+    // The lecturer's entries of the desktop's "Übung" menu and their dialogs: the current code,
+    // an exercise from a code, and the worksheet and Moodle quiz of exercises drawn or typed.
+    // {Number}, {Code}, {Problem}, {Count} and {Most} stand for what the dialog fills in; an
+    // ampersand marks the letter that goes with Alt.
+    CopyCodeTip,
+    ExerciseFromCodeMenu,
+    ExerciseFromCodeTitle,
+    ExerciseFromCodePrompt,
+    ExerciseFromCodeName,
+    WorksheetMenu,
+    WorksheetTitle,
+    MoodleMenu,
+    MoodleTitle,
+    ChoiceRandom,
+    ChoiceCount,
+    ChoiceCountName,
+    ChoiceCodes,
+    ChoiceCodesPrompt,
+    ChoiceCodesName,
+    ChoiceNoCodes,
+    ChoiceTooManyCodes,
+    ChoiceBadCode,
+    SaveWorksheetTitle,
+    SaveMoodleTitle,
+    WorksheetFileName,
+    MoodleFileName,
+    WorksheetFileFilter,
+    MoodleFileFilter,
+    FileNotWritten,
 };
 
-inline constexpr std::size_t kTextCount = static_cast<std::size_t>(TextId::CodeLabel) + 1;
+inline constexpr std::size_t kTextCount = static_cast<std::size_t>(TextId::FileNotWritten) + 1;
 
 struct TextRow
 {

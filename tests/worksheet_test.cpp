@@ -1,4 +1,5 @@
 #include "exercisefixture.h"
+#include "pdftext.h"
 #include "processrunner.h"
 #include "scripteddraws.h"
 
@@ -39,16 +40,6 @@ protected:
     ProcessResult tool(const std::vector<std::string>& args)
     {
         return runProgram(WORKSHEET_PROGRAM, args);
-    }
-
-    std::string pdfText(const fs::path& pdf, const std::vector<std::string>& pages = {})
-    {
-        std::vector<std::string> args = pages;
-        args.insert(args.end(), { "-layout", pdf.string(), "-" });
-        const ProcessResult r = runProgram(PDFTOTEXT_PROGRAM, args);
-        EXPECT_EQ(r.exitCode, 0) << r.err;
-        // One space for every run of blanks, so that a table row reads as its cells in order.
-        return std::regex_replace(r.out, std::regex("[ \\t]+"), " ");
     }
 
     QImage page(const fs::path& pdf, int number)

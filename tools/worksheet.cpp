@@ -1,17 +1,15 @@
 // ueberlagerungssatz-arbeitsblatt: writes a worksheet with its solution pages as a PDF, and the
 // same exercises as a Moodle quiz, without a window, from random exercises or from codes.
 
-#include "exercise.h"
 #include "moodlequiz.h"
 #include "randomsource.h"
-#include "recordingsurface.h"
+#include "sheetchoice.h"
 #include "sheetexercise.h"
 #include "wholefile.h"
 #include "worksheetarguments.h"
 #include "worksheetpdf.h"
 
 #include <QGuiApplication>
-#include <QIODevice>
 #include <QLocale>
 #include <cstdio>
 #include <string>
@@ -26,21 +24,6 @@ int fail(const std::string& message, int status)
 {
     std::fprintf(stderr, "ueberlagerungssatz-arbeitsblatt: %s\n", message.c_str());
     return status;
-}
-
-// New exercises drawn exactly as the window draws them.
-std::vector<ExerciseKey> randomKeys(int count)
-{
-    SystemClock clock;
-    ClockSeededSource source(clock);
-    RecordingSurface surface;
-    Exercise exercise(surface, source, ",");
-    std::vector<ExerciseKey> keys;
-    for (int i = 0; i < count; ++i) {
-        exercise.NewExercise();
-        keys.push_back(*exercise.key());
-    }
-    return keys;
 }
 
 } // namespace
@@ -61,7 +44,10 @@ int main(int argc, char** argv)
     int qtArgc = 1;
     QGuiApplication application(qtArgc, argv);
 
-    const std::vector<ExerciseKey> keys = args.count ? randomKeys(*args.count) : args.codes;
+    SystemClock clock;
+    ClockSeededSource source(clock);
+    const std::vector<ExerciseKey> keys
+        = args.count ? drawnExerciseKeys(source, *args.count) : args.codes;
     const std::string separator = QLocale::system().decimalPoint().toStdString();
     std::vector<SheetExercise> exercises;
     for (const ExerciseKey& key : keys)
@@ -72,12 +58,8 @@ int main(int argc, char** argv)
             return fail(problem->toStdString(), kWriteError);
     }
     if (args.moodle) {
-        const std::string quiz = moodleQuiz(exercises);
         const auto problem
-            = writeWholeFile(QString::fromStdString(*args.moodle), [&](QIODevice& file) {
-                  return file.write(quiz.data(), static_cast<qint64>(quiz.size()))
-                      == static_cast<qint64>(quiz.size());
-              });
+            = writeWholeFile(QString::fromStdString(*args.moodle), moodleQuiz(exercises));
         if (problem)
             return fail(problem->toStdString(), kWriteError);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exercisecode.h"
+#include "sheetchoice.h"
 
 #include <optional>
 #include <string>
@@ -19,7 +20,7 @@ struct WorksheetArguments
     std::optional<std::string> moodle; // the Moodle XML quiz
 };
 
-inline constexpr int kMostWorksheetExercises = 40;
+inline constexpr int kMostWorksheetExercises = kMostSheetExercises;
 
 inline constexpr const char* kWorksheetUsage
     = "Aufruf: ueberlagerungssatz-arbeitsblatt (--count N | --codes CODE,CODE,...)\n"

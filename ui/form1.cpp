@@ -77,6 +77,7 @@ void Form1::createControls()
     placeControls();
 
     m_exercise.Form_Load();
+    noteExercise();
 }
 
 QWidget* Form1::createControl(const ControlRow& row, Captioned*& captioned)
@@ -130,6 +131,25 @@ void Form1::stepButtonClicked(int index)
     if (m_panel->isVisible())
         return;
     m_exercise.Label1_Click(index);
+    noteExercise();
+}
+
+void Form1::startExercise(const ExerciseKey& key)
+{
+    createControls();
+    m_exercise.StartExercise(key);
+    noteExercise();
+}
+
+// What listens shows the exercise's code: a new exercise with the same values, such as a code
+// started twice, changes nothing for it.
+void Form1::noteExercise()
+{
+    const std::optional<ExerciseKey> key = m_exercise.key();
+    if (key == m_noticedKey)
+        return;
+    m_noticedKey = key;
+    emit exerciseChanged();
 }
 
 QWidget* Form1::control(ControlId id) const

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <string>
 
 class Captioned;
@@ -27,6 +28,15 @@ public:
     // The caption a label or step button shows; empty for other controls. For tests and tools.
     QString caption(ControlId id) const;
 
+    const Exercise& exercise() const { return m_exercise; }
+    // The exercise of a code, started as "Wiederholen" starts a new one.
+    void startExercise(const ExerciseKey& key);
+
+signals:
+    // Another exercise is on the window: after the load, "Wiederholen" or a code, whichever of
+    // the window's events started it.
+    void exerciseChanged();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -36,6 +46,7 @@ private:
     QWidget* createControl(const ControlRow& row, Captioned*& captioned);
     void placeControls();
     void stepButtonClicked(int index);
+    void noteExercise();
 
     std::array<QWidget*, kControlCount> m_controls {};
     std::array<Captioned*, kControlCount> m_captions {};
@@ -43,4 +54,5 @@ private:
     LayoutScale m_layout;
     QtFormSurface m_surface;
     Exercise m_exercise;
+    std::optional<ExerciseKey> m_noticedKey;
 };

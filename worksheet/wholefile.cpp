@@ -1,5 +1,6 @@
 #include "wholefile.h"
 
+#include <QIODevice>
 #include <QSaveFile>
 
 std::optional<QString> writeWholeFile(
@@ -20,4 +21,12 @@ std::optional<QString> writeWholeFile(
         return QStringLiteral("Die Datei %1 lässt sich nicht schreiben: %2")
             .arg(path, file.errorString());
     return std::nullopt;
+}
+
+std::optional<QString> writeWholeFile(const QString& path, const std::string& content)
+{
+    return writeWholeFile(path, [&](QIODevice& file) {
+        return file.write(content.data(), static_cast<qint64>(content.size()))
+            == static_cast<qint64>(content.size());
+    });
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <string>
 
 class QIODevice;
 
@@ -11,3 +12,6 @@ class QIODevice;
 // or a German message saying why the file could not be written.
 std::optional<QString> writeWholeFile(
     const QString& path, const std::function<bool(QIODevice&)>& write);
+
+// The same for a file of the given bytes.
+std::optional<QString> writeWholeFile(const QString& path, const std::string& content);

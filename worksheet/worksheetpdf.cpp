@@ -30,6 +30,8 @@ constexpr double kFooterTop = kPageHeight - 100;
 constexpr int kHeaderSize = 30;
 constexpr int kHeadingSize = 45;
 constexpr int kBodySize = 31;
+// Smaller on the solution pages, which are the lecturer's, so that two solutions share a page.
+constexpr int kSolutionBodySize = 27;
 constexpr int kTableSize = 35;
 
 // One exercise of the sheet, two to a page.
@@ -38,9 +40,11 @@ constexpr double kHeadingHeight = 80;
 constexpr double kCircuitWidth = 880;
 constexpr double kTableLeft = kMargin + kCircuitWidth + 80;
 constexpr double kTableWidth = kPageWidth - kMargin - kTableLeft;
-constexpr double kTableRowHeight = 85;
+constexpr double kTableRowHeight = 85; // room to write in
+constexpr double kFilledRowHeight = 55; // printed values need less
 constexpr double kGridWidth = 2.5;
 constexpr double kParagraphGap = 15;
+constexpr double kSolutionGap = 60; // between two solutions on a page
 
 QFont sheetFont(int size, bool bold = false)
 {
@@ -78,17 +82,17 @@ double paragraphHeight(QPainter& painter, const QFont& font, double width, const
 double paintTable(QPainter& painter, double left, double top, const SheetExercise* filled)
 {
     const double columnWidth = kTableWidth / 4;
+    const double rowHeight = filled ? kFilledRowHeight : kTableRowHeight;
     painter.setPen(QPen(Qt::black, kGridWidth));
     for (int line = 0; line <= 5; ++line)
-        painter.drawLine(QPointF(left, top + line * kTableRowHeight),
-            QPointF(left + kTableWidth, top + line * kTableRowHeight));
+        painter.drawLine(QPointF(left, top + line * rowHeight),
+            QPointF(left + kTableWidth, top + line * rowHeight));
     for (int line = 0; line <= 4; ++line)
         painter.drawLine(QPointF(left + line * columnWidth, top),
-            QPointF(left + line * columnWidth, top + 5 * kTableRowHeight));
+            QPointF(left + line * columnWidth, top + 5 * rowHeight));
 
     const auto cell = [&](int row, int column) {
-        return QRectF(
-            left + column * columnWidth, top + row * kTableRowHeight, columnWidth, kTableRowHeight);
+        return QRectF(left + column * columnWidth, top + row * rowHeight, columnWidth, rowHeight);
     };
     painter.setFont(sheetFont(kTableSize, true));
     for (int column = 0; column < 4; ++column)
@@ -103,16 +107,16 @@ double paintTable(QPainter& painter, double left, double top, const SheetExercis
                 QString::fromStdString(filled->table[static_cast<std::size_t>(row)]
                                                     [static_cast<std::size_t>(column)]));
     }
-    return 5 * kTableRowHeight;
+    return 5 * rowHeight;
 }
 
 // "1. Schritt:" in bold, then the rest of a text whose first line is its heading.
-double paintStepText(
-    QPainter& painter, double top, const QString& heading, const QString& body, double width)
+double paintStepText(QPainter& painter, double top, const QString& heading, const QString& body,
+    double width, int size = kBodySize)
 {
-    double height = paragraph(painter, sheetFont(kBodySize, true), kMargin, top, width, heading);
+    double height = paragraph(painter, sheetFont(size, true), kMargin, top, width, heading);
     if (!body.isEmpty())
-        height += paragraph(painter, sheetFont(kBodySize), kMargin, top + height, width, body);
+        height += paragraph(painter, sheetFont(size), kMargin, top + height, width, body);
     return height;
 }
 
@@ -184,18 +188,19 @@ public:
 
     double solutionHeight(const SheetExercise& exercise)
     {
-        double height = kHeadingHeight + 5 * kTableRowHeight + 40;
+        double height = kHeadingHeight + 5 * kFilledRowHeight + 40;
         for (int step = 0; step < 4; ++step) {
-            height += paragraphHeight(
-                m_painter, sheetFont(kBodySize, true), kContentWidth, stepHeading(exercise, step));
+            height += paragraphHeight(m_painter, sheetFont(kSolutionBodySize, true), kContentWidth,
+                stepHeading(exercise, step));
             const QString body
                 = QString::fromStdString(exercise.workedSolutions[static_cast<std::size_t>(step)])
                       .replace(QLatin1Char('\r'), QLatin1Char('\n'));
             if (!body.isEmpty())
-                height += paragraphHeight(m_painter, sheetFont(kBodySize), kContentWidth, body);
+                height += paragraphHeight(
+                    m_painter, sheetFont(kSolutionBodySize), kContentWidth, body);
             height += kParagraphGap;
         }
-        return height + 60;
+        return height;
     }
 
     void solution(double top, int number, const SheetExercise& exercise)
@@ -208,7 +213,8 @@ public:
             const QString body
                 = QString::fromStdString(exercise.workedSolutions[static_cast<std::size_t>(step)])
                       .replace(QLatin1Char('\r'), QLatin1Char('\n'));
-            y += paintStepText(m_painter, y, stepHeading(exercise, step), body, kContentWidth)
+            y += paintStepText(m_painter, y, stepHeading(exercise, step), body, kContentWidth,
+                     kSolutionBodySize)
                 + kParagraphGap;
         }
     }
@@ -251,7 +257,7 @@ void paintWorksheet(QPagedPaintDevice& device, const std::vector<SheetExercise>&
             y = firstTop;
         }
         sheet.solution(y, static_cast<int>(i) + 1, exercises[i]);
-        y += height;
+        y += height + kSolutionGap;
     }
 }
 

@@ -1,0 +1,388 @@
+#include "codedialog.h"
+#include "codetexts.h"
+#include "exercisechoicedialog.h"
+#include "lecturermenu.h"
+#include "pdftext.h"
+#include "scripteddraws.h"
+#include "windowfixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QXmlStreamReader>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <regex>
+#include <set>
+
+// The lecturer's menu entries on the real window, in process: each dialog is worked as a user
+// works it, and its accept runs without a modal loop. The codes expected here were worked out
+// from the code's definition by hand, apart from the program.
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<double> operator+(std::vector<double> first, const std::vector<double>& second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+// Every resistance 6.8 kOhm, every source 24: the largest exercise, 36GF-ZZG. The next draws,
+// for "Wiederholen", are 32DA-1EF's.
+const std::vector<double> kDraws
+    = drawsFor({ 5, 5, 5, 5, 5 }, { 24, 24, 24 }) + drawsFor({ 5, 4, 3, 2, 1 }, { 1, 24, 7 });
+
+class LecturerMenuTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_window.exposed());
+        std::string pattern = (fs::temp_directory_path() / "lehrende-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        m_folder = pattern;
+        m_lecturer->setSavePathChooser([this](QWidget*, const SaveRequest& request) {
+            m_requests.push_back(request);
+            return m_savePath;
+        });
+    }
+    void TearDown() override
+    {
+        // The dialogs, closed, go at the next round of the loop.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        fs::remove_all(m_folder);
+    }
+
+    Form1& form() { return m_window.window(); }
+    QString caption(ControlName name, int index) const
+    {
+        return m_window.label(name, index)->caption();
+    }
+
+    template <typename Dialog> Dialog* open(QAction* action)
+    {
+        action->trigger();
+        const QList<Dialog*> open = form().findChildren<Dialog*>();
+        for (Dialog* dialog : open)
+            if (dialog->isVisible())
+                return dialog;
+        ADD_FAILURE() << "no dialog opened";
+        return nullptr;
+    }
+
+    // The dialog of an export, with its codes typed in.
+    ExerciseChoiceDialog* typeCodes(QAction* action, const QString& codes)
+    {
+        ExerciseChoiceDialog* dialog = open<ExerciseChoiceDialog>(action);
+        if (dialog)
+            QTest::keyClicks(dialog->codesField(), codes);
+        return dialog;
+    }
+
+    std::set<std::string> folderContents() const
+    {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(m_folder))
+            names.insert(entry.path().filename().string());
+        return names;
+    }
+
+    WindowFixture m_window { kDraws };
+    QMenu m_menu;
+    LecturerMenu* m_lecturer = new LecturerMenu(m_menu, m_window.window());
+    fs::path m_folder;
+    QString m_savePath;
+    std::vector<SaveRequest> m_requests;
+};
+
+std::vector<std::string> codesIn(const std::string& text)
+{
+    const std::regex code("Code ([0-9A-Z]{4}-[0-9A-Z]{3})");
+    std::vector<std::string> codes;
+    for (std::sregex_iterator it(text.begin(), text.end(), code); it != std::sregex_iterator();
+         ++it)
+        codes.push_back((*it)[1]);
+    return codes;
+}
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+TEST_F(LecturerMenuTest, TheMenuShowsTheCodeOfTheExerciseAndCopiesIt)
+{
+    EXPECT_EQ(m_lecturer->codeAction()->text(), QStringLiteral("Code 36GF-ZZG"));
+    EXPECT_TRUE(m_lecturer->codeAction()->isEnabled());
+    EXPECT_TRUE(m_menu.actions().contains(m_lecturer->codeAction()));
+    QGuiApplication::clipboard()->clear();
+    m_lecturer->codeAction()->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("36GF-ZZG"));
+}
+
+TEST_F(LecturerMenuTest, TheCodeFollowsWiederholen)
+{
+    m_window.revealExercise();
+    for (int button = 0; button < 5; ++button)
+        m_window.clickButton(button);
+    ASSERT_EQ(caption(ControlName::cle, 0), QStringLiteral("1 mA"));
+    EXPECT_EQ(m_lecturer->codeAction()->text(), QStringLiteral("Code 32DA-1EF"));
+}
+
+TEST_F(LecturerMenuTest, AGoodCodeStartsItsExerciseAsWiederholenWould)
+{
+    m_window.revealExercise();
+    m_window.clickButton(0);
+    ASSERT_FALSE(caption(ControlName::cli1, 0).isEmpty());
+
+    CodeDialog* dialog = open<CodeDialog>(m_lecturer->fromCodeAction());
+    ASSERT_NE(dialog, nullptr);
+    // Typed loosely, and Enter as OK.
+    QTest::keyClicks(dialog->codeField(), QStringLiteral("042z cwe"));
+    QTest::keyClick(dialog->codeField(), Qt::Key_Return);
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog->isVisible());
+
+    // E = (12, 10, 5), R = (1.0, 1.5, 2.2, 3.3, 4.7).
+    const QStringList resistances { "1 kOhm", "1,5 kOhm", "2,2 kOhm", "3,3 kOhm", "4,7 kOhm" };
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(caption(ControlName::clr, i), resistances[i]) << i;
+    const QStringList sources { "12 mA", "10 V", "5 V" };
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(caption(ControlName::cle, i), sources[i]) << i;
+    EXPECT_TRUE(caption(ControlName::cli1, 0).isEmpty());
+    EXPECT_TRUE(m_window.button(0)->isEnabled());
+    EXPECT_FALSE(m_window.button(1)->isEnabled());
+    EXPECT_EQ(m_lecturer->codeAction()->text(), QStringLiteral("Code 042Z-CWE"));
+}
+
+struct BadCode
+{
+    const char* name;
+    const char* typed;
+    CodeProblem problem;
+};
+
+void PrintTo(const BadCode& bad, std::ostream* out)
+{
+    *out << bad.name;
+}
+
+class BadCodeTest : public LecturerMenuTest, public testing::WithParamInterface<BadCode>
+{ };
+
+TEST_P(BadCodeTest, ShowsItsMessageInTheDialogAndChangesNothing)
+{
+    CodeDialog* dialog = open<CodeDialog>(m_lecturer->fromCodeAction());
+    ASSERT_NE(dialog, nullptr);
+    QTest::keyClicks(dialog->codeField(), QString::fromUtf8(GetParam().typed));
+    dialog->accept();
+
+    const QString message = fromUtf8(codeProblemText(GetParam().problem));
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_NE(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(dialog->problem(), message);
+    EXPECT_EQ(dialog->codeField()->accessibleDescription(), message);
+    EXPECT_EQ(caption(ControlName::clr, 0), QStringLiteral("6,8 kOhm"));
+    EXPECT_EQ(caption(ControlName::cle, 0), QStringLiteral("24 mA"));
+    EXPECT_EQ(m_lecturer->codeAction()->text(), QStringLiteral("Code 36GF-ZZG"));
+
+    // Cancelled, it still changes nothing.
+    dialog->reject();
+    EXPECT_EQ(caption(ControlName::clr, 0), QStringLiteral("6,8 kOhm"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, BadCodeTest,
+    testing::Values(BadCode { "WrongCheckCharacter", "042Z-CWF", CodeProblem::WrongCheckCharacter },
+        BadCode { "TooShort", "042Z-CW", CodeProblem::WrongLength },
+        BadCode { "Empty", "", CodeProblem::WrongLength },
+        BadCode { "LetterU", "042U-CWE", CodeProblem::UnknownCharacter },
+        // The number just past the largest exercise, with its right check character.
+        BadCode { "PastTheLastExercise", "36GG-00Z", CodeProblem::NumberOutOfRange }),
+    [](const testing::TestParamInfo<BadCode>& info) { return std::string(info.param.name); });
+
+TEST_F(LecturerMenuTest, TheDialogsNameEveryFieldForKeyboardAndScreenReader)
+{
+    CodeDialog* code = open<CodeDialog>(m_lecturer->fromCodeAction());
+    ASSERT_NE(code, nullptr);
+    EXPECT_EQ(code->promptLabel()->buddy(), code->codeField());
+    EXPECT_FALSE(code->codeField()->accessibleName().isEmpty());
+    EXPECT_TRUE(code->promptLabel()->text().contains(QLatin1Char('&')));
+    code->reject();
+
+    ExerciseChoiceDialog* choice = open<ExerciseChoiceDialog>(m_lecturer->worksheetAction());
+    ASSERT_NE(choice, nullptr);
+    EXPECT_EQ(choice->countLabel()->buddy(), choice->countField());
+    EXPECT_EQ(choice->codesLabel()->buddy(), choice->codesField());
+    for (QWidget* field : { static_cast<QWidget*>(choice->countField()),
+             static_cast<QWidget*>(choice->codesField()) })
+        EXPECT_FALSE(field->accessibleName().isEmpty());
+    for (const QString& text : { choice->randomButton()->text(), choice->codesButton()->text(),
+             choice->countLabel()->text(), choice->codesLabel()->text() })
+        EXPECT_TRUE(text.contains(QLatin1Char('&'))) << text.toStdString();
+    EXPECT_EQ(choice->countField()->minimum(), 1);
+    EXPECT_EQ(choice->countField()->maximum(), 40);
+    choice->reject();
+}
+
+TEST_F(LecturerMenuTest, TheWorksheetOfTypedCodesShowsEachCodeOnSheetAndSolution)
+{
+    const fs::path pdf = m_folder / "blatt.pdf";
+    m_savePath = QString::fromStdString(pdf.string());
+    ExerciseChoiceDialog* dialog
+        = typeCodes(m_lecturer->worksheetAction(), QStringLiteral("042z-cwe, 32DA-1EF;36GF-ZZG"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->codesButton()->isChecked());
+    dialog->accept();
+
+    ASSERT_EQ(m_requests.size(), 1U);
+    EXPECT_EQ(m_requests[0].fileName, QStringLiteral("arbeitsblatt.pdf"));
+    EXPECT_EQ(folderContents(), std::set<std::string> { "blatt.pdf" });
+    EXPECT_TRUE(form().findChildren<QMessageBox*>().isEmpty());
+    // Two exercises a page: pages 1 and 2 are the sheet, the solutions follow.
+    const std::vector<std::string> codes { "042Z-CWE", "32DA-1EF", "36GF-ZZG" };
+    EXPECT_EQ(codesIn(pdfText(pdf, { "-l", "2" })), codes);
+    EXPECT_EQ(codesIn(pdfText(pdf, { "-f", "3" })), codes);
+}
+
+TEST_F(LecturerMenuTest, TheWorksheetOfRandomExercisesHasAsManyAsChosen)
+{
+    const fs::path pdf = m_folder / "zufall.pdf";
+    m_savePath = QString::fromStdString(pdf.string());
+    ExerciseChoiceDialog* dialog = open<ExerciseChoiceDialog>(m_lecturer->worksheetAction());
+    ASSERT_NE(dialog, nullptr);
+    dialog->countField()->setValue(3);
+    dialog->accept();
+    const std::vector<std::string> sheet = codesIn(pdfText(pdf, { "-l", "2" }));
+    EXPECT_EQ(sheet.size(), 3U);
+    EXPECT_EQ(codesIn(pdfText(pdf, { "-f", "3" })), sheet);
+}
+
+struct BadList
+{
+    const char* name;
+    QString typed;
+    QStringList said; // every line of the message
+};
+
+void PrintTo(const BadList& bad, std::ostream* out)
+{
+    *out << bad.name;
+}
+
+class BadListTest : public LecturerMenuTest, public testing::WithParamInterface<BadList>
+{ };
+
+TEST_P(BadListTest, IsRefusedWithEveryProblemNamedAndNothingWritten)
+{
+    m_savePath = QString::fromStdString((m_folder / "blatt.pdf").string());
+    ExerciseChoiceDialog* dialog = typeCodes(m_lecturer->worksheetAction(), GetParam().typed);
+    ASSERT_NE(dialog, nullptr);
+    dialog->accept();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->problem(), GetParam().said.join(QLatin1Char('\n')));
+    EXPECT_EQ(dialog->codesField()->accessibleDescription(), dialog->problem());
+    EXPECT_TRUE(m_requests.empty());
+    EXPECT_TRUE(folderContents().empty());
+}
+
+QString fortyOneCodes()
+{
+    QStringList codes;
+    for (int i = 0; i < 41; ++i)
+        codes << QStringLiteral("042Z-CWE");
+    return codes.join(QLatin1Char(' '));
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, BadListTest,
+    testing::Values(
+        BadList { "TwoBadCodes", QStringLiteral("042Z-CWE 042Z-CWF, xyz"),
+            { QStringLiteral("Code 2 „042Z-CWF“: Das Prüfzeichen am Ende passt nicht: ein Zeichen "
+                             "ist wohl vertippt oder vertauscht."),
+                QStringLiteral("Code 3 „xyz“: Ein Code hat sieben Zeichen, zum Beispiel "
+                               "042Z-CWE.") } },
+        BadList { "None", QStringLiteral(" , "),
+            { QStringLiteral("Bitte mindestens einen Code eingeben, zum Beispiel 042Z-CWE.") } },
+        BadList { "FortyOne", fortyOneCodes(),
+            { QStringLiteral("Auf ein Arbeitsblatt passen höchstens 40 Aufgaben, eingegeben sind "
+                             "41 Codes.") } }),
+    [](const testing::TestParamInfo<BadList>& info) { return std::string(info.param.name); });
+
+TEST_F(LecturerMenuTest, AnUnwritablePlaceGetsAMessageAndLeavesNoFile)
+{
+    for (QAction* action : { m_lecturer->worksheetAction(), m_lecturer->moodleAction() }) {
+        const fs::path place = m_folder / "fehlt" / "blatt";
+        m_savePath = QString::fromStdString(place.string());
+        ExerciseChoiceDialog* dialog = open<ExerciseChoiceDialog>(action);
+        ASSERT_NE(dialog, nullptr);
+        dialog->countField()->setValue(2);
+        dialog->accept();
+        QMessageBox* box = nullptr;
+        for (QMessageBox* open : form().findChildren<QMessageBox*>())
+            box = open->isVisible() ? open : box;
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->text().startsWith(QStringLiteral("Die Datei ") + m_savePath))
+            << box->text().toStdString();
+        box->accept();
+        EXPECT_TRUE(folderContents().empty());
+    }
+}
+
+TEST_F(LecturerMenuTest, ACancelledSaveDialogWritesNothing)
+{
+    m_savePath.clear();
+    ExerciseChoiceDialog* dialog
+        = typeCodes(m_lecturer->moodleAction(), QStringLiteral("042Z-CWE"));
+    ASSERT_NE(dialog, nullptr);
+    dialog->accept();
+    EXPECT_EQ(m_requests.size(), 1U);
+    EXPECT_TRUE(folderContents().empty());
+    EXPECT_TRUE(form().findChildren<QMessageBox*>().isEmpty());
+}
+
+TEST_F(LecturerMenuTest, TheMoodleExportIsAQuizOfTheCodesThatParses)
+{
+    const fs::path xml = m_folder / "quiz.xml";
+    m_savePath = QString::fromStdString(xml.string());
+    ExerciseChoiceDialog* dialog
+        = typeCodes(m_lecturer->moodleAction(), QStringLiteral("042Z-CWE 32DA-1EF"));
+    ASSERT_NE(dialog, nullptr);
+    dialog->accept();
+    ASSERT_EQ(m_requests.size(), 1U);
+    EXPECT_EQ(m_requests[0].suffix, QStringLiteral("xml"));
+
+    QFile file(m_savePath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader reader(&file);
+    QStringList names;
+    int clozeQuestions = 0;
+    bool inName = false;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.name() == QLatin1String("question")
+            && reader.attributes().value("type") == QLatin1String("cloze"))
+            ++clozeQuestions;
+        if (reader.isStartElement() && reader.name() == QLatin1String("name"))
+            inName = true;
+        if (inName && reader.isStartElement() && reader.name() == QLatin1String("text")) {
+            names << reader.readElementText();
+            inName = false;
+        }
+    }
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    EXPECT_EQ(clozeQuestions, 2);
+    EXPECT_EQ(names, QStringList({ "042Z-CWE", "32DA-1EF" }));
+}
+
+} // namespace

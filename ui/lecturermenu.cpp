@@ -1,0 +1,165 @@
+#include "lecturermenu.h"
+
+#include "codedialog.h"
+#include "form1.h"
+#include "moodlequiz.h"
+#include "qttext.h"
+#include "sheetchoice.h"
+#include "sheetexercise.h"
+#include "wholefile.h"
+#include "worksheetpdf.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QMenu>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <utility>
+
+namespace {
+
+// How each kind of export names itself and its file.
+struct ExportTexts
+{
+    TextId title;
+    TextId saveTitle;
+    TextId fileName;
+    TextId filter;
+    const char* suffix;
+};
+
+constexpr ExportTexts kWorksheetTexts { .title = TextId::WorksheetTitle,
+    .saveTitle = TextId::SaveWorksheetTitle,
+    .fileName = TextId::WorksheetFileName,
+    .filter = TextId::WorksheetFileFilter,
+    .suffix = "pdf" };
+constexpr ExportTexts kMoodleTexts { .title = TextId::MoodleTitle,
+    .saveTitle = TextId::SaveMoodleTitle,
+    .fileName = TextId::MoodleFileName,
+    .filter = TextId::MoodleFileFilter,
+    .suffix = "xml" };
+
+} // namespace
+
+LecturerMenu::LecturerMenu(QMenu& menu, Form1& form)
+    : QObject(&menu)
+    , m_form(form)
+    , m_folder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+{
+    m_choosePath = [this](QWidget* parent, const SaveRequest& request) {
+        return chooseSavePath(parent, request);
+    };
+    if (!menu.isEmpty())
+        menu.addSeparator();
+    m_code = menu.addAction(QString(), this, &LecturerMenu::copyCode);
+    m_code->setStatusTip(qtText(TextId::CopyCodeTip));
+    m_code->setToolTip(qtText(TextId::CopyCodeTip));
+    m_fromCode
+        = menu.addAction(qtText(TextId::ExerciseFromCodeMenu), this, &LecturerMenu::askForCode);
+    menu.addSeparator();
+    m_worksheet = menu.addAction(
+        qtText(TextId::WorksheetMenu), this, [this] { askForExercises(Export::Worksheet); });
+    m_moodle = menu.addAction(
+        qtText(TextId::MoodleMenu), this, [this] { askForExercises(Export::Moodle); });
+
+    showCode();
+    connect(&form, &Form1::exerciseChanged, this, &LecturerMenu::showCode);
+    // However the exercise changed, the menu shows its code when it opens.
+    connect(&menu, &QMenu::aboutToShow, this, &LecturerMenu::showCode);
+}
+
+void LecturerMenu::setSavePathChooser(SavePathChooser chooser)
+{
+    m_choosePath = std::move(chooser);
+}
+
+void LecturerMenu::showCode()
+{
+    const std::optional<ExerciseKey> key = m_form.exercise().key();
+    QString text = qtText(TextId::CodeLabel);
+    if (key)
+        text += QLatin1Char(' ') + QString::fromStdString(exerciseCode(*key));
+    m_code->setText(text);
+    m_code->setEnabled(key.has_value());
+}
+
+void LecturerMenu::copyCode()
+{
+    if (const std::optional<ExerciseKey> key = m_form.exercise().key())
+        QGuiApplication::clipboard()->setText(QString::fromStdString(exerciseCode(*key)));
+}
+
+void LecturerMenu::askForCode()
+{
+    auto* dialog = new CodeDialog(dialogParent());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(
+        dialog, &QDialog::accepted, this, [this, dialog] { m_form.startExercise(*dialog->key()); });
+    dialog->open();
+}
+
+void LecturerMenu::askForExercises(Export what)
+{
+    const ExportTexts& texts = what == Export::Worksheet ? kWorksheetTexts : kMoodleTexts;
+    auto* dialog = new ExerciseChoiceDialog(qtText(texts.title), dialogParent());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this,
+        [this, what, dialog] { exportExercises(what, dialog->choice()); });
+    dialog->open();
+}
+
+void LecturerMenu::exportExercises(Export what, const ExerciseChoice& choice)
+{
+    const ExportTexts& texts = what == Export::Worksheet ? kWorksheetTexts : kMoodleTexts;
+    const QString path = m_choosePath(dialogParent(),
+        { qtText(texts.saveTitle), qtText(texts.fileName), qtText(texts.filter),
+            QString::fromLatin1(texts.suffix) });
+    if (path.isEmpty())
+        return;
+    m_folder = QFileInfo(path).absolutePath();
+
+    const std::vector<ExerciseKey> keys
+        = choice.count ? drawnExerciseKeys(m_source, *choice.count) : choice.codes;
+    // The numbers as the window shows them.
+    const std::string separator = QLocale::system().decimalPoint().toStdString();
+    std::vector<SheetExercise> exercises;
+    for (const ExerciseKey& key : keys)
+        exercises.push_back(solvedExercise(key, separator));
+
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const std::optional<QString> problem = what == Export::Worksheet
+        ? writeWorksheetPdf(exercises, path)
+        : writeWholeFile(path, moodleQuiz(exercises));
+    QGuiApplication::restoreOverrideCursor();
+    if (problem)
+        tellProblem(*problem);
+}
+
+void LecturerMenu::tellProblem(const QString& problem)
+{
+    auto* box = new QMessageBox(QMessageBox::Warning, qtText(TextId::FileNotWritten), problem,
+        QMessageBox::Ok, dialogParent());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+QWidget* LecturerMenu::dialogParent() const
+{
+    return m_form.window();
+}
+
+QString LecturerMenu::chooseSavePath(QWidget* parent, const SaveRequest& request)
+{
+    QFileDialog dialog(
+        parent, request.title, QDir(m_folder).filePath(request.fileName), request.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(request.suffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
