@@ -218,6 +218,25 @@ inline constexpr TextTable kGermanTexts { {
     { TextId::WorksheetFileFilter, "PDF-Dateien (*.pdf)" },
     { TextId::MoodleFileFilter, "Moodle-XML-Dateien (*.xml)" },
     { TextId::FileNotWritten, "Datei nicht geschrieben" },
+
+    { TextId::SheetDocumentTitle, "Überlagerungssatz – Arbeitsblatt" },
+    { TextId::SheetHeader, "Überlagerungssatz – Arbeitsblatt" },
+    { TextId::SheetSolutionHeader, "Überlagerungssatz – Lösungen" },
+    { TextId::SheetNameField, "Name: ______________________________" },
+    { TextId::SheetExercise, "Aufgabe" },
+    { TextId::SheetSolution, "Lösung zu Aufgabe" },
+    { TextId::SheetTask,
+        "Berechnen Sie die Teilströme jedes Schritts nach dem Überlagerungssatz und tragen Sie sie "
+        "mit ihrer Summe in die Tabelle ein." },
+    { TextId::SheetWorkedSolution, "Lösungsweg" },
+    { TextId::SheetPage, "Seite" },
+    { TextId::QuizTask,
+        "Berechnen Sie die Teilströme jedes Schritts nach dem Überlagerungssatz und ihre Summe, "
+        "in mA." },
+    { TextId::QuizPictureText,
+        "Schaltung mit Stromquelle, zwei Spannungsquellen und fünf Widerständen" },
+    { TextId::FileCannotCreate, "Die Datei {file} lässt sich nicht anlegen: {reason}" },
+    { TextId::FileCannotWrite, "Die Datei {file} lässt sich nicht schreiben: {reason}" },
 } };
 // clang-format on
 

@@ -186,9 +186,27 @@ enum class TextId {
     WorksheetFileFilter,
     MoodleFileFilter,
     FileNotWritten,
+
+    // The worksheets and the quiz export, besides the exercise's own texts: "Aufgabe 3",
+    // "Lösung zu Aufgabe 3", "Seite 2" take their number after a space.
+    SheetDocumentTitle,
+    SheetHeader,
+    SheetSolutionHeader,
+    SheetNameField,
+    SheetExercise,
+    SheetSolution,
+    SheetTask,
+    SheetWorkedSolution,
+    SheetPage,
+    QuizTask,
+    QuizPictureText,
+
+    // What keeps a file from being written: {file} is its path, {reason} what the system said.
+    FileCannotCreate,
+    FileCannotWrite,
 };
 
-inline constexpr std::size_t kTextCount = static_cast<std::size_t>(TextId::FileNotWritten) + 1;
+inline constexpr std::size_t kTextCount = static_cast<std::size_t>(TextId::FileCannotWrite) + 1;
 
 struct TextRow
 {

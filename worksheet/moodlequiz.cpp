@@ -2,9 +2,9 @@
 
 #include "circuitsvg.h"
 #include "codetexts.h"
-#include "sheettexts.h"
 #include "tableheadings.h"
 #include "textmarkup.h"
+#include "texts.h"
 
 #include <algorithm>
 #include <charconv>
@@ -64,8 +64,8 @@ std::string questionHtml(const SheetExercise& exercise)
     std::string html = "<p>"
         + escapedMarkup(std::string(textFor(TextId::CodeLabel)) + " " + exercise.code)
         + "</p>\n<p><img src=\"@@PLUGINFILE@@/" + escapedMarkup(pictureName(exercise)) + "\" alt=\""
-        + escapedMarkup(sheettexts::kPictureText) + "\"></p>\n<p>"
-        + escapedMarkup(sheettexts::kQuizTask) + "</p>\n<ol>\n";
+        + escapedMarkup(textFor(TextId::QuizPictureText)) + "\"></p>\n<p>"
+        + escapedMarkup(textFor(TextId::QuizTask)) + "</p>\n<ol>\n";
     for (const std::string& instruction : exercise.instructions)
         html += "<li>" + instructionHtml(instruction) + "</li>\n";
     html += "</ol>\n<table border=\"1\">\n<tr>";
@@ -90,7 +90,7 @@ std::string feedbackHtml(const SheetExercise& exercise)
         for (std::size_t at = worked.find('\r'); at != std::string::npos; at = worked.find('\r'))
             worked.replace(at, 1, "<br>");
         const std::string& instruction = exercise.instructions[static_cast<std::size_t>(step)];
-        html += "<p><strong>" + escapedMarkup(sheettexts::kWorkedSolution) + ", "
+        html += "<p><strong>" + escapedMarkup(textFor(TextId::SheetWorkedSolution)) + ", "
             + escapedMarkup(instruction.substr(0, instruction.find('\r'))) + "</strong>"
             + (worked.empty() ? "" : "<br>" + worked) + "</p>\n";
     }

@@ -1,7 +1,21 @@
 #include "wholefile.h"
 
+#include "texts.h"
+
 #include <QIODevice>
 #include <QSaveFile>
+
+namespace {
+
+QString problem(TextId text, const QString& path, const QString& reason)
+{
+    const std::string_view wording = textFor(text);
+    return QString::fromUtf8(wording.data(), static_cast<qsizetype>(wording.size()))
+        .replace(QLatin1String("{file}"), path)
+        .replace(QLatin1String("{reason}"), reason);
+}
+
+} // namespace
 
 std::optional<QString> writeWholeFile(
     const QString& path, const std::function<bool(QIODevice&)>& write)
@@ -10,16 +24,13 @@ std::optional<QString> writeWholeFile(
     // Never straight into path, not even where no file can be made beside it.
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("Die Datei %1 lässt sich nicht anlegen: %2")
-            .arg(path, file.errorString());
+        return problem(TextId::FileCannotCreate, path, file.errorString());
     if (!write(file)) {
         file.cancelWriting();
-        return QStringLiteral("Die Datei %1 lässt sich nicht schreiben: %2")
-            .arg(path, file.errorString());
+        return problem(TextId::FileCannotWrite, path, file.errorString());
     }
     if (!file.commit())
-        return QStringLiteral("Die Datei %1 lässt sich nicht schreiben: %2")
-            .arg(path, file.errorString());
+        return problem(TextId::FileCannotWrite, path, file.errorString());
     return std::nullopt;
 }
 

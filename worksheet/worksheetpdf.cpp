@@ -5,8 +5,8 @@
 #include "codetexts.h"
 #include "drawingtext.h"
 #include "fontfamilies.h"
-#include "sheettexts.h"
 #include "tableheadings.h"
+#include "texts.h"
 #include "wholefile.h"
 
 #include <QFileInfo>
@@ -149,12 +149,12 @@ public:
         m_painter.drawText(line, Qt::AlignLeft | Qt::AlignBottom, text(header));
         if (nameField)
             m_painter.drawText(
-                line, Qt::AlignRight | Qt::AlignBottom, text(sheettexts::kNameField));
+                line, Qt::AlignRight | Qt::AlignBottom, text(textFor(TextId::SheetNameField)));
         m_painter.setPen(QPen(Qt::black, kGridWidth));
         m_painter.drawLine(
             QPointF(kMargin, kMargin + 10), QPointF(kPageWidth - kMargin, kMargin + 10));
         m_painter.drawText(QRectF(kMargin, kFooterTop, kContentWidth, 60), Qt::AlignCenter,
-            text(sheettexts::kPage) + QLatin1Char(' ') + QString::number(m_page));
+            text(textFor(TextId::SheetPage)) + QLatin1Char(' ') + QString::number(m_page));
     }
 
     void heading(double top, std::string_view word, int number, const SheetExercise& exercise)
@@ -171,13 +171,13 @@ public:
 
     void exercise(double top, int number, const SheetExercise& exercise)
     {
-        heading(top, sheettexts::kExercise, number, exercise);
+        heading(top, textFor(TextId::SheetExercise), number, exercise);
         double y = top + kHeadingHeight;
         const double circuitHeight = kCircuitWidth / circuitPictureAspect();
         paintCircuitPicture(m_painter, QRectF(kMargin, y, kCircuitWidth, circuitHeight), exercise);
         m_painter.setPen(Qt::black);
-        const double taskHeight = paragraph(
-            m_painter, sheetFont(kBodySize), kTableLeft, y, kTableWidth, text(sheettexts::kTask));
+        const double taskHeight = paragraph(m_painter, sheetFont(kBodySize), kTableLeft, y,
+            kTableWidth, text(textFor(TextId::SheetTask)));
         paintTable(m_painter, kTableLeft, y + taskHeight + 40, nullptr);
         y += circuitHeight + 30;
         for (const std::string& instruction : exercise.instructions) {
@@ -205,7 +205,7 @@ public:
 
     void solution(double top, int number, const SheetExercise& exercise)
     {
-        heading(top, sheettexts::kSolution, number, exercise);
+        heading(top, textFor(TextId::SheetSolution), number, exercise);
         double y = top + kHeadingHeight;
         y += paintTable(m_painter, kMargin, y, &exercise) + 40;
         m_painter.setPen(Qt::black);
@@ -223,7 +223,7 @@ private:
     // "Lösungsweg, 1. Schritt:"
     static QString stepHeading(const SheetExercise& exercise, int step)
     {
-        return text(sheettexts::kWorkedSolution) + QStringLiteral(", ")
+        return text(textFor(TextId::SheetWorkedSolution)) + QStringLiteral(", ")
             + splitInstruction(exercise.instructions[static_cast<std::size_t>(step)]).first;
     }
 
@@ -244,7 +244,7 @@ void paintWorksheet(QPagedPaintDevice& device, const std::vector<SheetExercise>&
     const double firstTop = kMargin + kHeaderHeight;
     for (std::size_t i = 0; i < exercises.size(); ++i) {
         if (i % 2 == 0)
-            sheet.startPage(sheettexts::kSheetHeader, true);
+            sheet.startPage(textFor(TextId::SheetHeader), true);
         sheet.exercise(firstTop + static_cast<double>(i % 2) * kExerciseHeight,
             static_cast<int>(i) + 1, exercises[i]);
     }
@@ -253,7 +253,7 @@ void paintWorksheet(QPagedPaintDevice& device, const std::vector<SheetExercise>&
     for (std::size_t i = 0; i < exercises.size(); ++i) {
         const double height = sheet.solutionHeight(exercises[i]);
         if (y + height > kFooterTop) {
-            sheet.startPage(sheettexts::kSolutionHeader, false);
+            sheet.startPage(textFor(TextId::SheetSolutionHeader), false);
             y = firstTop;
         }
         sheet.solution(y, static_cast<int>(i) + 1, exercises[i]);
@@ -269,8 +269,8 @@ std::optional<QString> writeWorksheetPdf(
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
             QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
         pdf.setResolution(1200);
-        pdf.setTitle(text(sheettexts::kDocumentTitle));
-        pdf.setCreator(text(sheettexts::kDocumentTitle));
+        pdf.setTitle(text(textFor(TextId::SheetDocumentTitle)));
+        pdf.setCreator(text(textFor(TextId::SheetDocumentTitle)));
         paintWorksheet(pdf, exercises);
         return true;
     });
