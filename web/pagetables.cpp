@@ -31,6 +31,9 @@
 //     where role is "title", "paragraph", "listNumber" or "continued"
 //   messages: { ignoredDraws, failed }: the page's console messages, with {hash}, {capacity}
 //     and {error} to fill in
+//   practice: the self-check mode's own words on the page: { legend, demonstration, practice,
+//     check, reveal, feedbackHeading, solutionHeading, marks { right, wrong, unreadable },
+//     signs { right, wrong, unreadable } } (marks for screen readers, signs beside the field)
 //   characters: { sans, sansBold, serifBold }: every character each face must hold
 
 #include "captionfit.h"
@@ -300,12 +303,43 @@ std::array<std::set<std::string>, kControlCount> captionsBySlot()
     return captions;
 }
 
+// The self-check mode's words that the page itself shows; the logic sends the others.
+QJsonObject practiceObject()
+{
+    const auto marks = [](TextId right, TextId wrong, TextId unreadable) {
+        return QJsonObject { { "right", shownText(right) }, { "wrong", shownText(wrong) },
+            { "unreadable", shownText(unreadable) } };
+    };
+    return { { "legend", shownText(TextId::ModeMenu) },
+        { "demonstration", shownText(TextId::ModeDemonstration) },
+        { "practice", shownText(TextId::ModePractice) },
+        { "check", shownText(TextId::CheckButton) }, { "reveal", shownText(TextId::RevealButton) },
+        { "feedbackHeading", shownText(TextId::FeedbackHeading) },
+        { "solutionHeading", shownText(TextId::SolutionHeading) },
+        { "marks", marks(TextId::MarkRight, TextId::MarkWrong, TextId::MarkUnreadable) },
+        { "signs",
+            marks(TextId::MarkSignRight, TextId::MarkSignWrong, TextId::MarkSignUnreadable) } };
+}
+
+// The self-check mode's texts, all shown in the regular face beside the window; the headings,
+// the mode switch's legend and the sign of a mark in the bold one too.
+void addPracticeCharacters(std::map<Face, QString>& text)
+{
+    for (auto id = static_cast<int>(TextId::ModeMenu);
+        id <= static_cast<int>(TextId::TotalWhyNotR0R1); ++id)
+        text[Face::Sans] += shownText(static_cast<TextId>(id));
+    for (const TextId id : { TextId::ModeMenu, TextId::FeedbackHeading, TextId::SolutionHeading,
+             TextId::MarkSignRight, TextId::MarkSignWrong, TextId::MarkSignUnreadable })
+        text[Face::SansBold] += shownText(id);
+}
+
 // The characters each face must hold: what the program shows in it, and for the labels the
-// digits, signs and decimal separators any exercise can show.
+// digits, signs and decimal separators any exercise can show, and what an answer typed into a
+// result cell usually holds.
 QJsonObject charactersObject()
 {
     std::map<Face, QString> text;
-    const QString numbers = QStringLiteral("0123456789,.- ");
+    const QString numbers = QStringLiteral("0123456789,.-+ mA");
     const auto captions = captionsBySlot();
     for (std::size_t slot = 0; slot < kControlCount; ++slot) {
         const ControlRow& row = controlRow(controlAtSlot(slot));
@@ -320,6 +354,7 @@ QJsonObject charactersObject()
         text[t.bold ? Face::SansBold : Face::Sans] += shownText(t.text);
     for (const introduction::Line& line : introduction::kLines)
         text[Face::SerifBold] += shownText(line.text);
+    addPracticeCharacters(text);
 
     QJsonObject object;
     for (auto& [face, characters] : text) {
@@ -399,6 +434,7 @@ int main(int argc, char** argv)
         { "messages",
             QJsonObject { { "ignoredDraws", shownText(TextId::PageIgnoredDraws) },
                 { "failed", shownText(TextId::PageFailed) } } },
+        { "practice", practiceObject() },
         { "characters", charactersObject() },
     };
 
