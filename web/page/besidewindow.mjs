@@ -30,10 +30,12 @@ export function fitWindow(state, width, height) {
     return centred(width, height, best.box, best.zoom);
 }
 
+// On whole device pixels, rounded towards the window, so that the column never passes the
+// viewport's far edge.
 function placeColumn(column, left, top, scale, beside) {
     const ratio = window.devicePixelRatio || 1;
-    const x = Math.round(left * ratio) / ratio;
-    const y = Math.round(top * ratio) / ratio;
+    const x = Math.floor(left * ratio) / ratio;
+    const y = Math.floor(top * ratio) / ratio;
     column.style.transform = `translate(${x}px, ${y}px) scale(${scale})`;
     column.classList.toggle('below', !beside);
 }
