@@ -11,5 +11,7 @@ mkdir -p "$ROOT/docs"
 QT_QPA_PLATFORM=offscreen "$ROOT/build/tools/ueberlagerungssatz-screenshots" "$ROOT/docs"
 BUILD_TARGET=webpage configure_and_build "$ROOT/build-web" -DCMAKE_BUILD_TYPE=Release \
     -DBUILD_TESTING=OFF -DUEBERLAGERUNG_WEB=ON
-node "$ROOT/web/screenshot.mjs" "$ROOT/build-web/ueberlagerungssatz.html" "$ROOT/docs/web-edition.png"
-echo "Wrote $ROOT/docs/introduction.png, $ROOT/docs/exercise.png and $ROOT/docs/web-edition.png"
+node "$ROOT/web/screenshot.mjs" "$ROOT/build-web/ueberlagerungssatz.html" "$ROOT/docs/web-edition.png" \
+    "$ROOT/docs/web-practice.png"
+echo "Wrote $ROOT/docs/introduction.png, $ROOT/docs/exercise.png, $ROOT/docs/web-edition.png and" \
+    "$ROOT/docs/web-practice.png"
