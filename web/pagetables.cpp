@@ -326,7 +326,7 @@ QJsonObject practiceObject()
 void addPracticeCharacters(std::map<Face, QString>& text)
 {
     for (auto id = static_cast<int>(TextId::ModeMenu);
-        id <= static_cast<int>(TextId::TotalWhyNotR0R1); ++id)
+         id <= static_cast<int>(TextId::TotalWhyNotR0R1); ++id)
         text[Face::Sans] += shownText(static_cast<TextId>(id));
     for (const TextId id : { TextId::ModeMenu, TextId::FeedbackHeading, TextId::SolutionHeading,
              TextId::MarkSignRight, TextId::MarkSignWrong, TextId::MarkSignUnreadable })

@@ -1,7 +1,7 @@
 // The exercise logic as a WebAssembly module for the web edition. The page is the window: it
 // implements the FormSurface operations and the clock as the imports below and delivers the
-// window's events, the self-check mode's too, through the exports. Controls are named by their slot (controlSlot), the
-// dense number the page's control table gives every element.
+// window's events, the self-check mode's too, through the exports. Controls are named by their
+// slot (controlSlot), the dense number the page's control table gives every element.
 
 #include "controlid.h"
 #include "controlstate.h"
