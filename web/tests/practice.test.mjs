@@ -208,10 +208,10 @@ for (const [width, height] of viewports) {
             && b.bottom <= height + 0.01;
         const demonstration = await boxes(page);
         assert.ok(inView(demonstration.window));
+        // Under the introduction the mode switch stands only outside the window.
         if (!demonstration.columnHidden) {
             assert.ok(inView(demonstration.column), 'the mode switch can be seen');
-            assert.ok(!overlap(demonstration.window, demonstration.column)
-                || controlNamed.get('Picture1').visible, 'it leaves the window alone');
+            assert.ok(!overlap(demonstration.window, demonstration.column), 'outside the window');
         }
         await page.$eval('[data-control="Picture1"]', (p) =>
             p.dispatchEvent(new MouseEvent('dblclick', { bubbles: true })));
@@ -219,6 +219,16 @@ for (const [width, height] of viewports) {
         const revealed = await boxes(page);
         assert.equal(revealed.columnHidden, false, 'the mode switch is there once the window is');
         assert.ok(inView(revealed.column));
+        if (overlap(revealed.window, revealed.column)) {
+            // Only where the window is empty: right of the step buttons, below the table.
+            const zoom = revealed.window.width / tables.client.width;
+            const buttons = controlNamed.get('Label1(3)').rect;
+            const table = controlNamed.get('cli1(3)').rect;
+            assert.ok(revealed.column.left >= revealed.window.left
+                + (buttons.left + buttons.width) * zoom, 'right of the step buttons');
+            assert.ok(revealed.column.top >= revealed.window.top
+                + (table.top + table.height) * zoom, 'below the table');
+        }
         await page.click('input[name=mode][value="1"]');
         const practice = await boxes(page);
         assert.ok(inView(practice.window) && inView(practice.column), `both in the viewport: ${JSON.stringify(practice)}`);
