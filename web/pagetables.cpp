@@ -321,25 +321,14 @@ QJsonObject practiceObject()
             marks(TextId::MarkSignRight, TextId::MarkSignWrong, TextId::MarkSignUnreadable) } };
 }
 
-// The self-check mode's texts, all shown in the regular face beside the window; the headings,
-// the mode switch's legend and the sign of a mark in the bold one too.
-void addPracticeCharacters(std::map<Face, QString>& text)
-{
-    for (auto id = static_cast<int>(TextId::ModeMenu);
-         id <= static_cast<int>(TextId::TotalWhyNotR0R1); ++id)
-        text[Face::Sans] += shownText(static_cast<TextId>(id));
-    for (const TextId id : { TextId::ModeMenu, TextId::FeedbackHeading, TextId::SolutionHeading,
-             TextId::MarkSignRight, TextId::MarkSignWrong, TextId::MarkSignUnreadable })
-        text[Face::SansBold] += shownText(id);
-}
-
 // The characters each face must hold: what the program shows in it, and for the labels the
-// digits, signs and decimal separators any exercise can show, and what an answer typed into a
-// result cell usually holds.
+// digits, signs and decimal separators any exercise can show. The self-check mode's texts stand
+// beside the window in the browser's own face: a face cut to other characters would draw the
+// window's texts differently at some zooms.
 QJsonObject charactersObject()
 {
     std::map<Face, QString> text;
-    const QString numbers = QStringLiteral("0123456789,.-+ mA");
+    const QString numbers = QStringLiteral("0123456789,.- ");
     const auto captions = captionsBySlot();
     for (std::size_t slot = 0; slot < kControlCount; ++slot) {
         const ControlRow& row = controlRow(controlAtSlot(slot));
@@ -354,7 +343,6 @@ QJsonObject charactersObject()
         text[t.bold ? Face::SansBold : Face::Sans] += shownText(t.text);
     for (const introduction::Line& line : introduction::kLines)
         text[Face::SerifBold] += shownText(line.text);
-    addPracticeCharacters(text);
 
     QJsonObject object;
     for (auto& [face, characters] : text) {
