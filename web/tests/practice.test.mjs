@@ -17,10 +17,10 @@ import { drawsFor, replayTranscript } from './exercises.mjs';
 const tables = JSON.parse(fs.readFileSync(process.env.PAGE_TABLES, 'utf8'));
 const words = tables.practice;
 const controlNamed = new Map(tables.controls.map((control) => [control.name, control]));
-// The worked example, once for the demonstration the page starts in and once for the new
-// exercise the switch to "Selbst rechnen" draws.
+// The worked example, for the demonstration the page starts in, the new exercise the switch to
+// "Selbst rechnen" draws, and the one after "Wiederholen".
 const worked = drawsFor([0, 1, 2, 3, 4], [12, 10, 5]);
-const draws = [...worked, ...worked];
+const draws = [...worked, ...worked, ...worked];
 
 let chromium;
 before(async () => {
@@ -174,6 +174,27 @@ test('a whole self-check exercise with the keyboard alone: right, wrong and reve
     assert.ok(revealed.solution.includes('I2 = −Uq1 / (R2 + R3 + R4) = −10 V / 10,2 kΩ = −0,98 mA'));
     assert.equal(await page.$eval('.practice-buttons button', (b) => b.disabled), true);
     assert.equal(await focused(page), 'Label1(2)');
+
+    // Step 3 and the total, right, and "Wiederholen": the rest of the exercise.
+    for (const [step, row] of [[2, ['0', '0,49', '-0,49']], [3, ['12,00', '-3,08', '-8,92']]]) {
+        await page.keyboard.press('Enter');
+        await nextFrame(page);
+        for (const [i, text] of row.entries()) {
+            if (i > 0) await page.keyboard.press('Tab');
+            await page.keyboard.type(text);
+        }
+        await page.keyboard.press('Enter');
+        await nextFrame(page);
+        assert.equal(await focused(page), `Label1(${step + 1})`, `after step ${step + 1}`);
+    }
+    assert.deepEqual([await cell(page, 'cli1(3)'), await cell(page, 'cli2(3)'),
+        await cell(page, 'cli3(3)')], ['12,00', '-3,08', '-8,92']);
+    await page.keyboard.press('Enter');
+    await nextFrame(page);
+    assert.equal(await focused(page), 'Label1(0)');
+    assert.equal(await cell(page, 'cli2(0)'), '', 'a new exercise');
+    assert.deepEqual(await panelLines(page, '.feedback'), []);
+    assert.deepEqual(await panelLines(page, '.worked-solution'), []);
     assert.deepEqual(errors, []);
     await page.close();
 });
