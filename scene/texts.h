@@ -115,6 +115,14 @@ enum class TextId {
     RevealButton,
     FeedbackHeading,
     SolutionHeading,
+    // A checked answer field: what a screen reader says about it, and the sign the page shows
+    // beside it, so that the mark does not rest on its colour alone.
+    MarkRight,
+    MarkWrong,
+    MarkUnreadable,
+    MarkSignRight,
+    MarkSignWrong,
+    MarkSignUnreadable,
     FieldNameInStep, // {Field} {Step}
     FieldNameInTotal, // {Field}
     ParseEmpty,

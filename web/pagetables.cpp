@@ -31,6 +31,9 @@
 //     where role is "title", "paragraph", "listNumber" or "continued"
 //   messages: { ignoredDraws, failed }: the page's console messages, with {hash}, {capacity}
 //     and {error} to fill in
+//   practice: the self-check mode's own words on the page: { legend, demonstration, practice,
+//     check, reveal, feedbackHeading, solutionHeading, marks { right, wrong, unreadable },
+//     signs { right, wrong, unreadable } } (marks for screen readers, signs beside the field)
 //   characters: { sans, sansBold, serifBold }: every character each face must hold
 
 #include "captionfit.h"
@@ -300,8 +303,28 @@ std::array<std::set<std::string>, kControlCount> captionsBySlot()
     return captions;
 }
 
+// The self-check mode's words that the page itself shows; the logic sends the others.
+QJsonObject practiceObject()
+{
+    const auto marks = [](TextId right, TextId wrong, TextId unreadable) {
+        return QJsonObject { { "right", shownText(right) }, { "wrong", shownText(wrong) },
+            { "unreadable", shownText(unreadable) } };
+    };
+    return { { "legend", shownText(TextId::ModeMenu) },
+        { "demonstration", shownText(TextId::ModeDemonstration) },
+        { "practice", shownText(TextId::ModePractice) },
+        { "check", shownText(TextId::CheckButton) }, { "reveal", shownText(TextId::RevealButton) },
+        { "feedbackHeading", shownText(TextId::FeedbackHeading) },
+        { "solutionHeading", shownText(TextId::SolutionHeading) },
+        { "marks", marks(TextId::MarkRight, TextId::MarkWrong, TextId::MarkUnreadable) },
+        { "signs",
+            marks(TextId::MarkSignRight, TextId::MarkSignWrong, TextId::MarkSignUnreadable) } };
+}
+
 // The characters each face must hold: what the program shows in it, and for the labels the
-// digits, signs and decimal separators any exercise can show.
+// digits, signs and decimal separators any exercise can show. The self-check mode's texts stand
+// beside the window in the browser's own face: a face cut to other characters would draw the
+// window's texts differently at some zooms.
 QJsonObject charactersObject()
 {
     std::map<Face, QString> text;
@@ -399,6 +422,7 @@ int main(int argc, char** argv)
         { "messages",
             QJsonObject { { "ignoredDraws", shownText(TextId::PageIgnoredDraws) },
                 { "failed", shownText(TextId::PageFailed) } } },
+        { "practice", practiceObject() },
         { "characters", charactersObject() },
     };
 

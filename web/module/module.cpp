@@ -1,7 +1,7 @@
 // The exercise logic as a WebAssembly module for the web edition. The page is the window: it
-// implements the three FormSurface operations and the clock as the imports below and delivers
-// the window's events through the exports. Controls are named by their slot (controlSlot), the
-// dense number the page's control table gives every element.
+// implements the FormSurface operations and the clock as the imports below and delivers the
+// window's events, the self-check mode's too, through the exports. Controls are named by their
+// slot (controlSlot), the dense number the page's control table gives every element.
 
 #include "controlid.h"
 #include "controlstate.h"
@@ -27,6 +27,16 @@ PAGE_IMPORT(set_enabled) void pageSetEnabled(int slot, int enabled);
 PAGE_IMPORT(set_visible) void pageSetVisible(int slot, int visible);
 // Milliseconds since the epoch, with the fraction the browser gives.
 PAGE_IMPORT(clock_now) double pageClockNow();
+
+// The self-check mode. mode: 0 demonstration, 1 practice; mark: 0 none, 1 right, 2 wrong,
+// 3 unreadable; button: 0 "Prüfen", 1 "Lösung zeigen"; texts as above.
+PAGE_IMPORT(set_mode) void pageSetMode(int mode);
+PAGE_IMPORT(open_answer_field) void pageOpenAnswerField(int slot, const char* name, int length);
+PAGE_IMPORT(close_answer_field) void pageCloseAnswerField(int slot);
+PAGE_IMPORT(set_answer_mark) void pageSetAnswerMark(int slot, int mark);
+PAGE_IMPORT(set_feedback) void pageSetFeedback(const char* text, int length);
+PAGE_IMPORT(set_worked_solution) void pageSetWorkedSolution(const char* text, int length);
+PAGE_IMPORT(set_practice_enabled) void pageSetPracticeEnabled(int button, int enabled);
 }
 
 namespace {
@@ -40,19 +50,42 @@ public:
     }
     void SetEnabled(ControlId id, bool enabled) override { pageSetEnabled(slot(id), enabled); }
     void SetVisible(ControlId id, bool visible) override { pageSetVisible(slot(id), visible); }
-    // The page has no self-check controls yet and the module exports no way into that mode.
-    void SetMode(ExerciseMode) override { }
-    void OpenAnswerField(ControlId, const std::string&) override { }
-    void CloseAnswerField(ControlId) override { }
-    void SetAnswerMark(ControlId, AnswerMark) override { }
-    void SetFeedback(const std::string&) override { }
-    void SetWorkedSolution(const std::string&) override { }
-    void SetPracticeEnabled(PracticeButton, bool) override { }
+    void SetMode(ExerciseMode mode) override { pageSetMode(static_cast<int>(mode)); }
+    void OpenAnswerField(ControlId resultLabel, const std::string& accessibleName) override
+    {
+        pageOpenAnswerField(slot(resultLabel), accessibleName.data(), length(accessibleName));
+    }
+    void CloseAnswerField(ControlId resultLabel) override
+    {
+        pageCloseAnswerField(slot(resultLabel));
+    }
+    void SetAnswerMark(ControlId resultLabel, AnswerMark mark) override
+    {
+        pageSetAnswerMark(slot(resultLabel), static_cast<int>(mark));
+    }
+    void SetFeedback(const std::string& text) override
+    {
+        pageSetFeedback(text.data(), length(text));
+    }
+    void SetWorkedSolution(const std::string& text) override
+    {
+        pageSetWorkedSolution(text.data(), length(text));
+    }
+    void SetPracticeEnabled(PracticeButton button, bool enabled) override
+    {
+        pageSetPracticeEnabled(static_cast<int>(button), enabled);
+    }
 
 private:
     // The logic names only controls that exist.
     static int slot(ControlId id) { return static_cast<int>(*controlSlot(id)); }
+    static int length(const std::string& text) { return static_cast<int>(text.size()); }
 };
+
+// The page's numbers for the enums, as the imports above list them.
+static_assert(static_cast<int>(ExerciseMode::Practice) == 1);
+static_assert(static_cast<int>(AnswerMark::Unreadable) == 3);
+static_assert(static_cast<int>(PracticeButton::Reveal) == 1);
 
 class PageClock : public Clock
 {
@@ -129,13 +162,24 @@ MODULE_EXPORT(scripted_draws_ran_dry) int scriptedDrawsRanDry()
     return scriptedSource && scriptedSource->ranDry();
 }
 
-// The window's creation and load event: a new exercise whose numbers show the decimal separator
-// in the first separatorLength bytes of the input buffer.
-MODULE_EXPORT(form_load) void formLoad(int separatorLength)
+namespace {
+
+// The first length bytes of the input buffer; nothing for a length it cannot hold.
+std::string inputText(int length)
 {
-    if (separatorLength < 0 || static_cast<std::size_t>(separatorLength) > input.text.size())
-        separatorLength = 0;
-    std::string separator(input.text.data(), static_cast<std::size_t>(separatorLength));
+    if (length < 0 || static_cast<std::size_t>(length) > input.text.size())
+        length = 0;
+    return std::string(input.text.data(), static_cast<std::size_t>(length));
+}
+
+} // namespace
+
+// The window's creation and load event: a new exercise whose numbers show the decimal separator
+// in the first separatorLength bytes of the input buffer, in the demonstration (mode 0, what a
+// page that passes no mode gets) or the self-check mode (1).
+MODULE_EXPORT(form_load) void formLoad(int separatorLength, int mode)
+{
+    std::string separator = inputText(separatorLength);
     UniformSource* source = nullptr;
     if (scriptedSource) {
         source = &*scriptedSource;
@@ -144,7 +188,8 @@ MODULE_EXPORT(form_load) void formLoad(int separatorLength)
             clockSource.emplace(pageClock);
         source = &*clockSource;
     }
-    exercise.emplace(surface, *source, std::move(separator));
+    exercise.emplace(surface, *source, std::move(separator),
+        mode == 1 ? ExerciseMode::Practice : ExerciseMode::Demonstration);
     exercise->Form_Load();
 }
 
@@ -159,4 +204,34 @@ MODULE_EXPORT(picture1_dblclick) void picture1DblClick()
 {
     if (exercise)
         exercise->Picture1_DblClick();
+}
+
+// ---- The self-check mode's events
+
+// A choice in the mode switch: 0 "Vorführen", 1 "Selbst rechnen".
+MODULE_EXPORT(mode_click) void modeClick(int mode)
+{
+    if (exercise && (mode == 0 || mode == 1))
+        exercise->Mode_Click(mode == 1 ? ExerciseMode::Practice : ExerciseMode::Demonstration);
+}
+
+// The answer field over the result label in slot now holds the first length bytes of the input
+// buffer, as UTF-8.
+MODULE_EXPORT(answer_change) void answerChange(int slot, int length)
+{
+    if (!exercise || slot < 0 || static_cast<std::size_t>(slot) >= kControlCount)
+        return;
+    exercise->Answer_Change(controlAtSlot(static_cast<std::size_t>(slot)), inputText(length));
+}
+
+MODULE_EXPORT(check_click) void checkClick()
+{
+    if (exercise)
+        exercise->Check_Click();
+}
+
+MODULE_EXPORT(reveal_click) void revealClick()
+{
+    if (exercise)
+        exercise->Reveal_Click();
 }

@@ -52,7 +52,7 @@ export function fitEveryCaption(state) {
 
 // Focuses the enabled step button with the next frame, which lays the window out anyway:
 // focusing at once would lay it out inside the click.
-function focusStepButtonSoon(state) {
+export function focusStepButtonSoon(state) {
     requestAnimationFrame(() => {
         state.controlsLayer.querySelector('.step-button:enabled')?.focus({ preventScroll: true });
     });

@@ -1,10 +1,17 @@
-// The WebAssembly module of the exercise logic: what it imports from the page (the three window
-// operations and the clock) and how it starts.
+// The WebAssembly module of the exercise logic: what it imports from the page (the window
+// operations, the self-check mode's too, and the clock) and how it starts.
 
 import { bytesOf } from './fonts.mjs';
 import { setCaption, setEnabled, setVisible } from './controls.mjs';
+import { setMode } from './modeswitch.mjs';
+import { closeAnswerField, openAnswerField, setAnswerMark } from './practice.mjs';
+import { setFeedback, setPracticeEnabled, setWorkedSolution } from './practice.mjs';
 
 const decoder = new TextDecoder();
+
+function textAt(state, pointer, length) {
+    return decoder.decode(new Uint8Array(state.module.memory.buffer, pointer, length));
+}
 
 function pageImports(state) {
     return {
@@ -21,6 +28,15 @@ function pageImports(state) {
         clock_now() {
             return performance.timeOrigin + performance.now();
         },
+        set_mode: (mode) => setMode(state, mode),
+        open_answer_field: (slot, pointer, length) =>
+            openAnswerField(state, slot, textAt(state, pointer, length)),
+        close_answer_field: (slot) => closeAnswerField(state, slot),
+        set_answer_mark: (slot, mark) => setAnswerMark(state, slot, mark),
+        set_feedback: (pointer, length) => setFeedback(state, textAt(state, pointer, length)),
+        set_worked_solution: (pointer, length) =>
+            setWorkedSolution(state, textAt(state, pointer, length)),
+        set_practice_enabled: (button, enabled) => setPracticeEnabled(state, button, enabled),
     };
 }
 

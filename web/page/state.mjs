@@ -22,5 +22,21 @@ export function createState(tables, form) {
         scale: 1,
         // The logic, once the WebAssembly module has started: its exports and memory.
         module: null,
+        // Where the window is in the viewport: { zoom, left, top }.
+        windowPlace: null,
+        // The self-check mode (modeswitch.mjs, practice.mjs): whether the logic shows it, the
+        // column beside the window and whether the panel in it stands beside or below the
+        // window, the mode switch's radio buttons by mode, the panel with "Prüfen" and "Lösung
+        // zeigen" by button, the feedback and the worked solution, and the open answer fields
+        // with the signs of their marks, by the slot of their result label.
+        practice: false,
+        besideWindow: null,
+        panelBeside: true,
+        modeRadios: [],
+        practicePanel: null,
+        practiceButtons: [],
+        feedback: null,
+        workedSolution: null,
+        answerFields: new Map(),
     };
 }

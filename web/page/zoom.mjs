@@ -2,19 +2,22 @@
 // drawn anew whenever the viewport or the device pixel ratio changes.
 
 import { drawCircuit, drawIntroduction, placeLines } from './drawing.mjs';
+import { fitWindow, placeBesideWindow } from './besidewindow.mjs';
 
 // Sets the window's zoom and state.scale, the device pixels per pixel of the layout.
 export function placeWindow(state) {
     const { form } = state;
     const { client } = state.tables;
     const ratio = window.devicePixelRatio || 1;
-    const zoom = Math.min(innerWidth / client.width, innerHeight / client.height);
-    const left = Math.round((innerWidth - client.width * zoom) / 2 * ratio) / ratio;
-    const top = Math.round((innerHeight - client.height * zoom) / 2 * ratio) / ratio;
+    const fit = fitWindow(state, innerWidth, innerHeight);
+    const zoom = fit.zoom;
+    const left = Math.round(fit.left * ratio) / ratio;
+    const top = Math.round(fit.top * ratio) / ratio;
     form.style.width = `${client.width}px`;
     form.style.height = `${client.height}px`;
     form.style.transform = `translate(${left}px, ${top}px) scale(${zoom})`;
     state.scale = zoom * ratio;
+    placeBesideWindow(state, { zoom, left, top });
 }
 
 // Everything whose faces are ready, at the zoom placeWindow set.

@@ -10,10 +10,12 @@ export function drawsFor(e6Positions, sourceValues) {
     return [...e6Positions.map((k) => (k + 0.5) / 6), ...sourceValues.map((e) => (e - 0.5) / 24)];
 }
 
-// The replay tool's transcript for the events, one string per call.
-export function replayTranscript(program, { separator, draws, events }) {
+// The replay tool's transcript for the events, one string per call; with practice, in the
+// self-check mode from the load on, and the check's Verdict lines too.
+export function replayTranscript(program, { separator, draws, events, practice = false }) {
     const out = execFileSync(program,
-        ['--decimal-separator', separator, '--draws', draws.join(','), ...events],
+        ['--decimal-separator', separator, '--draws', draws.join(','),
+            ...(practice ? ['--practice'] : []), ...events],
         { encoding: 'utf8' });
     return out.split('\n').filter((line) => line !== '');
 }

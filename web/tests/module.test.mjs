@@ -14,6 +14,7 @@ import { drawsFor, replayTranscript } from './exercises.mjs';
 const wasm = fs.readFileSync(process.env.MODULE_WASM);
 const tables = JSON.parse(fs.readFileSync(process.env.PAGE_TABLES, 'utf8'));
 const nameOfSlot = new Map(tables.controls.map((control) => [control.slot, control.name]));
+const slotOfName = new Map(tables.controls.map((control) => [control.name, control.slot]));
 
 // The module over a surface that writes transcript lines, as the replay tool prints them.
 async function recordingModule({ clock = () => Date.now() } = {}) {
@@ -24,6 +25,7 @@ async function recordingModule({ clock = () => Date.now() } = {}) {
     const quoted = (value) =>
         '"' + value.replace(/[\\"]/g, (c) => '\\' + c).replace(/\r/g, '\\r') + '"';
     const flag = (value) => (value ? 'true' : 'false');
+    const marks = ['none', 'right', 'wrong', 'unreadable'];
     const page = {
         set_caption: (slot, pointer, length) =>
             lines.push(`SetCaption ${nameOfSlot.get(slot)} ${quoted(text(pointer, length))}`),
@@ -32,6 +34,18 @@ async function recordingModule({ clock = () => Date.now() } = {}) {
         set_visible: (slot, visible) =>
             lines.push(`SetVisible ${nameOfSlot.get(slot)} ${flag(visible)}`),
         clock_now: clock,
+        set_mode: (mode) => lines.push(`SetMode ${mode === 1 ? 'practice' : 'demonstration'}`),
+        open_answer_field: (slot, pointer, length) => lines.push(
+            `OpenAnswerField ${nameOfSlot.get(slot)} ${quoted(text(pointer, length))}`),
+        close_answer_field: (slot) => lines.push(`CloseAnswerField ${nameOfSlot.get(slot)}`),
+        set_answer_mark: (slot, mark) =>
+            lines.push(`SetAnswerMark ${nameOfSlot.get(slot)} ${marks[mark]}`),
+        set_feedback: (pointer, length) =>
+            lines.push(`SetFeedback ${quoted(text(pointer, length))}`),
+        set_worked_solution: (pointer, length) =>
+            lines.push(`SetWorkedSolution ${quoted(text(pointer, length))}`),
+        set_practice_enabled: (button, enabled) => lines.push(
+            `SetPracticeEnabled ${button === 0 ? 'check' : 'reveal'} ${flag(enabled)}`),
     };
     const { instance } = await WebAssembly.instantiate(wasm, { page });
     memory = instance.exports.memory;
@@ -43,7 +57,7 @@ function writeInput(module, bytes) {
     new Uint8Array(module.memory.buffer, buffer, bytes.length).set(bytes);
 }
 
-function load(module, separator, draws) {
+function load(module, separator, draws, practice = false) {
     if (draws) {
         const bytes = new Uint8Array(new Float64Array(draws).buffer);
         writeInput(module, bytes);
@@ -51,13 +65,26 @@ function load(module, separator, draws) {
     }
     const encoded = new TextEncoder().encode(separator);
     writeInput(module, encoded);
-    module.exports.form_load(encoded.length);
+    module.exports.form_load(encoded.length, practice ? 1 : 0);
 }
 
-// The events of the replay tool, delivered to the module's exports.
+// The events of the replay tool, delivered to the module's exports; what is typed goes through
+// the input buffer as UTF-8, as the page passes it.
 function deliver(module, event) {
-    if (event === 'dblclick') module.exports.picture1_dblclick();
-    else module.exports.label1_click(Number(event.slice('click:'.length)));
+    const typed = event.match(/^type:([^=]+)=(.*)$/s);
+    if (typed) {
+        const bytes = new TextEncoder().encode(typed[2]);
+        writeInput(module, bytes);
+        module.exports.answer_change(slotOfName.get(typed[1]), bytes.length);
+    } else if (event === 'check') {
+        module.exports.check_click();
+    } else if (event === 'reveal') {
+        module.exports.reveal_click();
+    } else if (event === 'dblclick') {
+        module.exports.picture1_dblclick();
+    } else {
+        module.exports.label1_click(Number(event.slice('click:'.length)));
+    }
 }
 
 const worked = drawsFor([0, 1, 2, 3, 4], [12, 10, 5]);
@@ -85,20 +112,76 @@ const cases = [
     },
 ];
 
-for (const c of cases) {
+// The self-check mode: right, wrong, unreadable and revealed rows, answers with units, signs and
+// letters beyond ASCII (their bytes, not their characters, cross the boundary), a field typed
+// into twice, a check on a shown row, and a new exercise.
+const practiceCases = [
+    {
+        name: 'the worked example checked, corrected and revealed, in German',
+        separator: ',',
+        draws: [...worked, ...drawsFor([5, 4, 3, 2, 1], [24, 1, 17])],
+        events: ['dblclick', 'click:0', 'type:cli1(0)=12', 'type:cli2(0)=2,59 mA',
+            'type:cli3(0)=−9,41', 'check', 'type:cli2(0)=-2,59', 'type:cli3(0)=-9.41 MA', 'check',
+            'check', 'click:1', 'type:cli1(1)=0', 'type:cli2(1)=Ä', 'check', 'reveal', 'reveal',
+            'click:2', 'reveal', 'click:3', 'type:cli1(3)=0,012', 'type:cli2(3)=1.000,5',
+            'type:cli3(3)=', 'check', 'reveal', 'click:4', 'click:0', 'type:cli1(0)=7', 'check'],
+    },
+    {
+        name: 'other values in English, with the Arabic separator typed',
+        separator: '.',
+        draws: drawsFor([2, 5, 1, 0, 3], [3, 22, 9]),
+        events: ['dblclick', 'click:0', 'type:cli1(0)=3', 'type:cli2(0)=\u066b5', 'check',
+            'reveal', 'click:1', 'check'],
+    },
+];
+
+for (const c of [...cases, ...practiceCases.map((p) => ({ ...p, practice: true }))]) {
     test(`module makes the replay tool's calls: ${c.name}`, async () => {
         const module = await recordingModule();
-        load(module, c.separator, c.draws);
+        load(module, c.separator, c.draws, c.practice);
         for (const event of c.events) deliver(module, event);
         assert.equal(module.exports.scripted_draws_ran_dry(), 0, 'the case gives enough draws');
         const expected = replayTranscript(process.env.REPLAY_PROGRAM, {
             separator: c.separator,
             draws: c.draws,
             events: ['load', ...c.events],
+            practice: c.practice,
         });
-        assert.deepEqual(module.lines, expected);
+        // The verdicts are the tool's own lines, no call to the window.
+        assert.deepEqual(module.lines, expected.filter((line) => !line.startsWith('Verdict ')));
     });
 }
+
+test('module ignores an answer for no control or longer than its input buffer', async () => {
+    const module = await recordingModule();
+    load(module, ',', worked, true);
+    module.exports.picture1_dblclick();
+    module.exports.label1_click(0);
+    module.exports.answer_change(-1, 2);
+    module.exports.answer_change(tables.controls.length, 2);
+    writeInput(module, new TextEncoder().encode('12'));
+    module.exports.answer_change(slotOfName.get('cli1(0)'), module.exports.input_buffer_size() + 1);
+    const before = module.lines.length;
+    module.exports.check_click();
+    // Nothing reached cli1(0): it is checked as the empty field it still is.
+    assert.deepEqual(module.lines.slice(before, before + 3), ['SetAnswerMark cli1(0) unreadable',
+        'SetAnswerMark cli2(0) unreadable', 'SetAnswerMark cli3(0) unreadable']);
+});
+
+test('module switches the mode on the page\'s choice and starts a new exercise', async () => {
+    const module = await recordingModule();
+    load(module, ',', [...worked, ...worked]);
+    module.exports.picture1_dblclick();
+    const before = module.lines.length;
+    for (const mode of [0, 2, -1]) module.exports.mode_click(mode);
+    assert.equal(module.lines.length, before, 'the mode it is in, or no mode: nothing');
+    module.exports.mode_click(1);
+    const lines = module.lines.slice(before);
+    assert.equal(lines[0], 'SetMode practice');
+    assert.ok(lines.includes('SetCaption clr(0) "1 kOhm"'), 'a new exercise');
+    module.exports.label1_click(0);
+    assert.ok(module.lines.includes('OpenAnswerField cli1(0) "I1 in Schritt 1, in Milliampere"'));
+});
 
 test('module draws from the clock the page gives it', async () => {
     let readings = 0;
@@ -117,11 +200,14 @@ test('module draws from the clock the page gives it', async () => {
     for (const e of sources) assert.ok(e >= 1 && e <= 24, String(e));
 });
 
-test('module needs nothing from the page but its four functions', () => {
+test('module needs nothing from the page but its window operations and the clock', () => {
     const imports = WebAssembly.Module.imports(new WebAssembly.Module(wasm));
     assert.deepEqual(
         imports.map((i) => `${i.module}.${i.name}`).sort(),
-        ['page.clock_now', 'page.set_caption', 'page.set_enabled', 'page.set_visible']);
+        ['page.clock_now', 'page.close_answer_field', 'page.open_answer_field',
+            'page.set_answer_mark', 'page.set_caption', 'page.set_enabled', 'page.set_feedback',
+            'page.set_mode', 'page.set_practice_enabled', 'page.set_visible',
+            'page.set_worked_solution']);
 });
 
 test('module ignores a button index outside 0..4', async () => {

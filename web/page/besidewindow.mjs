@@ -1,0 +1,95 @@
+// The column beside the window: the mode switch, and in the self-check mode the panel with its
+// two buttons, the feedback and the worked solution. In the demonstration the window keeps the
+// place and zoom it has always had, and the mode switch stands in the free margin beside or below
+// it; in the self-check mode the window and the panel share the viewport, side by side or one
+// above the other, whichever lets them be larger, and zoom together.
+
+// In pixels of the layout, zoomed with the window: the space between the window and the column,
+// the panel's width beside the window and its height below it (the other side is the window's).
+const kGap = 8;
+const kPanelWidthBeside = 300;
+const kPanelHeightBelow = 260;
+
+function centred(width, height, box, zoom) {
+    return { zoom, left: (width - box.width * zoom) / 2, top: (height - box.height * zoom) / 2 };
+}
+
+// The window's zoom and unrounded top left corner in a viewport of width x height.
+export function fitWindow(state, width, height) {
+    const { client } = state.tables;
+    if (!state.practice) {
+        return centred(width, height, client,
+            Math.min(width / client.width, height / client.height));
+    }
+    const arrangements = [
+        { beside: true, width: client.width + kGap + kPanelWidthBeside, height: client.height },
+        { beside: false, width: client.width, height: client.height + kGap + kPanelHeightBelow },
+    ].map((box) => ({ box, zoom: Math.min(width / box.width, height / box.height) }));
+    const best = arrangements[0].zoom >= arrangements[1].zoom ? arrangements[0] : arrangements[1];
+    state.panelBeside = best.box.beside;
+    return centred(width, height, best.box, best.zoom);
+}
+
+// On whole device pixels, rounded towards the window, so that the column never passes the
+// viewport's far edge.
+function placeColumn(column, left, top, scale, beside) {
+    const ratio = window.devicePixelRatio || 1;
+    const x = Math.floor(left * ratio) / ratio;
+    const y = Math.floor(top * ratio) / ratio;
+    column.style.transform = `translate(${x}px, ${y}px) scale(${scale})`;
+    column.classList.toggle('below', !beside);
+}
+
+// The mode switch alone: in the free margin beside or below the window, as large as the window
+// where it fits so, else at its own size. A viewport of about the window's shape has no such
+// margin; there it stands in the window's empty lower right corner, below the table and right of
+// the step buttons, where it hides nothing once the introduction is gone, and not before.
+function placeModeSwitch(state, column, { zoom, left, top }) {
+    const { client } = state.tables;
+    column.style.width = column.style.height = '';
+    column.hidden = false;
+    const size = { width: column.offsetWidth, height: column.offsetHeight };
+    const right = left + (client.width + kGap) * zoom;
+    const bottom = top + (client.height + kGap) * zoom;
+    const places = [zoom, 1].flatMap((scale) => [
+        { beside: true, scale, left: right, top, fits: right + size.width * scale <= innerWidth
+            && top + size.height * scale <= innerHeight },
+        { beside: false, scale, left, top: bottom,
+            fits: bottom + size.height * scale <= innerHeight },
+    ]);
+    const corner = { beside: true, scale: zoom,
+        left: left + (client.width - kGap - size.width) * zoom,
+        top: top + (client.height - kGap - size.height) * zoom };
+    const place = places.find((p) => p.fits) ?? corner;
+    placeColumn(column, place.left, place.top, place.scale, place.beside);
+    column.hidden = place === corner && !state.panel.hidden;
+}
+
+function placePanel(state, column, { zoom, left, top }) {
+    const { client } = state.tables;
+    const beside = state.panelBeside;
+    column.style.width = `${beside ? kPanelWidthBeside : client.width}px`;
+    column.style.height = `${beside ? client.height : kPanelHeightBelow}px`;
+    placeColumn(column, beside ? left + (client.width + kGap) * zoom : left,
+        beside ? top : top + (client.height + kGap) * zoom, zoom, beside);
+    column.hidden = false;
+}
+
+// Notes where the window now is and puts the column beside it.
+export function placeBesideWindow(state, place = state.windowPlace) {
+    state.windowPlace = place;
+    const column = state.besideWindow;
+    if (!column || !place) return;
+    if (state.practice) placePanel(state, column, place);
+    else placeModeSwitch(state, column, place);
+}
+
+export function buildBesideWindow(state) {
+    const column = document.createElement('aside');
+    column.id = 'beside-window';
+    state.form.after(column);
+    state.besideWindow = column;
+    new MutationObserver(() => placeBesideWindow(state))
+        .observe(state.panel, { attributes: true, attributeFilter: ['hidden'] });
+    return column;
+}

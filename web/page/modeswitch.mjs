@@ -1,0 +1,45 @@
+// The mode switch beside the window, native radio buttons: "Vorführen" or "Selbst rechnen". A
+// choice goes to the logic, which starts a new exercise and sets the mode it shows.
+
+import { buildBesideWindow, placeBesideWindow } from './besidewindow.mjs';
+import { buildPracticePanel } from './practice.mjs';
+import { drawWindow } from './zoom.mjs';
+
+function radio(state, value, caption) {
+    const label = document.createElement('label');
+    const input = document.createElement('input');
+    input.type = 'radio';
+    input.name = 'mode';
+    input.value = String(value);
+    input.checked = value === (state.practice ? 1 : 0);
+    input.addEventListener('change', () => {
+        if (input.checked) state.module?.exports.mode_click(value);
+    });
+    label.append(input, ` ${caption}`);
+    state.modeRadios[value] = input;
+    return label;
+}
+
+// The column with the mode switch and the self-check panel, once the logic runs.
+export function buildModeSwitch(state) {
+    const words = state.tables.practice;
+    const column = buildBesideWindow(state);
+    const fieldset = document.createElement('fieldset');
+    fieldset.className = 'mode-switch';
+    const legend = document.createElement('legend');
+    legend.textContent = words.legend;
+    fieldset.append(legend, radio(state, 0, words.demonstration), radio(state, 1, words.practice));
+    column.append(fieldset, buildPracticePanel(state));
+    placeBesideWindow(state);
+}
+
+// ---- The logic's window operation
+
+export function setMode(state, mode) {
+    state.practice = mode === 1;
+    const radio = state.modeRadios[mode];
+    if (radio) radio.checked = true;
+    if (state.practicePanel) state.practicePanel.hidden = !state.practice;
+    // The window and the panel share the viewport now, or the window has it to itself again.
+    drawWindow(state);
+}

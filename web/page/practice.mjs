@@ -1,0 +1,157 @@
+// The self-check mode on the page: the answer fields over the result cells, their marks, and the
+// panel beside the window with "Prüfen", "Lösung zeigen", the feedback and the worked solution.
+// The logic decides every change; these are its window operations and the fields' events.
+
+import { focusStepButtonSoon, place } from './controls.mjs';
+
+const kMarks = ['', 'right', 'wrong', 'unreadable'];
+// How wide the sign of a mark is, in the gap right of its cell.
+const kSignWidth = 12;
+
+// The logic's only line break is a carriage return; each line of the panel is a paragraph.
+function showLines(element, text) {
+    element.replaceChildren(...text.split('\r').filter((line) => line !== '').map((line) => {
+        const p = document.createElement('p');
+        p.textContent = line;
+        return p;
+    }));
+}
+
+function heading(text) {
+    const h = document.createElement('h2');
+    h.textContent = text;
+    return h;
+}
+
+function practiceButton(state, caption, press) {
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.textContent = caption;
+    button.disabled = true;
+    button.addEventListener('click', () => press(state.module.exports));
+    return button;
+}
+
+export function buildPracticePanel(state) {
+    const words = state.tables.practice;
+    const panel = document.createElement('section');
+    panel.className = 'practice-panel';
+    panel.setAttribute('aria-label', words.practice);
+    panel.hidden = !state.practice;
+    const buttons = document.createElement('div');
+    buttons.className = 'practice-buttons';
+    state.practiceButtons = [
+        practiceButton(state, words.check, (exports) => exports.check_click()),
+        practiceButton(state, words.reveal, (exports) => exports.reveal_click()),
+    ];
+    buttons.append(...state.practiceButtons);
+    state.feedback = document.createElement('div');
+    state.feedback.className = 'feedback';
+    state.feedback.setAttribute('role', 'status');
+    state.workedSolution = document.createElement('div');
+    state.workedSolution.className = 'worked-solution';
+    panel.append(buttons, heading(words.feedbackHeading), state.feedback,
+        heading(words.solutionHeading), state.workedSolution);
+    state.practicePanel = panel;
+    return panel;
+}
+
+// Hands the field's text to the logic through the module's input buffer, as UTF-8.
+function passAnswer(state, slot, text) {
+    const { exports, memory } = state.module;
+    const buffer = new Uint8Array(memory.buffer, exports.input_buffer(),
+        exports.input_buffer_size());
+    const { written } = new TextEncoder().encodeInto(text, buffer);
+    exports.answer_change(slot, written);
+}
+
+function makeAnswerField(state, slot, accessibleName) {
+    const control = state.controls[slot];
+    const field = document.createElement('input');
+    field.type = 'text';
+    field.inputMode = 'decimal';
+    field.autocomplete = 'off';
+    field.spellcheck = false;
+    field.className = 'answer-field';
+    field.setAttribute('aria-label', accessibleName);
+    // A character is at most three bytes of UTF-8: the buffer carries whatever the field holds.
+    field.maxLength = Math.floor(state.module.exports.input_buffer_size() / 3);
+    place(field, control.rect);
+    field.style.fontSize = `${control.style.pixelSize}px`;
+    field.style.fontWeight = control.style.bold ? '700' : '400';
+    field.addEventListener('input', () => passAnswer(state, slot, field.value));
+    field.addEventListener('keydown', (event) => {
+        if (event.key !== 'Enter') return;
+        event.preventDefault();
+        if (!state.practiceButtons[0].disabled) state.module.exports.check_click();
+    });
+    return field;
+}
+
+function makeSign(control) {
+    const sign = document.createElement('span');
+    sign.className = 'answer-sign';
+    sign.setAttribute('aria-hidden', 'true');
+    const r = control.rect;
+    place(sign, { left: r.left + r.width, top: r.top, width: kSignWidth, height: r.height });
+    return sign;
+}
+
+// Whether the element has the focus, which goes on to the step button once it is gone.
+function keepsFocus(state, element) {
+    if (element.contains(document.activeElement)) focusStepButtonSoon(state);
+}
+
+// ---- The logic's window operations
+
+export function openAnswerField(state, slot, accessibleName) {
+    const label = state.elements[slot];
+    const field = makeAnswerField(state, slot, accessibleName);
+    const sign = makeSign(state.controls[slot]);
+    field.style.zIndex = sign.style.zIndex = label.style.zIndex;
+    label.after(field, sign);
+    // The row's first field takes the keyboard, with the next frame as the step buttons do.
+    if (state.answerFields.size === 0) requestAnimationFrame(() => field.focus());
+    state.answerFields.set(slot, { field, sign });
+}
+
+export function closeAnswerField(state, slot) {
+    const open = state.answerFields.get(slot);
+    if (!open) return;
+    state.answerFields.delete(slot);
+    keepsFocus(state, open.field);
+    open.field.remove();
+    open.sign.remove();
+}
+
+export function setAnswerMark(state, slot, mark) {
+    const open = state.answerFields.get(slot);
+    if (!open) return;
+    const name = kMarks[mark] ?? '';
+    const { marks, signs } = state.tables.practice;
+    if (name) {
+        open.field.dataset.mark = open.sign.dataset.mark = name;
+        open.field.setAttribute('aria-description', marks[name]);
+    } else {
+        delete open.field.dataset.mark;
+        delete open.sign.dataset.mark;
+        open.field.removeAttribute('aria-description');
+    }
+    open.sign.textContent = name ? signs[name] : '';
+    open.field.setAttribute('aria-invalid', String(name === 'wrong' || name === 'unreadable'));
+}
+
+export function setFeedback(state, text) {
+    if (state.feedback) showLines(state.feedback, text);
+}
+
+export function setWorkedSolution(state, text) {
+    if (state.workedSolution) showLines(state.workedSolution, text);
+}
+
+export function setPracticeEnabled(state, button, enabled) {
+    const element = state.practiceButtons[button];
+    if (!element) return;
+    if (!enabled) keepsFocus(state, element);
+    element.disabled = !enabled;
+}

@@ -1,0 +1,297 @@
+// The page's self-check mode in headless Chromium, worked with the keyboard alone and real
+// typing: a right, a wrong and a revealed step, with the marks, the feedback in its live region,
+// the worked solution and the next step button as the desktop's logic gives them for the same
+// draws and answers (by the replay tool); and the mode switch and the panel beside the window at
+// several sizes.
+//
+// Environment: PAGE_HTML (the page), PAGE_TABLES (its tables), REPLAY_PROGRAM
+// (ueberlagerungssatz-replay).
+
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import { after, before, test } from 'node:test';
+
+import { launchChromium, openPage, pageUrl } from './browser.mjs';
+import { drawsFor, replayTranscript } from './exercises.mjs';
+
+const tables = JSON.parse(fs.readFileSync(process.env.PAGE_TABLES, 'utf8'));
+const words = tables.practice;
+const controlNamed = new Map(tables.controls.map((control) => [control.name, control]));
+// The worked example, for the demonstration the page starts in, the new exercise the switch to
+// "Selbst rechnen" draws, and the one after "Wiederholen".
+const worked = drawsFor([0, 1, 2, 3, 4], [12, 10, 5]);
+const draws = [...worked, ...worked, ...worked];
+
+let chromium;
+before(async () => {
+    chromium = await launchChromium();
+});
+after(async () => {
+    await chromium?.close();
+});
+
+const nextFrame = (page) => page.evaluate(() => new Promise(requestAnimationFrame));
+
+async function focused(page) {
+    return page.evaluate(() => {
+        const e = document.activeElement;
+        return e.dataset.control ?? e.getAttribute('aria-label') ?? e.textContent;
+    });
+}
+
+async function cell(page, name) {
+    return page.$eval(`[data-control="${name}"]`, (e) => e.textContent);
+}
+
+async function panelLines(page, selector) {
+    return page.$$eval(`#beside-window ${selector} p`, (ps) => ps.map((p) => p.textContent));
+}
+
+async function marks(page) {
+    return page.$$eval('.answer-field', (fields) => fields.map((f) => ({
+        name: f.getAttribute('aria-label'),
+        mark: f.dataset.mark ?? '',
+        sign: f.nextElementSibling.textContent,
+        invalid: f.getAttribute('aria-invalid'),
+        description: f.getAttribute('aria-description') ?? '',
+        border: getComputedStyle(f).borderTopStyle,
+    })));
+}
+
+// What the desktop's logic last set for the feedback and the worked solution, by the replay tool.
+function lastPanelTexts(events) {
+    const lines = replayTranscript(process.env.REPLAY_PROGRAM,
+        { separator: ',', draws: worked, events: ['load', 'dblclick', ...events], practice: true });
+    const last = (call) => {
+        const line = lines.findLast((l) => l.startsWith(`${call} `));
+        return JSON.parse(line.slice(call.length + 1).replace(/\\r/g, '\\n')).split('\n')
+            .filter((l) => l !== '');
+    };
+    return { feedback: last('SetFeedback'), solution: last('SetWorkedSolution') };
+}
+
+async function pressTabUntil(page, wanted, limit = 12) {
+    const passed = [];
+    for (let i = 0; i < limit; ++i) {
+        await page.keyboard.press('Tab');
+        const now = await focused(page);
+        passed.push(now);
+        if (now === wanted) return passed;
+    }
+    assert.fail(`Tab never reached ${wanted}: ${passed.join(', ')}`);
+}
+
+test('a whole self-check exercise with the keyboard alone: right, wrong and revealed', async () => {
+    const { page, errors } = await openPage(chromium.browser, pageUrl(process.env.PAGE_HTML, draws),
+        { width: 1280, height: 720 });
+    await page.waitForSelector('#beside-window fieldset');
+    assert.equal(await page.$eval('#beside-window legend', (l) => l.textContent), words.legend);
+    assert.equal(await page.$eval('input[name=mode]:checked', (r) => r.parentElement.textContent.trim()),
+        words.demonstration);
+
+    // The introduction, then the mode switch: its arrow keys choose "Selbst rechnen".
+    await page.focus('[data-control="Picture1"]');
+    await page.keyboard.press('Enter');
+    await nextFrame(page);
+    assert.equal(await focused(page), 'Label1(0)');
+    await page.keyboard.press('Tab');
+    assert.equal(await page.evaluate(() => document.activeElement.type), 'radio');
+    await page.keyboard.press('ArrowDown');
+    assert.equal(await page.$eval('input[name=mode]:checked', (r) => r.parentElement.textContent.trim()),
+        words.practice);
+    assert.equal(await page.$eval('.practice-panel', (p) => p.hidden), false, 'the panel is shown');
+    assert.equal(await page.$eval('.feedback', (f) => f.getAttribute('role')), 'status');
+
+    // Step 1, right: the first field takes the keyboard; Enter checks.
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('Tab');
+    await page.keyboard.up('Shift');
+    assert.equal(await focused(page), 'Label1(0)');
+    await page.keyboard.press('Enter');
+    await nextFrame(page);
+    assert.equal(await focused(page), 'I1 in Schritt 1, in Milliampere');
+    assert.equal(await page.$eval('.answer-field', (f) => f.inputMode), 'decimal');
+    for (const [i, text] of ['12', '-2,59', '-9,41 mA'].entries()) {
+        if (i > 0) await page.keyboard.press('Tab');
+        await page.keyboard.type(text);
+    }
+    await page.keyboard.press('Enter');
+    await nextFrame(page);
+    assert.equal(await page.$$eval('.answer-field', (f) => f.length), 0, 'the fields are closed');
+    assert.deepEqual([await cell(page, 'cli1(0)'), await cell(page, 'cli2(0)'),
+        await cell(page, 'cli3(0)')], ['12', '-2,59', '-9,41']);
+    const step1 = ['click:0', 'type:cli1(0)=12', 'type:cli2(0)=-2,59', 'type:cli3(0)=-9,41 mA',
+        'check'];
+    const right = lastPanelTexts(step1);
+    assert.deepEqual(await panelLines(page, '.feedback'), right.feedback);
+    assert.deepEqual(await panelLines(page, '.worked-solution'), right.solution);
+    assert.ok(right.solution.includes(
+        'I2 = −Iq · R2 / (R2 + R3 + R4) = −12 mA · 2,2 kΩ / 10,2 kΩ = −2,59 mA'));
+    assert.equal(await page.$eval('[data-control="Label1(1)"]', (b) => b.disabled), false);
+    assert.equal(await focused(page), 'Label1(1)', 'the keyboard goes on with the next step');
+
+    // Step 2, wrong: a right, a wrong and an unreadable field, each marked beyond its colour.
+    await page.keyboard.press('Enter');
+    await nextFrame(page);
+    assert.equal(await focused(page), 'I1 in Schritt 2, in Milliampere');
+    for (const [i, text] of ['0', '0,98', 'abc'].entries()) {
+        if (i > 0) await page.keyboard.press('Tab');
+        await page.keyboard.type(text);
+    }
+    await page.keyboard.press('Enter');
+    const step2 = ['click:1', 'type:cli1(1)=0', 'type:cli2(1)=0,98', 'type:cli3(1)=abc', 'check'];
+    const wrong = lastPanelTexts([...step1, ...step2]);
+    assert.deepEqual(await marks(page), [
+        { name: 'I1 in Schritt 2, in Milliampere', mark: 'right', sign: words.signs.right,
+            invalid: 'false', description: words.marks.right, border: 'solid' },
+        { name: 'I2 in Schritt 2, in Milliampere', mark: 'wrong', sign: words.signs.wrong,
+            invalid: 'true', description: words.marks.wrong, border: 'solid' },
+        { name: 'I3 in Schritt 2, in Milliampere', mark: 'unreadable',
+            sign: words.signs.unreadable, invalid: 'true', description: words.marks.unreadable,
+            border: 'dashed' },
+    ]);
+    const colours = await page.$$eval('.answer-field', (fields) =>
+        fields.map((f) => getComputedStyle(f).borderTopColor));
+    assert.equal(new Set(colours).size, 3, `three colours: ${colours}`);
+    assert.deepEqual(await panelLines(page, '.feedback'), wrong.feedback);
+    assert.ok(wrong.feedback.some((line) => line.startsWith('I2: ') && line.includes('Vorzeichen')));
+    assert.deepEqual(await panelLines(page, '.worked-solution'), []);
+    assert.equal(await page.$eval('[data-control="Label1(2)"]', (b) => b.disabled), true,
+        'the next step waits');
+    const tree = JSON.stringify(await page.accessibility.snapshot());
+    assert.ok(tree.includes(wrong.feedback[0]), 'the live region is read');
+
+    // Revealed: Tab passes "Prüfen" on its way to "Lösung zeigen".
+    const passed = await pressTabUntil(page, words.reveal);
+    assert.ok(passed.includes(words.check), `Tab reaches ${words.check}: ${passed.join(', ')}`);
+    await page.keyboard.press('Enter');
+    await nextFrame(page);
+    assert.deepEqual([await cell(page, 'cli1(1)'), await cell(page, 'cli2(1)'),
+        await cell(page, 'cli3(1)')], ['0', '-0,98', '0,98']);
+    const revealed = lastPanelTexts([...step1, ...step2, 'reveal']);
+    assert.deepEqual(await panelLines(page, '.feedback'), revealed.feedback);
+    assert.deepEqual(await panelLines(page, '.worked-solution'), revealed.solution);
+    assert.ok(revealed.solution.includes('I2 = −Uq1 / (R2 + R3 + R4) = −10 V / 10,2 kΩ = −0,98 mA'));
+    assert.equal(await page.$eval('.practice-buttons button', (b) => b.disabled), true);
+    assert.equal(await focused(page), 'Label1(2)');
+
+    // Step 3 and the total, right, and "Wiederholen": the rest of the exercise.
+    for (const [step, row] of [[2, ['0', '0,49', '-0,49']], [3, ['12,00', '-3,08', '-8,92']]]) {
+        await page.keyboard.press('Enter');
+        await nextFrame(page);
+        for (const [i, text] of row.entries()) {
+            if (i > 0) await page.keyboard.press('Tab');
+            await page.keyboard.type(text);
+        }
+        await page.keyboard.press('Enter');
+        await nextFrame(page);
+        assert.equal(await focused(page), `Label1(${step + 1})`, `after step ${step + 1}`);
+    }
+    assert.deepEqual([await cell(page, 'cli1(3)'), await cell(page, 'cli2(3)'),
+        await cell(page, 'cli3(3)')], ['12,00', '-3,08', '-8,92']);
+    await page.keyboard.press('Enter');
+    await nextFrame(page);
+    assert.equal(await focused(page), 'Label1(0)');
+    assert.equal(await cell(page, 'cli2(0)'), '', 'a new exercise');
+    assert.deepEqual(await panelLines(page, '.feedback'), []);
+    assert.deepEqual(await panelLines(page, '.worked-solution'), []);
+    assert.deepEqual(errors, []);
+    await page.close();
+});
+
+// ---- The mode switch and the panel beside the window
+
+function overlap(a, b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+async function boxes(page) {
+    return page.evaluate(() => {
+        const box = (e) => {
+            const r = e.getBoundingClientRect();
+            return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width };
+        };
+        return { window: box(document.getElementById('form1')),
+            column: box(document.getElementById('beside-window')),
+            columnHidden: document.getElementById('beside-window').hidden,
+            columnLayoutWidth: document.getElementById('beside-window').offsetWidth };
+    });
+}
+
+const viewports = [[622, 444], [1000, 444], [1280, 720], [1920, 1080], [768, 1024]];
+
+for (const [width, height] of viewports) {
+    test(`mode switch and panel beside the window in a ${width} x ${height} viewport`, async () => {
+        const { page } = await openPage(chromium.browser, pageUrl(process.env.PAGE_HTML, draws),
+            { width, height });
+        await page.waitForSelector('#beside-window fieldset');
+        const inView = (b) => b.left >= 0 && b.top >= 0 && b.right <= width + 0.01
+            && b.bottom <= height + 0.01;
+        const demonstration = await boxes(page);
+        assert.ok(inView(demonstration.window));
+        // Under the introduction the mode switch stands only outside the window.
+        if (!demonstration.columnHidden) {
+            assert.ok(inView(demonstration.column), 'the mode switch can be seen');
+            assert.ok(!overlap(demonstration.window, demonstration.column), 'outside the window');
+        }
+        await page.$eval('[data-control="Picture1"]', (p) =>
+            p.dispatchEvent(new MouseEvent('dblclick', { bubbles: true })));
+        await nextFrame(page);
+        const revealed = await boxes(page);
+        assert.equal(revealed.columnHidden, false, 'the mode switch is there once the window is');
+        assert.ok(inView(revealed.column));
+        if (overlap(revealed.window, revealed.column)) {
+            // Only where the window is empty: right of the step buttons, below the table.
+            const zoom = revealed.window.width / tables.client.width;
+            const buttons = controlNamed.get('Label1(3)').rect;
+            const table = controlNamed.get('cli1(3)').rect;
+            assert.ok(revealed.column.left >= revealed.window.left
+                + (buttons.left + buttons.width) * zoom, 'right of the step buttons');
+            assert.ok(revealed.column.top >= revealed.window.top
+                + (table.top + table.height) * zoom, 'below the table');
+        }
+        await page.click('input[name=mode][value="1"]');
+        const practice = await boxes(page);
+        assert.ok(inView(practice.window) && inView(practice.column), `both in the viewport: ${JSON.stringify(practice)}`);
+        assert.ok(!overlap(practice.window, practice.column), 'side by side or one below the other');
+        // The panel zooms with the window, so that it reads as well as the window does.
+        const zoom = practice.window.width / tables.client.width;
+        assert.ok(Math.abs(practice.column.width / practice.columnLayoutWidth - zoom) < 1e-6,
+            `panel at ${practice.column.width / practice.columnLayoutWidth}, window at ${zoom}`);
+        await page.click('input[name=mode][value="0"]');
+        const back = await boxes(page);
+        assert.deepEqual(back.window, revealed.window, 'the demonstration\'s place again');
+        assert.equal(await page.$eval('.practice-panel', (p) => p.hidden), true);
+        await page.close();
+    });
+}
+
+test('answer fields fill their cells in the cells\' font, zoomed with the window', async () => {
+    const { page } = await openPage(chromium.browser, pageUrl(process.env.PAGE_HTML, draws),
+        { width: 1280, height: 720, deviceScaleFactor: 2 });
+    await page.waitForSelector('#beside-window fieldset');
+    await page.$eval('[data-control="Picture1"]', (p) =>
+        p.dispatchEvent(new MouseEvent('dblclick', { bubbles: true })));
+    await page.click('input[name=mode][value="1"]');
+    for (const step of [0, 1, 2, 3]) {
+        await page.click(`[data-control="Label1(${step})"]`);
+        const fields = await page.$$eval('.answer-field', (all) => all.map((f) => {
+            const r = f.getBoundingClientRect();
+            const label = f.previousElementSibling;
+            const l = label.getBoundingClientRect();
+            const style = getComputedStyle(f);
+            return { label: label.dataset.control, box: [r.left, r.top, r.width, r.height],
+                cell: [l.left, l.top, l.width, l.height], size: style.fontSize,
+                weight: style.fontWeight };
+        }));
+        assert.equal(fields.length, 3);
+        for (const f of fields) {
+            f.box.forEach((v, i) => assert.ok(Math.abs(v - f.cell[i]) < 0.01, `${f.label}: ${f.box} in ${f.cell}`));
+            const style = controlNamed.get(f.label).style;
+            assert.equal(f.size, `${style.pixelSize}px`, f.label);
+            assert.equal(f.weight, style.bold ? '700' : '400', f.label);
+        }
+        await page.click('.practice-buttons button:nth-child(2)');
+    }
+    await page.close();
+});
