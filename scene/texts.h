@@ -156,9 +156,38 @@ enum class TextId {
     CodeWrongCheckCharacter,
     CodeNumberOutOfRange,
     CodeLabel,
+
+    // The web page's tools for lecturers beside the window: the current exercise's code and its
+    // link, the form that starts a code's exercise, the choice of a sheet's or a quiz's
+    // exercises, and the print view. {Problem}, {Number} and {Most} stand for what the page or
+    // the module fills in.
+    PageLecturerTools,
+    PageCurrentCode,
+    PageCodeLink,
+    PageFromCode,
+    PageStartCode,
+    PageBadLink, // {Problem}
+    PageCloseMessage,
+    MakeWorksheet,
+    ExportMoodle,
+    SheetDialogTitle,
+    MoodleDialogTitle,
+    SheetChoice,
+    SheetRandom,
+    SheetFromCodes,
+    SheetCreate,
+    SheetExport,
+    SheetCancel,
+    SheetCountRange, // {Most}
+    SheetCodeProblem, // {Number} {Problem}
+    SheetPrintView,
+    SheetPrint,
+    SheetPrintHint,
+    SheetBack,
+    MoodleFileName,
 };
 
-inline constexpr std::size_t kTextCount = static_cast<std::size_t>(TextId::CodeLabel) + 1;
+inline constexpr std::size_t kTextCount = static_cast<std::size_t>(TextId::MoodleFileName) + 1;
 
 struct TextRow
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exercisecode.h"
+#include "sheetexercise.h"
 
 #include <optional>
 #include <string>
@@ -18,8 +19,6 @@ struct WorksheetArguments
     std::optional<std::string> output; // the PDF
     std::optional<std::string> moodle; // the Moodle XML quiz
 };
-
-inline constexpr int kMostWorksheetExercises = 40;
 
 inline constexpr const char* kWorksheetUsage
     = "Aufruf: ueberlagerungssatz-arbeitsblatt (--count N | --codes CODE,CODE,...)\n"

@@ -32,6 +32,8 @@
 //   messages: { ignoredDraws, failed }: the page's console messages, with {hash}, {capacity}
 //     and {error} to fill in
 //   characters: { sans, sansBold, serifBold }: every character each face must hold
+//   lecturer: the texts of the tools beside the window (codes, worksheets, the Moodle export),
+//     by name, with {Problem} to fill in; and mostExercises, the most a sheet or quiz holds
 
 #include "captionfit.h"
 #include "circuitshapes.h"
@@ -42,6 +44,7 @@
 #include "introductiontext.h"
 #include "randomsource.h"
 #include "recordingsurface.h"
+#include "sheetexercise.h"
 #include "textmetrics.h"
 #include "texts.h"
 
@@ -350,6 +353,39 @@ std::optional<FaceProportions> proportionsOf(const QString& path)
         average / kReferenceEm };
 }
 
+// The lecturer tools are the page's own elements in the browser's face, not the window's.
+QJsonObject lecturerObject()
+{
+    const std::pair<const char*, TextId> texts[] = {
+        { "tools", TextId::PageLecturerTools },
+        { "currentCode", TextId::PageCurrentCode },
+        { "codeLink", TextId::PageCodeLink },
+        { "fromCode", TextId::PageFromCode },
+        { "startCode", TextId::PageStartCode },
+        { "badLink", TextId::PageBadLink },
+        { "closeMessage", TextId::PageCloseMessage },
+        { "makeWorksheet", TextId::MakeWorksheet },
+        { "exportMoodle", TextId::ExportMoodle },
+        { "sheetDialogTitle", TextId::SheetDialogTitle },
+        { "moodleDialogTitle", TextId::MoodleDialogTitle },
+        { "choice", TextId::SheetChoice },
+        { "random", TextId::SheetRandom },
+        { "fromCodes", TextId::SheetFromCodes },
+        { "create", TextId::SheetCreate },
+        { "export", TextId::SheetExport },
+        { "cancel", TextId::SheetCancel },
+        { "printView", TextId::SheetPrintView },
+        { "print", TextId::SheetPrint },
+        { "printHint", TextId::SheetPrintHint },
+        { "back", TextId::SheetBack },
+        { "moodleFileName", TextId::MoodleFileName },
+    };
+    QJsonObject object { { "mostExercises", kMostWorksheetExercises } };
+    for (const auto& [name, id] : texts)
+        object.insert(name, shownText(id));
+    return object;
+}
+
 int fail(const std::string& message)
 {
     std::cerr << "ueberlagerungssatz-pagetables: " << message << '\n';
@@ -400,6 +436,7 @@ int main(int argc, char** argv)
             QJsonObject { { "ignoredDraws", shownText(TextId::PageIgnoredDraws) },
                 { "failed", shownText(TextId::PageFailed) } } },
         { "characters", charactersObject() },
+        { "lecturer", lecturerObject() },
     };
 
     QFile out(QString::fromLocal8Bit(argv[4]));

@@ -21,4 +21,7 @@ struct SheetExercise
     ExerciseValues values; // after the total
 };
 
+// The most exercises one sheet or quiz holds.
+inline constexpr int kMostWorksheetExercises = 40;
+
 SheetExercise solvedExercise(const ExerciseKey& key, const std::string& decimalSeparator);

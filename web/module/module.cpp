@@ -3,10 +3,12 @@
 // the window's events through the exports. Controls are named by their slot (controlSlot), the
 // dense number the page's control table gives every element.
 
+#include "codetexts.h"
 #include "controlid.h"
 #include "controlstate.h"
 #include "exercise.h"
 #include "formsurface.h"
+#include "moduletext.h"
 #include "randomsource.h"
 
 #include <__verbose_abort>
@@ -27,6 +29,8 @@ PAGE_IMPORT(set_enabled) void pageSetEnabled(int slot, int enabled);
 PAGE_IMPORT(set_visible) void pageSetVisible(int slot, int visible);
 // Milliseconds since the epoch, with the fraction the browser gives.
 PAGE_IMPORT(clock_now) double pageClockNow();
+// The code of the exercise now shown, such as 042Z-CWE, after the calls of each new exercise.
+PAGE_IMPORT(show_code) void pageShowCode(const char* text, int length);
 }
 
 namespace {
@@ -74,6 +78,14 @@ PageClock pageClock;
 std::optional<ClockSeededSource> clockSource;
 std::optional<ScriptedSource> scriptedSource;
 std::optional<Exercise> exercise;
+
+void showCode()
+{
+    if (const auto key = exercise->key()) {
+        const std::string code = exerciseCode(*key);
+        pageShowCode(code.data(), static_cast<int>(code.size()));
+    }
+}
 
 } // namespace
 
@@ -146,17 +158,39 @@ MODULE_EXPORT(form_load) void formLoad(int separatorLength)
     }
     exercise.emplace(surface, *source, std::move(separator));
     exercise->Form_Load();
+    showCode();
 }
 
 // A click on the enabled step button index, 0..4; the page delivers no other.
 MODULE_EXPORT(label1_click) void label1Click(int index)
 {
-    if (exercise && index >= 0 && index < kStepButtonCount)
+    if (exercise && index >= 0 && index < kStepButtonCount) {
         exercise->Label1_Click(index);
+        // The last button, "Wiederholen", is the one that draws a new exercise.
+        if (index == kStepButtonCount - 1)
+            showCode();
+    }
 }
 
 MODULE_EXPORT(picture1_dblclick) void picture1DblClick()
 {
     if (exercise)
         exercise->Picture1_DblClick();
+}
+
+// Starts the exercise of the code in the first length bytes of the text input, as "Wiederholen"
+// starts a new one: 0. A text that names no exercise changes nothing: 1 + its CodeProblem, with
+// the problem's message in the output. -1 before the load event.
+MODULE_EXPORT(start_exercise_code) int startExerciseCode(int length)
+{
+    if (!exercise)
+        return -1;
+    const auto read = readExerciseCode(inputText(length));
+    if (const auto* problem = std::get_if<CodeProblem>(&read)) {
+        setOutput(std::string(codeProblemText(*problem)));
+        return 1 + static_cast<int>(*problem);
+    }
+    exercise->StartExercise(std::get<ExerciseKey>(read));
+    showCode();
+    return 0;
 }

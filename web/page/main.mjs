@@ -14,6 +14,7 @@ import { buildControls, buildPanel, fitEveryCaption, joinControls } from './cont
 import { drawCircuit, placeLines } from './drawing.mjs';
 import { draw, followViewport, placeWindow } from './zoom.mjs';
 import { startModule } from './module.mjs';
+import { buildLecturerTools } from './lecturer.mjs';
 
 function fromScript(id) {
     return document.getElementById(id).textContent;
@@ -47,6 +48,6 @@ afterFirstFrame(() => {
         placeLines(state);
         drawCircuit(state);
         return startModule(state, fromScript('module').trim());
-    }).catch((error) => console.error(
+    }).then(() => buildLecturerTools(state)).catch((error) => console.error(
         state.tables.messages.failed.replace('{error}', String(error))));
 });

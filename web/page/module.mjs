@@ -3,6 +3,8 @@
 
 import { bytesOf } from './fonts.mjs';
 import { setCaption, setEnabled, setVisible } from './controls.mjs';
+import { showCode } from './codes.mjs';
+import { localeSeparator } from './moduletext.mjs';
 
 const decoder = new TextDecoder();
 
@@ -20,6 +22,10 @@ function pageImports(state) {
         },
         clock_now() {
             return performance.timeOrigin + performance.now();
+        },
+        show_code(pointer, length) {
+            showCode(state, decoder.decode(new Uint8Array(state.module.memory.buffer, pointer,
+                length)));
         },
     };
 }
@@ -56,10 +62,7 @@ export async function startModule(state, packedBase64) {
         writeInput(module, new Uint8Array(new Float64Array(draws).buffer));
         exports.use_scripted_draws(draws.length);
     }
-    // The decimal separator of the browser's locale, as the desktop takes the system's.
-    const separator = new Intl.NumberFormat().formatToParts(1.5)
-        .find((part) => part.type === 'decimal').value;
-    const encoded = new TextEncoder().encode(separator);
+    const encoded = new TextEncoder().encode(localeSeparator());
     writeInput(module, encoded);
     exports.form_load(encoded.length);
 }

@@ -22,5 +22,11 @@ export function createState(tables, form) {
         scale: 1,
         // The logic, once the WebAssembly module has started: its exports and memory.
         module: null,
+        // The code of the exercise shown, as the module last gave it.
+        exerciseCode: '',
+        // The tools for lecturers beside the window, once they are made (lecturer.mjs): their
+        // elements, the dialog that chooses a sheet's exercises, the print view, and the address
+        // of the last Moodle file.
+        lecturer: null,
     };
 }

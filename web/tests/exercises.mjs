@@ -10,11 +10,12 @@ export function drawsFor(e6Positions, sourceValues) {
     return [...e6Positions.map((k) => (k + 0.5) / 6), ...sourceValues.map((e) => (e - 0.5) / 24)];
 }
 
-// The replay tool's transcript for the events, one string per call.
-export function replayTranscript(program, { separator, draws, events }) {
-    const out = execFileSync(program,
-        ['--decimal-separator', separator, '--draws', draws.join(','), ...events],
-        { encoding: 'utf8' });
+// The replay tool's transcript for the events, one string per call; with codes, a line
+// "Code XXXX-XXX" after the calls of each new exercise. Without draws, the clock draws.
+export function replayTranscript(program, { separator, draws, events, codes = false }) {
+    const out = execFileSync(program, ['--decimal-separator', separator,
+        ...(draws ? ['--draws', draws.join(',')] : []), ...(codes ? ['--codes'] : []), ...events],
+    { encoding: 'utf8' });
     return out.split('\n').filter((line) => line !== '');
 }
 

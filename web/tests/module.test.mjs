@@ -32,6 +32,7 @@ async function recordingModule({ clock = () => Date.now() } = {}) {
         set_visible: (slot, visible) =>
             lines.push(`SetVisible ${nameOfSlot.get(slot)} ${flag(visible)}`),
         clock_now: clock,
+        show_code: (pointer, length) => lines.push(`Code ${text(pointer, length)}`),
     };
     const { instance } = await WebAssembly.instantiate(wasm, { page });
     memory = instance.exports.memory;
@@ -95,6 +96,7 @@ for (const c of cases) {
             separator: c.separator,
             draws: c.draws,
             events: ['load', ...c.events],
+            codes: true,
         });
         assert.deepEqual(module.lines, expected);
     });
@@ -117,11 +119,12 @@ test('module draws from the clock the page gives it', async () => {
     for (const e of sources) assert.ok(e >= 1 && e <= 24, String(e));
 });
 
-test('module needs nothing from the page but its four functions', () => {
+test('module needs nothing from the page but its five functions', () => {
     const imports = WebAssembly.Module.imports(new WebAssembly.Module(wasm));
     assert.deepEqual(
         imports.map((i) => `${i.module}.${i.name}`).sort(),
-        ['page.clock_now', 'page.set_caption', 'page.set_enabled', 'page.set_visible']);
+        ['page.clock_now', 'page.set_caption', 'page.set_enabled', 'page.set_visible',
+            'page.show_code']);
 });
 
 test('module ignores a button index outside 0..4', async () => {
