@@ -9,7 +9,7 @@ import fs from 'node:fs';
 import { test } from 'node:test';
 
 import { deviceLineWidth, devicePixel } from '../page/devicepixels.mjs';
-import { drawsFor, replayTranscript } from './exercises.mjs';
+import { codeOf, codeOfNumber, drawsFor, replayTranscript } from './exercises.mjs';
 
 const wasm = fs.readFileSync(process.env.MODULE_WASM);
 const tables = JSON.parse(fs.readFileSync(process.env.PAGE_TABLES, 'utf8'));
@@ -156,4 +156,60 @@ test('the page places lines on the device as the desktop does', () => {
     const widths = [[0.4, 1], [1, 1], [1.4, 1], [1.5, 2], [2, 2], [2.5, 3], [3.2, 3]];
     for (const [scale, width] of widths)
         assert.equal(deviceLineWidth(rule, scale), width, `width at ${scale}`);
+});
+
+// ---- Exercise codes
+
+function startCode(module, text) {
+    const bytes = new TextEncoder().encode(text);
+    const pointer = module.exports.text_input(bytes.length);
+    new Uint8Array(module.memory.buffer, pointer, bytes.length).set(bytes);
+    return module.exports.start_exercise_code(bytes.length);
+}
+
+function output(module) {
+    const { exports } = module;
+    return new TextDecoder().decode(
+        new Uint8Array(module.memory.buffer, exports.output_text(), exports.output_length()));
+}
+
+test('module starts the exercise of a code as the replay tool does, in the middle of one too',
+    async () => {
+        const codes = [codeOf([0, 1, 2, 3, 4], [12, 10, 5]), codeOf([5, 5, 5, 5, 5], [24, 24, 24]),
+            ' 0000 000 ', '36gf-zzg'];
+        const module = await recordingModule();
+        load(module, ',', worked);
+        const events = ['dblclick', 'click:0', 'click:1'];
+        for (const event of events) deliver(module, event);
+        for (const code of codes) {
+            assert.equal(startCode(module, code), 0, code);
+            events.push(`code:${code}`);
+            deliver(module, 'click:0');
+            events.push('click:0');
+        }
+        assert.deepEqual(module.lines, replayTranscript(process.env.REPLAY_PROGRAM,
+            { separator: ',', draws: worked, events: ['load', ...events], codes: true }));
+    });
+
+// What each problem is called, in the words of the one table of texts.
+const badCodes = [
+    { text: '042Z-CWF', problem: 3, message: 'Das Prüfzeichen am Ende passt nicht: ein Zeichen ist wohl vertippt oder vertauscht.' },
+    { text: '042Z-CW', problem: 2, message: 'Ein Code hat sieben Zeichen, zum Beispiel 042Z-CWE.' },
+    { text: '', problem: 2, message: 'Ein Code hat sieben Zeichen, zum Beispiel 042Z-CWE.' },
+    { text: '042Z-CWU', problem: 1, message: 'Der Code enthält ein unzulässiges Zeichen: erlaubt sind 0 bis 9 und A bis Z außer U.' },
+    { text: '<b>42</b>', problem: 1, message: 'Der Code enthält ein unzulässiges Zeichen: erlaubt sind 0 bis 9 und A bis Z außer U.' },
+    { text: codeOfNumber(107495424), problem: 4, message: 'Zu diesem Code gibt es keine Aufgabe.' },
+];
+
+test('module changes nothing for a text that names no exercise, and says why', async () => {
+    const module = await recordingModule();
+    load(module, ',', worked);
+    module.exports.picture1_dblclick();
+    module.exports.label1_click(0);
+    const before = module.lines.length;
+    for (const c of badCodes) {
+        assert.equal(startCode(module, c.text), c.problem, c.text);
+        assert.equal(output(module), c.message, c.text);
+    }
+    assert.equal(module.lines.length, before, 'no call to the window');
 });
