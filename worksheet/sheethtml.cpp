@@ -156,6 +156,7 @@ std::string worksheetHtml(const std::vector<SheetExercise>& exercises)
             pages.start(sheettexts::kSheetHeader, true);
         pages.add(exerciseHtml(static_cast<int>(i) + 1, exercises[i]));
     }
+    // A solution takes more than half a page, so each has one of its own, as in the PDF.
     for (std::size_t i = 0; i < exercises.size(); ++i) {
         pages.start(sheettexts::kSolutionHeader, false);
         pages.add(solutionHtml(static_cast<int>(i) + 1, exercises[i]));
