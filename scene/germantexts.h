@@ -197,6 +197,7 @@ inline constexpr TextTable kGermanTexts { {
     { TextId::PageCodeLink, "Link zu dieser Aufgabe" },
     { TextId::PageFromCode, "Aufgabe aus Code:" },
     { TextId::PageStartCode, "Starten" },
+    { TextId::PageCodeStarted, "Die Aufgabe {Code} ist gestartet." },
     { TextId::PageBadLink,
         "Der Link nennt keine Aufgabe: {Problem} Die Seite zeigt eine zufällige Aufgabe." },
     { TextId::PageCloseMessage, "Schließen" },

@@ -166,6 +166,7 @@ enum class TextId {
     PageCodeLink,
     PageFromCode,
     PageStartCode,
+    PageCodeStarted, // {Code}
     PageBadLink, // {Problem}
     PageCloseMessage,
     MakeWorksheet,

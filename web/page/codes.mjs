@@ -44,7 +44,9 @@ export function buildCodeTools(state) {
     form.addEventListener('submit', (event) => {
         event.preventDefault();
         const problem = startCode(state, input.value);
-        message.textContent = problem ?? '';
+        // The introduction may still hide the exercise: the message tells it has started.
+        message.textContent = problem ?? texts.codeStarted.replace('{Code}', state.exerciseCode);
+        message.classList.toggle('lecturer-problem', Boolean(problem));
         input.setAttribute('aria-invalid', problem ? 'true' : 'false');
         if (!problem) input.value = '';
     });

@@ -24,7 +24,7 @@ function buildDialog(state) {
     const [codesChoice, codesLabel] = radio('sheet-choice', 'codes', false, texts.fromCodes);
     const codes = make('textarea', { rows: 3, maxLength: kLongestCodeList, spellcheck: false,
         ariaLabel: texts.fromCodes });
-    const message = make('p', { className: 'lecturer-message', role: 'alert' });
+    const message = make('p', { className: 'lecturer-message lecturer-problem', role: 'alert' });
     const submit = make('button', { type: 'submit' });
     const cancel = make('button', { type: 'button' }, texts.cancel);
     const form = make('form', { noValidate: true },

@@ -90,7 +90,8 @@ test('a typed code starts its exercise with the values it stands for, and its st
     await typeCode(page, '042z cwe');
     assertLabels(await captions(page), workedLabels, 'after the code');
     assert.equal(await shownCode(page), workedCode);
-    assert.equal(await page.$eval('.lecturer-message', (e) => e.textContent), '');
+    assert.equal(await page.$eval('.lecturer-message', (e) => e.textContent),
+        'Die Aufgabe 042Z-CWE ist gestartet.');
     assert.match(await page.$eval('#lecturer a', (a) => a.href), /ueberlagerungssatz\.html#aufgabe=042Z-CWE$/);
     await page.$eval('[data-control="Picture1"]', (e) => e.dispatchEvent(new MouseEvent('dblclick')));
     for (let step = 0; step < 4; ++step) await page.click(`[data-control="Label1(${step})"]`);
