@@ -33,7 +33,8 @@
 //     and {error} to fill in
 //   characters: { sans, sansBold, serifBold }: every character each face must hold
 //   lecturer: the texts of the tools beside the window (codes, worksheets, the Moodle export),
-//     by name, with {Problem} and {Code} to fill in; and mostExercises, the most a sheet or quiz holds
+//     by name, with {Problem} and {Code} to fill in; and mostExercises, the most exercises a
+//     sheet or quiz holds
 
 #include "captionfit.h"
 #include "circuitshapes.h"
