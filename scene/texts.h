@@ -212,9 +212,38 @@ enum class TextId {
     // What keeps a file from being written: {file} is its path, {reason} what the system said.
     FileCannotCreate,
     FileCannotWrite,
+
+    // The web page's tools for lecturers beside the window: the current exercise's code and its
+    // link, the form that starts a code's exercise, the choice of a sheet's or a quiz's
+    // exercises, and the print view. {Problem}, {Number} and {Most} stand for what the page or
+    // the module fills in.
+    PageLecturerTools,
+    PageCurrentCode,
+    PageCodeLink,
+    PageFromCode,
+    PageStartCode,
+    PageCodeStarted, // {Code}
+    PageBadLink, // {Problem}
+    PageCloseMessage,
+    MakeWorksheet,
+    ExportMoodle,
+    SheetDialogTitle,
+    MoodleDialogTitle,
+    SheetChoice,
+    SheetRandom,
+    SheetFromCodes,
+    SheetCreate,
+    SheetExport,
+    SheetCancel,
+    SheetCountRange, // {Most}
+    SheetCodeProblem, // {Number} {Problem}
+    SheetPrintView,
+    SheetPrint,
+    SheetPrintHint,
+    SheetBack,
 };
 
-inline constexpr std::size_t kTextCount = static_cast<std::size_t>(TextId::FileCannotWrite) + 1;
+inline constexpr std::size_t kTextCount = static_cast<std::size_t>(TextId::SheetBack) + 1;
 
 struct TextRow
 {

@@ -22,9 +22,9 @@ std::variant<int, std::string> parseCount(const std::string& text)
     int count = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
     if (text.empty() || error != std::errc() || end != text.data() + text.size() || count < 1
-        || count > kMostWorksheetExercises)
+        || count > kMostSheetExercises)
         return "--count " + quoted(text) + ": erwartet wird eine ganze Zahl von 1 bis "
-            + std::to_string(kMostWorksheetExercises) + ".";
+            + std::to_string(kMostSheetExercises) + ".";
     return count;
 }
 
@@ -40,8 +40,8 @@ std::variant<std::vector<ExerciseKey>, std::string> parseCodes(const std::string
             return "--codes, Code " + std::to_string(keys.size() + 1) + " " + quoted(item) + ": "
                 + std::string(codeProblemText(*problem));
         keys.push_back(std::get<ExerciseKey>(read));
-        if (keys.size() > static_cast<std::size_t>(kMostWorksheetExercises))
-            return "--codes: höchstens " + std::to_string(kMostWorksheetExercises)
+        if (keys.size() > static_cast<std::size_t>(kMostSheetExercises))
+            return "--codes: höchstens " + std::to_string(kMostSheetExercises)
                 + " Codes auf einem Arbeitsblatt.";
         if (comma == std::string::npos)
             return keys;

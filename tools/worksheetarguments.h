@@ -20,8 +20,6 @@ struct WorksheetArguments
     std::optional<std::string> moodle; // the Moodle XML quiz
 };
 
-inline constexpr int kMostWorksheetExercises = kMostSheetExercises;
-
 inline constexpr const char* kWorksheetUsage
     = "Aufruf: ueberlagerungssatz-arbeitsblatt (--count N | --codes CODE,CODE,...)\n"
       "                                       [--output DATEI.pdf] [--moodle DATEI.xml]\n"

@@ -81,6 +81,12 @@ def joined_script(page, entry):
     return "(() => {\n'use strict';\n\n" + "\n\n".join(parts) + "\n})();"
 
 
+def joined_styles(page):
+    """page.css, then every other style sheet of the page in the order of their names."""
+    others = sorted(p for p in page.glob("*.css") if p.name != "page.css")
+    return "\n\n".join(read_bytes(p).decode("utf-8").strip() for p in [page / "page.css", *others])
+
+
 def fill(template, values):
     for key, value in values.items():
         placeholder = f"@{key}@"
@@ -113,7 +119,7 @@ def main():
 
     result = fill(read_bytes(page / "page.html").decode("utf-8"), {
         "TITLE": html.escape(title),
-        "STYLE": read_bytes(page / "page.css").decode("utf-8").strip(),
+        "STYLE": joined_styles(page),
         "TABLES": in_script(tables_text),
         "FONTS": in_script(json.dumps(fonts)),
         "MODULE": base64.b64encode(module).decode("ascii"),

@@ -35,6 +35,9 @@
 //     check, reveal, feedbackHeading, solutionHeading, marks { right, wrong, unreadable },
 //     signs { right, wrong, unreadable } } (marks for screen readers, signs beside the field)
 //   characters: { sans, sansBold, serifBold }: every character each face must hold
+//   lecturer: the texts of the tools beside the window (codes, worksheets, the Moodle export),
+//     by name, with {Problem} and {Code} to fill in; and mostExercises, the most exercises a
+//     sheet or quiz holds
 
 #include "captionfit.h"
 #include "circuitshapes.h"
@@ -45,6 +48,8 @@
 #include "introductiontext.h"
 #include "randomsource.h"
 #include "recordingsurface.h"
+#include "sheetchoice.h"
+#include "sheetexercise.h"
 #include "textmetrics.h"
 #include "texts.h"
 
@@ -373,6 +378,40 @@ std::optional<FaceProportions> proportionsOf(const QString& path)
         average / kReferenceEm };
 }
 
+// The lecturer tools are the page's own elements in the browser's face, not the window's.
+QJsonObject lecturerObject()
+{
+    const std::pair<const char*, TextId> texts[] = {
+        { "tools", TextId::PageLecturerTools },
+        { "currentCode", TextId::PageCurrentCode },
+        { "codeLink", TextId::PageCodeLink },
+        { "fromCode", TextId::PageFromCode },
+        { "startCode", TextId::PageStartCode },
+        { "codeStarted", TextId::PageCodeStarted },
+        { "badLink", TextId::PageBadLink },
+        { "closeMessage", TextId::PageCloseMessage },
+        { "makeWorksheet", TextId::MakeWorksheet },
+        { "exportMoodle", TextId::ExportMoodle },
+        { "sheetDialogTitle", TextId::SheetDialogTitle },
+        { "moodleDialogTitle", TextId::MoodleDialogTitle },
+        { "choice", TextId::SheetChoice },
+        { "random", TextId::SheetRandom },
+        { "fromCodes", TextId::SheetFromCodes },
+        { "create", TextId::SheetCreate },
+        { "export", TextId::SheetExport },
+        { "cancel", TextId::SheetCancel },
+        { "printView", TextId::SheetPrintView },
+        { "print", TextId::SheetPrint },
+        { "printHint", TextId::SheetPrintHint },
+        { "back", TextId::SheetBack },
+        { "moodleFileName", TextId::MoodleFileName },
+    };
+    QJsonObject object { { "mostExercises", kMostSheetExercises } };
+    for (const auto& [name, id] : texts)
+        object.insert(name, shownText(id));
+    return object;
+}
+
 int fail(const std::string& message)
 {
     std::cerr << "ueberlagerungssatz-pagetables: " << message << '\n';
@@ -424,6 +463,7 @@ int main(int argc, char** argv)
                 { "failed", shownText(TextId::PageFailed) } } },
         { "practice", practiceObject() },
         { "characters", charactersObject() },
+        { "lecturer", lecturerObject() },
     };
 
     QFile out(QString::fromLocal8Bit(argv[4]));

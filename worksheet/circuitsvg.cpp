@@ -6,7 +6,7 @@
 #include "textmetrics.h"
 
 #include <charconv>
-#include <cstdio>
+#include <string_view>
 
 namespace {
 
@@ -40,10 +40,15 @@ std::string line(Point a, Point b)
         + "\"/>\n";
 }
 
+// By hand rather than with printf, which would bring all of stdio into the web edition's module.
 std::string hex(Rgb colour)
 {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02X%02X%02X", colour.red(), colour.green(), colour.blue());
+    constexpr std::string_view kDigits = "0123456789ABCDEF";
+    std::string text = "#";
+    for (const int part : { colour.red(), colour.green(), colour.blue() }) {
+        text += kDigits[static_cast<std::size_t>(part >> 4)];
+        text += kDigits[static_cast<std::size_t>(part & 15)];
+    }
     return text;
 }
 

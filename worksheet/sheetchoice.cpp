@@ -1,13 +1,55 @@
 #include "sheetchoice.h"
 
+#include "codetexts.h"
 #include "exercise.h"
 #include "recordingsurface.h"
+#include "texts.h"
 
 namespace {
 
 bool separatesCodes(char c)
 {
-    return c == ',' || c == ';' || c == ' ' || c == '\t' || c == '\n' || c == '\r';
+    return c == ',' || c == ';' || c == '\n' || c == '\r';
+}
+
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// The pieces of text between the characters that part them, empty ones too.
+template <typename Parts> std::vector<std::string_view> parts(std::string_view text, Parts parting)
+{
+    std::vector<std::string_view> pieces;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = start;
+        while (end < text.size() && !parting(text[end]))
+            ++end;
+        pieces.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return pieces;
+}
+
+// Nothing but what a code may carry besides its characters.
+bool blank(std::string_view entry)
+{
+    return entry.find_first_not_of(" \t-") == std::string_view::npos;
+}
+
+std::string filledIn(std::string text, std::string_view name, std::string_view value)
+{
+    const std::size_t at = text.find(name);
+    if (at != std::string::npos)
+        text.replace(at, name.size(), value);
+    return text;
+}
+
+std::string countMessage()
+{
+    return filledIn(std::string(textFor(TextId::SheetCountRange)), "{Most}",
+        std::to_string(kMostSheetExercises));
 }
 
 } // namespace
@@ -27,16 +69,7 @@ std::vector<ExerciseKey> drawnExerciseKeys(UniformSource& source, int count)
 CodeList readExerciseCodeList(std::string_view text)
 {
     CodeList list;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        if (separatesCodes(text[at])) {
-            ++at;
-            continue;
-        }
-        std::size_t end = at;
-        while (end < text.size() && !separatesCodes(text[end]))
-            ++end;
-        const std::string_view typed = text.substr(at, end - at);
+    const auto add = [&list](std::string_view typed) {
         ++list.count;
         const auto read = readExerciseCode(typed);
         if (const auto* key = std::get_if<ExerciseKey>(&read))
@@ -44,7 +77,43 @@ CodeList readExerciseCodeList(std::string_view text)
         else
             list.problems.push_back(
                 { list.count, std::string(typed), std::get<CodeProblem>(read) });
-        at = end;
+    };
+    for (const std::string_view entry : parts(text, separatesCodes)) {
+        if (blank(entry))
+            continue;
+        // "33S4 Y6Y" is one code with a space in it, "042Z-CWE 32DA-1EF" two codes.
+        const auto read = readExerciseCode(entry);
+        const bool tooLong = std::holds_alternative<CodeProblem>(read)
+            && std::get<CodeProblem>(read) == CodeProblem::WrongLength;
+        if (!tooLong || entry.find_first_of(" \t") == std::string_view::npos) {
+            add(entry);
+            continue;
+        }
+        for (const std::string_view word : parts(entry, isSpace)) {
+            if (!blank(word))
+                add(word);
+        }
     }
     return list;
+}
+
+std::optional<std::string> randomCountProblem(int count)
+{
+    if (count < 1 || count > kMostSheetExercises)
+        return countMessage();
+    return std::nullopt;
+}
+
+std::variant<std::vector<ExerciseKey>, std::string> readCodeList(std::string_view text)
+{
+    const CodeList list = readExerciseCodeList(text);
+    if (!list.problems.empty()) {
+        const CodeListProblem& first = list.problems.front();
+        return filledIn(filledIn(std::string(textFor(TextId::SheetCodeProblem)), "{Number}",
+                            std::to_string(first.position)),
+            "{Problem}", codeProblemText(first.problem));
+    }
+    if (list.keys.empty() || list.count > kMostSheetExercises)
+        return countMessage();
+    return list.keys;
 }

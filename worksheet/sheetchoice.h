@@ -2,13 +2,16 @@
 
 #include "exercisecode.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 class UniformSource;
 
-// Which exercises a worksheet or a quiz gets: drawn at random, or read from typed codes.
+// Which exercises a worksheet or a quiz gets: drawn at random, or read from typed codes, checked
+// before anything is made.
 
 // A sheet holds at least one exercise and at most this many.
 inline constexpr int kMostSheetExercises = 40;
@@ -31,5 +34,13 @@ struct CodeList
     int count = 0; // every code typed, good or bad
 };
 
-// Codes separated by commas, semicolons or white space, each read as readExerciseCode reads one.
+// Codes parted by commas, semicolons or line breaks, each read as readExerciseCode reads one, so
+// that spaces and hyphens inside a code are forgiven; an entry too long for one code that holds
+// spaces is read as codes parted by them. Empty entries (a comma at the end, a blank line) are
+// skipped.
 CodeList readExerciseCodeList(std::string_view text);
+
+// The same checks with one German message for the first thing that is wrong, for the page.
+// Nothing when 1 .. kMostSheetExercises random exercises may be drawn, else why not.
+std::optional<std::string> randomCountProblem(int count);
+std::variant<std::vector<ExerciseKey>, std::string> readCodeList(std::string_view text);

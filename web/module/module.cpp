@@ -3,10 +3,12 @@
 // window's events, the self-check mode's too, through the exports. Controls are named by their
 // slot (controlSlot), the dense number the page's control table gives every element.
 
+#include "codetexts.h"
 #include "controlid.h"
 #include "controlstate.h"
 #include "exercise.h"
 #include "formsurface.h"
+#include "moduletext.h"
 #include "randomsource.h"
 
 #include <__verbose_abort>
@@ -37,6 +39,8 @@ PAGE_IMPORT(set_answer_mark) void pageSetAnswerMark(int slot, int mark);
 PAGE_IMPORT(set_feedback) void pageSetFeedback(const char* text, int length);
 PAGE_IMPORT(set_worked_solution) void pageSetWorkedSolution(const char* text, int length);
 PAGE_IMPORT(set_practice_enabled) void pageSetPracticeEnabled(int button, int enabled);
+// The code of the exercise now shown, such as 042Z-CWE, after the calls of each new exercise.
+PAGE_IMPORT(show_code) void pageShowCode(const char* text, int length);
 }
 
 namespace {
@@ -93,20 +97,23 @@ public:
     std::uint64_t now() override { return static_cast<std::uint64_t>(pageClockNow() * 1e6); }
 };
 
-// Where the page puts the arguments that do not fit a number: the decimal separator as UTF-8
-// bytes, or the scripted draws as doubles.
+// Where the page puts scripted draws, as doubles; texts come through text_input.
 constexpr std::size_t kInputDoubles = 256;
-union InputBuffer {
-    std::array<double, kInputDoubles> draws;
-    std::array<char, kInputDoubles * sizeof(double)> text;
-};
-InputBuffer input;
+std::array<double, kInputDoubles> inputDraws;
 
 PageSurface surface;
 PageClock pageClock;
 std::optional<ClockSeededSource> clockSource;
 std::optional<ScriptedSource> scriptedSource;
 std::optional<Exercise> exercise;
+
+void showCode()
+{
+    if (const auto key = exercise->key()) {
+        const std::string code = exerciseCode(*key);
+        pageShowCode(code.data(), static_cast<int>(code.size()));
+    }
+}
 
 } // namespace
 
@@ -139,12 +146,12 @@ void operator delete(void* memory, std::size_t) noexcept
 
 MODULE_EXPORT(input_buffer) void* inputBuffer()
 {
-    return &input;
+    return inputDraws.data();
 }
 
 MODULE_EXPORT(input_buffer_size) int inputBufferSize()
 {
-    return sizeof input;
+    return sizeof inputDraws;
 }
 
 // From now on new exercises take the count draws in the input buffer instead of the clock-seeded
@@ -153,7 +160,7 @@ MODULE_EXPORT(use_scripted_draws) void useScriptedDraws(int count)
 {
     if (count < 0 || static_cast<std::size_t>(count) > kInputDoubles)
         count = 0;
-    scriptedSource.emplace(std::vector<double>(input.draws.begin(), input.draws.begin() + count));
+    scriptedSource.emplace(std::vector<double>(inputDraws.begin(), inputDraws.begin() + count));
 }
 
 // Whether a new exercise asked for more scripted draws than it was given.
@@ -162,24 +169,12 @@ MODULE_EXPORT(scripted_draws_ran_dry) int scriptedDrawsRanDry()
     return scriptedSource && scriptedSource->ranDry();
 }
 
-namespace {
-
-// The first length bytes of the input buffer; nothing for a length it cannot hold.
-std::string inputText(int length)
-{
-    if (length < 0 || static_cast<std::size_t>(length) > input.text.size())
-        length = 0;
-    return std::string(input.text.data(), static_cast<std::size_t>(length));
-}
-
-} // namespace
-
 // The window's creation and load event: a new exercise whose numbers show the decimal separator
 // in the first separatorLength bytes of the input buffer, in the demonstration (mode 0, what a
 // page that passes no mode gets) or the self-check mode (1).
 MODULE_EXPORT(form_load) void formLoad(int separatorLength, int mode)
 {
-    std::string separator = inputText(separatorLength);
+    std::string separator(inputText(separatorLength));
     UniformSource* source = nullptr;
     if (scriptedSource) {
         source = &*scriptedSource;
@@ -191,13 +186,18 @@ MODULE_EXPORT(form_load) void formLoad(int separatorLength, int mode)
     exercise.emplace(surface, *source, std::move(separator),
         mode == 1 ? ExerciseMode::Practice : ExerciseMode::Demonstration);
     exercise->Form_Load();
+    showCode();
 }
 
 // A click on the enabled step button index, 0..4; the page delivers no other.
 MODULE_EXPORT(label1_click) void label1Click(int index)
 {
-    if (exercise && index >= 0 && index < kStepButtonCount)
+    if (exercise && index >= 0 && index < kStepButtonCount) {
         exercise->Label1_Click(index);
+        // The last button, "Wiederholen", is the one that draws a new exercise.
+        if (index == kStepButtonCount - 1)
+            showCode();
+    }
 }
 
 MODULE_EXPORT(picture1_dblclick) void picture1DblClick()
@@ -211,17 +211,24 @@ MODULE_EXPORT(picture1_dblclick) void picture1DblClick()
 // A choice in the mode switch: 0 "Vorführen", 1 "Selbst rechnen".
 MODULE_EXPORT(mode_click) void modeClick(int mode)
 {
-    if (exercise && (mode == 0 || mode == 1))
-        exercise->Mode_Click(mode == 1 ? ExerciseMode::Practice : ExerciseMode::Demonstration);
+    if (!exercise || (mode != 0 && mode != 1))
+        return;
+    const ExerciseMode chosen = mode == 1 ? ExerciseMode::Practice : ExerciseMode::Demonstration;
+    if (chosen == exercise->mode())
+        return;
+    // A new mode starts a new exercise.
+    exercise->Mode_Click(chosen);
+    showCode();
 }
 
-// The answer field over the result label in slot now holds the first length bytes of the input
-// buffer, as UTF-8.
+// The answer field over the result label in slot now holds the first length bytes of the text
+// input, as UTF-8.
 MODULE_EXPORT(answer_change) void answerChange(int slot, int length)
 {
     if (!exercise || slot < 0 || static_cast<std::size_t>(slot) >= kControlCount)
         return;
-    exercise->Answer_Change(controlAtSlot(static_cast<std::size_t>(slot)), inputText(length));
+    exercise->Answer_Change(
+        controlAtSlot(static_cast<std::size_t>(slot)), std::string(inputText(length)));
 }
 
 MODULE_EXPORT(check_click) void checkClick()
@@ -234,4 +241,21 @@ MODULE_EXPORT(reveal_click) void revealClick()
 {
     if (exercise)
         exercise->Reveal_Click();
+}
+
+// Starts the exercise of the code in the first length bytes of the text input, as "Wiederholen"
+// starts a new one: 0. A text that names no exercise changes nothing: 1 + its CodeProblem, with
+// the problem's message in the output. -1 before the load event.
+MODULE_EXPORT(start_exercise_code) int startExerciseCode(int length)
+{
+    if (!exercise)
+        return -1;
+    const auto read = readExerciseCode(inputText(length));
+    if (const auto* problem = std::get_if<CodeProblem>(&read)) {
+        setOutput(std::string(codeProblemText(*problem)));
+        return 1 + static_cast<int>(*problem);
+    }
+    exercise->StartExercise(std::get<ExerciseKey>(read));
+    showCode();
+    return 0;
 }

@@ -15,6 +15,7 @@ import { drawCircuit, placeLines } from './drawing.mjs';
 import { draw, followViewport, placeWindow } from './zoom.mjs';
 import { startModule } from './module.mjs';
 import { buildModeSwitch } from './modeswitch.mjs';
+import { buildLecturerTools } from './lecturer.mjs';
 
 function fromScript(id) {
     return document.getElementById(id).textContent;
@@ -48,6 +49,9 @@ afterFirstFrame(() => {
         placeLines(state);
         drawCircuit(state);
         return startModule(state, fromScript('module').trim());
-    }).then(() => buildModeSwitch(state)).catch((error) => console.error(
+    }).then(() => {
+        buildModeSwitch(state);
+        buildLecturerTools(state);
+    }).catch((error) => console.error(
         state.tables.messages.failed.replace('{error}', String(error))));
 });

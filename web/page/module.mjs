@@ -6,6 +6,8 @@ import { setCaption, setEnabled, setVisible } from './controls.mjs';
 import { setMode } from './modeswitch.mjs';
 import { closeAnswerField, openAnswerField, setAnswerMark } from './practice.mjs';
 import { setFeedback, setPracticeEnabled, setWorkedSolution } from './practice.mjs';
+import { showCode } from './codes.mjs';
+import { localeSeparator, writeText } from './moduletext.mjs';
 
 const decoder = new TextDecoder();
 
@@ -37,6 +39,10 @@ function pageImports(state) {
         set_worked_solution: (pointer, length) =>
             setWorkedSolution(state, textAt(state, pointer, length)),
         set_practice_enabled: (button, enabled) => setPracticeEnabled(state, button, enabled),
+        show_code(pointer, length) {
+            showCode(state, decoder.decode(new Uint8Array(state.module.memory.buffer, pointer,
+                length)));
+        },
     };
 }
 
@@ -72,10 +78,5 @@ export async function startModule(state, packedBase64) {
         writeInput(module, new Uint8Array(new Float64Array(draws).buffer));
         exports.use_scripted_draws(draws.length);
     }
-    // The decimal separator of the browser's locale, as the desktop takes the system's.
-    const separator = new Intl.NumberFormat().formatToParts(1.5)
-        .find((part) => part.type === 'decimal').value;
-    const encoded = new TextEncoder().encode(separator);
-    writeInput(module, encoded);
-    exports.form_load(encoded.length);
+    exports.form_load(writeText(module, localeSeparator()));
 }

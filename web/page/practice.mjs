@@ -3,6 +3,7 @@
 // The logic decides every change; these are its window operations and the fields' events.
 
 import { focusStepButtonSoon, place } from './controls.mjs';
+import { writeText } from './moduletext.mjs';
 
 const kMarks = ['', 'right', 'wrong', 'unreadable'];
 // How wide the sign of a mark is, in the gap right of its cell.
@@ -56,13 +57,9 @@ export function buildPracticePanel(state) {
     return panel;
 }
 
-// Hands the field's text to the logic through the module's input buffer, as UTF-8.
+// Hands the field's text to the logic, as UTF-8.
 function passAnswer(state, slot, text) {
-    const { exports, memory } = state.module;
-    const buffer = new Uint8Array(memory.buffer, exports.input_buffer(),
-        exports.input_buffer_size());
-    const { written } = new TextEncoder().encodeInto(text, buffer);
-    exports.answer_change(slot, written);
+    state.module.exports.answer_change(slot, writeText(state.module, text));
 }
 
 function makeAnswerField(state, slot, accessibleName) {
@@ -74,8 +71,6 @@ function makeAnswerField(state, slot, accessibleName) {
     field.spellcheck = false;
     field.className = 'answer-field';
     field.setAttribute('aria-label', accessibleName);
-    // A character is at most three bytes of UTF-8: the buffer carries whatever the field holds.
-    field.maxLength = Math.floor(state.module.exports.input_buffer_size() / 3);
     place(field, control.rect);
     field.style.fontSize = `${control.style.pixelSize}px`;
     field.style.fontWeight = control.style.bold ? '700' : '400';

@@ -38,5 +38,11 @@ export function createState(tables, form) {
         feedback: null,
         workedSolution: null,
         answerFields: new Map(),
+        // The code of the exercise shown, as the module last gave it.
+        exerciseCode: '',
+        // The tools for lecturers beside the window, once they are made (lecturer.mjs): their
+        // elements, the dialog that chooses a sheet's exercises, the print view, and the address
+        // of the last Moodle file.
+        lecturer: null,
     };
 }

@@ -11,12 +11,14 @@ export function drawsFor(e6Positions, sourceValues) {
 }
 
 // The replay tool's transcript for the events, one string per call; with practice, in the
-// self-check mode from the load on, and the check's Verdict lines too.
-export function replayTranscript(program, { separator, draws, events, practice = false }) {
-    const out = execFileSync(program,
-        ['--decimal-separator', separator, '--draws', draws.join(','),
-            ...(practice ? ['--practice'] : []), ...events],
-        { encoding: 'utf8' });
+// self-check mode from the load on, and the check's Verdict lines too; with codes, a line
+// "Code XXXX-XXX" after the calls of each new exercise. Without draws, the clock draws.
+export function replayTranscript(program,
+    { separator, draws, events, practice = false, codes = false }) {
+    const out = execFileSync(program, ['--decimal-separator', separator,
+        ...(draws ? ['--draws', draws.join(',')] : []), ...(practice ? ['--practice'] : []),
+        ...(codes ? ['--codes'] : []), ...events],
+    { encoding: 'utf8' });
     return out.split('\n').filter((line) => line !== '');
 }
 
@@ -27,4 +29,23 @@ export function parseTranscriptLine(line) {
     if (call !== 'SetCaption') return { call, control, value: rest === 'true' };
     const value = rest.slice(1, -1).replace(/\\(.)/g, (_, c) => (c === 'r' ? '\r' : c));
     return { call, control, value };
+}
+
+// The code of an exercise, worked out here from the rule that defines it, not by the program:
+// the exercise's number n from the E6 positions and the source values, n in base 32 in six
+// characters, then a check character (1·d0 + 2·d1 + … + 6·d5) mod 32; shown XXXX-XXX.
+const kCodeAlphabet = '0123456789ABCDEFGHJKMNPQRSTVWXYZ';
+
+export function codeOfNumber(number) {
+    const digits = [];
+    for (let i = 0, n = number; i < 6; ++i, n = Math.floor(n / 32)) digits.unshift(n % 32);
+    const check = digits.reduce((sum, d, i) => sum + (i + 1) * d, 0) % 32;
+    const characters = [...digits, check].map((d) => kCodeAlphabet[d]).join('');
+    return `${characters.slice(0, 4)}-${characters.slice(4)}`;
+}
+
+export function codeOf(e6Positions, sourceValues) {
+    const [e0, e1, e2] = sourceValues;
+    const resistances = e6Positions.reduce((n, k) => n * 6 + k, 0);
+    return codeOfNumber(resistances * 13824 + (e0 - 1) * 576 + (e1 - 1) * 24 + (e2 - 1));
 }

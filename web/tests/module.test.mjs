@@ -9,7 +9,7 @@ import fs from 'node:fs';
 import { test } from 'node:test';
 
 import { deviceLineWidth, devicePixel } from '../page/devicepixels.mjs';
-import { drawsFor, replayTranscript } from './exercises.mjs';
+import { codeOf, codeOfNumber, drawsFor, replayTranscript } from './exercises.mjs';
 
 const wasm = fs.readFileSync(process.env.MODULE_WASM);
 const tables = JSON.parse(fs.readFileSync(process.env.PAGE_TABLES, 'utf8'));
@@ -46,6 +46,7 @@ async function recordingModule({ clock = () => Date.now() } = {}) {
             lines.push(`SetWorkedSolution ${quoted(text(pointer, length))}`),
         set_practice_enabled: (button, enabled) => lines.push(
             `SetPracticeEnabled ${button === 0 ? 'check' : 'reveal'} ${flag(enabled)}`),
+        show_code: (pointer, length) => lines.push(`Code ${text(pointer, length)}`),
     };
     const { instance } = await WebAssembly.instantiate(wasm, { page });
     memory = instance.exports.memory;
@@ -57,15 +58,21 @@ function writeInput(module, bytes) {
     new Uint8Array(module.memory.buffer, buffer, bytes.length).set(bytes);
 }
 
+// A text where the module's text_input makes room for it; returns its length in bytes.
+function writeText(module, text) {
+    const bytes = new TextEncoder().encode(text);
+    const pointer = module.exports.text_input(bytes.length);
+    new Uint8Array(module.memory.buffer, pointer, bytes.length).set(bytes);
+    return bytes.length;
+}
+
 function load(module, separator, draws, practice = false) {
     if (draws) {
         const bytes = new Uint8Array(new Float64Array(draws).buffer);
         writeInput(module, bytes);
         module.exports.use_scripted_draws(draws.length);
     }
-    const encoded = new TextEncoder().encode(separator);
-    writeInput(module, encoded);
-    module.exports.form_load(encoded.length, practice ? 1 : 0);
+    module.exports.form_load(writeText(module, separator), practice ? 1 : 0);
 }
 
 // The events of the replay tool, delivered to the module's exports; what is typed goes through
@@ -73,9 +80,7 @@ function load(module, separator, draws, practice = false) {
 function deliver(module, event) {
     const typed = event.match(/^type:([^=]+)=(.*)$/s);
     if (typed) {
-        const bytes = new TextEncoder().encode(typed[2]);
-        writeInput(module, bytes);
-        module.exports.answer_change(slotOfName.get(typed[1]), bytes.length);
+        module.exports.answer_change(slotOfName.get(typed[1]), writeText(module, typed[2]));
     } else if (event === 'check') {
         module.exports.check_click();
     } else if (event === 'reveal') {
@@ -146,21 +151,21 @@ for (const c of [...cases, ...practiceCases.map((p) => ({ ...p, practice: true }
             draws: c.draws,
             events: ['load', ...c.events],
             practice: c.practice,
+            codes: true,
         });
         // The verdicts are the tool's own lines, no call to the window.
         assert.deepEqual(module.lines, expected.filter((line) => !line.startsWith('Verdict ')));
     });
 }
 
-test('module ignores an answer for no control or longer than its input buffer', async () => {
+test('module ignores an answer for no control or longer than the text it was given', async () => {
     const module = await recordingModule();
     load(module, ',', worked, true);
     module.exports.picture1_dblclick();
     module.exports.label1_click(0);
     module.exports.answer_change(-1, 2);
     module.exports.answer_change(tables.controls.length, 2);
-    writeInput(module, new TextEncoder().encode('12'));
-    module.exports.answer_change(slotOfName.get('cli1(0)'), module.exports.input_buffer_size() + 1);
+    module.exports.answer_change(slotOfName.get('cli1(0)'), writeText(module, '12') + 1);
     const before = module.lines.length;
     module.exports.check_click();
     // Nothing reached cli1(0): it is checked as the empty field it still is.
@@ -207,7 +212,7 @@ test('module needs nothing from the page but its window operations and the clock
         ['page.clock_now', 'page.close_answer_field', 'page.open_answer_field',
             'page.set_answer_mark', 'page.set_caption', 'page.set_enabled', 'page.set_feedback',
             'page.set_mode', 'page.set_practice_enabled', 'page.set_visible',
-            'page.set_worked_solution']);
+            'page.set_worked_solution', 'page.show_code']);
 });
 
 test('module ignores a button index outside 0..4', async () => {
@@ -239,4 +244,57 @@ test('the page places lines on the device as the desktop does', () => {
     const widths = [[0.4, 1], [1, 1], [1.4, 1], [1.5, 2], [2, 2], [2.5, 3], [3.2, 3]];
     for (const [scale, width] of widths)
         assert.equal(deviceLineWidth(rule, scale), width, `width at ${scale}`);
+});
+
+// ---- Exercise codes
+
+function startCode(module, text) {
+    return module.exports.start_exercise_code(writeText(module, text));
+}
+
+function output(module) {
+    const { exports } = module;
+    return new TextDecoder().decode(
+        new Uint8Array(module.memory.buffer, exports.output_text(), exports.output_length()));
+}
+
+test('module starts the exercise of a code as the replay tool does, in the middle of one too',
+    async () => {
+        const codes = [codeOf([0, 1, 2, 3, 4], [12, 10, 5]), codeOf([5, 5, 5, 5, 5], [24, 24, 24]),
+            ' 0000 000 ', '36gf-zzg'];
+        const module = await recordingModule();
+        load(module, ',', worked);
+        const events = ['dblclick', 'click:0', 'click:1'];
+        for (const event of events) deliver(module, event);
+        for (const code of codes) {
+            assert.equal(startCode(module, code), 0, code);
+            events.push(`code:${code}`);
+            deliver(module, 'click:0');
+            events.push('click:0');
+        }
+        assert.deepEqual(module.lines, replayTranscript(process.env.REPLAY_PROGRAM,
+            { separator: ',', draws: worked, events: ['load', ...events], codes: true }));
+    });
+
+// What each problem is called, in the words of the one table of texts.
+const badCodes = [
+    { text: '042Z-CWF', problem: 3, message: 'Das Prüfzeichen am Ende passt nicht: ein Zeichen ist wohl vertippt oder vertauscht.' },
+    { text: '042Z-CW', problem: 2, message: 'Ein Code hat sieben Zeichen, zum Beispiel 042Z-CWE.' },
+    { text: '', problem: 2, message: 'Ein Code hat sieben Zeichen, zum Beispiel 042Z-CWE.' },
+    { text: '042Z-CWU', problem: 1, message: 'Der Code enthält ein unzulässiges Zeichen: erlaubt sind 0 bis 9 und A bis Z außer U.' },
+    { text: '<b>42</b>', problem: 1, message: 'Der Code enthält ein unzulässiges Zeichen: erlaubt sind 0 bis 9 und A bis Z außer U.' },
+    { text: codeOfNumber(107495424), problem: 4, message: 'Zu diesem Code gibt es keine Aufgabe.' },
+];
+
+test('module changes nothing for a text that names no exercise, and says why', async () => {
+    const module = await recordingModule();
+    load(module, ',', worked);
+    module.exports.picture1_dblclick();
+    module.exports.label1_click(0);
+    const before = module.lines.length;
+    for (const c of badCodes) {
+        assert.equal(startCode(module, c.text), c.problem, c.text);
+        assert.equal(output(module), c.message, c.text);
+    }
+    assert.equal(module.lines.length, before, 'no call to the window');
 });

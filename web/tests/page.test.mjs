@@ -133,11 +133,13 @@ test('nothing under the introduction can be reached: mouse, keyboard or screen r
     const { page } = await openPage(chromium.browser, pageUrl(process.env.PAGE_HTML, worked));
     const before = await shownStates(page);
     await page.mouse.click(...centreOf('Label1(0)'));
+    // The tools for lecturers beside the window are not under the introduction.
     for (let i = 0; i < 6; ++i) {
         await page.keyboard.press('Tab');
-        assert.notEqual(await page.evaluate(() => document.activeElement.tagName), 'BUTTON');
+        assert.equal(await page.evaluate(
+            () => Boolean(document.activeElement.closest('#form1 button'))), false);
     }
-    const tree = JSON.stringify(await page.accessibility.snapshot());
+    const tree = JSON.stringify(await page.accessibility.snapshot({ root: await page.$('#form1') }));
     assert.doesNotMatch(tree, /"role":"button"/);
     assert.match(tree, /Netzwerkanalyse nach dem Überlagerungsprinzip/);
     // A single click on the panel leaves it up: only the double-click reveals the exercise.

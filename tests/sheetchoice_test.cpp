@@ -1,0 +1,76 @@
+#include "sheetchoice.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// E = (12, 10, 5), R = (1.0, 1.5, 2.2, 3.3, 4.7) and the first and last exercise.
+const ExerciseKey kWorked { .e6Positions = { 0, 1, 2, 3, 4 }, .sources = { 12, 10, 5 } };
+const ExerciseKey kFirst { .e6Positions = { 0, 0, 0, 0, 0 }, .sources = { 1, 1, 1 } };
+const ExerciseKey kLast { .e6Positions = { 5, 5, 5, 5, 5 }, .sources = { 24, 24, 24 } };
+
+TEST(SheetChoice, ReadsTheCodesOfAListInOrder)
+{
+    const struct
+    {
+        const char* text;
+        std::vector<ExerciseKey> keys;
+    } cases[] = {
+        { "042Z-CWE", { kWorked } },
+        { "042Z-CWE,0000-000;36GF-ZZG", { kWorked, kFirst, kLast } },
+        { " 042z cwe ,\n\n36gf-zzg,\r\n", { kWorked, kLast } },
+        { "0000-000, - ,042Z-CWE,", { kFirst, kWorked } },
+        // Spaces part codes only where the entry is too long for one.
+        { "042Z-CWE 0000-000  36GF-ZZG", { kWorked, kFirst, kLast } },
+    };
+    for (const auto& c : cases) {
+        const auto read = readCodeList(c.text);
+        ASSERT_TRUE(std::holds_alternative<std::vector<ExerciseKey>>(read)) << c.text;
+        EXPECT_EQ(std::get<std::vector<ExerciseKey>>(read), c.keys) << c.text;
+    }
+}
+
+TEST(SheetChoice, NamesTheFirstBadCodeByItsPlace)
+{
+    const struct
+    {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        { "042Z-CWE, 042Z-CWF",
+            "Der 2. Code: Das Prüfzeichen am Ende passt nicht: ein Zeichen ist wohl vertippt oder "
+            "vertauscht." },
+        { ",,042Z, 042Z-CWU", "Der 1. Code: Ein Code hat sieben Zeichen, zum Beispiel 042Z-CWE." },
+        { "042Z-CWE 0000-00", "Der 2. Code: Ein Code hat sieben Zeichen, zum Beispiel 042Z-CWE." },
+        { "", "Bitte 1 bis 40 Aufgaben wählen." },
+        { " ,\n- ", "Bitte 1 bis 40 Aufgaben wählen." },
+    };
+    for (const auto& c : cases) {
+        const auto read = readCodeList(c.text);
+        ASSERT_TRUE(std::holds_alternative<std::string>(read)) << c.text;
+        EXPECT_EQ(std::get<std::string>(read), c.message) << c.text;
+    }
+}
+
+TEST(SheetChoice, TakesFortyCodesAndNoMore)
+{
+    std::string list = "042Z-CWE";
+    for (int i = 1; i < 40; ++i)
+        list += ",042Z-CWE";
+    const auto forty = readCodeList(list);
+    ASSERT_TRUE(std::holds_alternative<std::vector<ExerciseKey>>(forty));
+    EXPECT_EQ(std::get<std::vector<ExerciseKey>>(forty).size(), 40u);
+    const auto more = readCodeList(list + ",0000-000");
+    ASSERT_TRUE(std::holds_alternative<std::string>(more));
+    EXPECT_EQ(std::get<std::string>(more), "Bitte 1 bis 40 Aufgaben wählen.");
+}
+
+TEST(SheetChoice, DrawsOneToFortyRandomExercises)
+{
+    for (const int count : { 1, 2, 40 })
+        EXPECT_EQ(randomCountProblem(count), std::nullopt) << count;
+    for (const int count : { -1, 0, 41, 1000 })
+        EXPECT_EQ(randomCountProblem(count), "Bitte 1 bis 40 Aufgaben wählen.") << count;
+}
+
+} // namespace

@@ -1,0 +1,84 @@
+// What the web page's lecturer tools ask of the module: the exercises of a worksheet or a quiz,
+// drawn at random or read from typed codes, and the worksheet's pages as HTML and the Moodle
+// quiz as XML, made by the same code as the desktop's sheets and export.
+
+#include "exercise.h"
+#include "moduletext.h"
+#include "moodlequiz.h"
+#include "randomsource.h"
+#include "recordingsurface.h"
+#include "sheetchoice.h"
+#include "sheethtml.h"
+
+#include <vector>
+
+extern "C" {
+PAGE_IMPORT(clock_now) double pageClockNow();
+}
+
+namespace {
+
+class PageClock : public Clock
+{
+public:
+    std::uint64_t now() override { return static_cast<std::uint64_t>(pageClockNow() * 1e6); }
+};
+
+std::vector<ExerciseKey> chosen;
+
+std::vector<SheetExercise> solvedChoice(int separatorLength)
+{
+    const std::string separator(inputText(separatorLength));
+    std::vector<SheetExercise> exercises;
+    for (const ExerciseKey& key : chosen)
+        exercises.push_back(solvedExercise(key, separator));
+    return exercises;
+}
+
+} // namespace
+
+// count new exercises drawn exactly as the window draws them. 0, or 1 with the message in the
+// output when count is not allowed; the choice stays as it was then.
+MODULE_EXPORT(choose_random_exercises) int chooseRandomExercises(int count)
+{
+    if (const auto problem = randomCountProblem(count)) {
+        setOutput(*problem);
+        return 1;
+    }
+    PageClock clock;
+    ClockSeededSource source(clock);
+    RecordingSurface surface;
+    Exercise exercise(surface, source, ",");
+    chosen.clear();
+    for (int i = 0; i < count; ++i) {
+        exercise.NewExercise();
+        chosen.push_back(*exercise.key());
+    }
+    return 0;
+}
+
+// The exercises of the codes in the first length bytes of the text input. 0, or 1 with the
+// message in the output for the first bad code; the choice stays as it was then.
+MODULE_EXPORT(choose_exercise_codes) int chooseExerciseCodes(int length)
+{
+    auto read = readCodeList(inputText(length));
+    if (auto* problem = std::get_if<std::string>(&read)) {
+        setOutput(std::move(*problem));
+        return 1;
+    }
+    chosen = std::move(std::get<std::vector<ExerciseKey>>(read));
+    return 0;
+}
+
+// The chosen exercises' worksheet as HTML in the output, with numbers that show the decimal
+// separator in the first separatorLength bytes of the text input; returns its length.
+MODULE_EXPORT(worksheet_html) int worksheetHtmlExport(int separatorLength)
+{
+    return setOutput(worksheetHtml(solvedChoice(separatorLength)));
+}
+
+// The chosen exercises as a Moodle XML quiz in the output, as worksheet_html; returns its length.
+MODULE_EXPORT(moodle_quiz) int moodleQuizExport(int separatorLength)
+{
+    return setOutput(moodleQuiz(solvedChoice(separatorLength)));
+}

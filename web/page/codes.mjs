@@ -1,0 +1,79 @@
+// Exercise codes on the page: the code of the exercise shown and a link that opens the page on
+// it, the form that starts the exercise of a typed code, and the link form
+// ueberlagerungssatz.html#aufgabe=042Z-CWE. Only the module reads a code; a text that names no
+// exercise changes nothing and gets the module's message.
+
+import { make } from './elements.mjs';
+import { outputText, writeText } from './moduletext.mjs';
+
+const kFragment = /^#aufgabe=/i;
+// Room for a code with spaces and hyphens in it, and for a few characters too many to be told so.
+const kLongestTypedCode = 40;
+
+function linkTo(code) {
+    return `#aufgabe=${encodeURIComponent(code)}`;
+}
+
+// The module's call after the calls of every new exercise.
+export function showCode(state, code) {
+    state.exerciseCode = code;
+    const tools = state.lecturer;
+    if (!tools) return;
+    tools.code.textContent = code;
+    tools.link.href = linkTo(code);
+}
+
+// Starts the exercise of the text's code as "Wiederholen" starts a new one; nothing, or the
+// module's message on why the text names no exercise.
+function startCode(state, text) {
+    const module = state.module;
+    const result = module.exports.start_exercise_code(writeText(module, text));
+    return result === 0 ? null : outputText(module);
+}
+
+export function buildCodeTools(state) {
+    const texts = state.tables.lecturer;
+    const code = make('span', { className: 'lecturer-code' }, state.exerciseCode);
+    const link = make('a', { href: linkTo(state.exerciseCode) }, texts.codeLink);
+    const input = make('input', { type: 'text', id: 'lecturer-code-input', maxLength: kLongestTypedCode,
+        autocomplete: 'off', spellcheck: false });
+    const message = make('p', { className: 'lecturer-message', role: 'status' });
+    const form = make('form', { className: 'lecturer-from-code' },
+        make('label', { htmlFor: input.id }, texts.fromCode), ' ', input, ' ',
+        make('button', { type: 'submit' }, texts.startCode));
+    form.addEventListener('submit', (event) => {
+        event.preventDefault();
+        const problem = startCode(state, input.value);
+        // The introduction may still hide the exercise: the message tells it has started.
+        message.textContent = problem ?? texts.codeStarted.replace('{Code}', state.exerciseCode);
+        message.classList.toggle('lecturer-problem', Boolean(problem));
+        input.setAttribute('aria-invalid', problem ? 'true' : 'false');
+        if (!problem) input.value = '';
+    });
+    Object.assign(state.lecturer, { code, link, input, message });
+    return [make('p', { className: 'lecturer-current' }, texts.currentCode, ' ', code, ' ', link),
+        form, message];
+}
+
+// The page opened by a link with #aufgabe=CODE starts on that exercise. The fragment is only data
+// for the module to read; one that names no exercise leaves the random one and says so on top
+// of the window until it is closed.
+export function startFragmentExercise(state) {
+    const hash = location.hash;
+    if (!kFragment.test(hash)) return;
+    let text = hash.replace(kFragment, '');
+    try {
+        text = decodeURIComponent(text);
+    } catch {
+        // Not percent-encoding after all: the module reads it as it stands, and says what is wrong.
+    }
+    const problem = startCode(state, text);
+    if (!problem) return;
+    const texts = state.tables.lecturer;
+    const close = make('button', { type: 'button' }, texts.closeMessage);
+    const banner = make('div', { className: 'lecturer-banner', role: 'alert' },
+        make('span', {}, texts.badLink.replace('{Problem}', problem)), close);
+    close.addEventListener('click', () => banner.remove());
+    document.body.append(banner);
+    state.lecturer.banner = banner;
+}

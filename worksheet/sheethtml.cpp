@@ -1,0 +1,167 @@
+#include "sheethtml.h"
+
+#include "circuitsvg.h"
+#include "codetexts.h"
+#include "tableheadings.h"
+#include "textmarkup.h"
+#include "texts.h"
+
+#include <string_view>
+
+namespace {
+
+std::string escaped(std::string_view text)
+{
+    return escapedMarkup(text);
+}
+
+// Escaped, with the logic's one line break, a carriage return, as a line break of the markup.
+std::string lines(std::string_view text)
+{
+    std::string out;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find('\r', start);
+        out += escaped(text.substr(start, end - start));
+        if (end == std::string_view::npos)
+            return out;
+        out += "<br>";
+        start = end + 1;
+    }
+}
+
+std::string_view headingOf(std::string_view instruction)
+{
+    return instruction.substr(0, instruction.find('\r'));
+}
+
+std::string_view bodyOf(std::string_view instruction)
+{
+    const std::size_t lineBreak = instruction.find('\r');
+    return lineBreak == std::string_view::npos ? std::string_view()
+                                               : instruction.substr(lineBreak + 1);
+}
+
+// The picture without its XML declaration, which has no place inside an HTML document.
+std::string inlineCircuit(const SheetExercise& exercise)
+{
+    std::string svg = circuitSvg(exercise);
+    if (svg.starts_with("<?xml"))
+        svg.erase(0, svg.find('\n') + 1);
+    return svg;
+}
+
+std::string heading(std::string_view word, int number, const SheetExercise& exercise)
+{
+    return "<h2 class=\"sheet-heading\"><span>" + escaped(word) + " " + std::to_string(number)
+        + "</span><span class=\"sheet-code\">" + escaped(textFor(TextId::CodeLabel)) + " "
+        + escaped(exercise.code) + "</span></h2>\n";
+}
+
+// The result table; its cells hold the values or stay empty to be filled in.
+std::string table(const SheetExercise* filled)
+{
+    std::string out = "<table class=\"sheet-table\">\n<tr>";
+    for (int column = 0; column < 4; ++column)
+        out += "<th>" + escaped(tableHeading(column)) + "</th>";
+    out += "</tr>\n";
+    for (int row = 0; row < 4; ++row) {
+        out += row == 3 ? "<tr class=\"sheet-total\">" : "<tr>";
+        out += "<th>" + escaped(tableRowName(row)) + "</th>";
+        for (std::size_t column = 0; column < 3; ++column)
+            out += "<td>"
+                + (filled ? escaped(filled->table[static_cast<std::size_t>(row)][column]) : "")
+                + "</td>";
+        out += "</tr>\n";
+    }
+    return out + "</table>\n";
+}
+
+// A step's heading in bold, then its text.
+std::string stepText(std::string_view headingLine, std::string_view body)
+{
+    std::string out = "<p class=\"sheet-step\"><strong>" + escaped(headingLine) + "</strong>";
+    if (!body.empty())
+        out += "<br>" + lines(body);
+    return out + "</p>\n";
+}
+
+std::string exerciseHtml(int number, const SheetExercise& exercise)
+{
+    std::string out = "<article class=\"sheet-exercise\">\n"
+        + heading(textFor(TextId::SheetExercise), number, exercise)
+        + "<div class=\"sheet-columns\">\n" + "<figure class=\"sheet-circuit\">\n"
+        + inlineCircuit(exercise) + "</figure>\n" + "<div class=\"sheet-task\">\n<p>"
+        + escaped(textFor(TextId::SheetTask)) + "</p>\n" + table(nullptr) + "</div>\n</div>\n";
+    for (const std::string& instruction : exercise.instructions)
+        out += stepText(headingOf(instruction), bodyOf(instruction));
+    return out + "</article>\n";
+}
+
+std::string solutionHtml(int number, const SheetExercise& exercise)
+{
+    std::string out = "<article class=\"sheet-solution\">\n"
+        + heading(textFor(TextId::SheetSolution), number, exercise) + table(&exercise);
+    for (std::size_t step = 0; step < exercise.instructions.size(); ++step)
+        out += stepText(std::string(textFor(TextId::SheetWorkedSolution)) + ", "
+                + std::string(headingOf(exercise.instructions[step])),
+            exercise.workedSolutions[step]);
+    return out + "</article>\n";
+}
+
+class PageWriter
+{
+public:
+    void start(std::string_view header, bool nameField)
+    {
+        finish();
+        ++m_page;
+        m_out += "<section class=\"sheet-page\">\n<header class=\"sheet-header\"><span>"
+            + escaped(header) + "</span>";
+        if (nameField)
+            m_out += "<span>" + escaped(textFor(TextId::SheetNameField)) + "</span>";
+        m_out += "</header>\n";
+    }
+
+    void add(const std::string& content) { m_out += content; }
+
+    std::string result()
+    {
+        finish();
+        return std::move(m_out);
+    }
+
+private:
+    void finish()
+    {
+        if (m_page == 0 || m_finished == m_page)
+            return;
+        m_out += "<footer class=\"sheet-footer\">" + escaped(textFor(TextId::SheetPage)) + " "
+            + std::to_string(m_page) + "</footer>\n</section>\n";
+        m_finished = m_page;
+    }
+
+    std::string m_out;
+    int m_page = 0;
+    int m_finished = 0;
+};
+
+} // namespace
+
+std::string worksheetHtml(const std::vector<SheetExercise>& exercises)
+{
+    PageWriter pages;
+    pages.add("<div class=\"sheet\" data-title=\"" + escaped(textFor(TextId::SheetDocumentTitle))
+        + "\">\n");
+    for (std::size_t i = 0; i < exercises.size(); ++i) {
+        if (i % 2 == 0)
+            pages.start(textFor(TextId::SheetHeader), true);
+        pages.add(exerciseHtml(static_cast<int>(i) + 1, exercises[i]));
+    }
+    // Two solutions a page in smaller print, as in the PDF.
+    for (std::size_t i = 0; i < exercises.size(); ++i) {
+        if (i % 2 == 0)
+            pages.start(textFor(TextId::SheetSolutionHeader), false);
+        pages.add(solutionHtml(static_cast<int>(i) + 1, exercises[i]));
+    }
+    return pages.result() + "</div>\n";
+}
