@@ -117,6 +117,10 @@ enum class TextId {
     SolutionHeading,
     FieldNameInStep, // {Field} {Step}
     FieldNameInTotal, // {Field}
+    // What a screen reader adds to a checked answer field's name.
+    AnswerRight,
+    AnswerWrong,
+    AnswerUnreadable,
     ParseEmpty,
     ParseGroupSeparator,
     ParseTwoSeparators,

@@ -9,8 +9,10 @@
 #include <array>
 #include <string>
 
+class AnswerField;
 class Captioned;
 class IntroductionPanel;
+class PracticePanel;
 class UniformSource;
 struct ControlRow;
 
@@ -26,6 +28,20 @@ public:
     QWidget* control(ControlId id) const;
     // The caption a label or step button shows; empty for other controls. For tests and tools.
     QString caption(ControlId id) const;
+
+    Exercise& exercise() { return m_exercise; }
+    // The self-check mode's panel, which a main window keeps beside the client area: its
+    // buttons drive the exercise, and the exercise's feedback and worked solution go to it.
+    void attachPracticePanel(PracticePanel* panel);
+    // The answer field of a result label, once the self-check mode has opened one. For tests.
+    AnswerField* answerField(ControlId resultLabel) const
+    {
+        return m_surface.answerField(resultLabel);
+    }
+
+signals:
+    // The exercise now shows this mode, in the client area and through the panel.
+    void modeChanged(ExerciseMode mode);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
