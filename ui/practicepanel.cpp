@@ -110,11 +110,9 @@ void PracticePanel::setFeedback(const QString& text)
     const QString shown = withLineBreaks(text);
     if (shown == m_feedback->text())
         return;
+    // The label's text is its name: the label tells assistive technology of the new name, and
+    // the alert asks for it to be read out without the student having to look for it.
     m_feedback->setText(shown);
-    // The label's new name, and an alert, so that a screen reader reads the verdict out without
-    // the student having to look for it.
-    QAccessibleEvent named(m_feedback, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&named);
     if (!shown.isEmpty()) {
         QAccessibleEvent alert(m_feedback, QAccessible::Alert);
         QAccessible::updateAccessibility(&alert);
