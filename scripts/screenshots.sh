@@ -12,4 +12,5 @@ QT_QPA_PLATFORM=offscreen "$ROOT/build/tools/ueberlagerungssatz-screenshots" "$R
 BUILD_TARGET=webpage configure_and_build "$ROOT/build-web" -DCMAKE_BUILD_TYPE=Release \
     -DBUILD_TESTING=OFF -DUEBERLAGERUNG_WEB=ON
 node "$ROOT/web/screenshot.mjs" "$ROOT/build-web/ueberlagerungssatz.html" "$ROOT/docs/web-edition.png"
-echo "Wrote $ROOT/docs/introduction.png, $ROOT/docs/exercise.png and $ROOT/docs/web-edition.png"
+echo "Wrote $ROOT/docs/introduction.png, $ROOT/docs/exercise.png, $ROOT/docs/selfcheck.png and" \
+    "$ROOT/docs/web-edition.png"

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
+#include <QMenuBar>
 #include <iostream>
 
 namespace {
@@ -39,6 +40,8 @@ bool saveCheckedStep(const QDir& folder)
     draws.insert(draws.end(), once.begin(), once.end());
     ScriptedSource source(draws);
     MainWindow window(source, ",");
+    // The client area at its original size under the menu bar, even where the screen is smaller.
+    window.resize(kClientWidthPixels, kClientHeightPixels + window.menuBar()->sizeHint().height());
     if (!showExposed(window))
         return false;
     Form1& form = window.form();
