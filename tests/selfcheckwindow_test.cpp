@@ -230,6 +230,25 @@ TEST(SelfCheckWindow, TheMenuOffersTheTwoModesAndOnlyTheSelfCheckModeWidensTheWi
     EXPECT_EQ(f.form().size(), QSize(622, 444));
 }
 
+TEST(SelfCheckWindow, AltAndTheMenusLetterOpenIt)
+{
+    MainWindowFixture f(workedExampleTwice());
+    f.revealExercise();
+    QTest::keyClick(&f.window(), Qt::Key_Udiaeresis, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.window().exerciseMenu()->isVisible(); }));
+    f.window().exerciseMenu()->close();
+}
+
+TEST(SelfCheckWindow, AltAloneActivatesTheMenuBar)
+{
+    MainWindowFixture f(workedExampleTwice());
+    f.revealExercise();
+    ASSERT_EQ(f.window().menuBar()->activeAction(), nullptr);
+    QTest::keyPress(&f.window(), Qt::Key_Alt);
+    QTest::keyRelease(&f.window(), Qt::Key_Alt);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.window().menuBar()->activeAction() != nullptr; }));
+}
+
 TEST(SelfCheckWindow, F10OpensTheMenuFromWhereverTheFocusIs)
 {
     for (const bool inAField : { false, true }) {
