@@ -290,4 +290,33 @@ TEST(SelfCheckWindow, TheDemonstrationsClientAreaIsPixelForPixelTheFormOfItsOwn)
     same("after the whole exercise");
 }
 
+// Back from the self-check mode, with the keyboard's focus on a step button when the mode
+// changed: the new exercise looks exactly as one that "Wiederholen" drew in a form of its own.
+TEST(SelfCheckWindow, BackInTheDemonstrationTheClientAreaIsPixelForPixelTheFormOfItsOwn)
+{
+    std::vector<double> draws = workedExampleTwice();
+    const std::vector<double> third = drawsFor({ 5, 4, 3, 2, 1 }, { 24, 1, 7 });
+    draws.insert(draws.end(), third.begin(), third.end());
+    MainWindowFixture f(draws);
+    WindowFixture alone(draws);
+    f.revealExercise();
+    f.choose(ExerciseMode::Practice);
+    f.clickButton(0);
+    f.panel().button(PracticeButton::Reveal)->click();
+    ASSERT_EQ(f.focus(), f.form().control({ ControlName::Label1, 1 }));
+    f.choose(ExerciseMode::Demonstration);
+
+    alone.revealExercise();
+    for (int exercise = 0; exercise < 2; ++exercise) {
+        for (int button = 0; button < 5; ++button)
+            alone.clickButton(button);
+    }
+    f.settle();
+    const QImage inWindow = f.form().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage ofItsOwn = alone.grab().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(f.form().caption({ ControlName::cle, 0 }), QStringLiteral("24 mA"));
+    EXPECT_EQ(alone.window().caption({ ControlName::cle, 0 }), QStringLiteral("24 mA"));
+    EXPECT_TRUE(inWindow == ofItsOwn);
+}
+
 } // namespace

@@ -66,9 +66,14 @@ void QtFormSurface::SetMode(ExerciseMode mode)
     m_mode = mode;
     // In the demonstration the window takes no key, as it always has; in the self-check mode the
     // step buttons join the Tab order after the panel's buttons.
-    for (int index = 0; index < kStepButtonCount; ++index)
-        control({ ControlName::Label1, index })
-            ->setFocusPolicy(mode == ExerciseMode::Practice ? Qt::StrongFocus : Qt::NoFocus);
+    const bool practice = mode == ExerciseMode::Practice;
+    for (int index = 0; index < kStepButtonCount; ++index) {
+        QWidget* button = control({ ControlName::Label1, index });
+        button->setFocusPolicy(practice ? Qt::StrongFocus : Qt::NoFocus);
+        // Back in the demonstration no button shows the focus frame.
+        if (!practice)
+            button->clearFocus();
+    }
     if (m_events.modeShown)
         m_events.modeShown(mode);
 }
