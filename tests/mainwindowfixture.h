@@ -22,11 +22,15 @@ public:
         : m_source(std::move(draws))
         , m_window(std::make_unique<MainWindow>(m_source, ","))
         , m_exposed(showExposed(*m_window))
-    { }
+    {
+        // Active, as the window a student types into is: only there does the focus show.
+        m_window->activateWindow();
+        m_active = QTest::qWaitForWindowActive(m_window.get());
+    }
 
     MainWindow& window() { return *m_window; }
     Form1& form() { return m_window->form(); }
-    bool exposed() const { return m_exposed; }
+    bool exposed() const { return m_exposed && m_active; }
 
     void revealExercise() { doubleClickAt(form(), controlCentre({ ControlName::Picture1 })); }
     void clickButton(int index) { clickAt(form(), controlCentre({ ControlName::Label1, index })); }
@@ -63,4 +67,5 @@ private:
     ScriptedSource m_source;
     std::unique_ptr<MainWindow> m_window;
     bool m_exposed = false;
+    bool m_active = false;
 };

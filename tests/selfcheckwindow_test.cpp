@@ -297,13 +297,14 @@ TEST(SelfCheckWindow, BackInTheDemonstrationTheClientAreaIsPixelForPixelTheFormO
     std::vector<double> draws = workedExampleTwice();
     const std::vector<double> third = drawsFor({ 5, 4, 3, 2, 1 }, { 24, 1, 7 });
     draws.insert(draws.end(), third.begin(), third.end());
-    MainWindowFixture f(draws);
+    // The form of its own first, so that the whole window is the active one.
     WindowFixture alone(draws);
+    MainWindowFixture f(draws);
+    ASSERT_TRUE(f.exposed());
     f.revealExercise();
     f.choose(ExerciseMode::Practice);
-    f.clickButton(0);
-    f.panel().button(PracticeButton::Reveal)->click();
-    ASSERT_EQ(f.focus(), f.form().control({ ControlName::Label1, 1 }));
+    ASSERT_TRUE(f.form().control({ ControlName::Label1, 0 })->hasFocus())
+        << "working by keyboard, the student starts at Schritt 1";
     f.choose(ExerciseMode::Demonstration);
 
     alone.revealExercise();
