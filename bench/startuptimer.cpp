@@ -66,8 +66,7 @@ constexpr auto kGiveUpAfter = std::chrono::seconds(5);
 // The program's window has its menu bar above the client area, the baselines have none: the bar
 // is looked for that far lower too, by the same pattern at every offset up to kLowestOffset.
 constexpr int kLowestOffset = 60;
-constexpr int kStripLeft = 15, kStripTop = 16, kStripWidth = 340,
-              kStripHeight = 10 + kLowestOffset;
+constexpr int kStripLeft = 15, kStripTop = 16, kStripWidth = 340, kStripHeight = 10 + kLowestOffset;
 constexpr int kBarRows[] = { 18, 19 };
 constexpr int kWhiteRows[] = { 21, 25 };
 constexpr int kProbeColumns[] = { 20, 100, 200, 300, 350 };

@@ -41,7 +41,7 @@ bool saveCheckedStep(const QDir& folder)
     ScriptedSource source(draws);
     MainWindow window(source, ",");
     // The client area at its original size under the menu bar, even where the screen is smaller.
-    window.resize(kClientWidthPixels, kClientHeightPixels + window.menuBar()->sizeHint().height());
+    window.resize(kClientWidthPixels, kClientHeightPixels + window.menuBar()->minimumHeight());
     if (!showExposed(window))
         return false;
     Form1& form = window.form();

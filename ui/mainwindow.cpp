@@ -12,6 +12,10 @@
 
 namespace {
 
+// The menu bar's text at the size of the table's, and the bar's height with room around it.
+constexpr int kMenuFontPixels = 13;
+constexpr int kMenuBarHeight = 23;
+
 // The menu's and the items' first letters are their keyboard mnemonics (Alt+Ü, then V or S).
 QString withMnemonic(TextId text)
 {
@@ -28,7 +32,17 @@ MainWindow::MainWindow(UniformSource& source, std::string decimalSeparator, QWid
     setWindowTitle(form().windowTitle());
     setWindowIcon(form().windowIcon());
 
-    m_exerciseMenu = menuBar()->addMenu(withMnemonic(TextId::ModeMenu));
+    // The menu bar has a height and a font size of its own, as the client area has, and gets its
+    // menu in the event loop's first round: so the window's size is known without measuring a
+    // text, and the font database is opened after the window is mapped, as for a bare window.
+    QMenuBar* bar = menuBar();
+    QFont menuFont = bar->font();
+    menuFont.setPixelSize(kMenuFontPixels);
+    bar->setFont(menuFont);
+    bar->setFixedHeight(kMenuBarHeight);
+    m_exerciseMenu = new QMenu(withMnemonic(TextId::ModeMenu), this);
+    QMetaObject::invokeMethod(
+        this, [this] { menuBar()->addMenu(m_exerciseMenu); }, Qt::QueuedConnection);
     m_modes = new QActionGroup(this);
     m_modes->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
     m_demonstration = m_exerciseMenu->addAction(withMnemonic(TextId::ModeDemonstration));
@@ -43,7 +57,7 @@ MainWindow::MainWindow(UniformSource& source, std::string decimalSeparator, QWid
     connect(m_practice, &QAction::triggered, this, [this] { chooseMode(ExerciseMode::Practice); });
     connect(&form(), &Form1::modeChanged, this, &MainWindow::showMode);
     // The client area opens at the size it has as a window of its own, the menu bar above it.
-    resize(m_area->sizeHint() + QSize(0, menuBar()->sizeHint().height()));
+    resize(m_area->sizeHint() + QSize(0, kMenuBarHeight));
 
     // F10 opens the menu bar's first menu, as on most desktops, wherever the focus is; Alt alone
     // and Alt+Ü do it by the style's own rule.
