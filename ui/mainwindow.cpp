@@ -34,15 +34,27 @@ MainWindow::MainWindow(UniformSource& source, std::string decimalSeparator, QWid
 
     // The menu bar has a height and a font size of its own, as the client area has, and gets its
     // menu in the event loop's first round: so the window's size is known without measuring a
-    // text, and the font database is opened after the window is mapped, as for a bare window.
+    // text, the font database is opened after the window is mapped, as for a bare window, and
+    // the menu costs the time to the map nothing.
     QMenuBar* bar = menuBar();
     QFont menuFont = bar->font();
+    // In the face the window's labels use, one face fewer to load; named, not looked up, since
+    // a look-up would open the font database now.
+    menuFont.setFamilies({ QStringLiteral("Liberation Sans"), QStringLiteral("Arial") });
     menuFont.setPixelSize(kMenuFontPixels);
     bar->setFont(menuFont);
     bar->setFixedHeight(kMenuBarHeight);
+    QMetaObject::invokeMethod(this, &MainWindow::completeMenuBar, Qt::QueuedConnection);
+    connect(&form(), &Form1::modeChanged, this, &MainWindow::showMode);
+    // The client area opens at the size it has as a window of its own, the menu bar above it.
+    resize(m_area->sizeHint() + QSize(0, kMenuBarHeight));
+}
+
+QMenu* MainWindow::exerciseMenu()
+{
+    if (m_exerciseMenu != nullptr)
+        return m_exerciseMenu;
     m_exerciseMenu = new QMenu(withMnemonic(TextId::ModeMenu), this);
-    QMetaObject::invokeMethod(
-        this, [this] { menuBar()->addMenu(m_exerciseMenu); }, Qt::QueuedConnection);
     m_modes = new QActionGroup(this);
     m_modes->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
     m_demonstration = m_exerciseMenu->addAction(withMnemonic(TextId::ModeDemonstration));
@@ -55,9 +67,19 @@ MainWindow::MainWindow(UniformSource& source, std::string decimalSeparator, QWid
     connect(m_demonstration, &QAction::triggered, this,
         [this] { chooseMode(ExerciseMode::Demonstration); });
     connect(m_practice, &QAction::triggered, this, [this] { chooseMode(ExerciseMode::Practice); });
-    connect(&form(), &Form1::modeChanged, this, &MainWindow::showMode);
-    // The client area opens at the size it has as a window of its own, the menu bar above it.
-    resize(m_area->sizeHint() + QSize(0, kMenuBarHeight));
+    return m_exerciseMenu;
+}
+
+QAction* MainWindow::modeAction(ExerciseMode mode)
+{
+    exerciseMenu();
+    return mode == ExerciseMode::Practice ? m_practice : m_demonstration;
+}
+
+// Its menu, made now unless someone asked for it sooner, and F10.
+void MainWindow::completeMenuBar()
+{
+    menuBar()->addMenu(exerciseMenu());
 
     // F10 opens the menu bar's first menu, as on most desktops, wherever the focus is; Alt alone
     // and Alt+Ü do it by the style's own rule.
@@ -76,11 +98,6 @@ Form1& MainWindow::form() const
 Exercise& MainWindow::exercise() const
 {
     return form().exercise();
-}
-
-QAction* MainWindow::modeAction(ExerciseMode mode) const
-{
-    return mode == ExerciseMode::Practice ? m_practice : m_demonstration;
 }
 
 PracticePanel* MainWindow::practicePanel() const

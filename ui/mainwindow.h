@@ -27,13 +27,15 @@ public:
 
     Form1& form() const;
     Exercise& exercise() const;
-    // The menu "Übung".
-    QMenu* exerciseMenu() const { return m_exerciseMenu; }
-    QAction* modeAction(ExerciseMode mode) const;
+    // The menu "Übung", with the two modes as its first items. It joins the menu bar in the
+    // event loop's first round, and is made then unless it is asked for sooner.
+    QMenu* exerciseMenu();
+    QAction* modeAction(ExerciseMode mode);
     // The self-check mode's panel, made when that mode is first chosen.
     PracticePanel* practicePanel() const;
 
 private:
+    void completeMenuBar();
     void chooseMode(ExerciseMode mode);
     void showMode(ExerciseMode mode);
 
