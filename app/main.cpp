@@ -1,6 +1,6 @@
 #include "accessibility.h"
 #include "application.h"
-#include "form1.h"
+#include "mainwindow.h"
 #include "qttext.h"
 #include "randomsource.h"
 
@@ -9,6 +9,9 @@
 // No command line: whatever arguments the program is started with change nothing.
 int main()
 {
+    // The menu bar stays in the window on every desktop, so that the client area lies where it
+    // always does under it, and a screen reader finds the menu with the window.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     const std::unique_ptr<QApplication> application = createApplication();
     QApplication::setApplicationName(qtText(TextId::ApplicationName));
     QApplication::setApplicationVersion(QStringLiteral(PROGRAM_VERSION));
@@ -18,7 +21,7 @@ int main()
 
     SystemClock clock;
     ClockSeededSource source(clock);
-    Form1 window(source, QLocale::system().decimalPoint().toStdString());
+    MainWindow window(source, QLocale::system().decimalPoint().toStdString());
     window.show();
     return QApplication::exec();
 }

@@ -63,7 +63,10 @@ constexpr auto kGiveUpAfter = std::chrono::seconds(5);
 // rows 18 and 19 from x = 15 to 353 (the introduction's bar from 0 to 1229 of its 1917 units,
 // 60 to 66 of 1715, drawn into 529 x 433 pixels at 15, 3). The probe reads a strip around it: the
 // bar's rows must be dark, two rows below it white, at a few places along it.
-constexpr int kStripLeft = 15, kStripTop = 16, kStripWidth = 340, kStripHeight = 10;
+// The program's window has its menu bar above the client area, the baselines have none: the bar
+// is looked for that far lower too, by the same pattern at every offset up to kLowestOffset.
+constexpr int kLowestOffset = 60;
+constexpr int kStripLeft = 15, kStripTop = 16, kStripWidth = 340, kStripHeight = 10 + kLowestOffset;
 constexpr int kBarRows[] = { 18, 19 };
 constexpr int kWhiteRows[] = { 21, 25 };
 constexpr int kProbeColumns[] = { 20, 100, 200, 300, 350 };
@@ -133,12 +136,15 @@ Probe probe(Display* display, Window window)
         return XGetPixel(
             strip, std::min(x, kStripLeft + kStripWidth - 1) - kStripLeft, y - kStripTop);
     };
-    result.introductionDrawn = true;
-    for (const int x : kProbeColumns) {
-        for (const int y : kBarRows)
-            result.introductionDrawn = result.introductionDrawn && isDark(at(x, y));
-        for (const int y : kWhiteRows)
-            result.introductionDrawn = result.introductionDrawn && isWhite(at(x, y));
+    for (int offset = 0; offset <= kLowestOffset && !result.introductionDrawn; ++offset) {
+        bool drawn = true;
+        for (const int x : kProbeColumns) {
+            for (const int y : kBarRows)
+                drawn = drawn && isDark(at(x, y + offset));
+            for (const int y : kWhiteRows)
+                drawn = drawn && isWhite(at(x, y + offset));
+        }
+        result.introductionDrawn = drawn;
     }
     XDestroyImage(strip);
     return result;

@@ -25,3 +25,9 @@ inline constexpr Rgb kLightGreen { 0xC0FFC0 };
 inline constexpr Rgb kDisabledText { 0x808080 };
 // The window-text colour of the light scheme the window is drawn for.
 inline constexpr Rgb kWindowText = kBlack;
+
+// The marks of a checked answer field in the self-check mode: dark enough on white to read on a
+// projector, and told apart by their shape as well as their colour.
+inline constexpr Rgb kRightMark { 0x007A1F };
+inline constexpr Rgb kWrongMark { 0xC8102E };
+inline constexpr Rgb kUnreadableMark { 0x9A5B00 };

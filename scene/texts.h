@@ -125,6 +125,10 @@ enum class TextId {
     MarkSignUnreadable,
     FieldNameInStep, // {Field} {Step}
     FieldNameInTotal, // {Field}
+    // What a screen reader adds to a checked answer field's name.
+    AnswerRight,
+    AnswerWrong,
+    AnswerUnreadable,
     ParseEmpty,
     ParseGroupSeparator,
     ParseTwoSeparators,

@@ -24,5 +24,5 @@ LC_ALL=de_DE.UTF-8 "$ROOT/build/tools/ueberlagerungssatz-arbeitsblatt" --codes 0
     --output "$sheet/arbeitsblatt.pdf"
 pdftoppm -png -r 60 -f 1 -l 1 -singlefile "$sheet/arbeitsblatt.pdf" "$ROOT/docs/worksheet"
 pdftoppm -png -r 60 -f 2 -l 2 -singlefile "$sheet/arbeitsblatt.pdf" "$ROOT/docs/worksheet-solution"
-echo "Wrote $ROOT/docs/introduction.png, $ROOT/docs/exercise.png, $ROOT/docs/web-edition.png," \
-    "$ROOT/docs/web-practice.png, $ROOT/docs/worksheet.png and $ROOT/docs/worksheet-solution.png"
+echo "Wrote $ROOT/docs/introduction.png, $ROOT/docs/exercise.png, $ROOT/docs/selfcheck.png," \
+    "$ROOT/docs/web-edition.png, $ROOT/docs/web-practice.png, $ROOT/docs/worksheet.png and $ROOT/docs/worksheet-solution.png"

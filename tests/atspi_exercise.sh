@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real program under Xvfb in a D-Bus session with the accessibility bus, and works
-# through an exercise by accessibility actions alone (atspi_exercise.py).
-# Usage: atspi_exercise.sh COMMAND...
+# through an exercise by accessibility actions alone (atspi_exercise.py, or the script that
+# ATSPI_SCRIPT names in this folder).
+# Usage: [ATSPI_SCRIPT=atspi_selfcheck.py] atspi_exercise.sh COMMAND...
 # COMMAND is the program with its arguments, or a command the program runs under (strace, for
 # example) followed by them.
 set -euo pipefail
@@ -54,7 +55,7 @@ export QT_QPA_PLATFORM=xcb
 "$@" >"$runtime/program.log" 2>&1 &
 app_pid=$!
 
-if ! /usr/bin/python3 "$here/atspi_exercise.py"; then
+if ! /usr/bin/python3 "$here/${ATSPI_SCRIPT:-atspi_exercise.py}"; then
     echo "--- what the program printed:" >&2
     cat "$runtime/program.log" >&2
     echo "--- what Xvfb on $DISPLAY printed:" >&2

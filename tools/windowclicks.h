@@ -4,6 +4,7 @@
 
 #include <QPoint>
 
+class QString;
 class QWidget;
 
 // Mouse input on the real window as a user gives it: each click goes through the window system
@@ -17,6 +18,12 @@ bool showExposed(QWidget& window);
 // The centre of a control at the window's original size, in pixels.
 QPoint controlCentre(ControlId id);
 
-// A left click or a double-click at a point of a top-level window.
-void clickAt(QWidget& window, QPoint point);
-void doubleClickAt(QWidget& window, QPoint point);
+// A left click or a double-click at a point of a widget, given in its own coordinates, through
+// its top-level window.
+void clickAt(QWidget& widget, QPoint point);
+void doubleClickAt(QWidget& widget, QPoint point);
+
+// Keys as a user types them, each pressed and released, into whatever widget has the focus in
+// window; Enter pressed alone.
+void typeKeys(QWidget& window, const QString& text);
+void pressEnter(QWidget& window);

@@ -6,6 +6,7 @@
 #include "controltable.h"
 #include "introductionpanel.h"
 #include "labelfont.h"
+#include "practicepanel.h"
 #include "qttext.h"
 #include "stepbutton.h"
 
@@ -38,7 +39,12 @@ QIcon programIcon()
 
 Form1::Form1(UniformSource& source, std::string decimalSeparator, QWidget* parent)
     : QWidget(parent)
-    , m_surface(m_controls, m_captions)
+    , m_surface(m_controls, m_captions, *this, m_layout,
+          { .answerChanged
+              = [this](ControlId field,
+                    const QString& text) { m_exercise.Answer_Change(field, text.toStdString()); },
+              .answerEntered = [this] { m_exercise.Check_Click(); },
+              .modeShown = [this](ExerciseMode mode) { emit modeChanged(mode); } })
     , m_exercise(m_surface, source, std::move(decimalSeparator))
 {
     setWindowTitle(qtText(TextId::WindowTitle));
@@ -124,6 +130,13 @@ QWidget* Form1::createControl(const ControlRow& row, Captioned*& captioned)
     return widget;
 }
 
+void Form1::attachPracticePanel(PracticePanel* panel)
+{
+    m_surface.attachPanel(panel);
+    connect(panel, &PracticePanel::checkClicked, this, [this] { m_exercise.Check_Click(); });
+    connect(panel, &PracticePanel::revealClicked, this, [this] { m_exercise.Reveal_Click(); });
+}
+
 void Form1::stepButtonClicked(int index)
 {
     // The introduction lies over the buttons: what reaches a covered button (a screen reader's
@@ -138,6 +151,13 @@ void Form1::startExercise(const ExerciseKey& key)
 {
     createControls();
     m_exercise.StartExercise(key);
+    noteExercise();
+}
+
+void Form1::chooseMode(ExerciseMode mode)
+{
+    createControls();
+    m_exercise.Mode_Click(mode);
     noteExercise();
 }
 
@@ -189,6 +209,7 @@ void Form1::placeControls()
             break;
         }
     }
+    m_surface.placeAnswerFields();
 }
 
 void Form1::resizeEvent(QResizeEvent*)

@@ -10,8 +10,10 @@
 #include <optional>
 #include <string>
 
+class AnswerField;
 class Captioned;
 class IntroductionPanel;
+class PracticePanel;
 class UniformSource;
 struct ControlRow;
 
@@ -28,14 +30,27 @@ public:
     // The caption a label or step button shows; empty for other controls. For tests and tools.
     QString caption(ControlId id) const;
 
+    Exercise& exercise() { return m_exercise; }
     const Exercise& exercise() const { return m_exercise; }
     // The exercise of a code, started as "Wiederholen" starts a new one.
     void startExercise(const ExerciseKey& key);
+    // A choice of the mode switch; a new mode starts a new exercise.
+    void chooseMode(ExerciseMode mode);
+    // The self-check mode's panel, which a main window keeps beside the client area: its
+    // buttons drive the exercise, and the exercise's feedback and worked solution go to it.
+    void attachPracticePanel(PracticePanel* panel);
+    // The answer field of a result label, once the self-check mode has opened one. For tests.
+    AnswerField* answerField(ControlId resultLabel) const
+    {
+        return m_surface.answerField(resultLabel);
+    }
 
 signals:
-    // Another exercise is on the window: after the load, "Wiederholen" or a code, whichever of
-    // the window's events started it.
+    // Another exercise is on the window: after the load, "Wiederholen", a code or a change of
+    // mode, whichever of the window's events started it.
     void exerciseChanged();
+    // The exercise now shows this mode, in the client area and through the panel.
+    void modeChanged(ExerciseMode mode);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,15 +1,32 @@
 #include "qtformsurface.h"
 
+#include "answerfield.h"
 #include "captioned.h"
+#include "controlstate.h"
+#include "controltable.h"
+#include "layoutscale.h"
+#include "practicepanel.h"
 
+#include <QPushButton>
 #include <QString>
 #include <QWidget>
 #include <cassert>
 
+namespace {
+
+constexpr std::array<ControlName, 3> kColumns { ControlName::cli1, ControlName::cli2,
+    ControlName::cli3 };
+
+} // namespace
+
 QtFormSurface::QtFormSurface(const std::array<QWidget*, kControlCount>& controls,
-    const std::array<Captioned*, kControlCount>& captions)
+    const std::array<Captioned*, kControlCount>& captions, QWidget& client,
+    const LayoutScale& layout, Events events)
     : m_controls(controls)
     , m_captions(captions)
+    , m_client(client)
+    , m_layout(layout)
+    , m_events(std::move(events))
 { }
 
 QWidget* QtFormSurface::control(ControlId id) const
@@ -28,7 +45,15 @@ void QtFormSurface::SetCaption(ControlId id, const std::string& text)
 
 void QtFormSurface::SetEnabled(ControlId id, bool enabled)
 {
-    control(id)->setEnabled(enabled);
+    QWidget* widget = control(id);
+    widget->setEnabled(enabled);
+    // Working by keyboard, the student goes on from the step button that comes on when a row is
+    // done: the field or button that had the focus has just gone or gone grey.
+    if (enabled && m_mode == ExerciseMode::Practice && id.name == ControlName::Label1) {
+        const QWidget* focus = m_client.window()->focusWidget();
+        if (focus == nullptr || !focus->isEnabled() || !focus->isVisible())
+            widget->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void QtFormSurface::SetVisible(ControlId id, bool visible)
@@ -36,16 +61,131 @@ void QtFormSurface::SetVisible(ControlId id, bool visible)
     control(id)->setVisible(visible);
 }
 
-void QtFormSurface::SetMode(ExerciseMode) { }
+void QtFormSurface::SetMode(ExerciseMode mode)
+{
+    m_mode = mode;
+    // In the demonstration the window takes no key, as it always has; in the self-check mode the
+    // step buttons join the Tab order after the panel's buttons.
+    const bool practice = mode == ExerciseMode::Practice;
+    for (int index = 0; index < kStepButtonCount; ++index) {
+        QWidget* button = control({ ControlName::Label1, index });
+        button->setFocusPolicy(practice ? Qt::StrongFocus : Qt::NoFocus);
+        // Back in the demonstration no button shows the focus frame.
+        if (!practice)
+            button->clearFocus();
+    }
+    if (m_events.modeShown)
+        m_events.modeShown(mode);
+}
 
-void QtFormSurface::OpenAnswerField(ControlId, const std::string&) { }
+AnswerField* QtFormSurface::answerField(ControlId resultLabel) const
+{
+    const auto slot = controlSlot(resultLabel);
+    return slot ? m_fields[*slot] : nullptr;
+}
 
-void QtFormSurface::CloseAnswerField(ControlId) { }
+AnswerField* QtFormSurface::fieldFor(ControlId resultLabel)
+{
+    const auto slot = controlSlot(resultLabel);
+    assert(slot);
+    AnswerField*& field = m_fields[*slot];
+    if (field == nullptr) {
+        field = new AnswerField(resultLabel, *controlRow(resultLabel).style, &m_client);
+        field->hide();
+        QObject::connect(
+            field, &QLineEdit::textChanged, field, [this, resultLabel](const QString& text) {
+                if (m_events.answerChanged)
+                    m_events.answerChanged(resultLabel, text);
+            });
+        QObject::connect(field, &QLineEdit::returnPressed, field, [this] {
+            if (m_events.answerEntered)
+                m_events.answerEntered();
+        });
+    }
+    return field;
+}
 
-void QtFormSurface::SetAnswerMark(ControlId, AnswerMark) { }
+void QtFormSurface::place(AnswerField& field) const
+{
+    field.setZoom(m_layout.scale());
+    field.setGeometry(m_layout.map(controlRow(field.resultLabel()).rect()));
+}
 
-void QtFormSurface::SetFeedback(const std::string&) { }
+void QtFormSurface::placeAnswerFields()
+{
+    for (AnswerField* field : m_fields) {
+        if (field != nullptr)
+            place(*field);
+    }
+}
 
-void QtFormSurface::SetWorkedSolution(const std::string&) { }
+void QtFormSurface::chainTabOrder(int row) const
+{
+    std::vector<QWidget*> chain;
+    for (const ControlName column : kColumns)
+        chain.push_back(answerField({ column, row }));
+    if (m_panel != nullptr) {
+        chain.push_back(m_panel->button(PracticeButton::Check));
+        chain.push_back(m_panel->button(PracticeButton::Reveal));
+    }
+    for (int index = 0; index < kStepButtonCount; ++index)
+        chain.push_back(control({ ControlName::Label1, index }));
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+        if (chain[i - 1] != nullptr && chain[i] != nullptr)
+            QWidget::setTabOrder(chain[i - 1], chain[i]);
+    }
+}
 
-void QtFormSurface::SetPracticeEnabled(PracticeButton, bool) { }
+void QtFormSurface::OpenAnswerField(ControlId resultLabel, const std::string& accessibleName)
+{
+    AnswerField* field = fieldFor(resultLabel);
+    field->setMark(AnswerMark::None);
+    {
+        // A new row's empty fields are no change the student made.
+        const QSignalBlocker quiet(field);
+        field->clear();
+    }
+    field->setAccessibleName(QString::fromStdString(accessibleName));
+    place(*field);
+    field->raise();
+    field->show();
+    if (resultLabel.name == kColumns.back())
+        chainTabOrder(resultLabel.index);
+    if (resultLabel.name == kColumns.front())
+        field->setFocus(Qt::OtherFocusReason);
+}
+
+void QtFormSurface::CloseAnswerField(ControlId resultLabel)
+{
+    if (AnswerField* field = answerField(resultLabel)) {
+        field->hide();
+        field->setMark(AnswerMark::None);
+        // Emptied without a word to the logic, which has put the row away already.
+        const QSignalBlocker quiet(field);
+        field->clear();
+    }
+}
+
+void QtFormSurface::SetAnswerMark(ControlId resultLabel, AnswerMark mark)
+{
+    if (AnswerField* field = answerField(resultLabel))
+        field->setMark(mark);
+}
+
+void QtFormSurface::SetFeedback(const std::string& text)
+{
+    if (m_panel != nullptr)
+        m_panel->setFeedback(QString::fromStdString(text));
+}
+
+void QtFormSurface::SetWorkedSolution(const std::string& text)
+{
+    if (m_panel != nullptr)
+        m_panel->setWorkedSolution(QString::fromStdString(text));
+}
+
+void QtFormSurface::SetPracticeEnabled(PracticeButton button, bool enabled)
+{
+    if (m_panel != nullptr)
+        m_panel->setButtonEnabled(button, enabled);
+}

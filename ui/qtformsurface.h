@@ -2,23 +2,46 @@
 
 #include "formsurface.h"
 
+#include <QString>
 #include <array>
+#include <functional>
 
+class AnswerField;
 class Captioned;
+class LayoutScale;
+class PracticePanel;
 class QWidget;
 
 // The logic's FormSurface over the real controls of Form1, addressed by their ControlId: every
-// control by its widget, the labels and step buttons also by their caption.
+// control by its widget, the labels and step buttons also by their caption. The self-check mode's
+// answer fields are made here, in the client area, the first time a row opens; its panel is the
+// one a main window attaches beside the client area, and without one the panel's calls do
+// nothing.
 class QtFormSurface : public FormSurface
 {
 public:
+    // What the view hands on: a changed answer, Enter in a field, and the mode it now shows,
+    // for the mode switch and the panel outside the client area.
+    struct Events
+    {
+        std::function<void(ControlId, const QString&)> answerChanged;
+        std::function<void()> answerEntered;
+        std::function<void(ExerciseMode)> modeShown;
+    };
+
     QtFormSurface(const std::array<QWidget*, kControlCount>& controls,
-        const std::array<Captioned*, kControlCount>& captions);
+        const std::array<Captioned*, kControlCount>& captions, QWidget& client,
+        const LayoutScale& layout, Events events);
+
+    void attachPanel(PracticePanel* panel) { m_panel = panel; }
+    // Places the open answer fields in their cells at the client area's zoom.
+    void placeAnswerFields();
+    // The answer field of a result label, if one was ever opened.
+    AnswerField* answerField(ControlId resultLabel) const;
 
     void SetCaption(ControlId id, const std::string& text) override;
     void SetEnabled(ControlId id, bool enabled) override;
     void SetVisible(ControlId id, bool visible) override;
-    // The self-check mode's controls do not exist yet in this window: these do nothing.
     void SetMode(ExerciseMode mode) override;
     void OpenAnswerField(ControlId resultLabel, const std::string& accessibleName) override;
     void CloseAnswerField(ControlId resultLabel) override;
@@ -29,7 +52,16 @@ public:
 
 private:
     QWidget* control(ControlId id) const;
+    AnswerField* fieldFor(ControlId resultLabel);
+    void place(AnswerField& field) const;
+    void chainTabOrder(int row) const;
 
     const std::array<QWidget*, kControlCount>& m_controls;
     const std::array<Captioned*, kControlCount>& m_captions;
+    QWidget& m_client;
+    const LayoutScale& m_layout;
+    Events m_events;
+    std::array<AnswerField*, kControlCount> m_fields {};
+    PracticePanel* m_panel = nullptr;
+    ExerciseMode m_mode = ExerciseMode::Demonstration;
 };

@@ -1,0 +1,128 @@
+#!/usr/bin/python3
+"""Works through the self-check mode of the real program by accessibility calls alone.
+
+Runs like atspi_exercise.py, next to the program started with accessibility on. Chooses
+"Selbst rechnen" in the menu, finds the answer fields by the names a screen reader reads, types
+into them, presses "Prüfen" and "Lösung zeigen", and listens for the feedback's announcement.
+The right values come from an independent nodal analysis.
+"""
+
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+from atspi_exercise import (TITLE, by_description, by_role_and_name, descendants, enabled, fail,
+                            find_application, nodal_analysis, number, press, showing, wait_for)
+
+COLUMNS = ("I1", "I2", "I3")
+
+
+def german(value):
+    return ("%.2f" % value).replace(".", ",")
+
+
+def field(app, column, step):
+    name = "%s in Schritt %d, in Milliampere" % (column, step)
+    return wait_for("the answer field %r" % name, lambda: next(
+        (n for n in descendants(app) if n.name == name and showing(n)), None))
+
+
+def type_into(node, text):
+    if not node.queryEditableText().setTextContents(text):
+        fail("%r took no text" % node.name)
+
+
+class Announcements:
+    """The names the program announces as they change, as a screen reader hears them."""
+
+    def __init__(self):
+        self.heard = []
+        pyatspi.Registry.registerEventListener(self.hear, "object:property-change:accessible-name")
+
+    def hear(self, event):
+        if event.source is not None and event.source.name:
+            self.heard.append(event.source.name)
+
+    def wait_for(self, what, fragment, seconds=10.0):
+        context = GLib.MainContext.default()
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            while context.iteration(False):
+                pass
+            if any(fragment in name for name in self.heard):
+                return
+            time.sleep(0.05)
+        fail("no announcement of %s; heard %r" % (what, self.heard))
+
+
+def main():
+    app = wait_for("the program on the accessibility bus", find_application)
+    panel = wait_for("the introduction", lambda: next(
+        (n for n in descendants(app) if n.name == TITLE), None))
+    press(panel)
+    wait_for("the introduction to go", lambda: not showing(panel))
+
+    practice = wait_for("the menu item 'Selbst rechnen'", lambda: next(
+        (n for n in descendants(app) if n.name == "Selbst rechnen"
+         and n.getRole() in (pyatspi.ROLE_RADIO_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM,
+                             pyatspi.ROLE_MENU_ITEM)), None))
+    press(practice)
+    check = wait_for("the button 'Prüfen'", lambda: next(
+        (n for n in descendants(app) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON
+         and n.name == "Prüfen" and showing(n)), None))
+    reveal = by_role_and_name(app, pyatspi.ROLE_PUSH_BUTTON, "Lösung zeigen")
+    steps = [by_role_and_name(app, pyatspi.ROLE_PUSH_BUTTON, "Schritt %d" % n) for n in (1, 2, 3)]
+
+    R = [number(by_description(app, d).name, "kOhm") for d in (
+        "Widerstand R0, linker Zweig über der Stromquelle",
+        "Widerstand R1, obere Leitung links",
+        "Widerstand R2, mittlerer Zweig über Spannungsquelle 1",
+        "Widerstand R3, obere Leitung rechts",
+        "Widerstand R4, rechter Zweig über Spannungsquelle 2")]
+    E = [number(by_description(app, "Stromquelle").name, "mA"),
+         number(by_description(app, "Spannungsquelle 1").name, "V"),
+         number(by_description(app, "Spannungsquelle 2").name, "V")]
+    print("exercise: E = %s, R = %s" % (E, R))
+    announcements = Announcements()
+
+    # Step 1, right.
+    press(steps[0])
+    right = nodal_analysis([E[0], 0, 0], R)
+    for column, value in zip(COLUMNS, right):
+        type_into(field(app, column, 1), german(value))
+    press(check)
+    announcements.wait_for("the right row", "Richtig!")
+    wait_for("Schritt 2 to be enabled", lambda: enabled(steps[1]))
+    print("step 1 right: %s" % [german(v) for v in right])
+
+    # Step 2, I2 with the wrong sign: marked wrong, the next step stays off.
+    press(steps[1])
+    right = nodal_analysis([0, E[1], 0], R)
+    answers = [german(right[0]), german(-right[1]), german(right[2])]
+    fields = [field(app, column, 2) for column in COLUMNS]
+    for node, answer in zip(fields, answers):
+        type_into(node, answer)
+    press(check)
+    announcements.wait_for("the wrong sign", "das Vorzeichen nicht")
+    wait_for("I2 to be marked wrong", lambda: fields[1].description == "falsch")
+    if fields[0].description != "richtig":
+        fail("I1 of step 2 is described as %r, not 'richtig'" % fields[0].description)
+    time.sleep(0.3)
+    if enabled(steps[2]):
+        fail("a wrong row let Schritt 3 on")
+    print("step 2 wrong: %s" % answers)
+
+    # Revealed.
+    press(reveal)
+    announcements.wait_for("the revealed solution", "Die Lösung steht jetzt in der Tabelle")
+    wait_for("Schritt 3 to be enabled", lambda: enabled(steps[2]))
+    shown = by_description(app, "I2 in mA, Schritt 2").name
+    if abs(number(shown) - right[1]) > 0.0051:
+        fail("the revealed I2 of step 2 is %s, the circuit gives %.4f" % (shown, right[1]))
+    print("step 2 revealed: I2 = %s" % shown)
+    print("worked through the self-check mode by accessibility calls")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,351 @@
+#include "controltable.h"
+#include "layoutscale.h"
+#include "mainwindowfixture.h"
+#include "pixelprobes.h"
+#include "scripteddraws.h"
+#include "windowfixture.h"
+
+#include <QAccessible>
+#include <QActionGroup>
+#include <QMenu>
+#include <QMenuBar>
+#include <gtest/gtest.h>
+
+// The self-check mode in the program's window, worked with real clicks and keys as a student
+// works it.
+
+namespace {
+
+constexpr std::array kColumns { ControlName::cli1, ControlName::cli2, ControlName::cli3 };
+
+// The worked example twice: for the start, and for the new exercise a change of mode draws.
+std::vector<double> workedExampleTwice()
+{
+    std::vector<double> draws = workedExampleDraws();
+    const std::vector<double> again = workedExampleDraws();
+    draws.insert(draws.end(), again.begin(), again.end());
+    return draws;
+}
+
+QString caption(MainWindowFixture& f, ControlName column, int row)
+{
+    return f.form().caption({ column, row });
+}
+
+bool stepEnabled(MainWindowFixture& f, int index)
+{
+    return f.form().control({ ControlName::Label1, index })->isEnabled();
+}
+
+// Types a row's three answers as a student does: into the first field, which has the focus when
+// the row opens, Tab to the next, Enter to check.
+void typeRow(MainWindowFixture& f, const std::array<const char*, 3>& answers)
+{
+    for (std::size_t c = 0; c < answers.size(); ++c) {
+        f.type(QString::fromUtf8(answers[c]));
+        if (c + 1 < answers.size())
+            f.press(Qt::Key_Tab);
+    }
+    f.press(Qt::Key_Return);
+    f.settle();
+}
+
+std::array<AnswerMark, 3> marks(MainWindowFixture& f, int row)
+{
+    std::array<AnswerMark, 3> found {};
+    for (std::size_t c = 0; c < kColumns.size(); ++c)
+        found[c] = f.field(kColumns[c], row)->mark();
+    return found;
+}
+
+// The marks' colours, as a person tells them: clearly red, clearly green.
+bool isRed(QRgb p)
+{
+    return qRed(p) > 150 && qGreen(p) < 90 && qBlue(p) < 90;
+}
+
+bool isGreen(QRgb p)
+{
+    return qGreen(p) > 90 && qRed(p) < 60 && qBlue(p) < 90;
+}
+
+// A cell's rectangle in the image of the whole window, and the gap right of it, where the mark's
+// symbol stands.
+QRect cellInWindow(MainWindowFixture& f, ControlId cell)
+{
+    const QRect rect = originalPixels(controlRow(cell).rect());
+    return rect.translated(f.form().mapTo(&f.window(), QPoint(0, 0)));
+}
+
+QRect gapRightOf(const QRect& cell)
+{
+    return QRect(cell.right() + 1, cell.top(), 20, cell.height());
+}
+
+TEST(SelfCheckWindow, AWholeExerciseWithARightAWrongAndARevealedStepByKeyboard)
+{
+    MainWindowFixture f(workedExampleTwice());
+    ASSERT_TRUE(f.exposed());
+    f.revealExercise();
+    f.choose(ExerciseMode::Practice);
+    ASSERT_NE(f.window().practicePanel(), nullptr);
+
+    // Step 1, right at the first check.
+    f.clickButton(0);
+    ASSERT_EQ(f.focus(), f.field(ControlName::cli1, 0)) << "the row's first field has the focus";
+    EXPECT_FALSE(stepEnabled(f, 1)) << "the next step waits for the row";
+    typeRow(f, { "12", "-2,59", "-9,41 mA" });
+    EXPECT_FALSE(f.field(ControlName::cli1, 0)->isVisible()) << "a right row puts its fields away";
+    EXPECT_EQ(caption(f, ControlName::cli1, 0), QStringLiteral("12"));
+    EXPECT_EQ(caption(f, ControlName::cli2, 0), QStringLiteral("-2,59"));
+    EXPECT_EQ(caption(f, ControlName::cli3, 0), QStringLiteral("-9,41"));
+    EXPECT_EQ(f.panel().feedback(), QStringLiteral("Richtig! Alle drei Ströme stimmen."));
+    EXPECT_TRUE(f.panel().workedSolution().contains(
+        QStringLiteral("I2 = −Iq · R2 / (R2 + R3 + R4) = −12 mA · 2,2 kΩ / 10,2 kΩ = −2,59 mA\n")))
+        << f.panel().workedSolution().toStdString();
+    EXPECT_TRUE(stepEnabled(f, 1));
+    EXPECT_EQ(f.focus(), f.form().control({ ControlName::Label1, 1 }))
+        << "the keyboard goes on from the next step button";
+
+    // Step 2 by Space on its button: both voltage-source currents typed with the wrong sign.
+    f.press(Qt::Key_Space);
+    f.settle();
+    ASSERT_EQ(f.focus(), f.field(ControlName::cli1, 1));
+    typeRow(f, { "0", "0,98", "-0,98" });
+    EXPECT_EQ(
+        marks(f, 1), (std::array { AnswerMark::Right, AnswerMark::Wrong, AnswerMark::Wrong }));
+    EXPECT_TRUE(f.panel().feedback().contains(QStringLiteral("das Vorzeichen nicht")))
+        << f.panel().feedback().toStdString();
+    EXPECT_TRUE(f.panel().workedSolution().isEmpty()) << "no solution before it is asked for";
+    EXPECT_FALSE(stepEnabled(f, 2)) << "a wrong row keeps the next step back";
+
+    // Marked by colour and by shape: the wrong field's border is red, a cross stands beside it,
+    // a tick beside the right one.
+    const QImage marked = f.grab();
+    const QRect wrongCell = cellInWindow(f, { ControlName::cli2, 1 });
+    EXPECT_TRUE(isRed(marked.pixel(wrongCell.left(), wrongCell.center().y())));
+    EXPECT_GT(countPixels(marked, gapRightOf(wrongCell), isRed), 10);
+    const QRect rightCell = cellInWindow(f, { ControlName::cli1, 1 });
+    EXPECT_TRUE(isGreen(marked.pixel(rightCell.left(), rightCell.center().y())));
+    EXPECT_GT(countPixels(marked, gapRightOf(rightCell), isGreen), 10);
+    EXPECT_EQ(countPixels(marked, gapRightOf(rightCell), isRed), 0);
+
+    // A corrected answer loses its mark at once.
+    f.press(Qt::Key_Backspace);
+    EXPECT_EQ(f.field(ControlName::cli3, 1)->mark(), AnswerMark::None);
+
+    // Tab past "Prüfen" to "Lösung zeigen", and Space.
+    f.press(Qt::Key_Tab);
+    EXPECT_EQ(f.focus(), f.panel().button(PracticeButton::Check));
+    f.press(Qt::Key_Tab);
+    EXPECT_EQ(f.focus(), f.panel().button(PracticeButton::Reveal));
+    f.press(Qt::Key_Space);
+    f.settle();
+    EXPECT_EQ(caption(f, ControlName::cli1, 1), QStringLiteral("0"));
+    EXPECT_EQ(caption(f, ControlName::cli2, 1), QStringLiteral("-0,98"));
+    EXPECT_EQ(caption(f, ControlName::cli3, 1), QStringLiteral("0,98"));
+    EXPECT_EQ(f.panel().feedback(),
+        QStringLiteral("Die Lösung steht jetzt in der Tabelle, der Lösungsweg darunter."));
+    EXPECT_TRUE(f.panel().workedSolution().contains(
+        QStringLiteral("I2 = −Uq1 / (R2 + R3 + R4) = −10 V / 10,2 kΩ = −0,98 mA")))
+        << f.panel().workedSolution().toStdString();
+    EXPECT_FALSE(f.panel().button(PracticeButton::Check)->isEnabled());
+    EXPECT_FALSE(f.panel().button(PracticeButton::Reveal)->isEnabled());
+    ASSERT_TRUE(stepEnabled(f, 2));
+    EXPECT_EQ(f.focus(), f.form().control({ ControlName::Label1, 2 }));
+
+    // Step 3 and the total, right, with a point as the decimal separator in one of them.
+    f.press(Qt::Key_Return);
+    f.settle();
+    typeRow(f, { "0", "0.49", "-0,49" });
+    ASSERT_TRUE(stepEnabled(f, 3)) << f.panel().feedback().toStdString();
+    f.press(Qt::Key_Space);
+    f.settle();
+    typeRow(f, { "12,00", "-3,08", "-8,92" });
+    EXPECT_EQ(caption(f, ControlName::cli3, 3), QStringLiteral("-8,92"));
+    EXPECT_TRUE(stepEnabled(f, 4)) << "Wiederholen";
+}
+
+TEST(SelfCheckWindow, AnswerFieldsSitInTheCellsInTheirFontWithTheirNamesAndZoom)
+{
+    MainWindowFixture f(workedExampleTwice());
+    f.revealExercise();
+    f.choose(ExerciseMode::Practice);
+    f.clickButton(0);
+    const char* const names[] = { "I1 in Schritt 1, in Milliampere",
+        "I2 in Schritt 1, in Milliampere", "I3 in Schritt 1, in Milliampere" };
+    for (std::size_t c = 0; c < kColumns.size(); ++c) {
+        const ControlId cell { kColumns[c], 0 };
+        AnswerField* field = f.field(cell.name, cell.index);
+        ASSERT_NE(field, nullptr);
+        EXPECT_TRUE(field->isVisible());
+        EXPECT_EQ(field->geometry(), originalPixels(controlRow(cell).rect()));
+        EXPECT_EQ(field->font().pixelSize(), 13) << "the cell's 9.75 pt";
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Name),
+            QString::fromUtf8(names[c]));
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(field)->role(), QAccessible::EditableText);
+    }
+
+    // The whole window twice as large: the client area and its fields zoom by two.
+    const QSize before = f.form().size();
+    f.window().resize(f.window().size() + f.centralSize());
+    f.settle();
+    ASSERT_EQ(f.form().size(), before * 2);
+    AnswerField* field = f.field(ControlName::cli2, 0);
+    EXPECT_EQ(
+        field->geometry(), LayoutScale(2.0, {}).map(controlRow({ ControlName::cli2, 0 }).rect()));
+    EXPECT_EQ(field->font().pixelSize(), 26);
+}
+
+TEST(SelfCheckWindow, TheMenuOffersTheTwoModesAndOnlyTheSelfCheckModeWidensTheWindow)
+{
+    MainWindowFixture f(workedExampleTwice());
+    QMenu* menu = f.window().exerciseMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->title().remove(QLatin1Char('&')), QStringLiteral("Übung"));
+    QAction* demonstration = f.window().modeAction(ExerciseMode::Demonstration);
+    QAction* practice = f.window().modeAction(ExerciseMode::Practice);
+    EXPECT_EQ(demonstration->text().remove(QLatin1Char('&')), QStringLiteral("Vorführen"));
+    EXPECT_EQ(practice->text().remove(QLatin1Char('&')), QStringLiteral("Selbst rechnen"));
+    EXPECT_TRUE(menu->actions().contains(demonstration) && menu->actions().contains(practice));
+    EXPECT_TRUE(demonstration->isChecked()) << "the demonstration is the default";
+    ASSERT_NE(practice->actionGroup(), nullptr);
+    EXPECT_EQ(practice->actionGroup(), demonstration->actionGroup());
+    EXPECT_TRUE(practice->actionGroup()->isExclusive());
+    EXPECT_EQ(f.form().size(), QSize(622, 444));
+    EXPECT_EQ(f.window().practicePanel(), nullptr) << "no panel is made for the demonstration";
+
+    const QSize demonstrationSize = f.window().size();
+    f.revealExercise();
+    f.choose(ExerciseMode::Practice);
+    EXPECT_TRUE(practice->isChecked());
+    EXPECT_FALSE(demonstration->isChecked());
+    EXPECT_EQ(f.window().size(), demonstrationSize + QSize(PracticePanel::kWidth, 0));
+    EXPECT_EQ(f.form().size(), QSize(622, 444)) << "the client area keeps its size";
+    EXPECT_TRUE(f.panel().isVisible());
+
+    f.choose(ExerciseMode::Demonstration);
+    EXPECT_EQ(f.window().size(), demonstrationSize);
+    EXPECT_FALSE(f.panel().isVisible());
+    EXPECT_EQ(f.form().size(), QSize(622, 444));
+}
+
+TEST(SelfCheckWindow, AltAndTheMenusLetterOpenIt)
+{
+    MainWindowFixture f(workedExampleTwice());
+    f.revealExercise();
+    QTest::keyClick(&f.window(), Qt::Key_Udiaeresis, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.window().exerciseMenu()->isVisible(); }));
+    f.window().exerciseMenu()->close();
+}
+
+TEST(SelfCheckWindow, AltAloneActivatesTheMenuBar)
+{
+    MainWindowFixture f(workedExampleTwice());
+    f.revealExercise();
+    ASSERT_EQ(f.window().menuBar()->activeAction(), nullptr);
+    QTest::keyPress(&f.window(), Qt::Key_Alt);
+    QTest::keyRelease(&f.window(), Qt::Key_Alt);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.window().menuBar()->activeAction() != nullptr; }));
+}
+
+TEST(SelfCheckWindow, F10OpensTheMenuFromWhereverTheFocusIs)
+{
+    for (const bool inAField : { false, true }) {
+        MainWindowFixture f(workedExampleTwice());
+        f.revealExercise();
+        if (inAField) {
+            f.choose(ExerciseMode::Practice);
+            f.clickButton(0);
+            ASSERT_EQ(f.focus(), f.field(ControlName::cli1, 0));
+        }
+        f.press(Qt::Key_F10);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return f.window().exerciseMenu()->isVisible(); }))
+            << (inAField ? "from an answer field" : "with the focus nowhere");
+        f.window().exerciseMenu()->close();
+    }
+}
+
+// The client area in the demonstration is the window it has always been: pixel for pixel what
+// Form1 shows as a window of its own, before and after a whole exercise.
+TEST(SelfCheckWindow, TheDemonstrationsClientAreaIsPixelForPixelTheFormOfItsOwn)
+{
+    MainWindowFixture f(workedExampleDraws());
+    WindowFixture alone(workedExampleDraws());
+    const auto same = [&](const char* when) {
+        f.settle();
+        const QImage inWindow = f.form().grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage ofItsOwn = alone.grab().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(inWindow.size(), QSize(622, 444)) << when;
+        EXPECT_TRUE(inWindow == ofItsOwn) << when;
+    };
+    same("with the introduction");
+    f.revealExercise();
+    alone.revealExercise();
+    same("with the exercise revealed");
+    for (int button = 0; button < 4; ++button) {
+        f.clickButton(button);
+        alone.clickButton(button);
+    }
+    same("after the whole exercise");
+}
+
+// Back from the self-check mode, with the keyboard's focus on a step button when the mode
+// changed: the new exercise looks exactly as one that "Wiederholen" drew in a form of its own.
+TEST(SelfCheckWindow, BackInTheDemonstrationTheClientAreaIsPixelForPixelTheFormOfItsOwn)
+{
+    std::vector<double> draws = workedExampleTwice();
+    const std::vector<double> third = drawsFor({ 5, 4, 3, 2, 1 }, { 24, 1, 7 });
+    draws.insert(draws.end(), third.begin(), third.end());
+    // The form of its own first, so that the whole window is the active one.
+    WindowFixture alone(draws);
+    MainWindowFixture f(draws);
+    ASSERT_TRUE(f.exposed());
+    f.revealExercise();
+    f.choose(ExerciseMode::Practice);
+    ASSERT_TRUE(f.form().control({ ControlName::Label1, 0 })->hasFocus())
+        << "working by keyboard, the student starts at Schritt 1";
+    f.choose(ExerciseMode::Demonstration);
+
+    alone.revealExercise();
+    for (int exercise = 0; exercise < 2; ++exercise) {
+        for (int button = 0; button < 5; ++button)
+            alone.clickButton(button);
+    }
+    f.settle();
+    const QImage inWindow = f.form().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage ofItsOwn = alone.grab().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(f.form().caption({ ControlName::cle, 0 }), QStringLiteral("24 mA"));
+    EXPECT_EQ(alone.window().caption({ ControlName::cle, 0 }), QStringLiteral("24 mA"));
+    EXPECT_TRUE(inWindow == ofItsOwn);
+}
+
+} // namespace
+
+// The lecturer's entries follow the modes in the same menu, and the code they show follows the
+// exercise a change of mode starts.
+TEST(SelfCheckWindow, TheMenuAlsoHoldsTheLecturersEntriesWhoseCodeFollowsAModeChange)
+{
+    // The worked example, then E = (24, 1, 7), R = (6.8, 6.8, 1.0, 1.5, 2.2).
+    std::vector<double> draws = workedExampleDraws();
+    const std::vector<double> second = drawsFor({ 5, 5, 0, 1, 2 }, { 24, 1, 7 });
+    draws.insert(draws.end(), second.begin(), second.end());
+    MainWindowFixture f(draws);
+    QStringList entries;
+    for (const QAction* action : f.window().exerciseMenu()->actions())
+        entries.push_back(action->text().remove(QLatin1Char('&')));
+    EXPECT_TRUE(entries.contains(QStringLiteral("Code 042Z-CWE")))
+        << entries.join(u'|').toStdString();
+    EXPECT_TRUE(entries.contains(QStringLiteral("Aufgabe aus Code …")));
+    EXPECT_TRUE(entries.contains(QStringLiteral("Arbeitsblatt erstellen …")));
+    EXPECT_TRUE(entries.contains(QStringLiteral("Für Moodle exportieren …")));
+
+    f.revealExercise();
+    f.choose(ExerciseMode::Practice);
+    entries.clear();
+    for (const QAction* action : f.window().exerciseMenu()->actions())
+        entries.push_back(action->text().remove(QLatin1Char('&')));
+    // Code of the second exercise, from the code's formula by hand.
+    EXPECT_TRUE(entries.contains(QStringLiteral("Code 33S4-Y6Y")))
+        << entries.join(u'|').toStdString();
+}

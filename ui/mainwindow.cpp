@@ -1,0 +1,131 @@
+#include "mainwindow.h"
+
+#include "exercisearea.h"
+#include "form1.h"
+#include "lecturermenu.h"
+#include "practicepanel.h"
+#include "qttext.h"
+
+#include <QActionGroup>
+#include <QMenu>
+#include <QMenuBar>
+#include <cmath>
+
+namespace {
+
+// The menu bar's text at the size of the table's, and the bar's height with room around it.
+constexpr int kMenuFontPixels = 13;
+constexpr int kMenuBarHeight = 23;
+
+// The menu's and the items' first letters are their keyboard mnemonics (Alt+Ü, then V or S).
+QString withMnemonic(TextId text)
+{
+    return QLatin1Char('&') + qtText(text);
+}
+
+} // namespace
+
+MainWindow::MainWindow(UniformSource& source, std::string decimalSeparator, QWidget* parent)
+    : QMainWindow(parent)
+    , m_area(new ExerciseArea(source, std::move(decimalSeparator), this))
+{
+    setCentralWidget(m_area);
+    setWindowTitle(form().windowTitle());
+    setWindowIcon(form().windowIcon());
+
+    // The menu bar has a height and a font size of its own, as the client area has, and gets its
+    // menu in the event loop's first round: so the window's size is known without measuring a
+    // text, the font database is opened after the window is mapped, as for a bare window, and
+    // the menu costs the time to the map nothing.
+    QMenuBar* bar = menuBar();
+    QFont menuFont = bar->font();
+    // In the face the window's labels use, one face fewer to load; named, not looked up, since
+    // a look-up would open the font database now.
+    menuFont.setFamilies({ QStringLiteral("Liberation Sans"), QStringLiteral("Arial") });
+    menuFont.setPixelSize(kMenuFontPixels);
+    bar->setFont(menuFont);
+    bar->setFixedHeight(kMenuBarHeight);
+    QMetaObject::invokeMethod(this, &MainWindow::completeMenuBar, Qt::QueuedConnection);
+    connect(&form(), &Form1::modeChanged, this, &MainWindow::showMode);
+    // The client area opens at the size it has as a window of its own, the menu bar above it.
+    resize(m_area->sizeHint() + QSize(0, kMenuBarHeight));
+}
+
+QMenu* MainWindow::exerciseMenu()
+{
+    if (m_exerciseMenu != nullptr)
+        return m_exerciseMenu;
+    m_exerciseMenu = new QMenu(withMnemonic(TextId::ModeMenu), this);
+    m_modes = new QActionGroup(this);
+    m_modes->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    m_demonstration = m_exerciseMenu->addAction(withMnemonic(TextId::ModeDemonstration));
+    m_practice = m_exerciseMenu->addAction(withMnemonic(TextId::ModePractice));
+    for (QAction* action : { m_demonstration, m_practice }) {
+        action->setCheckable(true);
+        m_modes->addAction(action);
+    }
+    m_demonstration->setChecked(true);
+    connect(m_demonstration, &QAction::triggered, this,
+        [this] { chooseMode(ExerciseMode::Demonstration); });
+    connect(m_practice, &QAction::triggered, this, [this] { chooseMode(ExerciseMode::Practice); });
+    // The lecturer's entries follow the modes; the menu owns them.
+    new LecturerMenu(*m_exerciseMenu, form());
+    return m_exerciseMenu;
+}
+
+QAction* MainWindow::modeAction(ExerciseMode mode)
+{
+    exerciseMenu();
+    return mode == ExerciseMode::Practice ? m_practice : m_demonstration;
+}
+
+// Its menu, made now unless someone asked for it sooner, and F10.
+void MainWindow::completeMenuBar()
+{
+    menuBar()->addMenu(exerciseMenu());
+
+    // F10 opens the menu bar's first menu, as on most desktops, wherever the focus is; Alt alone
+    // and Alt+Ü do it by the style's own rule.
+    auto* openMenu = new QAction(this);
+    openMenu->setShortcut(QKeySequence(Qt::Key_F10));
+    connect(openMenu, &QAction::triggered, this,
+        [this] { menuBar()->setActiveAction(m_exerciseMenu->menuAction()); });
+    addAction(openMenu);
+}
+
+Form1& MainWindow::form() const
+{
+    return m_area->form();
+}
+
+Exercise& MainWindow::exercise() const
+{
+    return form().exercise();
+}
+
+PracticePanel* MainWindow::practicePanel() const
+{
+    return m_area->hasPanel() ? &m_area->panel() : nullptr;
+}
+
+void MainWindow::chooseMode(ExerciseMode mode)
+{
+    // The panel is made only when it is first needed: the demonstration's start pays nothing.
+    if (mode == ExerciseMode::Practice)
+        m_area->panel();
+    form().chooseMode(mode);
+}
+
+void MainWindow::showMode(ExerciseMode mode)
+{
+    modeAction(mode)->setChecked(true);
+    const bool practice = mode == ExerciseMode::Practice;
+    // The window grows by the panel, at the zoom the client area has, and shrinks by it again:
+    // the client area keeps its size. A maximised window keeps its size and shares it instead.
+    const double zoom = m_area->zoom();
+    m_area->showPanel(practice);
+    if (isMaximized() || isFullScreen())
+        return;
+    const int panelWidth = static_cast<int>(std::lround(PracticePanel::kWidth * zoom));
+    resize(width() + (practice ? panelWidth : -panelWidth), height());
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "formsurface.h"
+
+#include <QMainWindow>
+#include <string>
+
+class Exercise;
+class ExerciseArea;
+class Form1;
+class PracticePanel;
+class QAction;
+class QActionGroup;
+class QMenu;
+class UniformSource;
+
+// The program's window: the menu bar with the menu "Übung" above the client area Form1, which
+// keeps its size and layout, and in the self-check mode the panel beside it. The menu's first
+// items switch between the two modes; others may add their own items to it through
+// exerciseMenu(), and reach the exercise through exercise().
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    MainWindow(UniformSource& source, std::string decimalSeparator, QWidget* parent = nullptr);
+
+    Form1& form() const;
+    Exercise& exercise() const;
+    // The menu "Übung", with the two modes as its first items. It joins the menu bar in the
+    // event loop's first round, and is made then unless it is asked for sooner.
+    QMenu* exerciseMenu();
+    QAction* modeAction(ExerciseMode mode);
+    // The self-check mode's panel, made when that mode is first chosen.
+    PracticePanel* practicePanel() const;
+
+private:
+    void completeMenuBar();
+    void chooseMode(ExerciseMode mode);
+    void showMode(ExerciseMode mode);
+
+    ExerciseArea* m_area = nullptr;
+    QMenu* m_exerciseMenu = nullptr;
+    QActionGroup* m_modes = nullptr;
+    QAction* m_demonstration = nullptr;
+    QAction* m_practice = nullptr;
+};

@@ -1,0 +1,172 @@
+#include "practicepanel.h"
+
+#include "fontfamilies.h"
+#include "labelfont.h"
+#include "qttext.h"
+
+#include <QAccessible>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Spacing at the original size, in pixels.
+constexpr int kMargin = 12;
+constexpr int kGap = 8;
+constexpr int kSectionGap = 14;
+
+QFont panelFont(double zoom, bool bold)
+{
+    QFont font;
+    font.setFamilies(installedFamily({ QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+        QStringLiteral("sans-serif") }));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(
+        std::max(1, static_cast<int>(std::lround(PracticePanel::kFontPixels * zoom))));
+    font.setBold(bold);
+    return font;
+}
+
+// The panel stands beside the client area and is as light as it, whatever the desktop's scheme:
+// the marks' colours and the text are made for a white ground.
+QPalette lightPalette()
+{
+    QPalette light(qtColour(kWindowText), QColor(0xE8, 0xE8, 0xE8), QColor(0xFF, 0xFF, 0xFF),
+        QColor(0x80, 0x80, 0x80), QColor(0xA0, 0xA0, 0xA0), qtColour(kWindowText),
+        qtColour(kWhite));
+    light.setColor(QPalette::Window, qtColour(kWhite));
+    light.setColor(QPalette::WindowText, qtColour(kWindowText));
+    light.setColor(QPalette::ButtonText, qtColour(kWindowText));
+    light.setColor(QPalette::Disabled, QPalette::ButtonText, qtColour(kDisabledText));
+    light.setColor(QPalette::Disabled, QPalette::WindowText, qtColour(kDisabledText));
+    light.setColor(QPalette::Disabled, QPalette::Text, qtColour(kDisabledText));
+    return light;
+}
+
+QString withLineBreaks(QString text)
+{
+    return text.replace(QChar(u'\r'), QChar(u'\n'));
+}
+
+} // namespace
+
+PracticePanel::PracticePanel(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("practicePanel"));
+    setPalette(lightPalette());
+    setAutoFillBackground(true);
+
+    m_layout = new QVBoxLayout(this);
+    auto* buttons = new QHBoxLayout;
+    m_check = new QPushButton(qtText(TextId::CheckButton), this);
+    m_reveal = new QPushButton(qtText(TextId::RevealButton), this);
+    for (QPushButton* button : { m_check, m_reveal }) {
+        button->setEnabled(false);
+        buttons->addWidget(button);
+    }
+    buttons->addStretch();
+    m_layout->addLayout(buttons);
+    connect(m_check, &QPushButton::clicked, this, &PracticePanel::checkClicked);
+    connect(m_reveal, &QPushButton::clicked, this, &PracticePanel::revealClicked);
+
+    addHeading(TextId::FeedbackHeading);
+    m_feedback = addText();
+    m_feedback->setObjectName(QStringLiteral("feedback"));
+    addHeading(TextId::SolutionHeading);
+    m_solution = addText();
+    m_solution->setObjectName(QStringLiteral("workedSolution"));
+    m_layout->addStretch();
+    setZoom(1.0);
+}
+
+QLabel* PracticePanel::addHeading(TextId text)
+{
+    auto* heading = new QLabel(qtText(text), this);
+    heading->setTextFormat(Qt::PlainText);
+    m_headings.append(heading);
+    m_layout->addWidget(heading);
+    return heading;
+}
+
+QLabel* PracticePanel::addText()
+{
+    auto* label = new QLabel(this);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_layout->addWidget(label);
+    return label;
+}
+
+void PracticePanel::setFeedback(const QString& text)
+{
+    const QString shown = withLineBreaks(text);
+    if (shown == m_feedback->text())
+        return;
+    // The label's text is its name: the label tells assistive technology of the new name, and
+    // the alert asks for it to be read out without the student having to look for it.
+    m_feedback->setText(shown);
+    if (!shown.isEmpty()) {
+        QAccessibleEvent alert(m_feedback, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
+}
+
+void PracticePanel::setWorkedSolution(const QString& text)
+{
+    m_solution->setText(withLineBreaks(text));
+}
+
+void PracticePanel::setButtonEnabled(PracticeButton which, bool enabled)
+{
+    button(which)->setEnabled(enabled);
+}
+
+QPushButton* PracticePanel::button(PracticeButton which) const
+{
+    return which == PracticeButton::Check ? m_check : m_reveal;
+}
+
+QString PracticePanel::feedback() const
+{
+    return m_feedback->text();
+}
+
+QString PracticePanel::workedSolution() const
+{
+    return m_solution->text();
+}
+
+// A rule along the edge it shares with the client area, so that the two read as two parts.
+void PracticePanel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const int width = std::max(1, static_cast<int>(std::lround(m_zoom)));
+    painter.fillRect(QRect(0, 0, width, height()), QColor(0xA0, 0xA0, 0xA0));
+}
+
+void PracticePanel::setZoom(double zoom)
+{
+    m_zoom = zoom;
+    const auto scaled = [zoom](int pixels) { return static_cast<int>(std::lround(pixels * zoom)); };
+    m_layout->setContentsMargins(
+        scaled(kMargin), scaled(kMargin), scaled(kMargin), scaled(kMargin));
+    m_layout->setSpacing(scaled(kGap));
+    const QFont text = panelFont(zoom, false);
+    const QFont bold = panelFont(zoom, true);
+    for (QPushButton* button : { m_check, m_reveal })
+        button->setFont(bold);
+    for (QLabel* heading : m_headings) {
+        heading->setFont(bold);
+        heading->setContentsMargins(0, scaled(kSectionGap - kGap), 0, 0);
+    }
+    m_feedback->setFont(text);
+    m_solution->setFont(text);
+}
