@@ -99,9 +99,11 @@ def main():
     page = pathlib.Path(args.page_dir)
     tables_text = read_bytes(args.tables).decode("utf-8")
     try:
-        title = json.loads(tables_text)["title"]
+        tables = json.loads(tables_text)
+        title = tables["title"]
+        needs_script = tables["messages"]["needsScript"]
     except (ValueError, KeyError):
-        fail(f"'{args.tables}' holds no tables with a title")
+        fail(f"'{args.tables}' holds no tables with a title and the page's messages")
     fonts = {
         face: base64.b64encode(read_bytes(pathlib.Path(args.fonts) / f"{face}.woff2")).decode("ascii")
         for face in FACES
@@ -113,6 +115,7 @@ def main():
 
     result = fill(read_bytes(page / "page.html").decode("utf-8"), {
         "TITLE": html.escape(title),
+        "NEEDS_SCRIPT": html.escape(needs_script),
         "STYLE": read_bytes(page / "page.css").decode("utf-8").strip(),
         "TABLES": in_script(tables_text),
         "FONTS": in_script(json.dumps(fonts)),

@@ -30,7 +30,8 @@
 //     colour }], title, plainText (paragraphs and list items on lines of their own) }
 //     where role is "title", "paragraph", "listNumber" or "continued"
 //   messages: { ignoredDraws, failed }: the page's console messages, with {hash}, {capacity}
-//     and {error} to fill in
+//     and {error} to fill in; { needsScript, missingFeature, startFailed, drawsUsedUp,
+//     turnDevice }: what the page shows about itself, with {feature} and {hash} to fill in
 //   characters: { sans, sansBold, serifBold }: every character each face must hold
 
 #include "captionfit.h"
@@ -398,7 +399,12 @@ int main(int argc, char** argv)
         { "introduction", introductionObject(proportions) },
         { "messages",
             QJsonObject { { "ignoredDraws", shownText(TextId::PageIgnoredDraws) },
-                { "failed", shownText(TextId::PageFailed) } } },
+                { "failed", shownText(TextId::PageFailed) },
+                { "needsScript", shownText(TextId::PageNeedsScript) },
+                { "missingFeature", shownText(TextId::PageMissingFeature) },
+                { "startFailed", shownText(TextId::PageStartFailed) },
+                { "drawsUsedUp", shownText(TextId::PageDrawsUsedUp) },
+                { "turnDevice", shownText(TextId::PageTurnDevice) } } },
         { "characters", charactersObject() },
     };
 

@@ -2,6 +2,7 @@
 // them. A control's element is found by the logic's slot; the logic decides every change.
 
 import { fittedCaption } from './captionfit.mjs';
+import { onDoubleTap } from './doubletap.mjs';
 
 export function place(element, rect) {
     element.style.left = `${rect.left}px`;
@@ -16,7 +17,10 @@ function applyStyle(element, style) {
     element.style.fontSize = `${style.pixelSize}px`;
     element.style.fontWeight = style.bold ? '700' : '400';
     element.style.textAlign = style.centred ? 'center' : 'left';
-    if (style.background) element.style.background = style.background;
+    if (style.background) {
+        element.style.background = style.background;
+        element.classList.add('opaque');
+    }
     if (style.border) element.style.boxShadow = `inset 0 0 0 1px ${style.borderColour}`;
     const caption = document.createElement('span');
     caption.className = 'caption';
@@ -131,13 +135,22 @@ function makePanel(state, control) {
         text.append(p);
     }
     element.append(state.introductionCanvas, text);
-    const reveal = () => state.module?.exports.picture1_dblclick();
+    const reveal = () => {
+        if (!element.hidden) state.module?.exports.picture1_dblclick();
+    };
     element.addEventListener('dblclick', reveal);
-    // The keyboard's way to the double-click, as a screen reader's press is on the desktop.
+    onDoubleTap(element, reveal);
+    // A screen reader cannot double-click: its activation is a click of no mouse button's count.
+    // A mouse's single click counts 1 and leaves the panel up.
+    element.addEventListener('click', (event) => {
+        if (event.detail === 0) reveal();
+    });
+    // The keyboard's way to the double-click, as a screen reader's press is on the desktop. A
+    // held key reveals once and does not run on into the step buttons.
     element.addEventListener('keydown', (event) => {
-        if (event.key === 'Enter' || event.key === ' ') {
+        if (event.key === 'Enter' || event.key === ' ' || event.key === 'Escape') {
             event.preventDefault();
-            reveal();
+            if (!event.repeat) reveal();
         }
     });
     state.panel = element;
@@ -183,6 +196,10 @@ export function buildControls(state) {
     // Nothing under the introduction can be reached while it is up: no click, no key, no
     // screen reader.
     state.controlsLayer.inert = !state.panel.hidden;
+    // A held Enter would press each next step button as it gets the focus: one step per press.
+    state.controlsLayer.addEventListener('keydown', (event) => {
+        if (event.repeat && event.target.classList?.contains('step-button')) event.preventDefault();
+    });
 }
 
 export function joinControls(state) {

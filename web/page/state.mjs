@@ -20,6 +20,8 @@ export function createState(tables, form) {
         facesReady: new Set(),
         // Device pixels per layout pixel: the zoom times the device pixel ratio.
         scale: 1,
+        // The drawings' colours under forced colours, or null for their own (palette.mjs).
+        palette: null,
         // The logic, once the WebAssembly module has started: its exports and memory.
         module: null,
     };

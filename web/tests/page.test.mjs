@@ -327,6 +327,8 @@ test('the drawings look as the desktop draws them, text by text', async () => {
     const desktopIntroduction = decodePng(fs.readFileSync(path.join(folder, 'introduction.png')));
     const desktopExercise = decodePng(fs.readFileSync(path.join(folder, 'exercise.png')));
     const { page } = await openPage(chromium.browser, pageUrl(process.env.PAGE_HTML, worked));
+    // The drawing itself, without the ring of the keyboard's focus the page starts with.
+    await page.evaluate(() => document.activeElement.blur());
     const introduction = await screenshot(page);
     for (const event of ['dblclick', 'click:0', 'click:1', 'click:2', 'click:3']) await deliver(page, event);
     const exercise = await screenshot(page);

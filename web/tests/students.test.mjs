@@ -1,0 +1,340 @@
+// The web edition in the settings students have: high contrast, printing, the browser's zoom, a
+// tablet, the keyboard, a screen reader, a browser without what the page needs. Runs in the
+// browser BROWSER names, chromium or firefox.
+//
+// Environment: BROWSER, PAGE_HTML (the page), PAGE_TABLES (its tables).
+
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import { createRequire } from 'node:module';
+import os from 'node:os';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+
+import { isFirefox, launchChromium, launchFirefox, openPage, pageUrl } from './browser.mjs';
+import { drawsFor } from './exercises.mjs';
+import { decodePng } from './png.mjs';
+
+const tables = JSON.parse(fs.readFileSync(process.env.PAGE_TABLES, 'utf8'));
+const controlNamed = new Map(tables.controls.map((control) => [control.name, control]));
+const worked = drawsFor([0, 1, 2, 3, 4], [12, 10, 5]);
+const url = pageUrl(process.env.PAGE_HTML, worked);
+const inChromium = process.env.BROWSER === 'chromium';
+
+// The browser with more settings: Chromium's switches or Firefox's preferences.
+function launch({ chromium = [], firefox = {} } = {}) {
+    return inChromium ? launchChromium(chromium) : launchFirefox(firefox);
+}
+
+let plain;
+before(async () => {
+    plain = await launch();
+});
+after(async () => {
+    await plain?.close();
+});
+
+// ---- Pixels
+
+function centreOf(name) {
+    const r = controlNamed.get(name).rect;
+    return [r.left + r.width / 2, r.top + r.height / 2];
+}
+
+async function clickStep(page, index) {
+    await page.mouse.click(...centreOf(`Label1(${index})`));
+}
+
+async function reveal(page) {
+    await page.mouse.click(...centreOf('Picture1'), { count: 2 });
+    await page.waitForFunction(() => document.querySelector('[data-control="Picture1"]').hidden);
+}
+
+async function screenshot(page) {
+    return decodePng(Buffer.from(await page.screenshot({ type: 'png' })));
+}
+
+const rgbOf = (text) => text.match(/\d+/g).slice(0, 3).map(Number);
+const same = (a, b) => a.every((v, i) => Math.abs(v - b[i]) <= 8);
+
+// Where a point of the circuit's logical space lands in an image of the window at its own size,
+// offset by the window's corner.
+function circuitPixel(x, y, [left, top] = [0, 0]) {
+    const c = tables.circuit;
+    return [left + Math.floor(x * tables.client.width / c.width + 0.5),
+        top + Math.floor(y * tables.client.height / c.height + 0.5)];
+}
+
+// The short-circuited sources of step 1 seen in an image: both voltage sources' branches an
+// unbroken line of ink from their resistors down to the bottom wire, their circles covered, and
+// the current source's circle shown.
+function assertStep1Circuit(image, ink, paper, corner = [0, 0]) {
+    const c = tables.circuit;
+    const near = (x, y, colour) => {
+        for (let dx = -1; dx <= 1; ++dx) if (same(image.rgb(x + dx, y), colour)) return true;
+        return false;
+    };
+    for (const [x, from] of [[8470, 9370], [15480, 9837]]) {
+        const [column, top] = circuitPixel(x, from, corner);
+        const [, bottom] = circuitPixel(x, 14974, corner);
+        for (let y = top + 1; y < bottom; ++y)
+            assert.ok(near(column, y, ink), `the short-circuit line at x = ${x} has ink at ${y}: ${image.rgb(column, y)}`);
+    }
+    const circleSide = (s) => {
+        const [x, y] = circuitPixel(s.centre.x - c.sourceRadius, s.centre.y, corner);
+        let count = 0;
+        for (let dx = -1; dx <= 1; ++dx) for (let dy = -1; dy <= 1; ++dy) count += !same(image.rgb(x + dx, y + dy), paper);
+        return count;
+    };
+    assert.equal(circleSide(c.sources[1]), 0, 'voltage source 1 covered');
+    assert.equal(circleSide(c.sources[2]), 0, 'voltage source 2 covered');
+    assert.ok(circleSide(c.sources[0]) > 0, 'the current source shown');
+}
+
+// ---- High contrast
+
+test('under forced colours step 1 shows its short circuits and the buttons which is enabled', async () => {
+    // Firefox's "override the colours of the page: always", with white on black so that the
+    // drawing's own white shows where it is left.
+    const browser = await launch({ chromium: ['--force-high-contrast'], firefox: {
+        'browser.display.document_color_use': 2,
+        'browser.display.use_system_colors': false,
+        'browser.display.background_color': '#000000',
+        'browser.display.foreground_color': '#ffffff',
+    } });
+    try {
+        const { page } = await openPage(browser.browser, url);
+        const system = await page.evaluate(() => {
+            const probe = document.createElement('span');
+            probe.style.forcedColorAdjust = 'none';
+            document.body.append(probe);
+            const colour = (name) => {
+                probe.style.color = name;
+                return getComputedStyle(probe).color;
+            };
+            return { forced: matchMedia('(forced-colors: active)').matches,
+                canvas: colour('Canvas'), canvasText: colour('CanvasText'),
+                buttonText: colour('ButtonText'), grayText: colour('GrayText') };
+        });
+        assert.ok(system.forced, 'forced colours are on');
+        await reveal(page);
+        await clickStep(page, 0);
+        await page.evaluate(() => new Promise(requestAnimationFrame));
+        const image = await screenshot(page);
+        assertStep1Circuit(image, rgbOf(system.canvasText), rgbOf(system.canvas));
+        // The enabled button's border in the text colour, a disabled one's greyed, both unlike
+        // the window's paper around them.
+        const edge = (name) => {
+            const r = controlNamed.get(name).rect;
+            return image.rgb(Math.round(r.left + r.width / 2), r.top);
+        };
+        assert.ok(!same(rgbOf(system.buttonText), rgbOf(system.grayText)));
+        assert.ok(same(edge('Label1(1)'), rgbOf(system.buttonText)), `enabled: ${edge('Label1(1)')}`);
+        assert.ok(same(edge('Label1(2)'), rgbOf(system.grayText)), `disabled: ${edge('Label1(2)')}`);
+        await page.close();
+    } finally {
+        await browser.close();
+    }
+});
+
+// ---- Printing
+
+test('step 1 printed without backgrounds shows every line', async () => {
+    const { page } = await openPage(plain.browser, url);
+    await reveal(page);
+    await clickStep(page, 0);
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'ueberlagerungssatz-print-'));
+    try {
+        const pdf = path.join(folder, 'step1.pdf');
+        fs.writeFileSync(pdf, await page.pdf({ printBackground: false, format: 'A4',
+            margin: { top: 0, right: 0, bottom: 0, left: 0 } }));
+        // At 96 dots per inch a dot is a pixel of the layout.
+        execFileSync('pdftoppm', ['-png', '-r', '96', '-f', '1', '-l', '1', '-singlefile', pdf,
+            path.join(folder, 'step1')]);
+        const image = decodePng(fs.readFileSync(path.join(folder, 'step1.png')));
+        assertStep1Circuit(image, [0, 0, 0], [255, 255, 255]);
+    } finally {
+        fs.rmSync(folder, { recursive: true, force: true });
+        await page.close();
+    }
+});
+
+// ---- Forced dark mode
+
+// A student who prefers dark pages and lets Chromium darken those that have no dark look of
+// their own.
+test('a browser\'s own dark mode leaves the values dark on the white drawing', { skip: !inChromium && 'only Chromium darkens pages by itself' }, async () => {
+    const browser = await launchChromium(['--enable-features=WebContentsForceDark',
+        '--force-dark-mode']);
+    try {
+        const { page } = await openPage(browser.browser, url);
+        await reveal(page);
+        const image = await screenshot(page);
+        for (const name of ['clr(0)', 'clr(3)', 'cle(1)']) {
+            const r = controlNamed.get(name).rect;
+            let dark = 0;
+            for (let y = r.top; y < r.top + r.height; ++y)
+                for (let x = r.left; x < r.left + r.width; ++x) dark += image.rgb(x, y).every((v) => v < 100);
+            assert.ok(dark > 10, `${name}: ${dark} dark pixels`);
+        }
+        await page.close();
+    } finally {
+        await browser.close();
+    }
+});
+
+// ---- The browser's zoom and a dense screen
+
+// A 622 x 444 window: at the browser's zoom its viewport shrinks and its device pixel ratio
+// grows; a screen twice as dense has the same viewport and ratio, but no zoom.
+const zoomCases = [
+    { name: 'the browser zoomed to 200 %', viewport: [311, 222], ratio: 2, browserZoom: 2, device: 2 },
+    { name: 'the browser zoomed to 400 %', viewport: [156, 111], ratio: 4, browserZoom: 4, device: 4 },
+    { name: 'the browser zoomed to 50 %', viewport: [1244, 888], ratio: 0.5, browserZoom: 0.5, device: 0.5 },
+    { name: 'a screen twice as dense', viewport: [311, 222], ratio: 2, browserZoom: 1, device: 1 },
+];
+
+for (const z of zoomCases) {
+    test(`${z.name}: the texts are ${z.device} times their size at 100 %`, async () => {
+        const { page } = await openPage(plain.browser, url, { width: z.viewport[0],
+            height: z.viewport[1], deviceScaleFactor: z.ratio, browserZoom: z.browserZoom });
+        const shown = await page.$eval('[data-control="Label1(0)"]', (e) => {
+            const r = e.getBoundingClientRect();
+            return { width: r.width * devicePixelRatio, height: r.height * devicePixelRatio,
+                scrolls: document.documentElement.scrollWidth > innerWidth };
+        });
+        const r = controlNamed.get('Label1(0)').rect;
+        assert.ok(Math.abs(shown.width - r.width * z.device) < 1, `width ${shown.width} device pixels`);
+        assert.ok(Math.abs(shown.height - r.height * z.device) < 1, `height ${shown.height} device pixels`);
+        assert.equal(shown.scrolls, z.device > 1, 'scrolls where the window no longer fits');
+        await page.close();
+    });
+}
+
+// ---- A tablet
+
+test('a double tap on the introduction starts the exercise', async () => {
+    const { page } = await openPage(plain.browser, url);
+    const [x, y] = centreOf('Picture1');
+    await page.touchscreen.tap(x, y);
+    await page.touchscreen.tap(x + 3, y + 2);
+    await page.waitForFunction(() => document.querySelector('[data-control="Picture1"]').hidden,
+        { timeout: 2000 });
+    // Two taps far apart are no double tap.
+    const second = await openPage(plain.browser, url);
+    await second.page.touchscreen.tap(x, y);
+    await second.page.touchscreen.tap(x + 200, y);
+    await second.page.evaluate(() => new Promise((done) => setTimeout(done, 100)));
+    assert.equal(await second.page.$eval('[data-control="Picture1"]', (e) => e.hidden), false);
+    await page.close();
+    await second.page.close();
+});
+
+// ---- The keyboard
+
+test('the introduction has the focus at load and shows its ring above its drawing', async () => {
+    const { page } = await openPage(plain.browser, url);
+    assert.equal(await page.evaluate(() => document.activeElement.dataset.control), 'Picture1');
+    const image = await screenshot(page);
+    const r = controlNamed.get('Picture1').rect;
+    let blue = 0;
+    for (let x = r.left; x < r.left + r.width; ++x) {
+        for (const y of [r.top, r.top + 1, r.top + r.height - 2, r.top + r.height - 1])
+            blue += same(image.rgb(x, y), [0, 0, 255]);
+    }
+    assert.ok(blue > 3 * r.width, `${blue} blue pixels along the ring's long sides`);
+    await page.close();
+});
+
+test('Escape reveals the exercise, and a held Enter advances one step', async () => {
+    const { page } = await openPage(plain.browser, url);
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => document.activeElement.dataset.control === 'Label1(0)',
+        { timeout: 2000 });
+    await page.keyboard.down('Enter');
+    for (let i = 0; i < 8; ++i) {
+        await page.keyboard.down('Enter');
+        await page.evaluate(() => new Promise(requestAnimationFrame));
+    }
+    await page.keyboard.up('Enter');
+    const enabled = await page.$$eval('.step-button', (buttons) =>
+        buttons.filter((b) => !b.disabled).map((b) => b.dataset.control));
+    assert.deepEqual(enabled, ['Label1(1)']);
+    await page.close();
+});
+
+test('a screen reader\'s activation of the introduction reveals the exercise', async () => {
+    const { page } = await openPage(plain.browser, url);
+    await page.$eval('[data-control="Picture1"]', (panel) => panel.click());
+    await page.waitForFunction(() => document.querySelector('[data-control="Picture1"]').hidden,
+        { timeout: 2000 });
+    await page.close();
+});
+
+// ---- A browser without what the page needs
+
+// The sentence's box, its frame drawn across the top of the page.
+function framedSentenceShown(image) {
+    let frame = 0;
+    for (let x = 20; x < 600; ++x) frame += image.rgb(x, 9).every((v) => v < 60);
+    let ink = 0;
+    for (let y = 14; y < 40; ++y)
+        for (let x = 20; x < 600; ++x) ink += image.rgb(x, y).every((v) => v < 100);
+    return frame > 560 && ink > 100;
+}
+
+test('without script the page says so', async () => {
+    const browser = inChromium ? null : await launchFirefox({ 'javascript.enabled': false });
+    const page = await (browser ?? plain).browser.newPage();
+    try {
+        if (inChromium) await page.setJavaScriptEnabled(false);
+        await page.setViewport({ width: 622, height: 444 });
+        await page.goto(url);
+        assert.ok(framedSentenceShown(await screenshot(page)), 'the sentence is on the page');
+        if (inChromium) {
+            const tree = JSON.stringify(await page.accessibility.snapshot());
+            assert.ok(tree.includes(tables.messages.needsScript), tree);
+        }
+    } finally {
+        await page.close();
+        await browser?.close();
+    }
+});
+
+for (const feature of ['WebAssembly', 'DecompressionStream', 'FontFace']) {
+    test(`without ${feature} the page says so`, async () => {
+        const page = await plain.browser.newPage();
+        await page.evaluateOnNewDocument((name) => {
+            delete window[name];
+        }, feature);
+        await page.goto(url);
+        const problem = await page.waitForSelector('#problem:not([hidden])', { timeout: 3000 });
+        assert.equal(await problem.evaluate((e) => e.textContent),
+            tables.messages.missingFeature.replace('{feature}', feature));
+        await page.close();
+    });
+}
+
+// ---- What a screen reader finds
+
+const axeSource = fs.readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+
+async function axeViolations(page) {
+    return page.evaluate(async (source) => {
+        if (!window.axe) (0, eval)(source);
+        const result = await window.axe.run(document);
+        return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`);
+    }, axeSource);
+}
+
+test('an accessibility scan finds nothing at the introduction, any step or the total', async () => {
+    const { page } = await openPage(plain.browser, url);
+    assert.deepEqual(await axeViolations(page), [], 'the introduction');
+    await reveal(page);
+    for (let step = 0; step < 5; ++step) {
+        await clickStep(page, step);
+        assert.deepEqual(await axeViolations(page), [], `after Label1(${step})`);
+    }
+    await page.close();
+});
