@@ -56,8 +56,9 @@ export async function startModule(state, packedBase64) {
         writeInput(module, new Uint8Array(new Float64Array(draws).buffer));
         exports.use_scripted_draws(draws.length);
     }
-    // The decimal separator of the browser's locale, as the desktop takes the system's.
-    const separator = new Intl.NumberFormat().formatToParts(1.5)
+    // The decimal separator of the student's preferred language, as the desktop takes the
+    // system's; the browser's own interface language may be another.
+    const separator = new Intl.NumberFormat(navigator.languages?.[0]).formatToParts(1.5)
         .find((part) => part.type === 'decimal').value;
     const encoded = new TextEncoder().encode(separator);
     writeInput(module, encoded);

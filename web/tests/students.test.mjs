@@ -338,3 +338,13 @@ test('an accessibility scan finds nothing at the introduction, any step or the t
     }
     await page.close();
 });
+
+// ---- The student's language
+
+test('numbers show the decimal separator of the preferred language, not the interface\'s', async () => {
+    // Firefox prefers German by its preferences, under its English interface.
+    const { page } = await openPage(plain.browser, url, { locale: 'en-US', languages: 'de-DE' });
+    assert.equal(await page.evaluate(() => navigator.languages[0]), 'de-DE');
+    assert.equal(await page.$eval('[data-control="clr(1)"]', (e) => e.textContent), '1,5 kOhm');
+    await page.close();
+});
