@@ -33,6 +33,7 @@
 //     and {error} to fill in; { needsScript, missingFeature, startFailed, drawsUsedUp,
 //     turnDevice }: what the page shows about itself, with {feature} and {hash} to fill in
 //   characters: { sans, sansBold, serifBold }: every character each face must hold
+//   resultTable: { columns [the column headings], rows [{ heading, cells [slots] }] }
 
 #include "captionfit.h"
 #include "circuitshapes.h"
@@ -256,6 +257,25 @@ QJsonObject introductionObject(const std::map<Face, FaceProportions>& proportion
         { "plainText", QString::fromStdString(plainText()) } };
 }
 
+// The result table as a screen reader reads it: the drawing's headings over the columns and
+// beside the rows, and the slots of each row's cells.
+QJsonObject resultTableObject()
+{
+    const QJsonArray columns { shownText(TextId::TableStep), shownText(TextId::TableI1),
+        shownText(TextId::TableI2), shownText(TextId::TableI3) };
+    constexpr TextId kRowHeadings[]
+        = { TextId::TableRow1, TextId::TableRow2, TextId::TableRow3, TextId::TableTotal };
+    QJsonArray rows;
+    for (int row = 0; row < 4; ++row) {
+        QJsonArray cells;
+        for (const ControlName column : { ControlName::cli1, ControlName::cli2, ControlName::cli3 })
+            cells.append(static_cast<int>(*controlSlot(ControlId { column, row })));
+        rows.append(
+            QJsonObject { { "heading", shownText(kRowHeadings[row]) }, { "cells", cells } });
+    }
+    return { { "columns", columns }, { "rows", rows } };
+}
+
 // Draws from the middle of the range, as many as asked for.
 class MiddleSource : public UniformSource
 {
@@ -406,6 +426,7 @@ int main(int argc, char** argv)
                 { "drawsUsedUp", shownText(TextId::PageDrawsUsedUp) },
                 { "turnDevice", shownText(TextId::PageTurnDevice) } } },
         { "characters", charactersObject() },
+        { "resultTable", resultTableObject() },
     };
 
     QFile out(QString::fromLocal8Bit(argv[4]));

@@ -66,6 +66,7 @@ function focusStepButtonSoon(state) {
 
 export function setCaption(state, slot, text) {
     showCaption(state.elements[slot], text);
+    state.changedCaptions?.add(slot);
     if (facesForLabels(state)) fitCaptionOf(state, slot);
 }
 
@@ -77,9 +78,30 @@ export function setVisible(state, slot, visible) {
     const element = state.elements[slot];
     const hadFocus = element.contains(document.activeElement);
     element.hidden = !visible;
+    // What a cover hides on the screen, a screen reader does not read either.
+    for (const covered of state.coveredBy.get(slot) ?? []) {
+        if (visible) state.elements[covered].setAttribute('aria-hidden', 'true');
+        else state.elements[covered].removeAttribute('aria-hidden');
+    }
     if (element === state.panel) state.controlsLayer.inert = visible;
     // The keyboard goes on with the step button.
     if (hadFocus && !visible) focusStepButtonSoon(state);
+}
+
+// Tells a screen reader, politely, what a step changed, in the logic's order: the instruction
+// and every new value, each with what it stands for.
+function announceChanges(state) {
+    const parts = [];
+    for (const slot of state.changedCaptions) {
+        const text = state.elements[slot].firstChild.dataset.text;
+        if (!text) continue;
+        const description = state.controls[slot].description;
+        const spoken = text.replace(/\r/g, ' ');
+        parts.push(description ? `${description}: ${spoken}` : spoken);
+    }
+    state.changedCaptions = null;
+    state.announcement.textContent = parts.map((part) => (/[.:!?]$/.test(part) ? part : `${part}.`))
+        .join(' ');
 }
 
 // ---- One maker per kind of control
@@ -102,7 +124,9 @@ function makeStepButton(state, control) {
     applyStyle(element, control.style);
     element.addEventListener('click', () => {
         const hadFocus = document.activeElement === element;
+        state.changedCaptions = new Set();
         state.module?.exports.label1_click(control.index);
+        announceChanges(state);
         // The clicked button disables itself; the keyboard goes on with the next one.
         if (hadFocus) focusStepButtonSoon(state);
     });
@@ -193,6 +217,12 @@ export function buildControls(state) {
     for (const element of state.elements) {
         if (element !== state.panel) state.controlsLayer.append(element);
     }
+    buildResultTable(state);
+    state.coveredBy = coveredLabels(state);
+    state.announcement = document.createElement('div');
+    state.announcement.className = 'reader-text';
+    state.announcement.setAttribute('aria-live', 'polite');
+    state.controlsLayer.append(state.announcement);
     // Nothing under the introduction can be reached while it is up: no click, no key, no
     // screen reader.
     state.controlsLayer.inert = !state.panel.hidden;
@@ -200,6 +230,50 @@ export function buildControls(state) {
     state.controlsLayer.addEventListener('keydown', (event) => {
         if (event.repeat && event.target.classList?.contains('step-button')) event.preventDefault();
     });
+}
+
+// The result table as a screen reader reads it: its cells, placed on the window as every control
+// is, in rows under the drawing's headings, which are on the canvas and so hidden from readers.
+function buildResultTable(state) {
+    const { columns, rows } = state.tables.resultTable;
+    const readerText = (role, text) => {
+        const heading = document.createElement('span');
+        heading.className = 'reader-text';
+        heading.setAttribute('role', role);
+        heading.textContent = text;
+        return heading;
+    };
+    const rowOf = (...children) => {
+        const row = document.createElement('div');
+        row.setAttribute('role', 'row');
+        row.append(...children);
+        return row;
+    };
+    const table = document.createElement('div');
+    table.setAttribute('role', 'table');
+    state.elements[rows[0].cells[0]].before(table);
+    table.append(rowOf(...columns.map((text) => readerText('columnheader', text))));
+    for (const { heading, cells } of rows) {
+        const elements = cells.map((slot) => state.elements[slot]);
+        for (const cell of elements) cell.setAttribute('role', 'cell');
+        table.append(rowOf(readerText('rowheader', heading), ...elements));
+    }
+}
+
+// By the slot of each opaque label, the labels it hides when shown: those wholly inside it and
+// below it in the stacking order.
+function coveredLabels(state) {
+    const inside = (a, b) => a.left >= b.left && a.top >= b.top
+        && a.left + a.width <= b.left + b.width && a.top + a.height <= b.top + b.height;
+    const rows = state.tables.controls;
+    const coveredBy = new Map();
+    rows.forEach((cover, coverRow) => {
+        if (!cover.style?.background) return;
+        const covered = rows.filter((control, row) => row > coverRow && control.rect
+            && control.style && inside(control.rect, cover.rect)).map((control) => control.slot);
+        if (covered.length) coveredBy.set(cover.slot, covered);
+    });
+    return coveredBy;
 }
 
 export function joinControls(state) {

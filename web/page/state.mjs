@@ -12,6 +12,11 @@ export function createState(tables, form) {
         // By the logic's slot: the table row of each control, and its element.
         controls: [],
         elements: [],
+        // The labels each cover hides, by slot; the screen reader's announcement of a step, and
+        // the slots whose captions the step in progress has changed.
+        coveredBy: new Map(),
+        announcement: null,
+        changedCaptions: null,
         // The introduction's element and the two drawings' canvases.
         panel: null,
         introductionCanvas: null,

@@ -272,6 +272,41 @@ test('a screen reader\'s activation of the introduction reveals the exercise', a
     await page.close();
 });
 
+test('after a step a screen reader hears the instruction and the values, and reads the table by its headings', async () => {
+    const { page } = await openPage(plain.browser, url);
+    await reveal(page);
+    await clickStep(page, 0);
+    const cell = (name) => controlNamed.get(name).description;
+    const announced = await page.$eval('[aria-live="polite"]', (e) => e.textContent);
+    for (const part of ['1. Schritt:', `${cell('cli1(0)')}: 12.`, `${cell('cli2(0)')}: -2,59.`,
+        `${cell('cli3(0)')}: -9,41.`])
+        assert.ok(announced.includes(part), `'${part}' in '${announced}'`);
+    // The cells' roles and headings as the browser hands them to a screen reader.
+    const table = await page.evaluate(() => [...document.querySelectorAll('[role="row"]')].map((row) =>
+        [...row.children].map((e) => `${e.getAttribute('role')}:${e.textContent}`)));
+    assert.deepEqual(table.slice(0, 2), [
+        ['columnheader:Schritt', 'columnheader:I1/mA', 'columnheader:I2/mA', 'columnheader:I3/mA'],
+        ['rowheader:1', 'cell:12', 'cell:-2,59', 'cell:-9,41']]);
+    if (inChromium) {
+        const roles = [];
+        const walk = (node) => {
+            if (['columnheader', 'rowheader', 'cell'].includes(node.role)) roles.push(`${node.role}:${node.name}`);
+            node.children?.forEach(walk);
+        };
+        walk(await page.accessibility.snapshot({ interestingOnly: false }));
+        for (const want of ['columnheader:I2/mA', 'rowheader:1', 'rowheader:Gesamt:', 'cell:-2,59'])
+            assert.ok(roles.includes(want), `${want} in ${roles}`);
+        // The covered voltage sources' values are not read; the current source's is.
+        const tree = JSON.stringify(await page.accessibility.snapshot());
+        assert.ok(tree.includes('"12 mA"'));
+        assert.ok(!tree.includes('"10 V"') && !tree.includes('"5 V"'), 'covered values not read');
+    } else {
+        assert.deepEqual(await page.$$eval('[aria-hidden="true"][data-control^="cle"]',
+            (labels) => labels.map((e) => e.textContent)), ['10 V', '5 V']);
+    }
+    await page.close();
+});
+
 // ---- A browser without what the page needs
 
 // The sentence's box, its frame drawn across the top of the page.
