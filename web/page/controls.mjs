@@ -3,6 +3,7 @@
 
 import { fittedCaption } from './captionfit.mjs';
 import { onDoubleTap } from './doubletap.mjs';
+import { showProblem } from './startup.mjs';
 
 export function place(element, rect) {
     element.style.left = `${rect.left}px`;
@@ -127,6 +128,10 @@ function makeStepButton(state, control) {
         state.changedCaptions = new Set();
         state.module?.exports.label1_click(control.index);
         announceChanges(state);
+        // The exercise just drawn had no scripted draws left: its values mean nothing.
+        if (state.module?.exports.scripted_draws_ran_dry()) {
+            showProblem(state.tables.messages.drawsUsedUp.replace('{hash}', location.hash));
+        }
         // The clicked button disables itself; the keyboard goes on with the next one.
         if (hadFocus) focusStepButtonSoon(state);
     });

@@ -351,6 +351,33 @@ for (const feature of ['WebAssembly', 'DecompressionStream', 'FontFace']) {
     });
 }
 
+// ---- Scripted draws
+
+const problemText = (page) => page.$eval('#problem', (e) => (e.hidden ? null : e.textContent));
+
+for (const fragment of [',,,,', '0x0', '0.5,1', '0.5,-0', '.5,0.25.']) {
+    test(`the draws '${fragment}' are refused as a whole, visibly`, async () => {
+        const hash = `#draws=${fragment}`;
+        const { page } = await openPage(plain.browser, pageUrl(process.env.PAGE_HTML) + hash);
+        assert.equal(await problemText(page), tables.messages.ignoredDraws.replace('{hash}', hash)
+            .replace('{capacity}', '256'));
+        // Random values instead, not the ones of draws read as 0.
+        assert.match(await page.$eval('[data-control="clr(0)"]', (e) => e.textContent), / kOhm$/);
+        await page.close();
+    });
+}
+
+test('draws used up say so when the next exercise needs them', async () => {
+    const hash = `#draws=${worked.join(',')}`;
+    const { page } = await openPage(plain.browser, pageUrl(process.env.PAGE_HTML) + hash);
+    await reveal(page);
+    for (let step = 0; step < 4; ++step) await clickStep(page, step);
+    assert.equal(await problemText(page), null);
+    await clickStep(page, 4);
+    assert.equal(await problemText(page), tables.messages.drawsUsedUp.replace('{hash}', hash));
+    await page.close();
+});
+
 // ---- What a screen reader finds
 
 const axeSource = fs.readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
