@@ -7,12 +7,16 @@ from its neighbours with `import { a, b } from './file.mjs';`. They are joined i
 script, each module in a function of its own that hands back what it exports, in the order of
 their imports, so that the page needs no module loader and works from a file.
 
-Usage: assemble.py --page-dir DIR --tables FILE --module FILE --fonts DIR --output FILE
+Its own inline blocks are named by their hashes in the page's Content-Security-Policy, so that
+it runs under a policy that allows nothing else; the icon is embedded, so nothing is asked for.
+
+Usage: assemble.py --page-dir DIR --tables FILE --module FILE --fonts DIR --icon FILE --output FILE
 """
 
 import argparse
 import base64
 import gzip
+import hashlib
 import html
 import json
 import pathlib
@@ -81,6 +85,23 @@ def joined_script(page, entry):
     return "(() => {\n'use strict';\n\n" + "\n\n".join(parts) + "\n})();"
 
 
+def source_hash(text):
+    return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode("utf-8")).digest()).decode("ascii") + "'"
+
+
+INLINE_BLOCK = re.compile(r"<(script|style)>(.*?)</\1>", re.DOTALL)
+
+
+def content_security_policy(page):
+    """The policy that allows the page's own inline script and style blocks and nothing else but
+    data: fonts and images and compiling its WebAssembly module."""
+    hashes = {"script": [], "style": []}
+    for kind, text in INLINE_BLOCK.findall(page):
+        hashes[kind].append(source_hash(text))
+    return (f"default-src 'none'; script-src {' '.join(hashes['script'])} 'wasm-unsafe-eval'; "
+            f"style-src {' '.join(hashes['style'])}; font-src data:; img-src data:")
+
+
 def fill(template, values):
     for key, value in values.items():
         placeholder = f"@{key}@"
@@ -92,7 +113,7 @@ def fill(template, values):
 
 def main():
     parser = argparse.ArgumentParser(description="Puts the web page together as one HTML file.")
-    for option in ("--page-dir", "--tables", "--module", "--fonts", "--output"):
+    for option in ("--page-dir", "--tables", "--module", "--fonts", "--icon", "--output"):
         parser.add_argument(option, required=True)
     args = parser.parse_args()
 
@@ -120,8 +141,11 @@ def main():
         "TABLES": in_script(tables_text),
         "FONTS": in_script(json.dumps(fonts)),
         "MODULE": base64.b64encode(module).decode("ascii"),
+        "ICON": base64.b64encode(read_bytes(args.icon)).decode("ascii"),
         "SCRIPT": in_script(joined_script(page, "main.mjs")),
     })
+    # The policy's meta element holds no inline block itself, so it is filled in last.
+    result = fill(result, {"POLICY": html.escape(content_security_policy(result))})
     try:
         pathlib.Path(args.output).write_text(result, encoding="utf-8")
     except OSError as error:

@@ -7,6 +7,8 @@
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
+import { createHash } from 'node:crypto';
+import http from 'node:http';
 import { createRequire } from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
@@ -351,6 +353,65 @@ for (const feature of ['WebAssembly', 'DecompressionStream', 'FontFace']) {
     });
 }
 
+// ---- Served over HTTP
+
+// The strictest policy the page can run under: its own inline blocks by their hashes, computed
+// here from the file, and compiling WebAssembly.
+function strictPolicy(html, { wasm = true } = {}) {
+    const hashes = { script: [], style: [] };
+    for (const [, kind, text] of html.matchAll(/<(script|style)>(.*?)<\/\1>/gs))
+        hashes[kind].push(`'sha256-${createHash('sha256').update(text).digest('base64')}'`);
+    return `default-src 'none'; script-src ${hashes.script.join(' ')}${wasm ? " 'wasm-unsafe-eval'" : ''}; `
+        + `style-src ${hashes.style.join(' ')}; font-src data:; img-src data:`;
+}
+
+// Serves the page alone, under the policy, and lists what the browser asks for.
+async function serve(policy, work) {
+    const html = fs.readFileSync(process.env.PAGE_HTML, 'utf8');
+    const asked = [];
+    const server = http.createServer((request, response) => {
+        asked.push(request.url);
+        if (request.url !== '/') {
+            response.writeHead(404).end();
+            return;
+        }
+        response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8',
+            'Content-Security-Policy': policy(html) }).end(html);
+    });
+    await new Promise((done) => server.listen(0, '127.0.0.1', done));
+    try {
+        await work(`http://127.0.0.1:${server.address().port}/#draws=${worked.join(',')}`);
+    } finally {
+        server.close();
+    }
+    return asked;
+}
+
+test('served with a strict Content-Security-Policy the page works and asks for nothing more', async () => {
+    const asked = await serve(strictPolicy, async (address) => {
+        const { page, errors } = await openPage(plain.browser, address);
+        await reveal(page);
+        await clickStep(page, 0);
+        assert.match(await page.$eval('[data-control="cli2(0)"]', (e) => e.textContent), /^-2[,.]59$/);
+        // The circuit is drawn: the canvas holds ink.
+        const image = await screenshot(page);
+        const [x, y] = circuitPixel(8470, 6101);
+        assert.ok(image.rgb(x, y).every((v) => v < 100), `the upper wire at ${image.rgb(x, y)}`);
+        assert.deepEqual(errors, []);
+        await page.close();
+    });
+    assert.deepEqual(asked, ['/'], 'no icon or anything else asked for');
+});
+
+test('a policy that forbids compiling WebAssembly gets the sentence that the page cannot start', async () => {
+    await serve((html) => strictPolicy(html, { wasm: false }), async (address) => {
+        const { page } = await openPage(plain.browser, address, { wait: false });
+        const problem = await page.waitForSelector('#problem:not([hidden])', { timeout: 3000 });
+        assert.equal(await problem.evaluate((e) => e.textContent), tables.messages.startFailed);
+        await page.close();
+    });
+});
+
 // ---- Scripted draws
 
 const problemText = (page) => page.$eval('#problem', (e) => (e.hidden ? null : e.textContent));
@@ -382,12 +443,14 @@ test('draws used up say so when the next exercise needs them', async () => {
 
 const axeSource = fs.readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
+// axe-core is put into the page by the browser's driver, which the page's own policy does not
+// govern.
 async function axeViolations(page) {
-    return page.evaluate(async (source) => {
-        if (!window.axe) (0, eval)(source);
+    if (!await page.evaluate(() => Boolean(window.axe))) await page.evaluate(axeSource);
+    return page.evaluate(async () => {
         const result = await window.axe.run(document);
         return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`);
-    }, axeSource);
+    });
 }
 
 test('an accessibility scan finds nothing at the introduction, any step or the total', async () => {
