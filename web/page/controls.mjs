@@ -28,6 +28,10 @@ function applyStyle(element, style) {
     element.append(caption);
 }
 
+// Captions are laid out this many times larger and shrunk back on the screen: a browser's minimum
+// font size, which would enlarge and rewrap the small captions, never reaches them.
+const kCaptionMagnification = 4;
+
 // The caption in the substitute face, condensed as the desktop condenses it.
 export function fitCaptionOf(state, slot) {
     const control = state.controls[slot];
@@ -36,9 +40,9 @@ export function fitCaptionOf(state, slot) {
         control.rect);
     const factor = fit.stretch / 100;
     // Laid out wider by the same factor, so that it wraps where the narrower text would.
-    caption.style.width = `${100 / factor}%`;
-    caption.style.transform = `scaleX(${factor})`;
-    caption.style.fontSize = `${fit.pixelSize}px`;
+    caption.style.width = `${100 * kCaptionMagnification / factor}%`;
+    caption.style.transform = `scale(${factor / kCaptionMagnification}, ${1 / kCaptionMagnification})`;
+    caption.style.fontSize = `${fit.pixelSize * kCaptionMagnification}px`;
 }
 
 // The logic's only line break is a carriage return.

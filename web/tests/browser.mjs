@@ -29,9 +29,14 @@ function closing(browser, profile) {
     };
 }
 
-// extraArgs: more command-line switches, such as --force-high-contrast.
-export async function launchChromium(extraArgs = []) {
+// extraArgs: more command-line switches, such as --force-high-contrast; preferences: the
+// profile's, such as { webkit: { webprefs: { minimum_font_size: 16 } } }.
+export async function launchChromium(extraArgs = [], preferences = null) {
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'ueberlagerungssatz-chromium-'));
+    if (preferences) {
+        fs.mkdirSync(path.join(profile, 'Default'));
+        fs.writeFileSync(path.join(profile, 'Default', 'Preferences'), JSON.stringify(preferences));
+    }
     const args = ['--disable-gpu', '--no-first-run', '--disable-background-networking',
         '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`, ...extraArgs];
     // Chromium's sandbox refuses to run as root; nowhere else is it turned off.

@@ -405,10 +405,11 @@ test('captions fit their labels as the table of cases shared with the desktop sa
             `${c.name}: stretch ${fits[i].stretch}, expected ${c.stretch}`);
         assert.equal(fits[i].pixelSize, c.pixelSize, `${c.name}: pixel size`);
     });
-    // And the page draws its captions by it: a step button's caption at the substitute stretch.
-    const transform = await page.$eval('[data-control="Label1(0)"] .caption',
-        (caption) => caption.style.transform);
-    assert.equal(transform, `scaleX(${tables.captionFit.substituteStretch / 100})`);
+    // And the page draws its captions by it: a step button's caption at the substitute stretch,
+    // however large it is laid out.
+    const [sx, sy] = await page.$eval('[data-control="Label1(0)"] .caption',
+        (caption) => caption.style.transform.match(/[\d.]+/g).map(Number));
+    assert.ok(Math.abs(sx / sy - tables.captionFit.substituteStretch / 100) < 1e-9, `${sx} / ${sy}`);
     assert.deepEqual(errors, []);
     await page.close();
 });

@@ -24,9 +24,9 @@ const worked = drawsFor([0, 1, 2, 3, 4], [12, 10, 5]);
 const url = pageUrl(process.env.PAGE_HTML, worked);
 const inChromium = process.env.BROWSER === 'chromium';
 
-// The browser with more settings: Chromium's switches or Firefox's preferences.
-function launch({ chromium = [], firefox = {} } = {}) {
-    return inChromium ? launchChromium(chromium) : launchFirefox(firefox);
+// The browser with more settings: Chromium's switches and preferences or Firefox's preferences.
+function launch({ chromium = [], chromiumPreferences = null, firefox = {} } = {}) {
+    return inChromium ? launchChromium(chromium, chromiumPreferences) : launchFirefox(firefox);
 }
 
 let plain;
@@ -462,6 +462,36 @@ test('an accessibility scan finds nothing at the introduction, any step or the t
         assert.deepEqual(await axeViolations(page), [], `after Label1(${step})`);
     }
     await page.close();
+});
+
+// ---- A minimum font size
+
+test('a browser\'s minimum font size of 16 breaks no label', async () => {
+    const browser = await launch({ chromiumPreferences: { webkit: { webprefs: { minimum_font_size: 16 } } },
+        firefox: { 'font.minimum-size.x-western': 16 } });
+    try {
+        const { page } = await openPage(browser.browser, url);
+        await reveal(page);
+        for (let step = 0; step < 4; ++step) await clickStep(page, step);
+        const boxes = await page.$$eval('[data-control^="cl"], [data-control^="Label1"]', (labels) =>
+            labels.map((label) => {
+                const caption = label.firstChild.getBoundingClientRect();
+                const box = label.getBoundingClientRect();
+                return { name: label.dataset.control, text: label.textContent,
+                    caption: [caption.left, caption.width, caption.height], box: [box.left, box.width] };
+            }));
+        for (const b of boxes) {
+            const control = controlNamed.get(b.name);
+            // One line each, within its label.
+            assert.ok(b.caption[2] < 1.5 * control.style.pixelSize * tables.captionFit.lineHeightPerPixelSize,
+                `${b.name} '${b.text}' is ${b.caption[2]} pixels high`);
+            assert.ok(b.caption[0] >= b.box[0] - 0.5 && b.caption[0] + b.caption[1] <= b.box[0] + b.box[1] + 0.5,
+                `${b.name} '${b.text}' at ${b.caption} in ${b.box}`);
+        }
+        await page.close();
+    } finally {
+        await browser.close();
+    }
 });
 
 // ---- The student's language
