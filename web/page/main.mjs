@@ -55,6 +55,7 @@ function start(state, messages) {
 
 const state = createState(JSON.parse(fromScript('tables')), document.getElementById('form1'));
 const messages = state.tables.messages;
+document.getElementById('turn-device').textContent = messages.turnDevice;
 // Before anything is in the window, where the viewport's size costs no layout.
 placeWindow(state);
 readPalette(state);

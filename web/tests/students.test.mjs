@@ -214,6 +214,26 @@ for (const z of zoomCases) {
     });
 }
 
+// ---- A phone
+
+test('a phone held upright is asked to turn, below the window', async () => {
+    for (const [width, height, shown] of [[375, 667, true], [667, 375, false], [622, 444, false]]) {
+        const { page } = await openPage(plain.browser, url, { width, height });
+        const hint = await page.$eval('#turn-device', (e) => {
+            const r = e.getBoundingClientRect();
+            const window = document.getElementById('form1').getBoundingClientRect();
+            return { visible: r.height > 0, text: e.textContent, top: r.top, bottom: r.bottom,
+                windowBottom: window.bottom };
+        });
+        assert.equal(hint.visible, shown, `${width} x ${height}`);
+        if (shown) {
+            assert.equal(hint.text, tables.messages.turnDevice);
+            assert.ok(hint.top >= hint.windowBottom && hint.bottom <= height, JSON.stringify(hint));
+        }
+        await page.close();
+    }
+});
+
 // ---- A tablet
 
 test('a double tap on the introduction starts the exercise', async () => {
