@@ -141,7 +141,8 @@ void paintCircuit(QPainter& painter, const LayoutScale& layout, const QRegion& e
         if (!exposed.intersects(painter.transform().mapRect(cell).toAlignedRect()))
             continue;
         drawCellText(painter, t.bold ? kCircuitFaceBold : kCircuitFace,
-            QPointF(t.anchor.x, t.anchor.y), t.cellHeight, t.averageWidth, qtColour(t.colour), text);
+            QPointF(t.anchor.x, t.anchor.y), t.cellHeight, t.averageWidth, qtColour(t.colour),
+            text);
     }
     painter.restore();
 }
