@@ -142,10 +142,10 @@ function makeStepButton(state, control) {
     return element;
 }
 
+// A line's element marks its place; drawing.mjs draws it on the lines' canvas.
 function makeLine(state, control) {
     const element = document.createElement('div');
     element.className = 'line';
-    element.style.background = control.colour;
     element.setAttribute('aria-hidden', 'true');
     return element;
 }
@@ -227,6 +227,14 @@ export function buildControls(state) {
         if (element !== state.panel) state.controlsLayer.append(element);
     }
     buildResultTable(state);
+    // The lines' canvas, at the place of the topmost line in the stacking order.
+    state.linesCanvas = document.createElement('canvas');
+    state.linesCanvas.className = 'lines';
+    state.linesCanvas.setAttribute('aria-hidden', 'true');
+    state.linesCanvas.style.zIndex = String(Math.max(...state.controls
+        .filter((control) => control.kind === 'line')
+        .map((control) => Number(state.elements[control.slot].style.zIndex))));
+    state.controlsLayer.append(state.linesCanvas);
     state.coveredBy = coveredLabels(state);
     state.announcement = document.createElement('div');
     state.announcement.className = 'reader-text';

@@ -114,11 +114,18 @@ export function drawIntroduction(state) {
     }
 }
 
+// The short-circuit lines: each element keeps its place, and one canvas over the window, at the
+// lines' place in the stacking order, draws them on the device's pixels, as the wires are drawn;
+// an element's own edges, zoomed, would fall between device pixels. The logic shows every line
+// for the whole run.
 export function placeLines(state) {
     if (!state.controlsLayer) return;
-    const rule = state.tables.deviceLines;
+    const { client, deviceLines: rule } = state.tables;
     const scale = state.scale;
     const width = deviceLineWidth(rule, scale);
+    const context = deviceCanvas(state.linesCanvas, client.width, client.height, scale);
+    context.clearRect(0, 0, state.linesCanvas.width, state.linesCanvas.height);
+    context.fillStyle = inkOr(state, state.tables.circuit.lineColour);
     state.controls.forEach((control, slot) => {
         if (control.kind !== 'line') return;
         const { x1, y1, x2, y2 } = control.line;
@@ -130,5 +137,6 @@ export function placeLines(state) {
             left: left / scale, top: top / scale,
             width: (right - left) / scale, height: (bottom - top) / scale,
         });
+        context.fillRect(left, top, right - left, bottom - top);
     });
 }

@@ -17,8 +17,9 @@ export function createState(tables, form) {
         coveredBy: new Map(),
         announcement: null,
         changedCaptions: null,
-        // The introduction's element and the two drawings' canvases.
+        // The introduction's element, the two drawings' canvases and the short-circuit lines'.
         panel: null,
+        linesCanvas: null,
         introductionCanvas: null,
         circuitCanvas: null,
         // The faces the texts are drawn and measured in, once each is ready.

@@ -140,6 +140,34 @@ test('under forced colours step 1 shows its short circuits and the buttons which
     }
 });
 
+// ---- Short-circuit lines on the device's pixels
+
+test('the short-circuit lines are solid device pixels, no grey fringe, at any size and density', async () => {
+    const fringed = [];
+    for (const ratio of [1, 1.25, 1.5, 2]) {
+        for (const [width, height] of [[700, 500], [811, 577]]) {
+            const { page } = await openPage(plain.browser, url, { width, height, deviceScaleFactor: ratio });
+            await page.$eval('[data-control="Picture1"]',
+                (panel) => panel.dispatchEvent(new MouseEvent('dblclick', { bubbles: true })));
+            await page.waitForFunction(() => document.querySelector('[data-control="Picture1"]').hidden);
+            await page.$eval('[data-control="Label1(0)"]', (button) => button.click());
+            await page.evaluate(() => new Promise(requestAnimationFrame));
+            const image = await screenshot(page);
+            const r = await page.$eval('[data-control="Line1(0)"]', (e) => {
+                const box = e.getBoundingClientRect();
+                return [box.left, box.top, box.width, box.height].map((v) => v * devicePixelRatio);
+            });
+            const y = Math.round(r[1] + r[3] / 2);
+            const row = [];
+            for (let x = Math.floor(r[0]) - 2; x <= Math.ceil(r[0] + r[2]) + 2; ++x) row.push(image.rgb(x, y)[0]);
+            if (row.some((v) => v > 0 && v < 255)) fringed.push(`${width} x ${height} at ${ratio}: ${row.join(' ')}`);
+            assert.ok(row.includes(0), `the line at ${width} x ${height} at ${ratio}`);
+            await page.close();
+        }
+    }
+    assert.deepEqual(fringed, []);
+});
+
 // ---- Printing
 
 test('step 1 printed without backgrounds shows every line', async () => {
