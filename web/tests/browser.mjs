@@ -30,8 +30,9 @@ function closing(browser, profile) {
 }
 
 // extraArgs: more command-line switches, such as --force-high-contrast; preferences: the
-// profile's, such as { webkit: { webprefs: { minimum_font_size: 16 } } }.
-export async function launchChromium(extraArgs = [], preferences = null) {
+// profile's, such as { webkit: { webprefs: { minimum_font_size: 16 } } }; options: more of
+// puppeteer's, such as defaultViewport: null for the window's own viewport.
+export async function launchChromium(extraArgs = [], preferences = null, options = {}) {
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'ueberlagerungssatz-chromium-'));
     if (preferences) {
         fs.mkdirSync(path.join(profile, 'Default'));
@@ -42,7 +43,8 @@ export async function launchChromium(extraArgs = [], preferences = null) {
     // Chromium's sandbox refuses to run as root; nowhere else is it turned off.
     if (process.getuid?.() === 0) args.push('--no-sandbox');
     const browser = await puppeteer.launch({
-        executablePath: programPath('CHROMIUM', 'chromium', 'chromium'), headless: true, args });
+        executablePath: programPath('CHROMIUM', 'chromium', 'chromium'), headless: true, args,
+        ...options });
     return closing(browser, profile);
 }
 

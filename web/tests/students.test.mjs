@@ -262,6 +262,30 @@ test('a phone held upright is asked to turn, below the window', async () => {
     }
 });
 
+// Chromium's own zoom, its profile's default zoom level, in a window of its own size: the
+// step button twice as many device pixels at 200 % as at 100 %.
+test('Chromium\'s own zoom at 200 % doubles the texts', { skip: !inChromium && 'Chromium\'s default zoom level' }, async () => {
+    const deviceWidth = async (zoom) => {
+        // A zoom level is the power of 1.2 that gives the zoom.
+        const browser = await launchChromium(['--window-size=622,444'],
+            { partition: { default_zoom_level: { x: Math.log(zoom) / Math.log(1.2) } } },
+            { defaultViewport: null });
+        try {
+            const page = await browser.browser.newPage();
+            await page.goto(url);
+            await page.waitForFunction(
+                () => Boolean(document.querySelector('[data-control="cle(0)"]')?.textContent));
+            return await page.$eval('[data-control="Label1(0)"]', (e) => ({
+                width: e.getBoundingClientRect().width * devicePixelRatio, ratio: devicePixelRatio }));
+        } finally {
+            await browser.close();
+        }
+    };
+    const [normal, zoomed] = [await deviceWidth(1), await deviceWidth(2)];
+    assert.equal(zoomed.ratio, 2, 'the browser zoomed');
+    assert.ok(Math.abs(zoomed.width - 2 * normal.width) < 1, `${zoomed.width} against ${normal.width}`);
+});
+
 // ---- A tablet
 
 test('a double tap on the introduction starts the exercise', async () => {
