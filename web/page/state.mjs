@@ -24,8 +24,10 @@ export function createState(tables, form) {
         circuitCanvas: null,
         // The faces the texts are drawn and measured in, once each is ready.
         facesReady: new Set(),
-        // Device pixels per layout pixel: the zoom times the device pixel ratio.
+        // Device pixels per layout pixel: the zoom times the device pixel ratio; and the browser's
+        // own zoom the window was placed for.
         scale: 1,
+        browserZoom: 1,
         // The drawings' colours under forced colours, or null for their own (palette.mjs).
         palette: null,
         // The logic, once the WebAssembly module has started: its exports and memory.

@@ -24,6 +24,7 @@ export function placeWindow(state) {
     const { client } = state.tables;
     const ratio = window.devicePixelRatio || 1;
     const browser = browserZoom();
+    state.browserZoom = browser;
     // The zoom that fits the viewport the window would have at the browser's 100 %.
     const zoom = Math.min(innerWidth * browser / client.width,
         innerHeight * browser / client.height);
@@ -62,6 +63,11 @@ export function followViewport(state) {
         drawWindow(state);
     };
     addEventListener('resize', () => drawWindow(state));
+    // A new window may have no outer size yet while its page starts (outerWidth 0): by the load
+    // event it has.
+    addEventListener('load', () => {
+        if (browserZoom() !== state.browserZoom) drawWindow(state);
+    });
     watchResolution();
     followPalette(state, () => draw(state));
     // On paper the window stands at its own size (page.css); the canvases get the printer's
