@@ -110,6 +110,18 @@ inline constexpr TextTable kGermanTexts { {
         "Überlagerungssatz: '{hash}' wird übergangen: erwartet sind höchstens {capacity} Zahlen "
         "in [0, 1)" },
     { TextId::PageFailed, "Überlagerungssatz: {error}" },
+    { TextId::PageNeedsScript,
+        "Die Übung braucht JavaScript: Bitte schalten Sie JavaScript für diese Seite ein." },
+    { TextId::PageMissingFeature,
+        "Die Übung kann in diesem Browser nicht starten, weil ihm die Funktion {feature} fehlt: "
+        "Bitte öffnen Sie die Seite in einem aktuellen Browser." },
+    { TextId::PageStartFailed,
+        "Die Übung konnte nicht starten: Bitte laden Sie die Seite neu oder öffnen Sie sie in "
+        "einem anderen Browser." },
+    { TextId::PageDrawsUsedUp,
+        "Die Zahlen aus '{hash}' reichen für keine weitere Aufgabe: Die Werte dieser Aufgabe "
+        "sind nicht gezogen. Laden Sie die Seite ohne '#draws=' neu." },
+    { TextId::PageTurnDevice, "Drehen Sie das Gerät quer, dann wird die Übung größer." },
 
     { TextId::ModeMenu, "Übung" },
     { TextId::ModeDemonstration, "Vorführen" },

@@ -103,6 +103,13 @@ enum class TextId {
     // for what the page fills in.
     PageIgnoredDraws,
     PageFailed,
+    // What the page itself says when it cannot start or run as asked; {feature} names what the
+    // browser lacks.
+    PageNeedsScript,
+    PageMissingFeature,
+    PageStartFailed,
+    PageDrawsUsedUp,
+    PageTurnDevice,
 
     // The self-check mode: its menu, buttons and panel, the screen-reader names of the answer
     // fields, the messages on what was typed, one feedback per kind of mistake, and the

@@ -7,12 +7,16 @@ from its neighbours with `import { a, b } from './file.mjs';`. They are joined i
 script, each module in a function of its own that hands back what it exports, in the order of
 their imports, so that the page needs no module loader and works from a file.
 
-Usage: assemble.py --page-dir DIR --tables FILE --module FILE --fonts DIR --output FILE
+Its own inline blocks are named by their hashes in the page's Content-Security-Policy, so that
+it runs under a policy that allows nothing else; the icon is embedded, so nothing is asked for.
+
+Usage: assemble.py --page-dir DIR --tables FILE --module FILE --fonts DIR --icon FILE --output FILE
 """
 
 import argparse
 import base64
 import gzip
+import hashlib
 import html
 import json
 import pathlib
@@ -87,6 +91,23 @@ def joined_styles(page):
     return "\n\n".join(read_bytes(p).decode("utf-8").strip() for p in [page / "page.css", *others])
 
 
+def source_hash(text):
+    return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode("utf-8")).digest()).decode("ascii") + "'"
+
+
+INLINE_BLOCK = re.compile(r"<(script|style)>(.*?)</\1>", re.DOTALL)
+
+
+def content_security_policy(page):
+    """The policy that allows the page's own inline script and style blocks and nothing else but
+    data: fonts and images and compiling its WebAssembly module."""
+    hashes = {"script": [], "style": []}
+    for kind, text in INLINE_BLOCK.findall(page):
+        hashes[kind].append(source_hash(text))
+    return (f"default-src 'none'; script-src {' '.join(hashes['script'])} 'wasm-unsafe-eval'; "
+            f"style-src {' '.join(hashes['style'])}; font-src data:; img-src data:")
+
+
 def fill(template, values):
     for key, value in values.items():
         placeholder = f"@{key}@"
@@ -98,16 +119,18 @@ def fill(template, values):
 
 def main():
     parser = argparse.ArgumentParser(description="Puts the web page together as one HTML file.")
-    for option in ("--page-dir", "--tables", "--module", "--fonts", "--output"):
+    for option in ("--page-dir", "--tables", "--module", "--fonts", "--icon", "--output"):
         parser.add_argument(option, required=True)
     args = parser.parse_args()
 
     page = pathlib.Path(args.page_dir)
     tables_text = read_bytes(args.tables).decode("utf-8")
     try:
-        title = json.loads(tables_text)["title"]
+        tables = json.loads(tables_text)
+        title = tables["title"]
+        needs_script = tables["messages"]["needsScript"]
     except (ValueError, KeyError):
-        fail(f"'{args.tables}' holds no tables with a title")
+        fail(f"'{args.tables}' holds no tables with a title and the page's messages")
     fonts = {
         face: base64.b64encode(read_bytes(pathlib.Path(args.fonts) / f"{face}.woff2")).decode("ascii")
         for face in FACES
@@ -119,12 +142,16 @@ def main():
 
     result = fill(read_bytes(page / "page.html").decode("utf-8"), {
         "TITLE": html.escape(title),
+        "NEEDS_SCRIPT": html.escape(needs_script),
         "STYLE": joined_styles(page),
         "TABLES": in_script(tables_text),
         "FONTS": in_script(json.dumps(fonts)),
         "MODULE": base64.b64encode(module).decode("ascii"),
+        "ICON": base64.b64encode(read_bytes(args.icon)).decode("ascii"),
         "SCRIPT": in_script(joined_script(page, "main.mjs")),
     })
+    # The policy's meta element holds no inline block itself, so it is filled in last.
+    result = fill(result, {"POLICY": html.escape(content_security_policy(result))})
     try:
         pathlib.Path(args.output).write_text(result, encoding="utf-8")
     except OSError as error:

@@ -30,11 +30,13 @@
 //     colour }], title, plainText (paragraphs and list items on lines of their own) }
 //     where role is "title", "paragraph", "listNumber" or "continued"
 //   messages: { ignoredDraws, failed }: the page's console messages, with {hash}, {capacity}
-//     and {error} to fill in
+//     and {error} to fill in; { needsScript, missingFeature, startFailed, drawsUsedUp,
+//     turnDevice }: what the page shows about itself, with {feature} and {hash} to fill in
 //   practice: the self-check mode's own words on the page: { legend, demonstration, practice,
 //     check, reveal, feedbackHeading, solutionHeading, marks { right, wrong, unreadable },
 //     signs { right, wrong, unreadable } } (marks for screen readers, signs beside the field)
 //   characters: { sans, sansBold, serifBold }: every character each face must hold
+//   resultTable: { columns [the column headings], rows [{ heading, cells [slots] }] }
 //   lecturer: the texts of the tools beside the window (codes, worksheets, the Moodle export),
 //     by name, with {Problem} and {Code} to fill in; and mostExercises, the most exercises a
 //     sheet or quiz holds
@@ -263,6 +265,25 @@ QJsonObject introductionObject(const std::map<Face, FaceProportions>& proportion
         { "plainText", QString::fromStdString(plainText()) } };
 }
 
+// The result table as a screen reader reads it: the drawing's headings over the columns and
+// beside the rows, and the slots of each row's cells.
+QJsonObject resultTableObject()
+{
+    const QJsonArray columns { shownText(TextId::TableStep), shownText(TextId::TableI1),
+        shownText(TextId::TableI2), shownText(TextId::TableI3) };
+    constexpr TextId kRowHeadings[]
+        = { TextId::TableRow1, TextId::TableRow2, TextId::TableRow3, TextId::TableTotal };
+    QJsonArray rows;
+    for (int row = 0; row < 4; ++row) {
+        QJsonArray cells;
+        for (const ControlName column : { ControlName::cli1, ControlName::cli2, ControlName::cli3 })
+            cells.append(static_cast<int>(*controlSlot(ControlId { column, row })));
+        rows.append(
+            QJsonObject { { "heading", shownText(kRowHeadings[row]) }, { "cells", cells } });
+    }
+    return { { "columns", columns }, { "rows", rows } };
+}
+
 // Draws from the middle of the range, as many as asked for.
 class MiddleSource : public UniformSource
 {
@@ -460,9 +481,15 @@ int main(int argc, char** argv)
         { "introduction", introductionObject(proportions) },
         { "messages",
             QJsonObject { { "ignoredDraws", shownText(TextId::PageIgnoredDraws) },
-                { "failed", shownText(TextId::PageFailed) } } },
+                { "failed", shownText(TextId::PageFailed) },
+                { "needsScript", shownText(TextId::PageNeedsScript) },
+                { "missingFeature", shownText(TextId::PageMissingFeature) },
+                { "startFailed", shownText(TextId::PageStartFailed) },
+                { "drawsUsedUp", shownText(TextId::PageDrawsUsedUp) },
+                { "turnDevice", shownText(TextId::PageTurnDevice) } } },
         { "practice", practiceObject() },
         { "characters", charactersObject() },
+        { "resultTable", resultTableObject() },
         { "lecturer", lecturerObject() },
     };
 

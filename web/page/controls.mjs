@@ -2,6 +2,8 @@
 // them. A control's element is found by the logic's slot; the logic decides every change.
 
 import { fittedCaption } from './captionfit.mjs';
+import { onDoubleTap } from './doubletap.mjs';
+import { showProblem } from './startup.mjs';
 
 export function place(element, rect) {
     element.style.left = `${rect.left}px`;
@@ -16,12 +18,19 @@ function applyStyle(element, style) {
     element.style.fontSize = `${style.pixelSize}px`;
     element.style.fontWeight = style.bold ? '700' : '400';
     element.style.textAlign = style.centred ? 'center' : 'left';
-    if (style.background) element.style.background = style.background;
+    if (style.background) {
+        element.style.background = style.background;
+        element.classList.add('opaque');
+    }
     if (style.border) element.style.boxShadow = `inset 0 0 0 1px ${style.borderColour}`;
     const caption = document.createElement('span');
     caption.className = 'caption';
     element.append(caption);
 }
+
+// Captions are laid out this many times larger and shrunk back on the screen: a browser's minimum
+// font size, which would enlarge and rewrap the small captions, never reaches them.
+const kCaptionMagnification = 4;
 
 // The caption in the substitute face, condensed as the desktop condenses it.
 export function fitCaptionOf(state, slot) {
@@ -31,9 +40,9 @@ export function fitCaptionOf(state, slot) {
         control.rect);
     const factor = fit.stretch / 100;
     // Laid out wider by the same factor, so that it wraps where the narrower text would.
-    caption.style.width = `${100 / factor}%`;
-    caption.style.transform = `scaleX(${factor})`;
-    caption.style.fontSize = `${fit.pixelSize}px`;
+    caption.style.width = `${100 * kCaptionMagnification / factor}%`;
+    caption.style.transform = `scale(${factor / kCaptionMagnification}, ${1 / kCaptionMagnification})`;
+    caption.style.fontSize = `${fit.pixelSize * kCaptionMagnification}px`;
 }
 
 // The logic's only line break is a carriage return.
@@ -62,6 +71,7 @@ export function focusStepButtonSoon(state) {
 
 export function setCaption(state, slot, text) {
     showCaption(state.elements[slot], text);
+    state.changedCaptions?.add(slot);
     if (facesForLabels(state)) fitCaptionOf(state, slot);
 }
 
@@ -73,9 +83,30 @@ export function setVisible(state, slot, visible) {
     const element = state.elements[slot];
     const hadFocus = element.contains(document.activeElement);
     element.hidden = !visible;
+    // What a cover hides on the screen, a screen reader does not read either.
+    for (const covered of state.coveredBy.get(slot) ?? []) {
+        if (visible) state.elements[covered].setAttribute('aria-hidden', 'true');
+        else state.elements[covered].removeAttribute('aria-hidden');
+    }
     if (element === state.panel) state.controlsLayer.inert = visible;
     // The keyboard goes on with the step button.
     if (hadFocus && !visible) focusStepButtonSoon(state);
+}
+
+// Tells a screen reader, politely, what a step changed, in the logic's order: the instruction
+// and every new value, each with what it stands for.
+function announceChanges(state) {
+    const parts = [];
+    for (const slot of state.changedCaptions) {
+        const text = state.elements[slot].firstChild.dataset.text;
+        if (!text) continue;
+        const description = state.controls[slot].description;
+        const spoken = text.replace(/\r/g, ' ');
+        parts.push(description ? `${description}: ${spoken}` : spoken);
+    }
+    state.changedCaptions = null;
+    state.announcement.textContent = parts.map((part) => (/[.:!?]$/.test(part) ? part : `${part}.`))
+        .join(' ');
 }
 
 // ---- One maker per kind of control
@@ -98,17 +129,23 @@ function makeStepButton(state, control) {
     applyStyle(element, control.style);
     element.addEventListener('click', () => {
         const hadFocus = document.activeElement === element;
+        state.changedCaptions = new Set();
         state.module?.exports.label1_click(control.index);
+        announceChanges(state);
+        // The exercise just drawn had no scripted draws left: its values mean nothing.
+        if (state.module?.exports.scripted_draws_ran_dry()) {
+            showProblem(state.tables.messages.drawsUsedUp.replace('{hash}', location.hash));
+        }
         // The clicked button disables itself; the keyboard goes on with the next one.
         if (hadFocus) focusStepButtonSoon(state);
     });
     return element;
 }
 
+// A line's element marks its place; drawing.mjs draws it on the lines' canvas.
 function makeLine(state, control) {
     const element = document.createElement('div');
     element.className = 'line';
-    element.style.background = control.colour;
     element.setAttribute('aria-hidden', 'true');
     return element;
 }
@@ -131,13 +168,22 @@ function makePanel(state, control) {
         text.append(p);
     }
     element.append(state.introductionCanvas, text);
-    const reveal = () => state.module?.exports.picture1_dblclick();
+    const reveal = () => {
+        if (!element.hidden) state.module?.exports.picture1_dblclick();
+    };
     element.addEventListener('dblclick', reveal);
-    // The keyboard's way to the double-click, as a screen reader's press is on the desktop.
+    onDoubleTap(element, reveal);
+    // A screen reader cannot double-click: its activation is a click of no mouse button's count.
+    // A mouse's single click counts 1 and leaves the panel up.
+    element.addEventListener('click', (event) => {
+        if (event.detail === 0) reveal();
+    });
+    // The keyboard's way to the double-click, as a screen reader's press is on the desktop. A
+    // held key reveals once and does not run on into the step buttons.
     element.addEventListener('keydown', (event) => {
-        if (event.key === 'Enter' || event.key === ' ') {
+        if (event.key === 'Enter' || event.key === ' ' || event.key === 'Escape') {
             event.preventDefault();
-            reveal();
+            if (!event.repeat) reveal();
         }
     });
     state.panel = element;
@@ -180,9 +226,71 @@ export function buildControls(state) {
     for (const element of state.elements) {
         if (element !== state.panel) state.controlsLayer.append(element);
     }
+    buildResultTable(state);
+    // The lines' canvas, at the place of the topmost line in the stacking order.
+    state.linesCanvas = document.createElement('canvas');
+    state.linesCanvas.className = 'lines';
+    state.linesCanvas.setAttribute('aria-hidden', 'true');
+    state.linesCanvas.style.zIndex = String(Math.max(...state.controls
+        .filter((control) => control.kind === 'line')
+        .map((control) => Number(state.elements[control.slot].style.zIndex))));
+    state.controlsLayer.append(state.linesCanvas);
+    state.coveredBy = coveredLabels(state);
+    state.announcement = document.createElement('div');
+    state.announcement.className = 'reader-text';
+    state.announcement.setAttribute('aria-live', 'polite');
+    state.controlsLayer.append(state.announcement);
     // Nothing under the introduction can be reached while it is up: no click, no key, no
     // screen reader.
     state.controlsLayer.inert = !state.panel.hidden;
+    // A held Enter would press each next step button as it gets the focus: one step per press.
+    state.controlsLayer.addEventListener('keydown', (event) => {
+        if (event.repeat && event.target.classList?.contains('step-button')) event.preventDefault();
+    });
+}
+
+// The result table as a screen reader reads it: its cells, placed on the window as every control
+// is, in rows under the drawing's headings, which are on the canvas and so hidden from readers.
+function buildResultTable(state) {
+    const { columns, rows } = state.tables.resultTable;
+    const readerText = (role, text) => {
+        const heading = document.createElement('span');
+        heading.className = 'reader-text';
+        heading.setAttribute('role', role);
+        heading.textContent = text;
+        return heading;
+    };
+    const rowOf = (...children) => {
+        const row = document.createElement('div');
+        row.setAttribute('role', 'row');
+        row.append(...children);
+        return row;
+    };
+    const table = document.createElement('div');
+    table.setAttribute('role', 'table');
+    state.elements[rows[0].cells[0]].before(table);
+    table.append(rowOf(...columns.map((text) => readerText('columnheader', text))));
+    for (const { heading, cells } of rows) {
+        const elements = cells.map((slot) => state.elements[slot]);
+        for (const cell of elements) cell.setAttribute('role', 'cell');
+        table.append(rowOf(readerText('rowheader', heading), ...elements));
+    }
+}
+
+// By the slot of each opaque label, the labels it hides when shown: those wholly inside it and
+// below it in the stacking order.
+function coveredLabels(state) {
+    const inside = (a, b) => a.left >= b.left && a.top >= b.top
+        && a.left + a.width <= b.left + b.width && a.top + a.height <= b.top + b.height;
+    const rows = state.tables.controls;
+    const coveredBy = new Map();
+    rows.forEach((cover, coverRow) => {
+        if (!cover.style?.background) return;
+        const covered = rows.filter((control, row) => row > coverRow && control.rect
+            && control.style && inside(control.rect, cover.rect)).map((control) => control.slot);
+        if (covered.length) coveredBy.set(cover.slot, covered);
+    });
+    return coveredBy;
 }
 
 export function joinControls(state) {

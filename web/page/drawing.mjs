@@ -5,6 +5,7 @@
 import { canvasFont } from './fonts.mjs';
 import { deviceLineWidth, devicePixel } from './devicepixels.mjs';
 import { place } from './controls.mjs';
+import { inkOr, paperOr } from './palette.mjs';
 
 // A canvas resolves its font anew whenever it is set, so it is set only when it changes.
 const fontOfContext = new WeakMap();
@@ -42,7 +43,7 @@ export function drawCircuit(state) {
     const scale = state.scale;
     const canvas = state.circuitCanvas;
     const context = deviceCanvas(canvas, client.width, client.height, scale);
-    context.fillStyle = c.background;
+    context.fillStyle = paperOr(state, c.background);
     context.fillRect(0, 0, canvas.width, canvas.height);
 
     // Lines start on their points' pixels of the original layout, zoomed as the controls'
@@ -56,8 +57,9 @@ export function drawCircuit(state) {
         context.fillRect(Math.min(ax, bx), Math.min(ay, by),
             Math.abs(ax - bx) + width, Math.abs(ay - by) + width);
     };
-    context.fillStyle = c.lineColour;
-    context.strokeStyle = c.lineColour;
+    const ink = inkOr(state, c.lineColour);
+    context.fillStyle = ink;
+    context.strokeStyle = ink;
     context.lineWidth = width;
     for (const r of c.resistors) {
         r.corners.forEach((corner, i) => segment(corner, r.corners[(i + 1) % 4]));
@@ -85,7 +87,7 @@ export function drawCircuit(state) {
         context.stroke();
     }
     for (const t of c.texts) {
-        context.fillStyle = t.colour;
+        context.fillStyle = inkOr(state, t.colour);
         drawText(context, t.face, t.size, t.text, t.anchor.x * sx,
             (t.anchor.y - t.size.baselineAboveBottom) * sy, sx, sy);
     }
@@ -99,24 +101,31 @@ export function drawIntroduction(state) {
     const context = deviceCanvas(canvas, rect.width, rect.height, scale);
     const sx = rect.width * scale / intro.width;
     const sy = rect.height * scale / intro.height;
-    context.fillStyle = intro.background;
+    context.fillStyle = paperOr(state, intro.background);
     context.fillRect(0, 0, canvas.width, canvas.height);
     const bar = intro.bar;
-    context.fillStyle = bar.colour;
+    context.fillStyle = inkOr(state, bar.colour);
     context.fillRect(bar.left * sx, bar.top * sy, (bar.right - bar.left) * sx,
         (bar.bottom - bar.top) * sy);
     for (const line of intro.lines) {
-        context.fillStyle = line.colour;
+        context.fillStyle = inkOr(state, line.colour);
         drawText(context, intro.face, line.size, line.text, line.x * sx,
             (line.top + line.size.baselineBelowTop) * sy, sx, sy);
     }
 }
 
+// The short-circuit lines: each element keeps its place, and one canvas over the window, at the
+// lines' place in the stacking order, draws them on the device's pixels, as the wires are drawn;
+// an element's own edges, zoomed, would fall between device pixels. The logic shows every line
+// for the whole run.
 export function placeLines(state) {
     if (!state.controlsLayer) return;
-    const rule = state.tables.deviceLines;
+    const { client, deviceLines: rule } = state.tables;
     const scale = state.scale;
     const width = deviceLineWidth(rule, scale);
+    const context = deviceCanvas(state.linesCanvas, client.width, client.height, scale);
+    context.clearRect(0, 0, state.linesCanvas.width, state.linesCanvas.height);
+    context.fillStyle = inkOr(state, state.tables.circuit.lineColour);
     state.controls.forEach((control, slot) => {
         if (control.kind !== 'line') return;
         const { x1, y1, x2, y2 } = control.line;
@@ -128,5 +137,6 @@ export function placeLines(state) {
             left: left / scale, top: top / scale,
             width: (right - left) / scale, height: (bottom - top) / scale,
         });
+        context.fillRect(left, top, right - left, bottom - top);
     });
 }

@@ -16,42 +16,57 @@ import { draw, followViewport, placeWindow } from './zoom.mjs';
 import { startModule } from './module.mjs';
 import { buildModeSwitch } from './modeswitch.mjs';
 import { buildLecturerTools } from './lecturer.mjs';
+import { readPalette } from './palette.mjs';
+import { missingFeature, showProblem } from './startup.mjs';
 
 function fromScript(id) {
     return document.getElementById(id).textContent;
 }
-
-const state = createState(JSON.parse(fromScript('tables')), document.getElementById('form1'));
-const fontData = JSON.parse(fromScript('fonts'));
-// Before anything is in the window, where the viewport's size costs no layout.
-placeWindow(state);
-buildPanel(state);
-const introductionFace = addFaces(state, fontData, ['serifBold']);
-draw(state);
-// A browser that reads a face from bytes only later draws the introduction then.
-if (!state.facesReady.has('serifBold')) introductionFace.then(() => draw(state));
-followViewport(state);
 
 // After the frame with the introduction, so that nothing competes with putting it on the screen.
 function afterFirstFrame(work) {
     requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(work)));
 }
 
-afterFirstFrame(() => {
-    buildControls(state);
-    state.circuitCanvas = document.createElement('canvas');
-    state.circuitCanvas.setAttribute('aria-hidden', 'true');
-    state.form.prepend(state.circuitCanvas);
-    addFaces(state, fontData, ['sans', 'sansBold']).then(() => {
-        fitEveryCaption(state);
-        joinControls(state);
-        // The introduction is drawn at this zoom already.
-        placeLines(state);
-        drawCircuit(state);
-        return startModule(state, fromScript('module').trim());
-    }).then(() => {
-        buildModeSwitch(state);
-        buildLecturerTools(state);
-    }).catch((error) => console.error(
-        state.tables.messages.failed.replace('{error}', String(error))));
-});
+function start(state, messages) {
+    const fontData = JSON.parse(fromScript('fonts'));
+    const introductionFace = addFaces(state, fontData, ['serifBold']);
+    draw(state);
+    // A browser that reads a face from bytes only later draws the introduction then.
+    if (!state.facesReady.has('serifBold')) introductionFace.then(() => draw(state));
+    followViewport(state);
+
+    afterFirstFrame(() => {
+        buildControls(state);
+        state.circuitCanvas = document.createElement('canvas');
+        state.circuitCanvas.setAttribute('aria-hidden', 'true');
+        state.form.prepend(state.circuitCanvas);
+        addFaces(state, fontData, ['sans', 'sansBold']).then(() => {
+            fitEveryCaption(state);
+            joinControls(state);
+            // The introduction is drawn at this zoom already.
+            placeLines(state);
+            drawCircuit(state);
+            return startModule(state, fromScript('module').trim());
+        }).then(() => {
+            buildModeSwitch(state);
+            buildLecturerTools(state);
+        }).catch((error) => {
+            console.error(messages.failed.replace('{error}', String(error)));
+            showProblem(messages.startFailed);
+        });
+    });
+}
+
+const state = createState(JSON.parse(fromScript('tables')), document.getElementById('form1'));
+const messages = state.tables.messages;
+document.getElementById('turn-device').textContent = messages.turnDevice;
+// Before anything is in the window, where the viewport's size costs no layout.
+placeWindow(state);
+readPalette(state);
+buildPanel(state);
+// The keyboard and a screen reader start on the introduction, as the mouse does.
+state.panel.focus({ preventScroll: true });
+const missing = missingFeature();
+if (missing) showProblem(messages.missingFeature.replace('{feature}', missing));
+else start(state, messages);

@@ -8,6 +8,7 @@ import { closeAnswerField, openAnswerField, setAnswerMark } from './practice.mjs
 import { setFeedback, setPracticeEnabled, setWorkedSolution } from './practice.mjs';
 import { showCode } from './codes.mjs';
 import { localeSeparator, writeText } from './moduletext.mjs';
+import { showProblem } from './startup.mjs';
 
 const decoder = new TextDecoder();
 
@@ -47,17 +48,16 @@ function pageImports(state) {
 }
 
 // For tests and demonstrations: #draws=U1,U2,... gives new exercises these uniform draws in
-// [0, 1) instead of random ones.
-function scriptedDraws(state, capacity) {
-    const match = location.hash.match(/^#draws=(.+)$/);
+// [0, 1) instead of random ones. Each draw is a decimal number such as 0.25, as the replay tool
+// reads them; a fragment with any other is refused as a whole. Returns the draws, null for no
+// such fragment, or false for a refused one.
+export function drawsFromFragment(hash, capacity) {
+    const match = hash.match(/^#draws=(.*)$/);
     if (!match) return null;
-    const draws = match[1].split(',').map(Number);
-    if (draws.length > capacity || draws.some((d) => !(d >= 0 && d < 1))) {
-        console.error(state.tables.messages.ignoredDraws.replace('{hash}', location.hash)
-            .replace('{capacity}', String(capacity)));
-        return null;
-    }
-    return draws;
+    const items = match[1].split(',');
+    const valid = items.length <= capacity
+        && items.every((item) => /^\d*\.?\d+$/.test(item) && Number(item) < 1);
+    return valid ? items.map(Number) : false;
 }
 
 function writeInput(module, bytes) {
@@ -73,10 +73,17 @@ export async function startModule(state, packedBase64) {
     const module = { exports: instance.exports, memory: instance.exports.memory };
     state.module = module;
     const exports = module.exports;
-    const draws = scriptedDraws(state, exports.input_buffer_size() / Float64Array.BYTES_PER_ELEMENT);
-    if (draws) {
+    const capacity = exports.input_buffer_size() / Float64Array.BYTES_PER_ELEMENT;
+    const draws = drawsFromFragment(location.hash, capacity);
+    if (draws === false) {
+        showProblem(state.tables.messages.ignoredDraws.replace('{hash}', location.hash)
+            .replace('{capacity}', String(capacity)));
+    } else if (draws) {
         writeInput(module, new Uint8Array(new Float64Array(draws).buffer));
         exports.use_scripted_draws(draws.length);
     }
     exports.form_load(writeText(module, localeSeparator()));
+    if (exports.scripted_draws_ran_dry()) {
+        showProblem(state.tables.messages.drawsUsedUp.replace('{hash}', location.hash));
+    }
 }

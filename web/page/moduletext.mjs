@@ -19,7 +19,9 @@ export function outputText(module) {
         exports.output_length()));
 }
 
-// The decimal separator of the browser's locale, as the desktop takes the system's.
+// The decimal separator of the student's preferred language, as the desktop takes the system's;
+// the browser's own interface language may be another.
 export function localeSeparator() {
-    return new Intl.NumberFormat().formatToParts(1.5).find((part) => part.type === 'decimal').value;
+    return new Intl.NumberFormat(navigator.languages?.[0]).formatToParts(1.5)
+        .find((part) => part.type === 'decimal').value;
 }

@@ -1,21 +1,43 @@
-// The whole window zooms uniformly into the viewport, centred, on whole device pixels, and is
-// drawn anew whenever the viewport or the device pixel ratio changes.
+// The whole window zooms uniformly into the viewport at the browser's 100 %, centred, on whole
+// device pixels, and the browser's own zoom enlarges or shrinks it from there as it does any
+// page, with scrolling where it no longer fits. It is drawn anew whenever the viewport, the
+// device pixel ratio or the forced colours change.
 
 import { drawCircuit, drawIntroduction, placeLines } from './drawing.mjs';
 import { fitWindow, placeBesideWindow } from './besidewindow.mjs';
+import { followPalette } from './palette.mjs';
+
+// Device pixels per layout pixel on paper, for texts about as sharp as the printer's.
+const kPrintScale = 4;
+
+// Browser zoom and a dense screen both change devicePixelRatio; only the browser's zoom shrinks
+// the viewport's width against the outer width of the browser's window, which a desktop browser
+// gives in the screen's own pixels. A ratio within a few per cent of 1 is the window's frame.
+export function browserZoom() {
+    const ratio = outerWidth / innerWidth;
+    if (!Number.isFinite(ratio) || ratio <= 0 || Math.abs(ratio - 1) < 0.05) return 1;
+    return Math.min(Math.max(ratio, 0.25), 5);
+}
 
 // Sets the window's zoom and state.scale, the device pixels per pixel of the layout.
 export function placeWindow(state) {
     const { form } = state;
     const { client } = state.tables;
     const ratio = window.devicePixelRatio || 1;
-    const fit = fitWindow(state, innerWidth, innerHeight);
+    const browser = browserZoom();
+    state.browserZoom = browser;
+    // The zoom that fits the viewport the window would have at the browser's 100 %, centred in
+    // the viewport it has, or from its top left corner where it is larger.
+    const fit = fitWindow(state, innerWidth * browser, innerHeight * browser);
     const zoom = fit.zoom;
-    const left = Math.round(fit.left * ratio) / ratio;
-    const top = Math.round(fit.top * ratio) / ratio;
+    const centred = (place, room) =>
+        Math.max(0, Math.round((place - room * (browser - 1) / 2) * ratio) / ratio);
+    const left = centred(fit.left, innerWidth);
+    const top = centred(fit.top, innerHeight);
     form.style.width = `${client.width}px`;
     form.style.height = `${client.height}px`;
     form.style.transform = `translate(${left}px, ${top}px) scale(${zoom})`;
+    document.documentElement.classList.toggle('browser-zoomed', browser > 1);
     state.scale = zoom * ratio;
     placeBesideWindow(state, { zoom, left, top });
 }
@@ -45,5 +67,18 @@ export function followViewport(state) {
         drawWindow(state);
     };
     addEventListener('resize', () => drawWindow(state));
+    // A new window may have no outer size yet while its page starts (outerWidth 0): by the load
+    // event it has.
+    addEventListener('load', () => {
+        if (browserZoom() !== state.browserZoom) drawWindow(state);
+    });
     watchResolution();
+    followPalette(state, () => draw(state));
+    // On paper the window stands at its own size (page.css); the canvases get the printer's
+    // sharpness for the time of the printing.
+    addEventListener('beforeprint', () => {
+        state.scale = kPrintScale;
+        draw(state);
+    });
+    addEventListener('afterprint', () => drawWindow(state));
 }

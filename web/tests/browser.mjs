@@ -1,6 +1,7 @@
-// Debian's Chromium, headless, for the web edition's tests and benchmarks: found on PATH (or
-// named by CHROMIUM), with a new empty profile and none of its network services, since the page
-// must work offline from a file.
+// Debian's Chromium and Firefox ESR, headless, for the web edition's tests and benchmarks: found
+// on PATH (or named by CHROMIUM and FIREFOX), with a new empty profile and none of their network
+// services, since the page must work offline from a file. Firefox is driven through WebDriver
+// BiDi.
 
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -9,22 +10,16 @@ import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
-function chromiumPath() {
-    if (process.env.CHROMIUM) return process.env.CHROMIUM;
+function programPath(variable, command, packageName) {
+    if (process.env[variable]) return process.env[variable];
     try {
-        return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
+        return execFileSync('sh', ['-c', `command -v ${command}`], { encoding: 'utf8' }).trim();
     } catch {
-        throw new Error('chromium is not on PATH; install Debian\'s chromium or set CHROMIUM');
+        throw new Error(`${command} is not on PATH; install Debian's ${packageName} or set ${variable}`);
     }
 }
 
-export async function launchChromium() {
-    const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'ueberlagerungssatz-chromium-'));
-    const args = ['--disable-gpu', '--no-first-run', '--disable-background-networking',
-        '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`];
-    // Chromium's sandbox refuses to run as root; nowhere else is it turned off.
-    if (process.getuid?.() === 0) args.push('--no-sandbox');
-    const browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args });
+function closing(browser, profile) {
     return {
         browser,
         async close() {
@@ -34,21 +29,80 @@ export async function launchChromium() {
     };
 }
 
+// extraArgs: more command-line switches, such as --force-high-contrast; preferences: the
+// profile's, such as { webkit: { webprefs: { minimum_font_size: 16 } } }; options: more of
+// puppeteer's, such as defaultViewport: null for the window's own viewport.
+export async function launchChromium(extraArgs = [], preferences = null, options = {}) {
+    const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'ueberlagerungssatz-chromium-'));
+    if (preferences) {
+        fs.mkdirSync(path.join(profile, 'Default'));
+        fs.writeFileSync(path.join(profile, 'Default', 'Preferences'), JSON.stringify(preferences));
+    }
+    const args = ['--disable-gpu', '--no-first-run', '--disable-background-networking',
+        '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`, ...extraArgs];
+    // Chromium's sandbox refuses to run as root; nowhere else is it turned off.
+    if (process.getuid?.() === 0) args.push('--no-sandbox');
+    const browser = await puppeteer.launch({
+        executablePath: programPath('CHROMIUM', 'chromium', 'chromium'), headless: true, args,
+        ...options });
+    return closing(browser, profile);
+}
+
+const firefoxes = new WeakSet();
+
+// prefs: more preferences, such as the forced colours'. The student prefers German.
+export async function launchFirefox(prefs = {}) {
+    const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'ueberlagerungssatz-firefox-'));
+    const browser = await puppeteer.launch({
+        browser: 'firefox',
+        executablePath: programPath('FIREFOX', 'firefox-esr', 'firefox-esr'),
+        headless: true,
+        userDataDir: profile,
+        extraPrefsFirefox: {
+            'intl.accept_languages': 'de-DE, de',
+            'datareporting.policy.dataSubmissionEnabled': false,
+            'app.update.enabled': false,
+            ...prefs,
+        },
+    });
+    firefoxes.add(browser);
+    return closing(browser, profile);
+}
+
+export function isFirefox(browser) {
+    return firefoxes.has(browser);
+}
+
 export function pageUrl(file, draws) {
     return pathToFileURL(file).href + (draws ? `#draws=${draws.join(',')}` : '');
 }
 
-// A new tab in the given locale and viewport, with the page loaded and its exercise drawn.
-export async function openPage(browser, url, { locale = 'de-DE', width = 622, height = 444,
-    deviceScaleFactor = 1 } = {}) {
+// A desktop browser's window as wide as its viewport at the browser's 100 %, or wider by the
+// browser's zoom: a headless browser's window keeps its own size whatever the emulated viewport.
+async function emulateOuterWidth(page, browserZoom) {
+    await page.evaluateOnNewDocument((zoom) => {
+        Object.defineProperty(window, 'outerWidth', { get: () => Math.round(innerWidth * zoom) });
+    }, browserZoom);
+}
+
+// A new tab with its viewport, and in Chromium its interface locale and the student's preferred
+// languages (Firefox's come from its preferences), with the page loaded and its exercise drawn.
+export async function openPage(browser, url, { locale = 'de-DE', languages = locale, width = 622,
+    height = 444, deviceScaleFactor = 1, browserZoom = 1, wait = true } = {}) {
     const page = await browser.newPage();
     const errors = [];
     page.on('pageerror', (error) => errors.push(error.message));
     page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
-    const session = await page.createCDPSession();
-    await session.send('Emulation.setLocaleOverride', { locale });
+    if (!isFirefox(browser)) {
+        const session = await page.createCDPSession();
+        await session.send('Emulation.setLocaleOverride', { locale });
+        await session.send('Emulation.setUserAgentOverride',
+            { userAgent: await browser.userAgent(), acceptLanguage: languages });
+    }
+    await emulateOuterWidth(page, browserZoom);
     await page.setViewport({ width, height, deviceScaleFactor });
     await page.goto(url);
+    if (!wait) return { page, errors };
     // The controls join the document only after the introduction's first frame: until then
     // there is no caption to wait for, which must not count as an empty one.
     await page.waitForFunction(

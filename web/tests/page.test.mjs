@@ -329,6 +329,8 @@ test('the drawings look as the desktop draws them, text by text', async () => {
     const desktopIntroduction = decodePng(fs.readFileSync(path.join(folder, 'introduction.png')));
     const desktopExercise = decodePng(fs.readFileSync(path.join(folder, 'exercise.png')));
     const { page } = await openPage(chromium.browser, pageUrl(process.env.PAGE_HTML, worked));
+    // The drawing itself, without the ring of the keyboard's focus the page starts with.
+    await page.evaluate(() => document.activeElement.blur());
     const introduction = await screenshot(page);
     for (const event of ['dblclick', 'click:0', 'click:1', 'click:2', 'click:3']) await deliver(page, event);
     const exercise = await screenshot(page);
@@ -405,10 +407,11 @@ test('captions fit their labels as the table of cases shared with the desktop sa
             `${c.name}: stretch ${fits[i].stretch}, expected ${c.stretch}`);
         assert.equal(fits[i].pixelSize, c.pixelSize, `${c.name}: pixel size`);
     });
-    // And the page draws its captions by it: a step button's caption at the substitute stretch.
-    const transform = await page.$eval('[data-control="Label1(0)"] .caption',
-        (caption) => caption.style.transform);
-    assert.equal(transform, `scaleX(${tables.captionFit.substituteStretch / 100})`);
+    // And the page draws its captions by it: a step button's caption at the substitute stretch,
+    // however large it is laid out.
+    const [sx, sy] = await page.$eval('[data-control="Label1(0)"] .caption',
+        (caption) => caption.style.transform.match(/[\d.]+/g).map(Number));
+    assert.ok(Math.abs(sx / sy - tables.captionFit.substituteStretch / 100) < 1e-9, `${sx} / ${sy}`);
     assert.deepEqual(errors, []);
     await page.close();
 });
