@@ -9,6 +9,9 @@ import { outputText, writeText } from './moduletext.mjs';
 const kFragment = /^#aufgabe=/i;
 // Room for a code with spaces and hyphens in it, and for a few characters too many to be told so.
 const kLongestTypedCode = 40;
+// The exercise this page showed when it was left: a browser that goes back to it, or reloads it,
+// hands back the history entry's state, before the module draws a new exercise over it.
+const kLeftOnCode = history.state?.aufgabe ?? null;
 
 function linkTo(code) {
     return `#aufgabe=${encodeURIComponent(code)}`;
@@ -17,6 +20,11 @@ function linkTo(code) {
 // The module's call after the calls of every new exercise.
 export function showCode(state, code) {
     state.exerciseCode = code;
+    try {
+        history.replaceState({ ...history.state, aufgabe: code }, '');
+    } catch {
+        // A page whose history cannot be written starts anew when it comes back.
+    }
     const tools = state.lecturer;
     if (!tools) return;
     tools.code.textContent = code;
@@ -60,7 +68,11 @@ export function buildCodeTools(state) {
 // of the window until it is closed.
 export function startFragmentExercise(state) {
     const hash = location.hash;
-    if (!kFragment.test(hash)) return;
+    if (!kFragment.test(hash)) {
+        // Back on the page, the student finds the exercise left; scripted draws start their own.
+        if (typeof kLeftOnCode === 'string' && !hash.startsWith('#draws=')) startCode(state, kLeftOnCode);
+        return;
+    }
     let text = hash.replace(kFragment, '');
     try {
         text = decodeURIComponent(text);

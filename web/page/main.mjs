@@ -28,6 +28,11 @@ function afterFirstFrame(work) {
     requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(work)));
 }
 
+const parsed = new Promise((resolve) => {
+    if (document.readyState === 'loading') addEventListener('DOMContentLoaded', resolve, { once: true });
+    else resolve();
+});
+
 function start(state, messages) {
     const fontData = JSON.parse(fromScript('fonts'));
     const introductionFace = addFaces(state, fontData, ['serifBold']);
@@ -47,7 +52,9 @@ function start(state, messages) {
             // The introduction is drawn at this zoom already.
             placeLines(state);
             drawCircuit(state);
-            return startModule(state, fromScript('module').trim());
+            // The module's bytes follow the script in the page, so that the parser reaches the
+            // script, and the introduction, without reading them first.
+            return parsed.then(() => startModule(state, fromScript('module').trim()));
         }).then(() => {
             buildModeSwitch(state);
             buildLecturerTools(state);
@@ -65,8 +72,9 @@ document.getElementById('turn-device').textContent = messages.turnDevice;
 placeWindow(state);
 readPalette(state);
 buildPanel(state);
-// The keyboard and a screen reader start on the introduction, as the mouse does.
-state.panel.focus({ preventScroll: true });
+// The keyboard and a screen reader start on the introduction, as the mouse does: once it is on
+// the screen, since focusing lays out the page the first frame would lay out anyway.
+afterFirstFrame(() => state.panel.focus({ preventScroll: true }));
 const missing = missingFeature();
 if (missing) showProblem(messages.missingFeature.replace('{feature}', missing));
 else start(state, messages);

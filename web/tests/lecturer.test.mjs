@@ -127,6 +127,28 @@ test('"Wiederholen" shows the new exercise\'s code', async () => {
     await page.close();
 });
 
+test('going back to the page, or reloading it, keeps the exercise it showed', async () => {
+    const { page } = await open();
+    await page.waitForFunction(() => document.querySelector('.lecturer-code')?.textContent !== '');
+    const left = await shownCode(page);
+    const labels = await captions(page);
+    await typeCode(page, codeOf(other.e6, other.sources));
+    const started = await shownCode(page);
+    assert.notEqual(started, left);
+    await page.goto('about:blank');
+    await page.goBack();
+    await page.waitForSelector('#lecturer');
+    await page.waitForFunction((code) => document.querySelector('.lecturer-code')?.textContent === code,
+        { timeout: 5000 }, started);
+    await page.reload();
+    await page.waitForSelector('#lecturer');
+    await page.waitForFunction((code) => document.querySelector('.lecturer-code')?.textContent === code,
+        { timeout: 5000 }, started);
+    assert.equal((await captions(page))['cle(0)'], '24 mA');
+    assert.notDeepEqual(await captions(page), labels);
+    await page.close();
+});
+
 const badCodes = [
     { text: '042Z-CWF', message: 'Das Prüfzeichen am Ende passt nicht: ein Zeichen ist wohl vertippt oder vertauscht.' },
     { text: '042Z-C', message: 'Ein Code hat sieben Zeichen, zum Beispiel 042Z-CWE.' },
