@@ -1,11 +1,16 @@
-// The cheapest program that shows the program's first frame: a window of the program's size that
-// draws the introduction's lines, taken from the program's own table, with plain drawText in
-// Liberation Serif bold. Start-up and memory are measured against it.
+// The cheapest program that shows the program's first frame: a window of the program's size with
+// the program's menu bar "Übung" above it that draws the introduction's lines, taken from the
+// program's own table, with plain drawText in Liberation Serif bold. Start-up and memory are
+// measured against it.
 
 #include "germantexts.h"
 #include "introductiontext.h"
+#include "menubarmetrics.h"
 
 #include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QWidget>
 
@@ -47,11 +52,24 @@ protected:
 
 int main(int argc, char** argv)
 {
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
-    IntroductionWindow window;
-    window.setAttribute(Qt::WA_OpaquePaintEvent);
+    QMainWindow window;
+    auto* introduction = new IntroductionWindow;
+    introduction->setAttribute(Qt::WA_OpaquePaintEvent);
+    window.setCentralWidget(introduction);
+    // The program's bar: its own font and height, its menu added once the event loop runs.
+    QMenuBar* bar = window.menuBar();
+    QFont menuFont = bar->font();
+    menuFont.setFamilies({ QStringLiteral("Liberation Sans"), QStringLiteral("Arial") });
+    menuFont.setPixelSize(kMenuFontPixels);
+    bar->setFont(menuFont);
+    bar->setFixedHeight(kMenuBarHeight);
+    QMetaObject::invokeMethod(
+        &window, [bar] { bar->addMenu(new QMenu(QStringLiteral("&Übung"), bar)); },
+        Qt::QueuedConnection);
     window.setWindowTitle(QStringLiteral("Einführung"));
-    window.resize(622, 444);
+    window.resize(622, 444 + kMenuBarHeight);
     window.show();
     return QApplication::exec();
 }

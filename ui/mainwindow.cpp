@@ -3,6 +3,7 @@
 #include "exercisearea.h"
 #include "form1.h"
 #include "lecturermenu.h"
+#include "menubarmetrics.h"
 #include "practicepanel.h"
 #include "qttext.h"
 
@@ -14,8 +15,6 @@
 namespace {
 
 // The menu bar's text at the size of the table's, and the bar's height with room around it.
-constexpr int kMenuFontPixels = 13;
-constexpr int kMenuBarHeight = 23;
 
 // The menu's and the items' first letters are their keyboard mnemonics (Alt+Ü, then V or S).
 QString withMnemonic(TextId text)
