@@ -242,6 +242,33 @@ for (const z of zoomCases) {
     });
 }
 
+// A learning platform shows the page in a frame of its own page: the frame's outer width is the
+// whole browser window's, no zoom of the page's.
+test('in another page\'s frame the window fits its frame', async () => {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'ueberlagerungssatz-frame-'));
+    const host = path.join(folder, 'kurs.html');
+    fs.writeFileSync(host, `<!DOCTYPE html><title>Kurs</title><body style="margin:0">
+<iframe src="${url}" width="622" height="444" style="border:0"></iframe>`);
+    const page = await plain.browser.newPage();
+    try {
+        await page.setViewport({ width: 1200, height: 900 });
+        await page.goto(pageUrl(host));
+        const frame = await (await page.waitForSelector('iframe')).contentFrame();
+        await frame.waitForFunction(
+            () => Boolean(document.querySelector('[data-control="cle(0)"]')?.textContent));
+        const shown = await frame.$eval('[data-control="Label1(0)"]', (e) => ({
+            width: e.getBoundingClientRect().width,
+            scrolls: document.documentElement.scrollWidth > innerWidth,
+        }));
+        const r = controlNamed.get('Label1(0)').rect;
+        assert.ok(Math.abs(shown.width - r.width) < 1, `width ${shown.width}`);
+        assert.equal(shown.scrolls, false);
+    } finally {
+        await page.close();
+        fs.rmSync(folder, { recursive: true, force: true });
+    }
+});
+
 // ---- A phone
 
 test('a phone held upright is asked to turn, below the window', async () => {
