@@ -89,6 +89,20 @@ def number(text, unit=""):
     return float(text.replace(",", "."))
 
 
+def exercise_values(app):
+    """The source values E and the resistances R as a screen reader reads them off the labels."""
+    R = [number(by_description(app, d).name, "kOhm") for d in (
+        "Widerstand R0, linker Zweig über der Stromquelle",
+        "Widerstand R1, obere Leitung links",
+        "Widerstand R2, mittlerer Zweig über Spannungsquelle 1",
+        "Widerstand R3, obere Leitung rechts",
+        "Widerstand R4, rechter Zweig über Spannungsquelle 2")]
+    E = [number(by_description(app, "Stromquelle").name, "mA"),
+         number(by_description(app, "Spannungsquelle 1").name, "V"),
+         number(by_description(app, "Spannungsquelle 2").name, "V")]
+    return E, R
+
+
 def nodal_analysis(E, R):
     g_middle = 1.0 / R[2]
     g_right = 1.0 / (R[3] + R[4])
@@ -124,15 +138,7 @@ def main():
     press(panel)
     wait_for("the introduction to go", lambda: not showing(panel))
 
-    R = [number(by_description(app, d).name, "kOhm") for d in (
-        "Widerstand R0, linker Zweig über der Stromquelle",
-        "Widerstand R1, obere Leitung links",
-        "Widerstand R2, mittlerer Zweig über Spannungsquelle 1",
-        "Widerstand R3, obere Leitung rechts",
-        "Widerstand R4, rechter Zweig über Spannungsquelle 2")]
-    E = [number(by_description(app, "Stromquelle").name, "mA"),
-         number(by_description(app, "Spannungsquelle 1").name, "V"),
-         number(by_description(app, "Spannungsquelle 2").name, "V")]
+    E, R = exercise_values(app)
     print("exercise: E = %s, R = %s" % (E, R))
 
     # A disabled button offers no press.

@@ -12,8 +12,9 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from atspi_exercise import (TITLE, by_description, by_role_and_name, descendants, enabled, fail,
-                            find_application, nodal_analysis, number, press, showing, wait_for)
+from atspi_exercise import (TITLE, by_description, by_role_and_name, descendants, enabled,
+                            exercise_values, fail, find_application, nodal_analysis, number,
+                            press, showing, wait_for)
 
 COLUMNS = ("I1", "I2", "I3")
 
@@ -74,15 +75,7 @@ def main():
     reveal = by_role_and_name(app, pyatspi.ROLE_PUSH_BUTTON, "Lösung zeigen")
     steps = [by_role_and_name(app, pyatspi.ROLE_PUSH_BUTTON, "Schritt %d" % n) for n in (1, 2, 3)]
 
-    R = [number(by_description(app, d).name, "kOhm") for d in (
-        "Widerstand R0, linker Zweig über der Stromquelle",
-        "Widerstand R1, obere Leitung links",
-        "Widerstand R2, mittlerer Zweig über Spannungsquelle 1",
-        "Widerstand R3, obere Leitung rechts",
-        "Widerstand R4, rechter Zweig über Spannungsquelle 2")]
-    E = [number(by_description(app, "Stromquelle").name, "mA"),
-         number(by_description(app, "Spannungsquelle 1").name, "V"),
-         number(by_description(app, "Spannungsquelle 2").name, "V")]
+    E, R = exercise_values(app)
     print("exercise: E = %s, R = %s" % (E, R))
     announcements = Announcements()
 
