@@ -42,10 +42,11 @@ function placeColumn(column, left, top, scale, beside) {
 
 // The mode switch alone: in the free margin beside or below the window, as large as the window
 // where it fits so, else at its own size. A viewport of about the window's shape has no such
-// margin; there it stands in the window's empty lower right corner, below the table and right of
-// the step buttons, where it hides nothing once the introduction is gone, and not before.
+// margin; there the switch joins the strip of tools below the window, where the page scrolls to
+// it, and the window keeps the whole viewport.
 function placeModeSwitch(state, column, { zoom, left, top }) {
     const { client } = state.tables;
+    undock(state, column);
     column.style.width = column.style.height = '';
     column.hidden = false;
     const size = { width: column.offsetWidth, height: column.offsetHeight };
@@ -57,12 +58,24 @@ function placeModeSwitch(state, column, { zoom, left, top }) {
         { beside: false, scale, left, top: bottom,
             fits: bottom + size.height * scale <= innerHeight },
     ]);
-    const corner = { beside: true, scale: zoom,
-        left: left + (client.width - kGap - size.width) * zoom,
-        top: top + (client.height - kGap - size.height) * zoom };
-    const place = places.find((p) => p.fits) ?? corner;
-    placeColumn(column, place.left, place.top, place.scale, place.beside);
-    column.hidden = place === corner && !state.panel.hidden;
+    const place = places.find((p) => p.fits);
+    const strip = document.getElementById('lecturer');
+    if (place) placeColumn(column, place.left, place.top, place.scale, place.beside);
+    else if (strip) dock(column, strip);
+    else column.hidden = true;
+}
+
+function dock(column, strip) {
+    column.classList.add('docked');
+    column.classList.remove('below');
+    column.style.transform = '';
+    if (column.parentElement !== strip) strip.prepend(column);
+}
+
+function undock(state, column) {
+    if (!column.classList.contains('docked')) return;
+    column.classList.remove('docked');
+    state.form.after(column);
 }
 
 function placePanel(state, column, { zoom, left, top }) {
@@ -80,8 +93,12 @@ export function placeBesideWindow(state, place = state.windowPlace) {
     state.windowPlace = place;
     const column = state.besideWindow;
     if (!column || !place) return;
-    if (state.practice) placePanel(state, column, place);
-    else placeModeSwitch(state, column, place);
+    if (!state.practice) {
+        placeModeSwitch(state, column, place);
+        return;
+    }
+    undock(state, column);
+    placePanel(state, column, place);
 }
 
 export function buildBesideWindow(state) {

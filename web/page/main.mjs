@@ -56,8 +56,9 @@ function start(state, messages) {
             // script, and the introduction, without reading them first.
             return parsed.then(() => startModule(state, fromScript('module').trim()));
         }).then(() => {
-            buildModeSwitch(state);
+            // The strip of tools first: where the window leaves no margin the mode switch joins it.
             buildLecturerTools(state);
+            buildModeSwitch(state);
         }).catch((error) => {
             console.error(messages.failed.replace('{error}', String(error)));
             showProblem(messages.startFailed);

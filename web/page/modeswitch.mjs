@@ -13,7 +13,11 @@ function radio(state, value, caption) {
     input.value = String(value);
     input.checked = value === (state.practice ? 1 : 0);
     input.addEventListener('change', () => {
-        if (input.checked) state.module?.exports.mode_click(value);
+        if (!input.checked) return;
+        const fromStrip = state.besideWindow?.classList.contains('docked');
+        state.module?.exports.mode_click(value);
+        // Chosen in the strip below the window, the exercise is up there: back to it.
+        if (fromStrip) scrollTo({ top: 0 });
     });
     label.append(input, ` ${caption}`);
     state.modeRadios[value] = input;

@@ -214,6 +214,7 @@ async function boxes(page) {
         return { window: box(document.getElementById('form1')),
             column: box(document.getElementById('beside-window')),
             columnHidden: document.getElementById('beside-window').hidden,
+            columnDocked: document.getElementById('beside-window').classList.contains('docked'),
             columnLayoutWidth: document.getElementById('beside-window').offsetWidth };
     });
 }
@@ -229,27 +230,17 @@ for (const [width, height] of viewports) {
             && b.bottom <= height + 0.01;
         const demonstration = await boxes(page);
         assert.ok(inView(demonstration.window));
-        // Under the introduction the mode switch stands only outside the window.
-        if (!demonstration.columnHidden) {
-            assert.ok(inView(demonstration.column), 'the mode switch can be seen');
-            assert.ok(!overlap(demonstration.window, demonstration.column), 'outside the window');
-        }
+        // The mode switch stands outside the window: in the margin beside or below it, or where
+        // there is none, in the strip of tools below it that the page scrolls to.
+        assert.equal(demonstration.columnHidden, false);
+        assert.ok(!overlap(demonstration.window, demonstration.column), 'outside the window');
+        assert.ok(demonstration.columnDocked || inView(demonstration.column), 'in the margin');
+        assert.equal(demonstration.columnDocked, width === 622, 'in the strip only without margin');
         await page.$eval('[data-control="Picture1"]', (p) =>
             p.dispatchEvent(new MouseEvent('dblclick', { bubbles: true })));
         await nextFrame(page);
         const revealed = await boxes(page);
-        assert.equal(revealed.columnHidden, false, 'the mode switch is there once the window is');
-        assert.ok(inView(revealed.column));
-        if (overlap(revealed.window, revealed.column)) {
-            // Only where the window is empty: right of the step buttons, below the table.
-            const zoom = revealed.window.width / tables.client.width;
-            const buttons = controlNamed.get('Label1(3)').rect;
-            const table = controlNamed.get('cli1(3)').rect;
-            assert.ok(revealed.column.left >= revealed.window.left
-                + (buttons.left + buttons.width) * zoom, 'right of the step buttons');
-            assert.ok(revealed.column.top >= revealed.window.top
-                + (table.top + table.height) * zoom, 'below the table');
-        }
+        assert.deepEqual(revealed.column, demonstration.column, 'the introduction moves nothing');
         await page.click('input[name=mode][value="1"]');
         const practice = await boxes(page);
         assert.ok(inView(practice.window) && inView(practice.column), `both in the viewport: ${JSON.stringify(practice)}`);
