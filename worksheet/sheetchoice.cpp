@@ -2,6 +2,7 @@
 
 #include "codetexts.h"
 #include "exercise.h"
+#include "practicewording.h"
 #include "recordingsurface.h"
 #include "texts.h"
 
@@ -38,18 +39,10 @@ bool blank(std::string_view entry)
     return entry.find_first_not_of(" \t-") == std::string_view::npos;
 }
 
-std::string filledIn(std::string text, std::string_view name, std::string_view value)
-{
-    const std::size_t at = text.find(name);
-    if (at != std::string::npos)
-        text.replace(at, name.size(), value);
-    return text;
-}
-
 std::string countMessage()
 {
-    return filledIn(std::string(textFor(TextId::SheetCountRange)), "{Most}",
-        std::to_string(kMostSheetExercises));
+    return fillIn(
+        textFor(TextId::SheetCountRange), { { "Most", std::to_string(kMostSheetExercises) } });
 }
 
 } // namespace
@@ -109,9 +102,9 @@ std::variant<std::vector<ExerciseKey>, std::string> readCodeList(std::string_vie
     const CodeList list = readExerciseCodeList(text);
     if (!list.problems.empty()) {
         const CodeListProblem& first = list.problems.front();
-        return filledIn(filledIn(std::string(textFor(TextId::SheetCodeProblem)), "{Number}",
-                            std::to_string(first.position)),
-            "{Problem}", codeProblemText(first.problem));
+        return fillIn(textFor(TextId::SheetCodeProblem),
+            { { "Number", std::to_string(first.position) },
+                { "Problem", std::string(codeProblemText(first.problem)) } });
     }
     if (list.keys.empty() || list.count > kMostSheetExercises)
         return countMessage();

@@ -19,8 +19,7 @@ function textAt(state, pointer, length) {
 function pageImports(state) {
     return {
         set_caption(slot, pointer, length) {
-            const bytes = new Uint8Array(state.module.memory.buffer, pointer, length);
-            setCaption(state, slot, decoder.decode(bytes));
+            setCaption(state, slot, textAt(state, pointer, length));
         },
         set_enabled(slot, enabled) {
             setEnabled(state, slot, enabled);
@@ -41,8 +40,7 @@ function pageImports(state) {
             setWorkedSolution(state, textAt(state, pointer, length)),
         set_practice_enabled: (button, enabled) => setPracticeEnabled(state, button, enabled),
         show_code(pointer, length) {
-            showCode(state, decoder.decode(new Uint8Array(state.module.memory.buffer, pointer,
-                length)));
+            showCode(state, textAt(state, pointer, length));
         },
     };
 }
