@@ -14,6 +14,12 @@ function centred(width, height, box, zoom) {
     return { zoom, left: (width - box.width * zoom) / 2, top: (height - box.height * zoom) / 2 };
 }
 
+// How far down the window and what stands below it reach, in pixels of the layout.
+export function layoutHeight(state) {
+    const { client } = state.tables;
+    return client.height + (state.practice && !state.panelBeside ? kGap + kPanelHeightBelow : 0);
+}
+
 // The window's zoom and unrounded top left corner in a viewport of width x height.
 export function fitWindow(state, width, height) {
     const { client } = state.tables;

@@ -4,7 +4,7 @@
 // device pixel ratio or the forced colours change.
 
 import { drawCircuit, drawIntroduction, placeLines } from './drawing.mjs';
-import { fitWindow, placeBesideWindow } from './besidewindow.mjs';
+import { fitWindow, layoutHeight, placeBesideWindow } from './besidewindow.mjs';
 import { followPalette } from './palette.mjs';
 
 // Device pixels per layout pixel on paper, for texts about as sharp as the printer's.
@@ -40,7 +40,11 @@ export function placeWindow(state) {
     form.style.width = `${client.width}px`;
     form.style.height = `${client.height}px`;
     form.style.transform = `translate(${left}px, ${top}px) scale(${zoom})`;
-    document.documentElement.classList.toggle('browser-zoomed', browser > 1);
+    const root = document.documentElement;
+    root.classList.toggle('browser-zoomed', browser > 1);
+    // What follows the window on the page (the lecturer's strip) starts below it, also where the
+    // browser's zoom makes it taller than the viewport.
+    root.style.setProperty('--window-bottom', `${top + layoutHeight(state) * zoom}px`);
     state.scale = zoom * ratio;
     placeBesideWindow(state, { zoom, left, top });
 }

@@ -149,6 +149,21 @@ test('going back to the page, or reloading it, keeps the exercise it showed', as
     await page.close();
 });
 
+test('zoomed by the browser beyond the viewport, the window keeps the tools below it', async () => {
+    for (const browserZoom of [1, 2]) {
+        const { page } = await openPage(chromium.browser, pageUrl(process.env.PAGE_HTML),
+            { width: 622, height: 444, browserZoom });
+        await page.waitForSelector('#lecturer');
+        const [form, strip] = await page.$$eval(['#form1', '#lecturer'].join(','), (elements) =>
+            elements.map((e) => {
+                const box = e.getBoundingClientRect();
+                return { top: box.top + scrollY, bottom: box.bottom + scrollY };
+            }));
+        assert.ok(strip.top >= form.bottom - 0.5, `zoom ${browserZoom}: strip at ${strip.top}, window to ${form.bottom}`);
+        await page.close();
+    }
+});
+
 const badCodes = [
     { text: '042Z-CWF', message: 'Das Prüfzeichen am Ende passt nicht: ein Zeichen ist wohl vertippt oder vertauscht.' },
     { text: '042Z-C', message: 'Ein Code hat sieben Zeichen, zum Beispiel 042Z-CWE.' },
