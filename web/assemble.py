@@ -38,9 +38,29 @@ def read_bytes(path):
         fail(f"cannot read '{path}': {error.strerror}")
 
 
+# A browser keeps a text of Latin-1 characters only in one byte per character, and reads the
+# whole page twice as fast so; a single character beyond it costs the first paint several
+# milliseconds. Scripts, tables and styles name every other character by its code.
+def script_escapes(text):
+    """Script or JSON text in Latin-1, each other character as a \\u escape, which a string, a
+    template, a regular expression and a comment all read as the character itself."""
+    def escape(match):
+        units = match[0].encode("utf-16-be")
+        return "".join(f"\\u{int.from_bytes(units[i:i + 2], 'big'):04x}" for i in range(0, len(units), 2))
+    return BEYOND_LATIN1.sub(escape, text)
+
+
+def style_escapes(text):
+    """Style sheet text in Latin-1, each other character as a CSS escape."""
+    return BEYOND_LATIN1.sub(lambda match: f"\\{ord(match[0]):x} ", text)
+
+
+BEYOND_LATIN1 = re.compile("[^\x00-\xff]")
+
+
 def in_script(text):
-    """Text that cannot end the script element it stands in."""
-    return text.replace("</", "<\\/")
+    """Text that cannot end the script element it stands in, in Latin-1."""
+    return script_escapes(text).replace("</", "<\\/")
 
 
 IMPORT = re.compile(r"^import \{([\w\s,]+)\} from '\./([\w-]+\.mjs)';$")
@@ -141,9 +161,9 @@ def main():
     module = gzip.compress(read_bytes(args.module), compresslevel=9, mtime=0)
 
     result = fill(read_bytes(page / "page.html").decode("utf-8"), {
-        "TITLE": html.escape(title),
-        "NEEDS_SCRIPT": html.escape(needs_script),
-        "STYLE": joined_styles(page),
+        "TITLE": html.escape(title).encode("latin-1", "xmlcharrefreplace").decode("latin-1"),
+        "NEEDS_SCRIPT": html.escape(needs_script).encode("latin-1", "xmlcharrefreplace").decode("latin-1"),
+        "STYLE": style_escapes(joined_styles(page)),
         "TABLES": in_script(tables_text),
         "FONTS": in_script(json.dumps(fonts)),
         "MODULE": base64.b64encode(module).decode("ascii"),
@@ -152,6 +172,9 @@ def main():
     })
     # The policy's meta element holds no inline block itself, so it is filled in last.
     result = fill(result, {"POLICY": html.escape(content_security_policy(result))})
+    beyond = BEYOND_LATIN1.search(result)
+    if beyond:
+        fail(f"the page holds U+{ord(beyond[0]):04X} beyond Latin-1 at offset {beyond.start()}")
     try:
         pathlib.Path(args.output).write_text(result, encoding="utf-8")
     except OSError as error:
