@@ -3,6 +3,7 @@
 
 import { fittedCaption } from './captionfit.mjs';
 import { onDoubleTap } from './doubletap.mjs';
+import { introductionDrawing } from './introduction.mjs';
 import { showProblem } from './startup.mjs';
 
 export function place(element, rect) {
@@ -158,8 +159,7 @@ function makePanel(state, control) {
     element.setAttribute('aria-label', introduction.title);
     element.tabIndex = 0;
     element.style.background = introduction.background;
-    state.introductionCanvas = document.createElement('canvas');
-    state.introductionCanvas.setAttribute('aria-hidden', 'true');
+    state.introductionDrawing = introductionDrawing(introduction);
     const text = document.createElement('div');
     text.className = 'reader-text';
     for (const paragraph of introduction.plainText.split('\n')) {
@@ -167,7 +167,7 @@ function makePanel(state, control) {
         p.textContent = paragraph;
         text.append(p);
     }
-    element.append(state.introductionCanvas, text);
+    element.append(state.introductionDrawing, text);
     const reveal = () => {
         if (!element.hidden) state.module?.exports.picture1_dblclick();
     };

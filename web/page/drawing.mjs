@@ -1,6 +1,5 @@
-// The two drawings, the circuit behind the controls and the introduction on its panel, from the
-// tables, on canvases whose pixels are the device's; and the short-circuit lines, placed on the
-// same device pixels as the wires they continue.
+// The circuit behind the controls, from the tables, on a canvas whose pixels are the device's; and
+// the short-circuit lines, placed on the same device pixels as the wires they continue.
 
 import { canvasFont } from './fonts.mjs';
 import { deviceLineWidth, devicePixel } from './devicepixels.mjs';
@@ -90,27 +89,6 @@ export function drawCircuit(state) {
         context.fillStyle = inkOr(state, t.colour);
         drawText(context, t.face, t.size, t.text, t.anchor.x * sx,
             (t.anchor.y - t.size.baselineAboveBottom) * sy, sx, sy);
-    }
-}
-
-export function drawIntroduction(state) {
-    const intro = state.tables.introduction;
-    const scale = state.scale;
-    const canvas = state.introductionCanvas;
-    const rect = state.tables.controls.find((control) => control.kind === 'panel').rect;
-    const context = deviceCanvas(canvas, rect.width, rect.height, scale);
-    const sx = rect.width * scale / intro.width;
-    const sy = rect.height * scale / intro.height;
-    context.fillStyle = paperOr(state, intro.background);
-    context.fillRect(0, 0, canvas.width, canvas.height);
-    const bar = intro.bar;
-    context.fillStyle = inkOr(state, bar.colour);
-    context.fillRect(bar.left * sx, bar.top * sy, (bar.right - bar.left) * sx,
-        (bar.bottom - bar.top) * sy);
-    for (const line of intro.lines) {
-        context.fillStyle = inkOr(state, line.colour);
-        drawText(context, intro.face, line.size, line.text, line.x * sx,
-            (line.top + line.size.baselineBelowTop) * sy, sx, sy);
     }
 }
 

@@ -4,9 +4,9 @@
 // desktop's tables, carry out the logic's three window operations, and hand the logic the
 // window's events. They decide nothing about the exercise.
 //
-// Start-up: the introduction is all that can be seen before the double-click, so it is drawn
-// first, in the one face it needs; the controls, the circuit and the module come once it is on
-// the screen.
+// Start-up: the introduction is all that can be seen before the double-click, so it alone is in
+// the first frame, in the one face it needs; the controls, the circuit and the module come once
+// it is on the screen.
 
 import { createState } from './state.mjs';
 import { addFaces } from './fonts.mjs';
@@ -23,9 +23,27 @@ function fromScript(id) {
     return document.getElementById(id).textContent;
 }
 
-// After the frame with the introduction, so that nothing competes with putting it on the screen.
+// Once the introduction is on the screen, so that nothing competes with putting it there: the
+// browser's report of the first contentful paint comes when the frame is shown, not when it
+// leaves the page, and its pixels are still being drawn two frames later. A browser without the
+// report, or a page in a tab in the background, which paints nothing, goes on after its next
+// frames or a second.
 function afterFirstFrame(work) {
-    requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(work)));
+    let done = false;
+    const once = () => {
+        if (!done) setTimeout(work);
+        done = true;
+    };
+    if (PerformanceObserver.supportedEntryTypes?.includes('paint')) {
+        new PerformanceObserver((entries, observer) => {
+            if (!entries.getEntriesByName('first-contentful-paint').length) return;
+            observer.disconnect();
+            once();
+        }).observe({ type: 'paint', buffered: true });
+        setTimeout(once, 1000);
+    } else {
+        requestAnimationFrame(() => requestAnimationFrame(once));
+    }
 }
 
 const parsed = new Promise((resolve) => {
@@ -35,10 +53,9 @@ const parsed = new Promise((resolve) => {
 
 function start(state, messages) {
     const fontData = JSON.parse(fromScript('fonts'));
-    const introductionFace = addFaces(state, fontData, ['serifBold']);
+    // A browser that reads a face from bytes only later draws the introduction's texts then.
+    addFaces(state, fontData, ['serifBold']);
     draw(state);
-    // A browser that reads a face from bytes only later draws the introduction then.
-    if (!state.facesReady.has('serifBold')) introductionFace.then(() => draw(state));
     followViewport(state);
 
     afterFirstFrame(() => {

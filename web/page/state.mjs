@@ -17,10 +17,11 @@ export function createState(tables, form) {
         coveredBy: new Map(),
         announcement: null,
         changedCaptions: null,
-        // The introduction's element, the two drawings' canvases and the short-circuit lines'.
+        // The introduction's element and its drawing, the circuit's canvas and the short-circuit
+        // lines'.
         panel: null,
+        introductionDrawing: null,
         linesCanvas: null,
-        introductionCanvas: null,
         circuitCanvas: null,
         // The faces the texts are drawn and measured in, once each is ready.
         facesReady: new Set(),

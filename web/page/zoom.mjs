@@ -3,7 +3,8 @@
 // page, with scrolling where it no longer fits. It is drawn anew whenever the viewport, the
 // device pixel ratio or the forced colours change.
 
-import { drawCircuit, drawIntroduction, placeLines } from './drawing.mjs';
+import { drawCircuit, placeLines } from './drawing.mjs';
+import { drawIntroduction } from './introduction.mjs';
 import { fitWindow, layoutHeight, placeBesideWindow } from './besidewindow.mjs';
 import { followPalette } from './palette.mjs';
 
@@ -52,8 +53,8 @@ export function placeWindow(state) {
 // Everything whose faces are ready, at the zoom placeWindow set.
 export function draw(state) {
     placeLines(state);
+    drawIntroduction(state);
     const ready = state.facesReady;
-    if (ready.has('serifBold')) drawIntroduction(state);
     if (ready.has('sans') && ready.has('sansBold')) drawCircuit(state);
 }
 
