@@ -1,6 +1,7 @@
 #include "numberformat.h"
 
-#include <array>
+#include "decimaldigits.h"
+
 #include <cassert>
 #include <charconv>
 #include <cmath>
@@ -39,10 +40,8 @@ std::string FormatGeneral(double value, std::string_view decimalSeparator)
         return "0"; // a negative zero too
     // Rounded to 15 significant digits, "-d.dddddddddddddde+x", then written out in plain
     // decimal: the digits never go further than the fifteenth, whatever the exponent.
-    std::array<char, 32> buffer {};
-    const auto scientific = std::to_chars(
-        buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific, 14);
-    std::string_view text(buffer.data(), static_cast<std::size_t>(scientific.ptr - buffer.data()));
+    const std::string scientific = decimal::Scientific(value, 14);
+    std::string_view text(scientific);
     std::string out;
     if (text.front() == '-') {
         out += '-';
@@ -78,21 +77,6 @@ std::string FormatGeneral(double value, std::string_view decimalSeparator)
 std::string FormatFixed2(double value, std::string_view decimalSeparator)
 {
     assert(std::isfinite(value));
-    // Room for the largest double in fixed notation: 309 digits, a sign, a point and three more.
-    std::array<char, 320> buffer {};
-    const auto write = [&](int precision) {
-        const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-            std::chars_format::fixed, precision);
-        return std::string(buffer.data(), end.ptr);
-    };
-    // A value exactly half-way between two hundredths rounds away from zero, as taught in
-    // school; std::to_chars alone would round it to even. Only the odd multiples of 1/8 are such
-    // ties in binary, and std::fmod is exact for every double, so the test is too. Such a value
-    // ends in .125, .375, .625 or .875: cut the 5 and raise the hundredth, which never carries.
-    if (std::fabs(std::fmod(value, 0.25)) != 0.125)
-        return withSeparator(write(2), decimalSeparator);
-    std::string tie = write(3);
-    tie.pop_back();
-    ++tie.back();
-    return withSeparator(tie, decimalSeparator);
+    // A value exactly half-way between two hundredths rounds away from zero, as taught in school.
+    return withSeparator(decimal::Fixed(value, 2, decimal::Ties::AwayFromZero), decimalSeparator);
 }

@@ -2,10 +2,10 @@
 
 #include "circuitarea.h"
 #include "controltable.h"
+#include "decimaldigits.h"
 #include "textmarkup.h"
 #include "textmetrics.h"
 
-#include <charconv>
 #include <string_view>
 
 namespace {
@@ -19,10 +19,7 @@ constexpr FaceProportions kArial { 1854.0 / 2048, 434.0 / 2048, 904.0 / 2048 };
 // With a decimal point whatever the process's C locale.
 std::string number(double value, int decimals = 1)
 {
-    char text[32];
-    const auto end
-        = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals).ptr;
-    return std::string(text, end);
+    return decimal::Fixed(value, decimals);
 }
 
 std::string x(Point p)

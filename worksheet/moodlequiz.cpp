@@ -2,12 +2,12 @@
 
 #include "circuitsvg.h"
 #include "codetexts.h"
+#include "decimaldigits.h"
 #include "tableheadings.h"
 #include "textmarkup.h"
 #include "texts.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace {
@@ -16,11 +16,7 @@ namespace {
 // process's C locale.
 std::string plain(double value, int significantDigits)
 {
-    char text[40];
-    const auto end = std::to_chars(
-        text, text + sizeof text, value, std::chars_format::general, significantDigits)
-                         .ptr;
-    return std::string(text, end);
+    return decimal::General(value, significantDigits);
 }
 
 // {1:NUMERICAL:=w:tolerance}: one mark for an answer within the tolerance.
