@@ -105,6 +105,27 @@ def joined_script(page, entry):
     return "(() => {\n'use strict';\n\n" + "\n\n".join(parts) + "\n})();"
 
 
+# The browser reads every byte of the page before its first frame, so the page carries its script
+# and styles without their comments and indentation, which are half of them.
+def compact_script(text):
+    """The script without its comment lines, indentation and empty lines. A line can only start
+    inside a string where a template runs over lines, which the page's script has none of."""
+    lines = []
+    for number, line in enumerate(text.splitlines(), 1):
+        if line.count("`") % 2:
+            fail(f"the page's script line {number} continues a template on the next line: {line.strip()}")
+        line = line.strip()
+        if line and not line.startswith("//"):
+            lines.append(line)
+    return "\n".join(lines)
+
+
+def compact_style(text):
+    """The style sheet without its comments, indentation and empty lines."""
+    text = re.sub(r"/\*.*?\*/", "", text, flags=re.DOTALL)
+    return "\n".join(line.strip() for line in text.splitlines() if line.strip())
+
+
 def joined_styles(page):
     """page.css, then every other style sheet of the page in the order of their names."""
     others = sorted(p for p in page.glob("*.css") if p.name != "page.css")
@@ -163,12 +184,12 @@ def main():
     result = fill(read_bytes(page / "page.html").decode("utf-8"), {
         "TITLE": html.escape(title).encode("latin-1", "xmlcharrefreplace").decode("latin-1"),
         "NEEDS_SCRIPT": html.escape(needs_script).encode("latin-1", "xmlcharrefreplace").decode("latin-1"),
-        "STYLE": style_escapes(joined_styles(page)),
+        "STYLE": style_escapes(compact_style(joined_styles(page))),
         "TABLES": in_script(tables_text),
         "FONTS": in_script(json.dumps(fonts)),
         "MODULE": base64.b64encode(module).decode("ascii"),
         "ICON": base64.b64encode(read_bytes(args.icon)).decode("ascii"),
-        "SCRIPT": in_script(joined_script(page, "main.mjs")),
+        "SCRIPT": in_script(compact_script(joined_script(page, "main.mjs"))),
     })
     # The policy's meta element holds no inline block itself, so it is filled in last.
     result = fill(result, {"POLICY": html.escape(content_security_policy(result))})
