@@ -57,7 +57,7 @@ async function clickTimes(browser, url) {
     const page = await browser.newPage();
     await page.goto(url);
     await page.waitForFunction(
-        () => document.querySelector('[data-control="cle(0)"]')?.textContent !== '');
+        () => (document.querySelector('[data-control="cle(0)"]')?.textContent ?? '') !== '');
     await page.evaluate(() => document.querySelector('[data-control="Picture1"]')
         .dispatchEvent(new MouseEvent('dblclick', { bubbles: true })));
     const batches = await page.evaluate(() => {

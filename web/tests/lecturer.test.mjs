@@ -129,7 +129,7 @@ test('"Wiederholen" shows the new exercise\'s code', async () => {
 
 test('going back to the page, or reloading it, keeps the exercise it showed', async () => {
     const { page } = await open();
-    await page.waitForFunction(() => document.querySelector('.lecturer-code')?.textContent !== '');
+    await page.waitForFunction(() => (document.querySelector('.lecturer-code')?.textContent ?? '') !== '');
     const left = await shownCode(page);
     const labels = await captions(page);
     await typeCode(page, codeOf(other.e6, other.sources));
