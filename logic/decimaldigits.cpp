@@ -189,12 +189,9 @@ std::string withoutTrailingZeros(std::string text)
     return text;
 }
 
-} // namespace
-
-std::string Fixed(double value, int decimals, Ties ties)
+std::string fixed(const Exact& exact, int decimals, Ties ties)
 {
     assert(decimals >= 0);
-    const Exact exact = exactly(value);
     std::string digits = exact.digits;
     if (decimals >= exact.scale) {
         digits.append(static_cast<std::size_t>(decimals - exact.scale), '0');
@@ -217,6 +214,13 @@ std::string Fixed(double value, int decimals, Ties ties)
     return exact.negative ? "-" + digits : digits;
 }
 
+} // namespace
+
+std::string Fixed(double value, int decimals, Ties ties)
+{
+    return fixed(exactly(value), decimals, ties);
+}
+
 std::string Scientific(double value, int fractionDigits)
 {
     assert(fractionDigits >= 0);
@@ -230,7 +234,7 @@ std::string General(double value, int significantDigits)
     const Exact exact = exactly(value);
     const Significant s = significant(exact, count);
     if (s.exponent >= -4 && s.exponent < count)
-        return withoutTrailingZeros(Fixed(value, count - 1 - s.exponent));
+        return withoutTrailingZeros(fixed(exact, count - 1 - s.exponent, Ties::ToEven));
     const std::string text = scientific(exact.negative, s);
     const std::size_t e = text.find('e');
     return withoutTrailingZeros(text.substr(0, e)) + text.substr(e);

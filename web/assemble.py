@@ -58,6 +58,11 @@ def style_escapes(text):
 BEYOND_LATIN1 = re.compile("[^\x00-\xff]")
 
 
+def in_markup(text):
+    """Text for the page's markup, in Latin-1, each other character as a reference."""
+    return html.escape(text).encode("latin-1", "xmlcharrefreplace").decode("latin-1")
+
+
 def in_script(text):
     """Text that cannot end the script element it stands in, in Latin-1."""
     return script_escapes(text).replace("</", "<\\/")
@@ -182,8 +187,8 @@ def main():
     module = gzip.compress(read_bytes(args.module), compresslevel=9, mtime=0)
 
     result = fill(read_bytes(page / "page.html").decode("utf-8"), {
-        "TITLE": html.escape(title).encode("latin-1", "xmlcharrefreplace").decode("latin-1"),
-        "NEEDS_SCRIPT": html.escape(needs_script).encode("latin-1", "xmlcharrefreplace").decode("latin-1"),
+        "TITLE": in_markup(title),
+        "NEEDS_SCRIPT": in_markup(needs_script),
         "STYLE": style_escapes(compact_style(joined_styles(page))),
         "TABLES": in_script(tables_text),
         "FONTS": in_script(json.dumps(fonts)),
