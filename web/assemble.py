@@ -38,33 +38,34 @@ def read_bytes(path):
         fail(f"cannot read '{path}': {error.strerror}")
 
 
-# A browser keeps a text of Latin-1 characters only in one byte per character, and reads the
-# whole page twice as fast so; a single character beyond it costs the first paint several
-# milliseconds. Scripts, tables and styles name every other character by its code.
+# A browser decodes a page of ASCII bytes alone several times as fast as one with any other byte,
+# and reads it before its first frame; a single character beyond Latin-1 besides makes it hold the
+# whole page in two bytes per character. Markup, scripts, tables and styles name every character
+# beyond ASCII by its code.
 def script_escapes(text):
-    """Script or JSON text in Latin-1, each other character as a \\u escape, which a string, a
+    """Script or JSON text in ASCII, each other character as a \\u escape, which a string, a
     template, a regular expression and a comment all read as the character itself."""
     def escape(match):
         units = match[0].encode("utf-16-be")
         return "".join(f"\\u{int.from_bytes(units[i:i + 2], 'big'):04x}" for i in range(0, len(units), 2))
-    return BEYOND_LATIN1.sub(escape, text)
+    return BEYOND_ASCII.sub(escape, text)
 
 
 def style_escapes(text):
-    """Style sheet text in Latin-1, each other character as a CSS escape."""
-    return BEYOND_LATIN1.sub(lambda match: f"\\{ord(match[0]):x} ", text)
+    """Style sheet text in ASCII, each other character as a CSS escape."""
+    return BEYOND_ASCII.sub(lambda match: f"\\{ord(match[0]):x} ", text)
 
 
-BEYOND_LATIN1 = re.compile("[^\x00-\xff]")
+BEYOND_ASCII = re.compile("[^\x00-\x7f]")
 
 
 def in_markup(text):
-    """Text for the page's markup, in Latin-1, each other character as a reference."""
-    return html.escape(text).encode("latin-1", "xmlcharrefreplace").decode("latin-1")
+    """Text for the page's markup, in ASCII, each other character as a reference."""
+    return html.escape(text).encode("ascii", "xmlcharrefreplace").decode("ascii")
 
 
 def in_script(text):
-    """Text that cannot end the script element it stands in, in Latin-1."""
+    """Text that cannot end the script element it stands in, in ASCII."""
     return script_escapes(text).replace("</", "<\\/")
 
 
@@ -198,9 +199,9 @@ def main():
     })
     # The policy's meta element holds no inline block itself, so it is filled in last.
     result = fill(result, {"POLICY": html.escape(content_security_policy(result))})
-    beyond = BEYOND_LATIN1.search(result)
+    beyond = BEYOND_ASCII.search(result)
     if beyond:
-        fail(f"the page holds U+{ord(beyond[0]):04X} beyond Latin-1 at offset {beyond.start()}")
+        fail(f"the page holds U+{ord(beyond[0]):04X} beyond ASCII at offset {beyond.start()}")
     try:
         pathlib.Path(args.output).write_text(result, encoding="utf-8")
     except OSError as error:
