@@ -2,13 +2,18 @@
 """Puts the web page together as one self-contained HTML file: the page's markup, styles and script,
 the tables, the fonts and the WebAssembly module, so that it works opened straight from a file.
 
-The script is written as ES modules (main.mjs and what it imports), each importing named bindings
-from its neighbours with `import { a, b } from './file.mjs';`. They are joined into one classic
-script, each module in a function of its own that hands back what it exports, in the order of
-their imports, so that the page needs no module loader and works from a file.
+The script is written as ES modules, each importing named bindings from its neighbours with
+`import { a, b } from './file.mjs';`. They are joined into two classic scripts, each module in a
+function of its own that hands back what it exports, in the order of their imports, so that the
+page needs no module loader and works from a file. The first script, from first.mjs, puts the
+introduction on the screen from the tables and the face it needs; its modules stay reachable to
+the second as `firstFrame`. The second, from main.mjs, travels packed with everything else the
+first frame does not need: the other tables, the other faces and the module, as one gzip stream
+(see packed.mjs), since the browser reads every byte of the page before its first frame.
 
-Its own inline blocks are named by their hashes in the page's Content-Security-Policy, so that
-it runs under a policy that allows nothing else; the icon is embedded, so nothing is asked for.
+Its own inline blocks, and the packed script the first inserts, are named by their hashes in the
+page's Content-Security-Policy, so that it runs under a policy that allows nothing else; the icon
+is embedded, so nothing is asked for.
 
 Usage: assemble.py --page-dir DIR --tables FILE --module FILE --fonts DIR --icon FILE --output FILE
 """
@@ -88,27 +93,40 @@ def read_module(page, name):
     return imports, body
 
 
-def joined_script(page, entry):
-    """The entry module and every module it imports, each once, a module after its imports."""
+def joined_script(page, entry, provided=None):
+    """The entry module and every module it imports, each once, a module after its imports, as
+    one script, and the names each of them exports. Modules in `provided`, by name with the names
+    they export, come from the first script instead. Without it the script is the first one,
+    which keeps its modules as `firstFrame`."""
+    provided = provided or {}
     parts = []
-    done = set()
+    done = {}
+    bound = set()
 
     def add(name, importing):
-        if name in done:
+        if name in done or name in bound:
             return
         if name in importing:
             fail(f"the page's modules import each other in a circle: {' -> '.join(importing + [name])}")
+        if name in provided:
+            bound.add(name)
+            parts.append(f"const {{ {', '.join(provided[name])} }} = firstFrame['{name}'];")
+            return
         imports, body = read_module(page, name)
         for _, dependency in imports:
             add(dependency, importing + [name])
-        done.add(name)
         exported = [m[1] for m in map(EXPORT.match, body) if m]
+        done[name] = exported
         text = "\n".join(line[len("export "):] if EXPORT.match(line) else line for line in body)
         parts.append(f"// ---- {name}\nconst {{ {', '.join(exported)} }} = (() => {{\n{text.strip()}\n"
                      f"return {{ {', '.join(exported)} }};\n}})();")
 
     add(entry, [])
-    return "(() => {\n'use strict';\n\n" + "\n\n".join(parts) + "\n})();"
+    body = "'use strict';\n\n" + "\n\n".join(parts)
+    if provided:
+        return "(() => {\n" + body + "\n})();", done
+    modules = ", ".join(f"'{name}': {{ {', '.join(names)} }}" for name, names in done.items())
+    return "const firstFrame = (() => {\n" + body + f"\nreturn {{ {modules} }};\n}})();", done
 
 
 # The browser reads every byte of the page before its first frame, so the page carries its script
@@ -145,14 +163,33 @@ def source_hash(text):
 INLINE_BLOCK = re.compile(r"<(script|style)>(.*?)</\1>", re.DOTALL)
 
 
-def content_security_policy(page):
-    """The policy that allows the page's own inline script and style blocks and nothing else but
-    data: fonts and images and compiling its WebAssembly module."""
+def content_security_policy(page, inserted_scripts):
+    """The policy that allows the page's own inline script and style blocks and the scripts it
+    inserts, and nothing else but data: fonts and images and compiling its WebAssembly module."""
     hashes = {"script": [], "style": []}
     for kind, text in INLINE_BLOCK.findall(page):
         hashes[kind].append(source_hash(text))
+    hashes["script"] += map(source_hash, inserted_scripts)
     return (f"default-src 'none'; script-src {' '.join(hashes['script'])} 'wasm-unsafe-eval'; "
             f"style-src {' '.join(hashes['style'])}; font-src data:; img-src data:")
+
+
+# The tables the first frame needs: the window's size, the controls (the introduction's panel is
+# one of them) and the introduction, and the messages of a page that cannot start.
+FIRST_FRAME_TABLES = ("client", "controls", "introduction", "messages")
+
+
+def packed(parts):
+    """The parts, by name, as packed.mjs unpacks them: four bytes of the directory's length, the
+    directory ([name, length] pairs as JSON), the parts in its order, all in one gzip stream.
+    mtime=0 keeps the page the same for the same parts."""
+    directory = json.dumps([[name, len(data)] for name, data in parts.items()]).encode("ascii")
+    stream = len(directory).to_bytes(4, "little") + directory + b"".join(parts.values())
+    return base64.b64encode(gzip.compress(stream, compresslevel=9, mtime=0)).decode("ascii")
+
+
+def json_text(value):
+    return json.dumps(value, ensure_ascii=False, separators=(",", ":"))
 
 
 def fill(template, values):
@@ -176,29 +213,38 @@ def main():
         tables = json.loads(tables_text)
         title = tables["title"]
         needs_script = tables["messages"]["needsScript"]
-    except (ValueError, KeyError):
-        fail(f"'{args.tables}' holds no tables with a title and the page's messages")
-    fonts = {
-        face: base64.b64encode(read_bytes(pathlib.Path(args.fonts) / f"{face}.woff2")).decode("ascii")
-        for face in FACES
-    }
-    # The module is mostly the number formatting's tables, which pack to a third; the browser
-    # unpacks it with its own DecompressionStream. mtime=0 keeps the page the same for the same
-    # module.
-    module = gzip.compress(read_bytes(args.module), compresslevel=9, mtime=0)
+        introduction_face = tables["introduction"]["face"]
+        first_tables = {key: tables[key] for key in FIRST_FRAME_TABLES}
+    except (ValueError, KeyError, TypeError):
+        fail(f"'{args.tables}' lacks the title, the messages, the introduction's face or one of the"
+             f" first frame's tables ({', '.join(FIRST_FRAME_TABLES)})")
+    if introduction_face not in FACES:
+        fail(f"the introduction's face '{introduction_face}' is none of the page's faces")
+    fonts = {face: read_bytes(pathlib.Path(args.fonts) / f"{face}.woff2") for face in FACES}
+    first_script, first_modules = joined_script(page, "first.mjs")
+    main_script, _ = joined_script(page, "main.mjs", first_modules)
+    main_script = script_escapes(compact_script(main_script))
 
+    rest = packed({
+        "script": main_script.encode("ascii"),
+        "tables": json_text({key: value for key, value in tables.items()
+                             if key not in first_tables}).encode("utf-8"),
+        "module": read_bytes(args.module),
+        **{face: data for face, data in fonts.items() if face != introduction_face},
+    })
     result = fill(read_bytes(page / "page.html").decode("utf-8"), {
         "TITLE": in_markup(title),
         "NEEDS_SCRIPT": in_markup(needs_script),
         "STYLE": style_escapes(compact_style(joined_styles(page))),
-        "TABLES": in_script(tables_text),
-        "FONTS": in_script(json.dumps(fonts)),
-        "MODULE": base64.b64encode(module).decode("ascii"),
+        "TABLES": in_script(json_text(first_tables)),
+        "FONTS": in_script(json.dumps(
+            {introduction_face: base64.b64encode(fonts[introduction_face]).decode("ascii")})),
+        "PACKED": rest,
         "ICON": base64.b64encode(read_bytes(args.icon)).decode("ascii"),
-        "SCRIPT": in_script(compact_script(joined_script(page, "main.mjs"))),
+        "SCRIPT": in_script(compact_script(first_script)),
     })
     # The policy's meta element holds no inline block itself, so it is filled in last.
-    result = fill(result, {"POLICY": html.escape(content_security_policy(result))})
+    result = fill(result, {"POLICY": html.escape(content_security_policy(result, [main_script]))})
     beyond = BEYOND_ASCII.search(result)
     if beyond:
         fail(f"the page holds U+{ord(beyond[0]):04X} beyond ASCII at offset {beyond.start()}")

@@ -19,12 +19,12 @@ export function bytesOf(base64) {
     return bytes;
 }
 
-// Adds the named faces to the document. Returns the ones the browser could read at once (Chromium
-// reads a face from bytes in its constructor) and a promise for all of them.
-export function addFaces(state, fontData, names) {
-    const loading = names.map((name) => {
+// Adds the faces, bytes by name, to the document. Marks the ones the browser could read at once
+// ready (Chromium reads a face from bytes in its constructor); returns a promise for all of them.
+export function addFaces(state, fontData) {
+    const loading = Object.entries(fontData).map(([name, bytes]) => {
         const face = faces[name];
-        const fontFace = new FontFace(face.family, bytesOf(fontData[name]), { weight: face.weight });
+        const fontFace = new FontFace(face.family, bytes, { weight: face.weight });
         document.fonts.add(fontFace);
         if (fontFace.status === 'loaded') state.facesReady.add(name);
         return fontFace.load().then(() => state.facesReady.add(name));

@@ -1,7 +1,6 @@
 // The WebAssembly module of the exercise logic: what it imports from the page (the window
 // operations, the self-check mode's too, and the clock) and how it starts.
 
-import { bytesOf } from './fonts.mjs';
 import { setCaption, setEnabled, setVisible } from './controls.mjs';
 import { setMode } from './modeswitch.mjs';
 import { closeAnswerField, openAnswerField, setAnswerMark } from './practice.mjs';
@@ -62,12 +61,9 @@ function writeInput(module, bytes) {
     new Uint8Array(module.memory.buffer, module.exports.input_buffer(), bytes.length).set(bytes);
 }
 
-// Unpacks and starts the module, then raises the window's load event.
-export async function startModule(state, packedBase64) {
-    const packed = bytesOf(packedBase64);
-    const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'));
-    const { instance } = await WebAssembly.instantiate(
-        await new Response(stream).arrayBuffer(), { page: pageImports(state) });
+// Starts the module from its bytes, then raises the window's load event.
+export async function startModule(state, bytes) {
+    const { instance } = await WebAssembly.instantiate(bytes, { page: pageImports(state) });
     const module = { exports: instance.exports, memory: instance.exports.memory };
     state.module = module;
     const exports = module.exports;

@@ -12,6 +12,7 @@ import http from 'node:http';
 import { createRequire } from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import { after, before, test } from 'node:test';
 
 import { isFirefox, launchChromium, launchFirefox, openPage, pageUrl } from './browser.mjs';
@@ -454,12 +455,27 @@ for (const feature of ['WebAssembly', 'DecompressionStream', 'FontFace']) {
 
 // ---- Served over HTTP
 
-// The strictest policy the page can run under: its own inline blocks by their hashes, computed
-// here from the file, and compiling WebAssembly.
-function strictPolicy(html, { wasm = true } = {}) {
+// The main script the page carries packed and inserts itself: the gzip stream of the packed
+// block holds a four-byte directory length, the directory of [name, length] pairs, the parts.
+function packedScript(html) {
+    const [, base64] = html.match(/<script id="packed" type="application\/octet-stream">(.*?)<\/script>/s);
+    const bytes = zlib.gunzipSync(Buffer.from(base64.trim(), 'base64'));
+    const directoryEnd = 4 + bytes.readUInt32LE(0);
+    let offset = directoryEnd;
+    for (const [name, length] of JSON.parse(bytes.subarray(4, directoryEnd).toString('utf8'))) {
+        if (name === 'script') return bytes.subarray(offset, offset + length).toString('utf8');
+        offset += length;
+    }
+    throw new Error('the page carries no packed script');
+}
+
+// The strictest policy the page can run under: its own inline blocks and the script it inserts by
+// their hashes, computed here from the file, and compiling WebAssembly.
+function strictPolicy(html, { wasm = true, packed = true } = {}) {
     const hashes = { script: [], style: [] };
-    for (const [, kind, text] of html.matchAll(/<(script|style)>(.*?)<\/\1>/gs))
-        hashes[kind].push(`'sha256-${createHash('sha256').update(text).digest('base64')}'`);
+    const hash = (text) => `'sha256-${createHash('sha256').update(text).digest('base64')}'`;
+    for (const [, kind, text] of html.matchAll(/<(script|style)>(.*?)<\/\1>/gs)) hashes[kind].push(hash(text));
+    if (packed) hashes.script.push(hash(packedScript(html)));
     return `default-src 'none'; script-src ${hashes.script.join(' ')}${wasm ? " 'wasm-unsafe-eval'" : ''}; `
         + `style-src ${hashes.style.join(' ')}; font-src data:; img-src data:`;
 }
@@ -502,14 +518,17 @@ test('served with a strict Content-Security-Policy the page works and asks for n
     assert.deepEqual(asked, ['/'], 'no icon or anything else asked for');
 });
 
-test('a policy that forbids compiling WebAssembly gets the sentence that the page cannot start', async () => {
-    await serve((html) => strictPolicy(html, { wasm: false }), async (address) => {
-        const { page } = await openPage(plain.browser, address, { wait: false });
-        const problem = await page.waitForSelector('#problem:not([hidden])', { timeout: 3000 });
-        assert.equal(await problem.evaluate((e) => e.textContent), tables.messages.startFailed);
-        await page.close();
+for (const [refused, options] of [['compiling WebAssembly', { wasm: false }],
+    ['the script the page unpacks', { packed: false }]]) {
+    test(`a policy that forbids ${refused} gets the sentence that the page cannot start`, async () => {
+        await serve((html) => strictPolicy(html, options), async (address) => {
+            const { page } = await openPage(plain.browser, address, { wait: false });
+            const problem = await page.waitForSelector('#problem:not([hidden])', { timeout: 3000 });
+            assert.equal(await problem.evaluate((e) => e.textContent), tables.messages.startFailed);
+            await page.close();
+        });
     });
-});
+}
 
 // ---- Scripted draws
 

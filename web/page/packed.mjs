@@ -1,0 +1,38 @@
+// The rest of the page, packed: the main script, the tables and faces the first frame does not
+// need and the logic's module travel as one gzip stream behind the first script, since the
+// browser reads every byte of the page before its first frame, and these pack to half their
+// size. The stream holds four bytes of the directory's length, the directory ([name, length]
+// pairs as JSON), then the parts in its order.
+
+import { bytesOf } from './fonts.mjs';
+
+const decoder = new TextDecoder();
+
+export function textOf(bytes) {
+    return decoder.decode(bytes);
+}
+
+// The parts by name, each a view of the unpacked bytes.
+export async function unpack(base64) {
+    const stream = new Blob([bytesOf(base64)]).stream().pipeThrough(new DecompressionStream('gzip'));
+    const bytes = new Uint8Array(await new Response(stream).arrayBuffer());
+    const directoryEnd = 4 + new DataView(bytes.buffer).getUint32(0, true);
+    const parts = {};
+    let offset = directoryEnd;
+    for (const [name, length] of JSON.parse(textOf(bytes.subarray(4, directoryEnd)))) {
+        parts[name] = bytes.subarray(offset, offset + length);
+        offset += length;
+    }
+    if (offset !== bytes.length) throw new Error('the packed parts do not fill the stream');
+    return parts;
+}
+
+// Runs the packed main script as an inline script of the page, which its policy allows by the
+// script's hash as it allows the first one. A script runs as it joins the document; its element
+// is of no use after that.
+export function runScript(bytes) {
+    const script = document.createElement('script');
+    script.textContent = textOf(bytes);
+    document.body.append(script);
+    script.remove();
+}
