@@ -160,14 +160,7 @@ function makePanel(state, control) {
     element.tabIndex = 0;
     element.style.background = introduction.background;
     state.introductionDrawing = introductionDrawing(introduction);
-    const text = document.createElement('div');
-    text.className = 'reader-text';
-    for (const paragraph of introduction.plainText.split('\n')) {
-        const p = document.createElement('p');
-        p.textContent = paragraph;
-        text.append(p);
-    }
-    element.append(state.introductionDrawing, text);
+    element.append(state.introductionDrawing);
     const reveal = () => {
         if (!element.hidden) state.module?.exports.picture1_dblclick();
     };
@@ -211,6 +204,20 @@ function buildControl(state, control, row) {
 export function buildPanel(state) {
     const row = state.tables.controls.findIndex((control) => control.kind === 'panel');
     state.form.append(buildControl(state, state.tables.controls[row], row));
+}
+
+// What the introduction says, for a screen reader, once it is on the screen: text in the
+// browser's own face, the first such, would make the browser set up its system fonts before the
+// first frame.
+export function addIntroductionText(state) {
+    const text = document.createElement('div');
+    text.className = 'reader-text';
+    for (const paragraph of state.tables.introduction.plainText.split('\n')) {
+        const p = document.createElement('p');
+        p.textContent = paragraph;
+        text.append(p);
+    }
+    state.panel.append(text);
 }
 
 // Every other control in its initial state, in its layer, which joins the window with

@@ -5,7 +5,7 @@
 
 import { createState } from './state.mjs';
 import { addFaces, bytesOf } from './fonts.mjs';
-import { buildPanel } from './controls.mjs';
+import { addIntroductionText, buildPanel } from './controls.mjs';
 import { draw, followViewport, placeWindow } from './zoom.mjs';
 import { readPalette } from './palette.mjs';
 import { missingFeature, showProblem } from './startup.mjs';
@@ -57,7 +57,10 @@ readPalette(state);
 buildPanel(state);
 // The keyboard and a screen reader start on the introduction, as the mouse does: once it is on
 // the screen, since focusing lays out the page the first frame would lay out anyway.
-afterFirstFrame(() => state.panel.focus({ preventScroll: true }));
+afterFirstFrame(() => {
+    addIntroductionText(state);
+    state.panel.focus({ preventScroll: true });
+});
 const missing = missingFeature();
 if (missing) {
     showProblem(messages.missingFeature.replace('{feature}', missing));

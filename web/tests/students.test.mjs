@@ -366,6 +366,19 @@ test('Escape reveals the exercise, and a held Enter advances one step', async ()
     await page.close();
 });
 
+test('a screen reader reads the introduction\'s text in the dialog that has the focus', async () => {
+    const { page } = await openPage(plain.browser, url);
+    const said = await page.evaluate(() => document.activeElement.innerText.replace(/\s+/g, ' '));
+    for (const part of ['In diesem Modul lernen Sie ein Verfahren zur Analyse und Synthese elektrischer '
+        + 'Netzwerke kennen, den Überlagerungssatz.', 'Netzwerke aus linearen aktiven und passiven'])
+        assert.ok(said.includes(part), `'${part}' in '${said}'`);
+    if (inChromium) {
+        const tree = JSON.stringify(await page.accessibility.snapshot());
+        assert.ok(tree.includes('In diesem Modul lernen Sie'), tree);
+    }
+    await page.close();
+});
+
 test('a screen reader\'s activation of the introduction reveals the exercise', async () => {
     const { page } = await openPage(plain.browser, url);
     await page.$eval('[data-control="Picture1"]', (panel) => panel.click());
