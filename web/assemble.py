@@ -174,9 +174,63 @@ def content_security_policy(page, inserted_scripts):
             f"style-src {' '.join(hashes['style'])}; font-src data:; img-src data:")
 
 
-# The tables the first frame needs: the window's size, the controls (the introduction's panel is
-# one of them) and the introduction, and the messages of a page that cannot start.
-FIRST_FRAME_TABLES = ("client", "controls", "introduction", "messages")
+# The tables the first script needs: the messages of a page that cannot start.
+FIRST_FRAME_TABLES = ("messages",)
+
+
+def number(value):
+    """A number as a script writes it: whole numbers without a point."""
+    return str(int(value)) if float(value).is_integer() else repr(float(value))
+
+
+def introduction_markup(tables):
+    """The introduction's panel and its drawing, in the units of the drawing, stretched over the
+    panel as the desktop stretches it: its paper, its bar and a text per line at its baseline, in
+    the tables' colours. The page has it on the screen before any script runs; the script makes
+    the panel a control like the others (controls.mjs)."""
+    intro = tables["introduction"]
+    panel = next(control for control in tables["controls"] if control["kind"] == "panel")
+    face = tables["faces"][intro["face"]]
+    bar = intro["bar"]
+    texts = "".join(
+        f'<text transform="translate({number(line["x"])} {number(line["top"] + line["size"]["baselineBelowTop"])})'
+        f' scale({number(line["size"]["horizontalScale"])} 1)" font-size="{number(line["size"]["em"])}"'
+        f' fill="{in_markup(line["colour"])}">{in_markup(line["text"])}</text>'
+        for line in intro["lines"])
+    return (f'<div data-control="{in_markup(panel["name"])}">'
+            f'<svg class="introduction" viewBox="0 0 {number(intro["width"])} {number(intro["height"])}"'
+            f' preserveAspectRatio="none" aria-hidden="true" font-family="{face["family"]}"'
+            f' font-weight="{face["weight"]}">'
+            f'<rect width="{number(intro["width"])}" height="{number(intro["height"])}"'
+            f' fill="{in_markup(intro["background"])}"/>'
+            f'<rect x="{number(bar["left"])}" y="{number(bar["top"])}" width="{number(bar["right"] - bar["left"])}"'
+            f' height="{number(bar["bottom"] - bar["top"])}" fill="{in_markup(bar["colour"])}"/>'
+            f"{texts}</svg></div>")
+
+
+def first_frame_style(tables, face_bytes):
+    """The introduction's face, and the window's place until the script places it: as large as
+    the viewport holds, centred, as zoom.mjs places it at the browser's 100 %, with the panel where
+    the control table puts it."""
+    client = tables["client"]
+    width, height = number(client["width"]), number(client["height"])
+    panel = next(control for control in tables["controls"] if control["kind"] == "panel")
+    rect = panel["rect"]
+    face = tables["faces"][tables["introduction"]["face"]]
+    fitted = f"min(100vw, 100vh * {width} / {height})"
+    left = f"(100vw - {fitted}) / 2"
+    top = f"(100vh - {fitted} * {height} / {width}) / 2"
+    # On whole pixels as zoom.mjs rounds it at one device pixel per pixel, where the browser
+    # rounds in style sheets.
+    return (
+        f"@font-face {{ font-family: {face['family']}; font-weight: {face['weight']};"
+        f" src: url(data:font/woff2;base64,{base64.b64encode(face_bytes).decode('ascii')}) format('woff2'); }}\n"
+        f"#form1.unplaced {{ width: {fitted}; height: calc({fitted} * {height} / {width});"
+        f" left: calc({left}); top: calc({top});"
+        f" left: round(nearest, {left}, 1px); top: round(nearest, {top}, 1px); }}\n"
+        f'#form1.unplaced > [data-control="{panel["name"]}"] {{'
+        f" left: calc(100% * {number(rect['left'])} / {width}); top: calc(100% * {number(rect['top'])} / {height});"
+        f" width: calc(100% * {number(rect['width'])} / {width}); height: calc(100% * {number(rect['height'])} / {height}); }}")
 
 
 def packed(parts):
@@ -208,16 +262,17 @@ def main():
     args = parser.parse_args()
 
     page = pathlib.Path(args.page_dir)
-    tables_text = read_bytes(args.tables).decode("utf-8")
     try:
-        tables = json.loads(tables_text)
+        tables = json.loads(read_bytes(args.tables).decode("utf-8"))
         title = tables["title"]
         needs_script = tables["messages"]["needsScript"]
+        turn_device = tables["messages"]["turnDevice"]
         introduction_face = tables["introduction"]["face"]
         first_tables = {key: tables[key] for key in FIRST_FRAME_TABLES}
-    except (ValueError, KeyError, TypeError):
-        fail(f"'{args.tables}' lacks the title, the messages, the introduction's face or one of the"
-             f" first frame's tables ({', '.join(FIRST_FRAME_TABLES)})")
+        introduction = introduction_markup(tables)
+    except (ValueError, KeyError, TypeError, StopIteration):
+        fail(f"'{args.tables}' holds no tables with a title, the page's messages, the introduction"
+             " and its panel")
     if introduction_face not in FACES:
         fail(f"the introduction's face '{introduction_face}' is none of the page's faces")
     fonts = {face: read_bytes(pathlib.Path(args.fonts) / f"{face}.woff2") for face in FACES}
@@ -225,20 +280,21 @@ def main():
     main_script, _ = joined_script(page, "main.mjs", first_modules)
     main_script = script_escapes(compact_script(main_script))
 
+    rest_tables = {key: value for key, value in tables.items() if key not in first_tables}
     rest = packed({
         "script": main_script.encode("ascii"),
-        "tables": json_text({key: value for key, value in tables.items()
-                             if key not in first_tables}).encode("utf-8"),
+        "tables": json_text(rest_tables).encode("utf-8"),
         "module": read_bytes(args.module),
         **{face: data for face, data in fonts.items() if face != introduction_face},
     })
+    style = first_frame_style(tables, fonts[introduction_face]) + "\n" + compact_style(joined_styles(page))
     result = fill(read_bytes(page / "page.html").decode("utf-8"), {
         "TITLE": in_markup(title),
         "NEEDS_SCRIPT": in_markup(needs_script),
-        "STYLE": style_escapes(compact_style(joined_styles(page))),
+        "TURN_DEVICE": in_markup(turn_device),
+        "INTRODUCTION": introduction,
+        "STYLE": style_escapes(style),
         "TABLES": in_script(json_text(first_tables)),
-        "FONTS": in_script(json.dumps(
-            {introduction_face: base64.b64encode(fonts[introduction_face]).decode("ascii")})),
         "PACKED": rest,
         "ICON": base64.b64encode(read_bytes(args.icon)).decode("ascii"),
         "SCRIPT": in_script(compact_script(first_script)),

@@ -35,6 +35,7 @@
 //   practice: the self-check mode's own words on the page: { legend, demonstration, practice,
 //     check, reveal, feedbackHeading, solutionHeading, marks { right, wrong, unreadable },
 //     signs { right, wrong, unreadable } } (marks for screen readers, signs beside the field)
+//   faces: { sans, sansBold, serifBold }: each face's { family, weight } on the page
 //   characters: { sans, sansBold, serifBold }: every character each face must hold
 //   resultTable: { columns [the column headings], rows [{ heading, cells [slots] }] }
 //   lecturer: the texts of the tools beside the window (codes, worksheets, the Moodle export),
@@ -78,7 +79,8 @@ constexpr const char* kUsage
       "Serif bold).\n";
 
 // The three faces the page embeds: labels and circuit texts in the sans-serif face, the
-// introduction in the bold serif one.
+// introduction in the bold serif one; by their names in the tables, with the family and weight
+// the page knows each by.
 enum class Face { Sans, SansBold, SerifBold };
 
 const std::map<Face, const char*> kFaceKeys {
@@ -86,6 +88,16 @@ const std::map<Face, const char*> kFaceKeys {
     { Face::SansBold, "sansBold" },
     { Face::SerifBold, "serifBold" },
 };
+
+QJsonObject facesObject()
+{
+    const auto face = [](const char* family, const char* weight) {
+        return QJsonObject { { "family", family }, { "weight", weight } };
+    };
+    return QJsonObject { { kFaceKeys.at(Face::Sans), face("page-sans", "400") },
+        { kFaceKeys.at(Face::SansBold), face("page-sans", "700") },
+        { kFaceKeys.at(Face::SerifBold), face("page-serif", "700") } };
+}
 
 QString shownText(TextId id)
 {
@@ -488,6 +500,7 @@ int main(int argc, char** argv)
                 { "drawsUsedUp", shownText(TextId::PageDrawsUsedUp) },
                 { "turnDevice", shownText(TextId::PageTurnDevice) } } },
         { "practice", practiceObject() },
+        { "faces", facesObject() },
         { "characters", charactersObject() },
         { "resultTable", resultTableObject() },
         { "lecturer", lecturerObject() },

@@ -3,7 +3,6 @@
 
 import { fittedCaption } from './captionfit.mjs';
 import { onDoubleTap } from './doubletap.mjs';
-import { introductionDrawing } from './introduction.mjs';
 import { showProblem } from './startup.mjs';
 
 export function place(element, rect) {
@@ -151,16 +150,16 @@ function makeLine(state, control) {
     return element;
 }
 
+// The introduction's panel and its drawing are in the page's markup (assemble.py), so that they
+// are on the screen before any script has run; the panel becomes a control like the others.
 function makePanel(state, control) {
     const introduction = state.tables.introduction;
-    const element = document.createElement('div');
+    const element = state.form.querySelector(`[data-control="${control.name}"]`);
     element.setAttribute('role', 'dialog');
     element.setAttribute('aria-modal', 'true');
     element.setAttribute('aria-label', introduction.title);
     element.tabIndex = 0;
     element.style.background = introduction.background;
-    state.introductionDrawing = introductionDrawing(introduction);
-    element.append(state.introductionDrawing);
     const reveal = () => {
         if (!element.hidden) state.module?.exports.picture1_dblclick();
     };

@@ -1,13 +1,8 @@
-// The first frame: the window placed in the viewport and the introduction on it, in the one face
-// it needs, from the tables it needs. The browser reads this script and those tables before it
-// shows anything; the rest of the page follows them packed, and is unpacked and started once the
-// introduction is on the screen (main.mjs).
+// The first script. The introduction is in the page's markup, placed by its style sheet, so the
+// browser shows it before any script has run; all this script does is unpack the rest of the
+// page and start its main script (main.mjs) once the introduction is on the screen.
 
-import { createState } from './state.mjs';
-import { addFaces, bytesOf } from './fonts.mjs';
-import { addIntroductionText, buildPanel } from './controls.mjs';
-import { draw, followViewport, placeWindow } from './zoom.mjs';
-import { readPalette } from './palette.mjs';
+import { bytesOf } from './fonts.mjs';
 import { missingFeature, showProblem } from './startup.mjs';
 import { runScript, unpack } from './packed.mjs';
 
@@ -44,37 +39,22 @@ const parsed = new Promise((resolve) => {
     else resolve();
 });
 
-function fromBase64(encoded) {
-    return Object.fromEntries(Object.entries(encoded).map(([name, text]) => [name, bytesOf(text)]));
-}
+// The tables this script needs; the main script gets the others packed.
+export const firstTables = JSON.parse(fromScript('tables'));
+// What the main script takes over: the unpacked parts by name, and whether it runs.
+export const handOver = { parts: null, mainRunning: false };
 
-export const state = createState(JSON.parse(fromScript('tables')), document.getElementById('form1'));
-const { messages } = state.tables;
-document.getElementById('turn-device').textContent = messages.turnDevice;
-// Before anything is in the window, where the viewport's size costs no layout.
-placeWindow(state);
-readPalette(state);
-buildPanel(state);
-// The keyboard and a screen reader start on the introduction, as the mouse does: once it is on
-// the screen, since focusing lays out the page the first frame would lay out anyway.
-afterFirstFrame(() => {
-    addIntroductionText(state);
-    state.panel.focus({ preventScroll: true });
-});
+const { messages } = firstTables;
 const missing = missingFeature();
 if (missing) {
     showProblem(messages.missingFeature.replace('{feature}', missing));
 } else {
-    // A browser that reads a face from bytes only later draws the introduction's texts then.
-    addFaces(state, fromBase64(JSON.parse(fromScript('fonts'))));
-    draw(state);
-    followViewport(state);
     afterFirstFrame(() => {
-        parsed.then(() => unpack(fromScript('packed').trim())).then((parts) => {
-            state.packed = parts;
+        parsed.then(() => unpack(bytesOf(fromScript('packed').trim()))).then((parts) => {
+            handOver.parts = parts;
             runScript(parts.script);
             // A policy that refuses the script says so only on the console.
-            if (!state.mainRunning) throw new Error('the page\'s policy refused its main script');
+            if (!handOver.mainRunning) throw new Error('the page\'s policy refused its main script');
         }).catch((error) => {
             console.error(messages.failed.replace('{error}', String(error)));
             showProblem(messages.startFailed);

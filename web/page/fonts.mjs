@@ -1,11 +1,13 @@
-// The three embedded faces, by the tables' names for them. Each is made from bytes already in the
-// page, so a face is ready as soon as the browser has read it; nothing is fetched.
+// The three embedded faces, by the tables' names for them, with the families and weights the
+// page knows them by (the tables' faces, web/pagefaces.py). The introduction's face is in the
+// page's style sheet; the others are made from bytes the page carries, so a face is ready as
+// soon as the browser has read it; nothing is fetched.
 
-export const faces = {
-    sans: { family: 'page-sans', weight: '400' },
-    sansBold: { family: 'page-sans', weight: '700' },
-    serifBold: { family: 'page-serif', weight: '700' },
-};
+export const faces = {};
+
+export function useFaces(table) {
+    Object.assign(faces, table);
+}
 
 export function canvasFont(faceName, em) {
     const face = faces[faceName];
@@ -13,6 +15,7 @@ export function canvasFont(faceName, em) {
 }
 
 export function bytesOf(base64) {
+    if (Uint8Array.fromBase64) return Uint8Array.fromBase64(base64);
     const text = atob(base64);
     const bytes = new Uint8Array(text.length);
     for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);

@@ -4,8 +4,6 @@
 // size. The stream holds four bytes of the directory's length, the directory ([name, length]
 // pairs as JSON), then the parts in its order.
 
-import { bytesOf } from './fonts.mjs';
-
 const decoder = new TextDecoder();
 
 export function textOf(bytes) {
@@ -13,8 +11,8 @@ export function textOf(bytes) {
 }
 
 // The parts by name, each a view of the unpacked bytes.
-export async function unpack(base64) {
-    const stream = new Blob([bytesOf(base64)]).stream().pipeThrough(new DecompressionStream('gzip'));
+export async function unpack(packed) {
+    const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'));
     const bytes = new Uint8Array(await new Response(stream).arrayBuffer());
     const directoryEnd = 4 + new DataView(bytes.buffer).getUint32(0, true);
     const parts = {};

@@ -17,10 +17,8 @@ export function createState(tables, form) {
         coveredBy: new Map(),
         announcement: null,
         changedCaptions: null,
-        // The introduction's element and its drawing, the circuit's canvas and the short-circuit
-        // lines'.
+        // The introduction's panel, the circuit's canvas and the short-circuit lines'.
         panel: null,
-        introductionDrawing: null,
         linesCanvas: null,
         circuitCanvas: null,
         // The faces the texts are drawn and measured in, once each is ready.
@@ -31,10 +29,6 @@ export function createState(tables, form) {
         browserZoom: 1,
         // The drawings' colours under forced colours, or null for their own (palette.mjs).
         palette: null,
-        // The rest of the page as first.mjs unpacked it: its parts' bytes by name (packed.mjs).
-        packed: null,
-        // Whether the packed main script runs: a page's policy may refuse it.
-        mainRunning: false,
         // The logic, once the WebAssembly module has started: its exports and memory.
         module: null,
         // Where the window is in the viewport: { zoom, left, top }.

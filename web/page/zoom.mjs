@@ -4,7 +4,6 @@
 // device pixel ratio or the forced colours change.
 
 import { drawCircuit, placeLines } from './drawing.mjs';
-import { drawIntroduction } from './introduction.mjs';
 import { fitWindow, layoutHeight, placeBesideWindow } from './besidewindow.mjs';
 import { followPalette } from './palette.mjs';
 
@@ -41,6 +40,8 @@ export function placeWindow(state) {
     form.style.width = `${client.width}px`;
     form.style.height = `${client.height}px`;
     form.style.transform = `translate(${left}px, ${top}px) scale(${zoom})`;
+    // From now on the script places the window, not the first frame's style (assemble.py).
+    form.classList.remove('unplaced');
     const root = document.documentElement;
     root.classList.toggle('browser-zoomed', browser > 1);
     // What follows the window on the page (the lecturer's strip) starts below it, also where the
@@ -53,7 +54,6 @@ export function placeWindow(state) {
 // Everything whose faces are ready, at the zoom placeWindow set.
 export function draw(state) {
     placeLines(state);
-    drawIntroduction(state);
     const ready = state.facesReady;
     if (ready.has('sans') && ready.has('sansBold')) drawCircuit(state);
 }

@@ -385,7 +385,8 @@ function captionFitScript() {
         fs.readFileSync(new URL(`../page/${name}`, import.meta.url), 'utf8').split('\n')
             .filter((line) => !line.startsWith('import '))
             .map((line) => line.replace(/^export /, '')).join('\n'));
-    return `(() => {\n${source.join('\n')}\nreturn fittedCaption;\n})()`;
+    return `(() => {\n${source.join('\n')}\nuseFaces(${JSON.stringify(tables.faces)});\n`
+        + 'return fittedCaption;\n})()';
 }
 
 test('captions fit their labels as the table of cases shared with the desktop says', async () => {
