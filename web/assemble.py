@@ -150,10 +150,15 @@ def compact_style(text):
     return "\n".join(line.strip() for line in text.splitlines() if line.strip())
 
 
-def joined_styles(page):
-    """page.css, then every other style sheet of the page in the order of their names."""
-    others = sorted(p for p in page.glob("*.css") if p.name != "page.css")
-    return "\n\n".join(read_bytes(p).decode("utf-8").strip() for p in [page / "page.css", *others])
+def joined_styles(page, names):
+    """The named style sheets of the page, in this order."""
+    return "\n\n".join(read_bytes(page / name).decode("utf-8").strip() for name in names)
+
+
+# The window's style sheet is in the page; the self-check mode's and the lecturers' tools' come
+# packed with the script that makes what they style.
+FIRST_STYLE = ("page.css",)
+PACKED_STYLES = ("practice.css", "lecturer.css")
 
 
 def source_hash(text):
@@ -163,13 +168,15 @@ def source_hash(text):
 INLINE_BLOCK = re.compile(r"<(script|style)>(.*?)</\1>", re.DOTALL)
 
 
-def content_security_policy(page, inserted_scripts):
-    """The policy that allows the page's own inline script and style blocks and the scripts it
-    inserts, and nothing else but data: fonts and images and compiling its WebAssembly module."""
+def content_security_policy(page, inserted):
+    """The policy that allows the page's own inline script and style blocks and the ones it
+    inserts (by kind), and nothing else but data: fonts and images and compiling its WebAssembly
+    module."""
     hashes = {"script": [], "style": []}
     for kind, text in INLINE_BLOCK.findall(page):
         hashes[kind].append(source_hash(text))
-    hashes["script"] += map(source_hash, inserted_scripts)
+    for kind, texts in inserted.items():
+        hashes[kind] += map(source_hash, texts)
     return (f"default-src 'none'; script-src {' '.join(hashes['script'])} 'wasm-unsafe-eval'; "
             f"style-src {' '.join(hashes['style'])}; font-src data:; img-src data:")
 
@@ -262,6 +269,9 @@ def main():
     args = parser.parse_args()
 
     page = pathlib.Path(args.page_dir)
+    unplaced = sorted({p.name for p in page.glob("*.css")} - set(FIRST_STYLE + PACKED_STYLES))
+    if unplaced:
+        fail(f"the style sheets {', '.join(unplaced)} are neither in the page nor packed")
     try:
         tables = json.loads(read_bytes(args.tables).decode("utf-8"))
         title = tables["title"]
@@ -279,15 +289,18 @@ def main():
     first_script, first_modules = joined_script(page, "first.mjs")
     main_script, _ = joined_script(page, "main.mjs", first_modules)
     main_script = script_escapes(compact_script(main_script))
+    packed_style = style_escapes(compact_style(joined_styles(page, PACKED_STYLES)))
 
     rest_tables = {key: value for key, value in tables.items() if key not in first_tables}
     rest = packed({
         "script": main_script.encode("ascii"),
+        "style": packed_style.encode("ascii"),
         "tables": json_text(rest_tables).encode("utf-8"),
         "module": read_bytes(args.module),
         **{face: data for face, data in fonts.items() if face != introduction_face},
     })
-    style = first_frame_style(tables, fonts[introduction_face]) + "\n" + compact_style(joined_styles(page))
+    style = first_frame_style(tables, fonts[introduction_face]) + "\n" + compact_style(
+        joined_styles(page, FIRST_STYLE))
     result = fill(read_bytes(page / "page.html").decode("utf-8"), {
         "TITLE": in_markup(title),
         "NEEDS_SCRIPT": in_markup(needs_script),
@@ -300,7 +313,8 @@ def main():
         "SCRIPT": in_script(compact_script(first_script)),
     })
     # The policy's meta element holds no inline block itself, so it is filled in last.
-    result = fill(result, {"POLICY": html.escape(content_security_policy(result, [main_script]))})
+    result = fill(result, {"POLICY": html.escape(content_security_policy(
+        result, {"script": [main_script], "style": [packed_style]}))})
     beyond = BEYOND_ASCII.search(result)
     if beyond:
         fail(f"the page holds U+{ord(beyond[0]):04X} beyond ASCII at offset {beyond.start()}")

@@ -21,13 +21,14 @@ import { buildModeSwitch } from './modeswitch.mjs';
 import { buildLecturerTools } from './lecturer.mjs';
 import { readPalette } from './palette.mjs';
 import { showProblem } from './startup.mjs';
-import { textOf } from './packed.mjs';
+import { addStyle, textOf } from './packed.mjs';
 
 handOver.mainRunning = true;
 const { parts } = handOver;
 const { messages } = firstTables;
 
 Promise.resolve().then(() => {
+    addStyle(parts.style);
     const tables = { ...firstTables, ...JSON.parse(textOf(parts.tables)) };
     useFaces(tables.faces);
     const state = createState(tables, document.getElementById('form1'));

@@ -25,6 +25,13 @@ export async function unpack(packed) {
     return parts;
 }
 
+// Adds the packed style sheet, which the page's policy allows by its hash.
+export function addStyle(bytes) {
+    const style = document.createElement('style');
+    style.textContent = textOf(bytes);
+    document.head.append(style);
+}
+
 // Runs the packed main script as an inline script of the page, which its policy allows by the
 // script's hash as it allows the first one. A script runs as it joins the document; its element
 // is of no use after that.

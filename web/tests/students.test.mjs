@@ -468,27 +468,28 @@ for (const feature of ['WebAssembly', 'DecompressionStream', 'FontFace']) {
 
 // ---- Served over HTTP
 
-// The main script the page carries packed and inserts itself: the gzip stream of the packed
+// A part of what the page carries packed and inserts itself: the gzip stream of the packed
 // block holds a four-byte directory length, the directory of [name, length] pairs, the parts.
-function packedScript(html) {
+function packedPart(html, wanted) {
     const [, base64] = html.match(/<script id="packed" type="application\/octet-stream">(.*?)<\/script>/s);
     const bytes = zlib.gunzipSync(Buffer.from(base64.trim(), 'base64'));
     const directoryEnd = 4 + bytes.readUInt32LE(0);
     let offset = directoryEnd;
     for (const [name, length] of JSON.parse(bytes.subarray(4, directoryEnd).toString('utf8'))) {
-        if (name === 'script') return bytes.subarray(offset, offset + length).toString('utf8');
+        if (name === wanted) return bytes.subarray(offset, offset + length).toString('utf8');
         offset += length;
     }
-    throw new Error('the page carries no packed script');
+    throw new Error(`the page carries no packed ${wanted}`);
 }
 
-// The strictest policy the page can run under: its own inline blocks and the script it inserts by
-// their hashes, computed here from the file, and compiling WebAssembly.
+// The strictest policy the page can run under: its own inline blocks and the script and style
+// sheet it inserts by their hashes, computed here from the file, and compiling WebAssembly.
 function strictPolicy(html, { wasm = true, packed = true } = {}) {
     const hashes = { script: [], style: [] };
     const hash = (text) => `'sha256-${createHash('sha256').update(text).digest('base64')}'`;
     for (const [, kind, text] of html.matchAll(/<(script|style)>(.*?)<\/\1>/gs)) hashes[kind].push(hash(text));
-    if (packed) hashes.script.push(hash(packedScript(html)));
+    if (packed) hashes.script.push(hash(packedPart(html, 'script')));
+    hashes.style.push(hash(packedPart(html, 'style')));
     return `default-src 'none'; script-src ${hashes.script.join(' ')}${wasm ? " 'wasm-unsafe-eval'" : ''}; `
         + `style-src ${hashes.style.join(' ')}; font-src data:; img-src data:`;
 }
