@@ -216,28 +216,30 @@ def introduction_markup(tables):
 
 
 def first_frame_style(tables, face_bytes):
-    """The introduction's face, and the window's place until the script places it: as large as
-    the viewport holds, centred, as zoom.mjs places it at the browser's 100 %, with the panel where
-    the control table puts it."""
+    """The introduction's face, and the window's place until the script places it, as zoom.mjs
+    places it: as large as the viewport at the browser's 100 % holds, enlarged or shrunk by the
+    browser's zoom (which the first script sets), centred or from the top left where it is
+    larger, on whole pixels; with the panel where the control table puts it."""
     client = tables["client"]
     width, height = number(client["width"]), number(client["height"])
     panel = next(control for control in tables["controls"] if control["kind"] == "panel")
     rect = panel["rect"]
     face = tables["faces"][tables["introduction"]["face"]]
-    fitted = f"min(100vw, 100vh * {width} / {height})"
-    left = f"(100vw - {fitted}) / 2"
-    top = f"(100vh - {fitted} * {height} / {width}) / 2"
-    # On whole pixels as zoom.mjs rounds it at one device pixel per pixel, where the browser
-    # rounds in style sheets.
+    font = base64.b64encode(face_bytes).decode("ascii")
+    fitted = f"var(--browser-zoom, 1) * min(100vw, 100vh * {width} / {height})"
+    left = f"max(0px, (100vw - {fitted}) / 2)"
+    top = f"max(0px, (100vh - {fitted} * {height} / {width}) / 2)"
+    share = lambda part, whole: f"calc(100% * {number(part)} / {whole})"
+    # Where the browser rounds in style sheets, round() gives whole pixels.
     return (
         f"@font-face {{ font-family: {face['family']}; font-weight: {face['weight']};"
-        f" src: url(data:font/woff2;base64,{base64.b64encode(face_bytes).decode('ascii')}) format('woff2'); }}\n"
-        f"#form1.unplaced {{ width: {fitted}; height: calc({fitted} * {height} / {width});"
+        f" src: url(data:font/woff2;base64,{font}) format('woff2'); }}\n"
+        f"#form1.unplaced {{ width: calc({fitted}); height: calc({fitted} * {height} / {width});"
         f" left: calc({left}); top: calc({top});"
         f" left: round(nearest, {left}, 1px); top: round(nearest, {top}, 1px); }}\n"
         f'#form1.unplaced > [data-control="{panel["name"]}"] {{'
-        f" left: calc(100% * {number(rect['left'])} / {width}); top: calc(100% * {number(rect['top'])} / {height});"
-        f" width: calc(100% * {number(rect['width'])} / {width}); height: calc(100% * {number(rect['height'])} / {height}); }}")
+        f" left: {share(rect['left'], width)}; top: {share(rect['top'], height)};"
+        f" width: {share(rect['width'], width)}; height: {share(rect['height'], height)}; }}")
 
 
 def packed(parts):

@@ -1,10 +1,11 @@
 // The first script. The introduction is in the page's markup, placed by its style sheet, so the
-// browser shows it before any script has run; all this script does is unpack the rest of the
-// page and start its main script (main.mjs) once the introduction is on the screen.
+// browser shows it with no script to wait for; this script only tells that style sheet the
+// browser's zoom, and unpacks the rest of the page and starts its main script (main.mjs) once
+// the introduction is on the screen.
 
-import { bytesOf } from './fonts.mjs';
+import { browserZoom } from './browserzoom.mjs';
 import { missingFeature, showProblem } from './startup.mjs';
-import { runScript, unpack } from './packed.mjs';
+import { bytesOf, runScript, unpack } from './packed.mjs';
 
 function fromScript(id) {
     return document.getElementById(id).textContent;
@@ -39,25 +40,31 @@ const parsed = new Promise((resolve) => {
     else resolve();
 });
 
-// The tables this script needs; the main script gets the others packed.
-export const firstTables = JSON.parse(fromScript('tables'));
+document.documentElement.style.setProperty('--browser-zoom', String(browserZoom()));
+
+// The tables this script needs, which the main script gets with the others: read only when
+// they are needed, since the first frame waits for every line of this script.
+export function firstTables() {
+    return JSON.parse(fromScript('tables'));
+}
+
 // What the main script takes over: the unpacked parts by name, and whether it runs.
 export const handOver = { parts: null, mainRunning: false };
 
-const { messages } = firstTables;
-const missing = missingFeature();
-if (missing) {
-    showProblem(messages.missingFeature.replace('{feature}', missing));
-} else {
-    afterFirstFrame(() => {
-        parsed.then(() => unpack(bytesOf(fromScript('packed').trim()))).then((parts) => {
-            handOver.parts = parts;
-            runScript(parts.script);
-            // A policy that refuses the script says so only on the console.
-            if (!handOver.mainRunning) throw new Error('the page\'s policy refused its main script');
-        }).catch((error) => {
-            console.error(messages.failed.replace('{error}', String(error)));
-            showProblem(messages.startFailed);
-        });
+afterFirstFrame(() => {
+    const { messages } = firstTables();
+    const missing = missingFeature();
+    if (missing) {
+        showProblem(messages.missingFeature.replace('{feature}', missing));
+        return;
+    }
+    parsed.then(() => unpack(bytesOf(fromScript('packed').trim()))).then((parts) => {
+        handOver.parts = parts;
+        runScript(parts.script);
+        // A policy that refuses the script says so only on the console.
+        if (!handOver.mainRunning) throw new Error('the page\'s policy refused its main script');
+    }).catch((error) => {
+        console.error(messages.failed.replace('{error}', String(error)));
+        showProblem(messages.startFailed);
     });
-}
+});

@@ -25,11 +25,12 @@ import { addStyle, textOf } from './packed.mjs';
 
 handOver.mainRunning = true;
 const { parts } = handOver;
-const { messages } = firstTables;
+const first = firstTables();
+const { messages } = first;
 
 Promise.resolve().then(() => {
     addStyle(parts.style);
-    const tables = { ...firstTables, ...JSON.parse(textOf(parts.tables)) };
+    const tables = { ...first, ...JSON.parse(textOf(parts.tables)) };
     useFaces(tables.faces);
     const state = createState(tables, document.getElementById('form1'));
     placeWindow(state);

@@ -10,6 +10,14 @@ export function textOf(bytes) {
     return decoder.decode(bytes);
 }
 
+export function bytesOf(base64) {
+    if (Uint8Array.fromBase64) return Uint8Array.fromBase64(base64);
+    const text = atob(base64);
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+    return bytes;
+}
+
 // The parts by name, each a view of the unpacked bytes.
 export async function unpack(packed) {
     const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'));

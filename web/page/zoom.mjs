@@ -6,21 +6,10 @@
 import { drawCircuit, placeLines } from './drawing.mjs';
 import { fitWindow, layoutHeight, placeBesideWindow } from './besidewindow.mjs';
 import { followPalette } from './palette.mjs';
+import { browserZoom } from './browserzoom.mjs';
 
 // Device pixels per layout pixel on paper, for texts about as sharp as the printer's.
 const kPrintScale = 4;
-
-// Browser zoom and a dense screen both change devicePixelRatio; only the browser's zoom shrinks
-// the viewport's width against the outer width of the browser's window, which a desktop browser
-// gives in the screen's own pixels. A ratio within a few per cent of 1 is the window's frame. A
-// page inside another's frame, as a learning platform shows it, has the outer width of the whole
-// browser window, not of its frame: there it fits its frame.
-export function browserZoom() {
-    if (window.self !== window.top) return 1;
-    const ratio = outerWidth / innerWidth;
-    if (!Number.isFinite(ratio) || ratio <= 0 || Math.abs(ratio - 1) < 0.05) return 1;
-    return Math.min(Math.max(ratio, 0.25), 5);
-}
 
 // Sets the window's zoom and state.scale, the device pixels per pixel of the layout.
 export function placeWindow(state) {

@@ -290,6 +290,35 @@ for (const z of zooms) {
     });
 }
 
+// The first frame shows the introduction before any script has placed the window: the page's
+// style sheet must put it where the script will, or it jumps. The page without its packed rest
+// never runs the script that places the window.
+for (const z of [...zooms, { viewport: [622, 444], browserZoom: 2, zoom: 2, origin: [0, 0] },
+    { viewport: [1244, 888], browserZoom: 0.5, zoom: 1, origin: [311, 222] }]) {
+    const zoomed = z.browserZoom ? ` at a browser zoom of ${z.browserZoom}` : '';
+    test(`the first frame has the introduction in its place in a ${z.viewport.join(' x ')} viewport${zoomed}`, async () => {
+        const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'ueberlagerungssatz-first-frame-'));
+        const file = path.join(folder, 'page.html');
+        const html = fs.readFileSync(process.env.PAGE_HTML, 'utf8');
+        fs.writeFileSync(file, html.replace(/<script id="packed"[^>]*>.*?<\/script>/s, ''));
+        const [width, height] = z.viewport;
+        const { page } = await openPage(chromium.browser, pageUrl(file),
+            { width, height, browserZoom: z.browserZoom ?? 1, wait: false });
+        await page.waitForFunction(() => document.getElementById('problem').hidden === false);
+        const r = tables.controls.find((c) => c.kind === 'panel').rect;
+        const box = await page.$eval('[data-control="Picture1"]', (e) => {
+            const b = e.getBoundingClientRect();
+            return [b.left, b.top, b.width, b.height];
+        });
+        const want = [z.origin[0] + r.left * z.zoom, z.origin[1] + r.top * z.zoom, r.width * z.zoom,
+            r.height * z.zoom];
+        box.forEach((value, i) => assert.ok(Math.abs(value - want[i]) < 0.05, `${box} for ${want}`));
+        assert.equal(await page.$eval('#form1', (e) => e.classList.contains('unplaced')), true);
+        await page.close();
+        fs.rmSync(folder, { recursive: true, force: true });
+    });
+}
+
 // ---- The same pictures as the desktop's
 
 // The leftmost, top, rightmost and bottom pixel in a box that passes the test, and how many
