@@ -40,7 +40,9 @@ const parsed = new Promise((resolve) => {
     else resolve();
 });
 
-document.documentElement.style.setProperty('--browser-zoom', String(browserZoom()));
+// At the browser's 100 % the style sheet needs no word, and the page's style stays as it is.
+const zoom = browserZoom();
+if (zoom !== 1) document.documentElement.style.setProperty('--browser-zoom', String(zoom));
 
 // The tables this script needs, which the main script gets with the others: read only when
 // they are needed, since the first frame waits for every line of this script.
