@@ -2,18 +2,22 @@
 """Puts the web page together as one self-contained HTML file: the page's markup, styles and script,
 the tables, the fonts and the WebAssembly module, so that it works opened straight from a file.
 
+The introduction is written into the markup from the tables, with its face and the rule that
+places the window until the script does in the style sheet, so that the first frame waits for no
+script.
+
 The script is written as ES modules, each importing named bindings from its neighbours with
 `import { a, b } from './file.mjs';`. They are joined into two classic scripts, each module in a
 function of its own that hands back what it exports, in the order of their imports, so that the
-page needs no module loader and works from a file. The first script, from first.mjs, puts the
-introduction on the screen from the tables and the face it needs; its modules stay reachable to
-the second as `firstFrame`. The second, from main.mjs, travels packed with everything else the
-first frame does not need: the other tables, the other faces and the module, as one gzip stream
-(see packed.mjs), since the browser reads every byte of the page before its first frame.
+page needs no module loader and works from a file. The first script, from first.mjs, is small;
+its modules stay reachable to the second as `firstFrame`. The second, from main.mjs, travels
+packed with everything else the first frame does not need: the other tables, the other faces,
+the other style sheets and the module, as one gzip stream (see packed.mjs), since the browser
+reads every byte of the page before its first frame.
 
-Its own inline blocks, and the packed script the first inserts, are named by their hashes in the
-page's Content-Security-Policy, so that it runs under a policy that allows nothing else; the icon
-is embedded, so nothing is asked for.
+Its own inline blocks, and the script and style sheet the first script inserts, are named by
+their hashes in the page's Content-Security-Policy, so that it runs under a policy that allows
+nothing else; the icon is embedded, so nothing is asked for.
 
 Usage: assemble.py --page-dir DIR --tables FILE --module FILE --fonts DIR --icon FILE --output FILE
 """
@@ -190,13 +194,18 @@ def number(value):
     return str(int(value)) if float(value).is_integer() else repr(float(value))
 
 
+def panel_row(tables):
+    """The introduction's panel in the control table."""
+    return next(control for control in tables["controls"] if control["kind"] == "panel")
+
+
 def introduction_markup(tables):
     """The introduction's panel and its drawing, in the units of the drawing, stretched over the
     panel as the desktop stretches it: its paper, its bar and a text per line at its baseline, in
     the tables' colours. The page has it on the screen before any script runs; the script makes
     the panel a control like the others (controls.mjs)."""
     intro = tables["introduction"]
-    panel = next(control for control in tables["controls"] if control["kind"] == "panel")
+    panel = panel_row(tables)
     face = tables["faces"][intro["face"]]
     bar = intro["bar"]
     texts = "".join(
@@ -222,7 +231,7 @@ def first_frame_style(tables, face_bytes):
     larger, on whole pixels; with the panel where the control table puts it."""
     client = tables["client"]
     width, height = number(client["width"]), number(client["height"])
-    panel = next(control for control in tables["controls"] if control["kind"] == "panel")
+    panel = panel_row(tables)
     rect = panel["rect"]
     face = tables["faces"][tables["introduction"]["face"]]
     font = base64.b64encode(face_bytes).decode("ascii")
@@ -274,6 +283,7 @@ def main():
     unplaced = sorted({p.name for p in page.glob("*.css")} - set(FIRST_STYLE + PACKED_STYLES))
     if unplaced:
         fail(f"the style sheets {', '.join(unplaced)} are neither in the page nor packed")
+    fonts = {face: read_bytes(pathlib.Path(args.fonts) / f"{face}.woff2") for face in FACES}
     try:
         tables = json.loads(read_bytes(args.tables).decode("utf-8"))
         title = tables["title"]
@@ -281,13 +291,13 @@ def main():
         turn_device = tables["messages"]["turnDevice"]
         introduction_face = tables["introduction"]["face"]
         first_tables = {key: tables[key] for key in FIRST_FRAME_TABLES}
+        if introduction_face not in FACES:
+            fail(f"the introduction's face '{introduction_face}' is none of the page's faces")
         introduction = introduction_markup(tables)
+        first_style = first_frame_style(tables, fonts[introduction_face])
     except (ValueError, KeyError, TypeError, StopIteration):
-        fail(f"'{args.tables}' holds no tables with a title, the page's messages, the introduction"
-             " and its panel")
-    if introduction_face not in FACES:
-        fail(f"the introduction's face '{introduction_face}' is none of the page's faces")
-    fonts = {face: read_bytes(pathlib.Path(args.fonts) / f"{face}.woff2") for face in FACES}
+        fail(f"'{args.tables}' holds no tables with a title, the page's messages, the faces, the"
+             " introduction and its panel")
     first_script, first_modules = joined_script(page, "first.mjs")
     main_script, _ = joined_script(page, "main.mjs", first_modules)
     main_script = script_escapes(compact_script(main_script))
@@ -301,8 +311,7 @@ def main():
         "module": read_bytes(args.module),
         **{face: data for face, data in fonts.items() if face != introduction_face},
     })
-    style = first_frame_style(tables, fonts[introduction_face]) + "\n" + compact_style(
-        joined_styles(page, FIRST_STYLE))
+    style = first_style + "\n" + compact_style(joined_styles(page, FIRST_STYLE))
     result = fill(read_bytes(page / "page.html").decode("utf-8"), {
         "TITLE": in_markup(title),
         "NEEDS_SCRIPT": in_markup(needs_script),
