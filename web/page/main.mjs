@@ -13,7 +13,8 @@
 import { firstTables, handOver } from './first.mjs';
 import { createState } from './state.mjs';
 import { addFaces, useFaces } from './fonts.mjs';
-import { addIntroductionText, buildControls, buildPanel, fitEveryCaption, joinControls } from './controls.mjs';
+import { addIntroductionText, buildPanel } from './controls.mjs';
+import { buildControls, fitEveryCaption, joinControls } from './controls.mjs';
 import { drawCircuit, placeLines } from './drawing.mjs';
 import { draw, followViewport, placeWindow } from './zoom.mjs';
 import { startModule } from './module.mjs';
