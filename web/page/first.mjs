@@ -40,7 +40,8 @@ const parsed = new Promise((resolve) => {
     else resolve();
 });
 
-// At the browser's 100 % the style sheet needs no word, and the page's style stays as it is.
+// Read before the style sheet, where the viewport's size costs the browser no styling of the
+// page; at the browser's 100 % the style sheet needs no word, and the page's style stays as it is.
 const zoom = browserZoom();
 if (zoom !== 1) document.documentElement.style.setProperty('--browser-zoom', String(zoom));
 

@@ -213,7 +213,7 @@ for (const c of badFragments) {
         assert.equal(await banner.evaluate((e) => e.firstChild.textContent),
             `Der Link nennt keine Aufgabe: ${c.problem} Die Seite zeigt eine zufällige Aufgabe.`);
         assert.equal(await page.evaluate(() => window.hacked), undefined);
-        assert.equal(await page.$$eval('body img, body script:not([id]):not([type])', (e) => e.length), 1);
+        assert.equal(await page.$$eval('img, script:not([id]):not([type])', (e) => e.length), 1);
         // A whole random exercise: every value a draw can give, and its own code.
         const shown = await captions(page);
         const key = keyShown(shown);
