@@ -1,5 +1,5 @@
 // The three embedded faces, by the tables' names for them, with the families and weights the
-// page knows them by (the tables' faces, web/pagefaces.py). The introduction's face is in the
+// page knows them by (the tables' faces, from web/pagetables.cpp). The introduction's face is in the
 // page's style sheet; the others are made from bytes the page carries packed, so a face is ready
 // as soon as the browser has read it; nothing is fetched.
 

@@ -1,7 +1,7 @@
-// The rest of the page, packed: the main script, the tables and faces the first frame does not
-// need and the logic's module travel as one gzip stream behind the first script, since the
-// browser reads every byte of the page before its first frame, and these pack to half their
-// size. The stream holds four bytes of the directory's length, the directory ([name, length]
+// The rest of the page, packed: the main script, the tables, faces and style sheets the first
+// frame does not need and the logic's module travel as one gzip stream behind the first script,
+// since the browser reads every byte of the page before its first frame, and these pack to half
+// their size. The stream holds four bytes of the directory's length, the directory ([name, length]
 // pairs as JSON), then the parts in its order.
 
 const decoder = new TextDecoder();
