@@ -2,9 +2,9 @@
 """Puts the web page together as one self-contained HTML file: the page's markup, styles and script,
 the tables, the fonts and the WebAssembly module, so that it works opened straight from a file.
 
-The introduction is written into the markup from the tables, with its face and the rule that
-places the window until the script does in the style sheet, so that the first frame waits for no
-script.
+The introduction is written into the markup from the tables, with the rule that places the window
+until the script does in the style sheet, so that the first frame waits for no script but the
+first, which makes the introduction's face from its bytes in the head.
 
 The script is written as ES modules, each importing named bindings from its neighbours with
 `import { a, b } from './file.mjs';`. They are joined into two classic scripts, each module in a
@@ -224,25 +224,21 @@ def introduction_markup(tables):
             f"{texts}</svg></div>")
 
 
-def first_frame_style(tables, face_bytes):
-    """The introduction's face, and the window's place until the script places it, as zoom.mjs
-    places it: as large as the viewport at the browser's 100 % holds, enlarged or shrunk by the
-    browser's zoom (which the first script sets), centred or from the top left where it is
-    larger, on whole pixels; with the panel where the control table puts it."""
+def first_frame_style(tables):
+    """The window's place until the script places it, as zoom.mjs places it: as large as the
+    viewport at the browser's 100 % holds, enlarged or shrunk by the browser's zoom (which the
+    first script sets), centred or from the top left where it is larger, on whole pixels; with
+    the panel where the control table puts it."""
     client = tables["client"]
     width, height = number(client["width"]), number(client["height"])
     panel = panel_row(tables)
     rect = panel["rect"]
-    face = tables["faces"][tables["introduction"]["face"]]
-    font = base64.b64encode(face_bytes).decode("ascii")
     fitted = f"var(--browser-zoom, 1) * min(100vw, 100vh * {width} / {height})"
     left = f"max(0px, (100vw - {fitted}) / 2)"
     top = f"max(0px, (100vh - {fitted} * {height} / {width}) / 2)"
     share = lambda part, whole: f"calc(100% * {number(part)} / {whole})"
     # Where the browser rounds in style sheets, round() gives whole pixels.
     return (
-        f"@font-face {{ font-family: {face['family']}; font-weight: {face['weight']};"
-        f" src: url(data:font/woff2;base64,{font}) format('woff2'); }}\n"
         f"#form1.unplaced {{ width: calc({fitted}); height: calc({fitted} * {height} / {width});"
         f" left: calc({left}); top: calc({top});"
         f" left: round(nearest, {left}, 1px); top: round(nearest, {top}, 1px); }}\n"
@@ -294,7 +290,9 @@ def main():
         if introduction_face not in FACES:
             fail(f"the introduction's face '{introduction_face}' is none of the page's faces")
         introduction = introduction_markup(tables)
-        first_style = first_frame_style(tables, fonts[introduction_face])
+        first_style = first_frame_style(tables)
+        face = tables["faces"][introduction_face]
+        face_family, face_weight = face["family"], face["weight"]
     except (ValueError, KeyError, TypeError, StopIteration):
         fail(f"'{args.tables}' holds no tables with a title, the page's messages, the faces, the"
              " introduction and its panel")
@@ -320,6 +318,9 @@ def main():
         "STYLE": style_escapes(style),
         "TABLES": in_script(json_text(first_tables)),
         "PACKED": rest,
+        "FACE": base64.b64encode(fonts[introduction_face]).decode("ascii"),
+        "FACE_FAMILY": in_markup(face_family),
+        "FACE_WEIGHT": in_markup(str(face_weight)),
         "ICON": base64.b64encode(read_bytes(args.icon)).decode("ascii"),
         "SCRIPT": in_script(compact_script(first_script)),
     })

@@ -1,11 +1,12 @@
 // The first script. The introduction is in the page's markup, placed by its style sheet, so the
-// browser shows it with no script to wait for; this script only tells that style sheet the
-// browser's zoom, and unpacks the rest of the page and starts its main script (main.mjs) once
-// the introduction is on the screen.
+// browser shows it with no other script to wait for; this script only adds the introduction's
+// face, tells that style sheet the browser's zoom, and unpacks the rest of the page and starts
+// its main script (main.mjs) once the introduction is on the screen.
 
 import { browserZoom } from './browserzoom.mjs';
 import { missingFeature, showProblem } from './startup.mjs';
 import { bytesOf, runScript, unpack } from './packed.mjs';
+import { addIntroductionFace } from './fonts.mjs';
 
 function fromScript(id) {
     return document.getElementById(id).textContent;
@@ -33,6 +34,8 @@ function afterFirstFrame(work) {
         requestAnimationFrame(() => requestAnimationFrame(once));
     }
 }
+
+addIntroductionFace();
 
 // The packed rest stands after this script in the page.
 const parsed = new Promise((resolve) => {

@@ -1,9 +1,22 @@
 // The three embedded faces, by the tables' names for them, with the families and weights the
-// page knows them by (the tables' faces, from web/pagetables.cpp). The introduction's face is in the
-// page's style sheet; the others are made from bytes the page carries packed, so a face is ready
-// as soon as the browser has read it; nothing is fetched.
+// page knows them by (the tables' faces, from web/pagetables.cpp). Each is made from bytes the
+// page carries, the introduction's in its head, the others packed, so a face is ready as soon as
+// the browser has read it; nothing is fetched.
+
+import { bytesOf } from './packed.mjs';
 
 export const faces = {};
+
+// The introduction's face, before the browser first lays the introduction out: Chromium reads a
+// face from bytes in its constructor, where one in the style sheet is read in a task of its own
+// that holds the first frame back. A browser without FontFace shows the introduction in a face
+// of its own, and the first script says what it lacks.
+export function addIntroductionFace() {
+    if (typeof FontFace !== 'function' || !document.fonts) return;
+    const bytes = document.getElementById('introduction-face');
+    const { family, weight } = bytes.dataset;
+    document.fonts.add(new FontFace(family, bytesOf(bytes.textContent), { weight }));
+}
 
 export function useFaces(table) {
     Object.assign(faces, table);
