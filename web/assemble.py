@@ -162,7 +162,7 @@ def joined_styles(page, names):
 # The window's style sheet is in the page; the self-check mode's and the lecturers' tools' come
 # packed with the script that makes what they style.
 FIRST_STYLE = ("page.css",)
-PACKED_STYLES = ("practice.css", "lecturer.css")
+PACKED_STYLES = ("controls.css", "practice.css", "lecturer.css")
 
 
 def source_hash(text):
