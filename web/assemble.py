@@ -159,8 +159,8 @@ def joined_styles(page, names):
     return "\n\n".join(read_bytes(page / name).decode("utf-8").strip() for name in names)
 
 
-# The window's style sheet is in the page; the self-check mode's and the lecturers' tools' come
-# packed with the script that makes what they style.
+# The first frame's style sheet is in the page; the controls', the self-check mode's and the
+# lecturers' tools' come packed with the script that makes what they style.
 FIRST_STYLE = ("page.css",)
 PACKED_STYLES = ("controls.css", "practice.css", "lecturer.css")
 
