@@ -13,9 +13,9 @@ export const faces = {};
 // of its own, and the first script says what it lacks.
 export function addIntroductionFace() {
     if (typeof FontFace !== 'function' || !document.fonts) return;
-    const bytes = document.getElementById('introduction-face');
-    const { family, weight } = bytes.dataset;
-    document.fonts.add(new FontFace(family, bytesOf(bytes.textContent), { weight }));
+    const element = document.getElementById('introduction-face');
+    const { family, weight } = element.dataset;
+    document.fonts.add(new FontFace(family, bytesOf(element.textContent), { weight }));
 }
 
 export function useFaces(table) {
