@@ -2,9 +2,9 @@
 """Puts the web page together as one self-contained HTML file: the page's markup, styles and script,
 the tables, the fonts and the WebAssembly module, so that it works opened straight from a file.
 
-The introduction is written into the markup from the tables, with the rule that places the window
-until the script does in the style sheet, so that the first frame waits for no script but the
-first, which makes the introduction's face from its bytes in the head.
+The introduction is written into the markup from the tables, with the rules that place the window
+until the script does and the introduction's lines in the style sheet, so that the first frame
+waits for no script but the first, which makes the introduction's face from bytes it carries.
 
 The script is written as ES modules, each importing named bindings from its neighbours with
 `import { a, b } from './file.mjs';`. They are joined into two classic scripts, each module in a
@@ -97,12 +97,14 @@ def read_module(page, name):
     return imports, body
 
 
-def joined_script(page, entry, provided=None):
+def joined_script(page, entry, provided=None, written=None):
     """The entry module and every module it imports, each once, a module after its imports, as
     one script, and the names each of them exports. Modules in `provided`, by name with the names
     they export, come from the first script instead. Without it the script is the first one,
-    which keeps its modules as `firstFrame`."""
+    which keeps its modules as `firstFrame`. Modules in `written`, by name with their text, are
+    the build's own, not files of the page."""
     provided = provided or {}
+    written = written or {}
     parts = []
     done = {}
     bound = set()
@@ -116,7 +118,7 @@ def joined_script(page, entry, provided=None):
             bound.add(name)
             parts.append(f"const {{ {', '.join(provided[name])} }} = firstFrame['{name}'];")
             return
-        imports, body = read_module(page, name)
+        imports, body = ([], written[name].splitlines()) if name in written else read_module(page, name)
         for _, dependency in imports:
             add(dependency, importing + [name])
         exported = [m[1] for m in map(EXPORT.match, body) if m]
@@ -200,28 +202,40 @@ def panel_row(tables):
 
 
 def introduction_markup(tables):
-    """The introduction's panel and its drawing, in the units of the drawing, stretched over the
-    panel as the desktop stretches it: its paper, its bar and a text per line at its baseline, in
-    the tables' colours. The page has it on the screen before any script runs; the script makes
-    the panel a control like the others (controls.mjs)."""
-    intro = tables["introduction"]
+    """The introduction's panel and its drawing: an element for its bar and one for each of its
+    lines, which the first frame's style sheet places (introduction_style). The page has it on the
+    screen before any script runs; the script makes the panel a control like the others
+    (controls.mjs)."""
     panel = panel_row(tables)
-    face = tables["faces"][intro["face"]]
-    bar = intro["bar"]
-    texts = "".join(
-        f'<text transform="translate({number(line["x"])} {number(line["top"] + line["size"]["baselineBelowTop"])})'
-        f' scale({number(line["size"]["horizontalScale"])} 1)" font-size="{number(line["size"]["em"])}"'
-        f' fill="{in_markup(line["colour"])}">{in_markup(line["text"])}</text>'
-        for line in intro["lines"])
+    lines = "".join(f"<div>{in_markup(line['text'])}</div>" for line in tables["introduction"]["lines"])
     return (f'<div data-control="{in_markup(panel["name"])}">'
-            f'<svg class="introduction" viewBox="0 0 {number(intro["width"])} {number(intro["height"])}"'
-            f' preserveAspectRatio="none" aria-hidden="true" font-family="{face["family"]}"'
-            f' font-weight="{face["weight"]}">'
-            f'<rect width="{number(intro["width"])}" height="{number(intro["height"])}"'
-            f' fill="{in_markup(intro["background"])}"/>'
-            f'<rect x="{number(bar["left"])}" y="{number(bar["top"])}" width="{number(bar["right"] - bar["left"])}"'
-            f' height="{number(bar["bottom"] - bar["top"])}" fill="{in_markup(bar["colour"])}"/>'
-            f"{texts}</svg></div>")
+            f'<div class="introduction" aria-hidden="true"><div></div>{lines}</div></div>')
+
+
+def introduction_style(tables):
+    """The drawing's paper, its bar and its lines in the panel's own pixels, as the desktop
+    stretches the drawing over the panel: places as shares of the drawing's width and height, and
+    each line's size as a share of the panel's height, in a face whose glyphs are as much wider
+    as the drawing is stretched (subsetfonts.py). A line stands with its baseline where the
+    desktop draws it: with no height of its own (page.css), the line box has its face's ascent
+    and descent centred on its top."""
+    intro = tables["introduction"]
+    face = tables["faces"][intro["face"]]
+    width, height = intro["width"], intro["height"]
+    share = lambda part, whole: f"{number(round(100 * part / whole, 4))}%"
+    bar = intro["bar"]
+    rules = [f".introduction {{ font-family: {face['family']}; font-weight: {face['weight']};"
+             f" background: {intro['background']}; }}",
+             f".introduction > :first-child {{ left: {share(bar['left'], width)};"
+             f" top: {share(bar['top'], height)}; width: {share(bar['right'] - bar['left'], width)};"
+             f" height: {share(bar['bottom'] - bar['top'], height)}; background: {bar['colour']}; }}"]
+    for child, line in enumerate(intro["lines"], 2):
+        size = line["size"]
+        middle = line["top"] + (size["baselineBelowTop"] + size["baselineAboveBottom"]) / 2
+        rules.append(f".introduction > :nth-child({child}) {{ left: {share(line['x'], width)};"
+                     f" top: {share(middle, height)};"
+                     f" font-size: {number(round(100 * size['em'] / height, 5))}cqh; color: {line['colour']}; }}")
+    return "\n".join(rules)
 
 
 def first_frame_style(tables):
@@ -290,13 +304,19 @@ def main():
         if introduction_face not in FACES:
             fail(f"the introduction's face '{introduction_face}' is none of the page's faces")
         introduction = introduction_markup(tables)
-        first_style = first_frame_style(tables)
+        first_style = first_frame_style(tables) + "\n" + introduction_style(tables)
         face = tables["faces"][introduction_face]
         face_family, face_weight = face["family"], face["weight"]
     except (ValueError, KeyError, TypeError, StopIteration):
         fail(f"'{args.tables}' holds no tables with a title, the page's messages, the faces, the"
              " introduction and its panel")
-    first_script, first_modules = joined_script(page, "first.mjs")
+    # The introduction's face travels in the first script, which makes it, as a string: a
+    # script reads its own text faster than any element of the page.
+    face_module = ("export const introductionFace = {"
+                   f" family: {json.dumps(face_family)}, weight: {json.dumps(str(face_weight))},"
+                   f" bytes: '{base64.b64encode(fonts[introduction_face]).decode('ascii')}' }};")
+    first_script, first_modules = joined_script(page, "first.mjs",
+                                                written={"introductionface.mjs": face_module})
     main_script, _ = joined_script(page, "main.mjs", first_modules)
     main_script = script_escapes(compact_script(main_script))
     packed_style = style_escapes(compact_style(joined_styles(page, PACKED_STYLES)))
@@ -318,9 +338,6 @@ def main():
         "STYLE": style_escapes(style),
         "TABLES": in_script(json_text(first_tables)),
         "PACKED": rest,
-        "FACE": base64.b64encode(fonts[introduction_face]).decode("ascii"),
-        "FACE_FAMILY": in_markup(face_family),
-        "FACE_WEIGHT": in_markup(str(face_weight)),
         "ICON": base64.b64encode(read_bytes(args.icon)).decode("ascii"),
         "SCRIPT": in_script(compact_script(first_script)),
     })

@@ -12,6 +12,12 @@ function fromScript(id) {
     return document.getElementById(id).textContent;
 }
 
+// The packed rest stands after this script in the page.
+function parsed() {
+    if (document.readyState !== 'loading') return Promise.resolve();
+    return new Promise((resolve) => addEventListener('DOMContentLoaded', resolve, { once: true }));
+}
+
 // Once the introduction is on the screen, so that nothing competes with putting it there: the
 // browser's report of the first contentful paint comes when the frame is shown, not when it
 // leaves the page, and its pixels are still being drawn two frames later. A browser without the
@@ -37,12 +43,6 @@ function afterFirstFrame(work) {
 
 addIntroductionFace();
 
-// The packed rest stands after this script in the page.
-const parsed = new Promise((resolve) => {
-    if (document.readyState === 'loading') addEventListener('DOMContentLoaded', resolve, { once: true });
-    else resolve();
-});
-
 // Read before the style sheet, where the viewport's size costs the browser no styling of the
 // page; at the browser's 100 % the style sheet needs no word, and the page's style stays as it is.
 const zoom = browserZoom();
@@ -64,7 +64,7 @@ afterFirstFrame(() => {
         showProblem(messages.missingFeature.replace('{feature}', missing));
         return;
     }
-    parsed.then(() => unpack(bytesOf(fromScript('packed').trim()))).then((parts) => {
+    parsed().then(() => unpack(bytesOf(fromScript('packed').trim()))).then((parts) => {
         handOver.parts = parts;
         runScript(parts.script);
         // A policy that refuses the script says so only on the console.

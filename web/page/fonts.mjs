@@ -1,9 +1,11 @@
 // The three embedded faces, by the tables' names for them, with the families and weights the
 // page knows them by (the tables' faces, from web/pagetables.cpp). Each is made from bytes the
-// page carries, the introduction's in its head, the others packed, so a face is ready as soon as
-// the browser has read it; nothing is fetched.
+// page carries, the introduction's in the first script, the others packed, so a face is ready as
+// soon as the browser has read it; nothing is fetched.
 
 import { bytesOf } from './packed.mjs';
+// Written by assemble.py: the introduction's face, its family, weight and bytes.
+import { introductionFace } from './introductionface.mjs';
 
 export const faces = {};
 
@@ -13,9 +15,8 @@ export const faces = {};
 // of its own, and the first script says what it lacks.
 export function addIntroductionFace() {
     if (typeof FontFace !== 'function' || !document.fonts) return;
-    const element = document.getElementById('introduction-face');
-    const { family, weight } = element.dataset;
-    document.fonts.add(new FontFace(family, bytesOf(element.textContent), { weight }));
+    const { family, weight, bytes } = introductionFace;
+    document.fonts.add(new FontFace(family, bytesOf(bytes), { weight }));
 }
 
 export function useFaces(table) {

@@ -4,9 +4,11 @@
 // their size. The stream holds four bytes of the directory's length, the directory ([name, length]
 // pairs as JSON), then the parts in its order.
 
-const decoder = new TextDecoder();
+// Made on first use: the first script runs before the first frame, and needs none.
+let decoder = null;
 
 export function textOf(bytes) {
+    decoder ??= new TextDecoder();
     return decoder.decode(bytes);
 }
 
