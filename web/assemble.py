@@ -32,7 +32,7 @@ import pathlib
 import re
 import sys
 
-from pagefaces import FACES
+from pagefaces import FACES, panel_row
 
 
 def fail(message):
@@ -194,11 +194,6 @@ FIRST_FRAME_TABLES = ("messages",)
 def number(value):
     """A number as a script writes it: whole numbers without a point."""
     return str(int(value)) if float(value).is_integer() else repr(float(value))
-
-
-def panel_row(tables):
-    """The introduction's panel in the control table."""
-    return next(control for control in tables["controls"] if control["kind"] == "panel")
 
 
 def introduction_markup(tables):

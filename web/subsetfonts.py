@@ -20,7 +20,7 @@ import sys
 from fontTools import subset
 from fontTools.ttLib import TTFont
 
-from pagefaces import FACES
+from pagefaces import FACES, panel_row
 
 
 def fail(message):
@@ -32,7 +32,7 @@ def introduction_stretch(tables):
     """How much wider than high the introduction's panel shows its drawing, times the horizontal
     scale the desktop gives the introduction's lines, which all share it."""
     intro = tables["introduction"]
-    panel = next(control for control in tables["controls"] if control["kind"] == "panel")["rect"]
+    panel = panel_row(tables)["rect"]
     scales = {line["size"]["horizontalScale"] for line in intro["lines"]}
     if len(scales) != 1:
         fail("the introduction's lines have different horizontal scales; one widened face cannot"
