@@ -85,7 +85,8 @@ def subset_face(source, characters, target, widening=1.0):
     options.hinting = False
     options.name_IDs = [1, 2]  # family and style: enough for the browser to tell the faces apart
     options.drop_tables += ["FFTM"]  # FontForge's time stamps
-    font = TTFont(source)
+    # The source's own time stamp, not the build's: the same fonts give the same page.
+    font = TTFont(source, recalcTimestamp=False)
     subsetter = subset.Subsetter(options)
     subsetter.populate(text=characters)
     subsetter.subset(font)
