@@ -41,4 +41,6 @@ echo "== Soak"
 
 echo
 echo "== Web edition in headless Chromium"
-node "$ROOT/bench/webpage.mjs" "$build/ueberlagerungssatz.html" "$build/web/tables.json"
+# A page's first paint scatters by about 6 ms from load to load, a tenth of it, so the median of
+# 21 loads moves by several hundredths in the ratio from run to run; that of 101 holds still.
+node "$ROOT/bench/webpage.mjs" "$build/ueberlagerungssatz.html" "$build/web/tables.json" 101

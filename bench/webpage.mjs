@@ -38,17 +38,44 @@ function baselinePage() {
     return `<!DOCTYPE html>\n<html lang="de">\n<meta charset="utf-8">\n<title>${escape(tables.title)}</title>\n${lines}\n</html>\n`;
 }
 
+// One load's first contentful paint, in milliseconds from the start of its navigation: as the
+// browser's trace records it, to the microsecond, and as the page itself reads it. Chromium
+// rounds the page's reading up to a multiple of 4 ms, and at about 55 ms that step is 7 % of
+// the figure, too coarse to tell 1.05x from 1.12x; the trace holds the same two moments
+// unrounded. The load is followed from the DevTools side, so nothing of this harness runs in
+// the page before its first paint: a script sent in at the load event would otherwise hold up
+// the frame of whichever page finishes loading before it paints.
 async function firstContentfulPaint(browser, url) {
     const page = await browser.newPage();
-    await page.goto(url);
-    const milliseconds = await page.evaluate(() => new Promise((resolve) => {
-        new PerformanceObserver((entries) => {
-            const paint = entries.getEntriesByName('first-contentful-paint')[0];
-            if (paint) resolve(paint.startTime);
-        }).observe({ type: 'paint', buffered: true });
-    }));
-    await page.close();
-    return milliseconds;
+    try {
+        const session = await page.createCDPSession();
+        await session.send('Page.enable');
+        await session.send('Page.setLifecycleEventsEnabled', { enabled: true });
+        await page.tracing.start({ categories: ['loading', 'blink.user_timing'] });
+        let timer;
+        const painted = new Promise((resolve, reject) => {
+            session.on('Page.lifecycleEvent', (event) => {
+                if (event.name === 'firstContentfulPaint') resolve();
+            });
+            timer = setTimeout(() => reject(new Error(`${url} did not paint within 30 s`)), 30000);
+        });
+        await session.send('Page.navigate', { url });
+        await painted.finally(() => clearTimeout(timer));
+        const reported = await page.evaluate(() => new Promise((resolve) => {
+            new PerformanceObserver((entries) => {
+                const paint = entries.getEntriesByName('first-contentful-paint')[0];
+                if (paint) resolve(paint.startTime);
+            }).observe({ type: 'paint', buffered: true });
+        }));
+        const { traceEvents } = JSON.parse(new TextDecoder().decode(await page.tracing.stop()));
+        const paint = traceEvents.find((event) => event.name === 'firstContentfulPaint');
+        const start = traceEvents.find((event) => event.name === 'navigationStart'
+            && event.args?.data?.navigationId === paint?.args?.data?.navigationId);
+        if (!paint || !start) throw new Error(`the trace of ${url} lacks its navigation or paint`);
+        return { traced: (paint.ts - start.ts) / 1000, reported };
+    } finally {
+        await page.close();
+    }
 }
 
 // The mean script time of a step click, from the click event to the updated document, over
@@ -93,10 +120,13 @@ try {
         ours.push(await firstContentfulPaint(chromium.browser, pageUrl(pageFile)));
         baseline.push(await firstContentfulPaint(chromium.browser, pageUrl(baselineFile)));
     }
-    const ratio = median(ours) / median(baseline);
-    console.log(`first contentful paint: ${median(ours).toFixed(1)} ms, plain HTML introduction `
-        + `${median(baseline).toFixed(1)} ms, median of ${rounds} each: ${ratio.toFixed(2)}x `
-        + '(goal: at most 1.1x)');
+    const traced = (loads) => median(loads.map((load) => load.traced));
+    const reported = (loads) => median(loads.map((load) => load.reported));
+    console.log(`first contentful paint: ${traced(ours).toFixed(1)} ms, plain HTML introduction `
+        + `${traced(baseline).toFixed(1)} ms, median of ${rounds} each from the browser's trace: `
+        + `${(traced(ours) / traced(baseline)).toFixed(2)}x (goal: at most 1.1x); `
+        + `as the pages read it in 4 ms steps ${reported(ours).toFixed(0)} ms and `
+        + `${reported(baseline).toFixed(0)} ms`);
 
     const clicks = await clickTimes(chromium.browser, pageUrl(pageFile));
     console.log(`step click, event to updated document: ${(median(clicks) * 1000).toFixed(1)} µs `
