@@ -123,6 +123,12 @@ test('the page is the German window, and asks for nothing but its own file', asy
     assert.equal(await page.$eval('html', (html) => html.lang), 'de');
     assert.deepEqual(requests.filter((url) => !url.startsWith('data:') && !url.startsWith('blob:')),
         [pageUrl(process.env.PAGE_HTML)]);
+    // The tab shows the program's icon, which the page carries.
+    const icons = await page.$$eval('link[rel="icon"]', (links) => links.map((link) => link.href));
+    assert.equal(icons.length, 1, `one icon: ${icons.length}`);
+    const [, base64] = icons[0].match(/^data:image\/png;base64,(.*)$/) ?? [];
+    assert.deepEqual(Buffer.from(base64 ?? '', 'base64'),
+        fs.readFileSync(new URL('../../assets/ueberlagerungssatz-32.png', import.meta.url)));
     // Without scripted draws the clock-seeded source fills in E6 values.
     const r = await page.$eval('[data-control="clr(0)"]', (e) => e.textContent);
     assert.match(r, /^(1|1[.,]5|2[.,]2|3[.,]3|4[.,]7|6[.,]8) kOhm$/);
