@@ -8,7 +8,7 @@
 
 namespace {
 
-enum class Token { Digit, Separator, Space, GroupMark, Sign, Minus, Letter, Other };
+enum class Token { Digit, Separator, Space, GroupMark, Sign, Minus, Letter, Micro, Other };
 
 struct Piece
 {
@@ -23,14 +23,16 @@ struct Spelling
 };
 
 // The characters beyond ASCII a student's keyboard or a copied number brings along.
-constexpr std::array<Spelling, 7> kWideCharacters { {
+constexpr std::array<Spelling, 9> kWideCharacters { {
     { "\u2212", Token::Minus }, // minus sign
     { "\u2013", Token::Minus }, // en dash, what many fonts show for a minus
     { "\u00a0", Token::Space }, // no-break space
     { "\u2009", Token::Space }, // thin space
     { "\u202f", Token::Space }, // narrow no-break space, the grouping of many locales
     { "\u2019", Token::GroupMark }, // right single quotation mark, the Swiss grouping
-    { "\u00b5", Token::Letter }, // micro sign
+    { "\u00b5", Token::Micro }, // micro sign
+    { "\u03bc", Token::Micro }, // Greek small mu, what many keyboards give for it
+    { "\u039c", Token::Micro }, // Greek capital mu, both of them in capitals
 } };
 
 // Lead bytes of the Latin-1 letters and of Greek, so that "µA" or "Ω" read as letters.
@@ -97,6 +99,43 @@ bool isUnitLetter(const Piece& piece, char lower)
     return piece.token == Token::Letter && (piece.ascii | 0x20) == lower;
 }
 
+// Takes the unit off the end of the pieces: mA, A, µA or uA, in any case.
+AnswerUnit takeUnit(std::vector<Piece>& pieces)
+{
+    const std::size_t n = pieces.size();
+    if (n == 0 || !isUnitLetter(pieces[n - 1], 'a'))
+        return AnswerUnit::None;
+    if (n >= 2 && isUnitLetter(pieces[n - 2], 'm')) {
+        pieces.resize(n - 2);
+        return AnswerUnit::MilliAmpere;
+    }
+    if (n >= 2 && (isUnitLetter(pieces[n - 2], 'u') || pieces[n - 2].token == Token::Micro)) {
+        pieces.resize(n - 2);
+        return AnswerUnit::MicroAmpere;
+    }
+    pieces.resize(n - 1);
+    return AnswerUnit::Ampere;
+}
+
+int decimalsOf(const std::vector<Piece>& pieces)
+{
+    const auto separator = std::find_if(pieces.begin(), pieces.end(),
+        [](const Piece& piece) { return piece.token == Token::Separator; });
+    if (separator == pieces.end())
+        return 0;
+    return static_cast<int>(std::count_if(
+        separator, pieces.end(), [](const Piece& piece) { return piece.token == Token::Digit; }));
+}
+
+double inMilliAmpere(double value, AnswerUnit unit)
+{
+    if (unit == AnswerUnit::Ampere)
+        return value * 1000.0;
+    if (unit == AnswerUnit::MicroAmpere)
+        return value / 1000.0;
+    return value;
+}
+
 void trimSpaces(std::vector<Piece>& pieces)
 {
     while (!pieces.empty() && pieces.back().token == Token::Space)
@@ -152,9 +191,8 @@ ParsedAnswer parseAnswer(std::string_view text)
     if (pieces.empty())
         return { AnswerProblem::Empty };
 
-    const std::size_t n = pieces.size();
-    if (n >= 2 && isUnitLetter(pieces[n - 2], 'm') && isUnitLetter(pieces[n - 1], 'a')) {
-        pieces.resize(n - 2);
+    const AnswerUnit unit = takeUnit(pieces);
+    if (unit != AnswerUnit::None) {
         trimSpaces(pieces);
         if (pieces.empty())
             return { AnswerProblem::NotANumber };
@@ -163,7 +201,7 @@ ParsedAnswer parseAnswer(std::string_view text)
         return std::any_of(pieces.begin(), pieces.end(),
             [token](const Piece& piece) { return piece.token == token; });
     };
-    if (has(Token::Letter))
+    if (has(Token::Letter) || has(Token::Micro))
         return { AnswerProblem::Letters };
 
     double sign = 1.0;
@@ -194,7 +232,15 @@ ParsedAnswer parseAnswer(std::string_view text)
         return { AnswerProblem::TwoSeparators };
     if (!has(Token::Digit))
         return { AnswerProblem::NotANumber };
-    return { AnswerProblem::None, sign * valueOf(pieces) };
+    return { .problem = AnswerProblem::None,
+        .value = inMilliAmpere(sign * valueOf(pieces), unit),
+        .unit = unit,
+        .decimals = decimalsOf(pieces) };
+}
+
+double tolerance(double w)
+{
+    return std::max(0.01, 0.01 * std::fabs(w));
 }
 
 bool matchesWithinTolerance(double x, double w)
@@ -202,5 +248,5 @@ bool matchesWithinTolerance(double x, double w)
     // Typed decimals are not exact in binary: 12 - 2,59 - 9,42 comes out a hair above 0,01. The
     // slack is far below any digit a student types.
     constexpr double kBinarySlack = 1e-9;
-    return std::fabs(x - w) <= std::max(0.01, 0.01 * std::fabs(w)) + kBinarySlack;
+    return std::fabs(x - w) <= tolerance(w) + kBinarySlack;
 }

@@ -3,9 +3,10 @@
 #include <string_view>
 
 // What a student typed into an answer field, read as a current in mA: a number with a comma or a
-// point as the decimal separator, an optional sign, spaces anywhere between the parts, and the
-// unit mA in any case at the end. A text that is not such a number is named by what is wrong with
-// it, so that the student is told that instead of a verdict on a number.
+// point as the decimal separator, an optional sign, spaces anywhere between the parts, and a unit
+// in any case at the end: mA, A, or µA (also written uA, or with the Greek mu). A text that is not
+// such a number is named by what is wrong with it, so that the student is told that instead of a
+// verdict on a number.
 
 enum class AnswerProblem {
     None,
@@ -16,13 +17,21 @@ enum class AnswerProblem {
     NotANumber, // anything else: a sign alone, 1/2, 5-
 };
 
+// The unit an answer was typed in; None for a bare number, which the table's mA is meant for.
+enum class AnswerUnit { None, MilliAmpere, Ampere, MicroAmpere };
+
 struct ParsedAnswer
 {
     AnswerProblem problem = AnswerProblem::Empty;
     double value = 0.0; // in mA, when problem is None
+    AnswerUnit unit = AnswerUnit::None;
+    int decimals = 0; // the digits typed after the decimal separator
 };
 
 ParsedAnswer parseAnswer(std::string_view text);
 
 // Whether x matches the value w: |x - w| <= max(0.01, 0.01 |w|), in mA.
 bool matchesWithinTolerance(double x, double w);
+
+// tol(w) = max(0.01, 0.01 |w|) in mA: how far a right answer may lie from the value w.
+double tolerance(double w);

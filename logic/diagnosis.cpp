@@ -1,8 +1,10 @@
 #include "diagnosis.h"
 
 #include "exercise.h"
+#include "numberformat.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -53,8 +55,10 @@ std::optional<Currents> solve(const std::array<Branch, 3>& branches)
 
 std::string_view answerKindName(AnswerKind kind)
 {
-    constexpr std::array<std::string_view, 9> kNames { "empty", "notanumber", "correct", "sign",
-        "unit", "divider", "series", "replacement", "unknown" };
+    constexpr std::array<std::string_view, 14> kNames { "empty", "notanumber", "correct",
+        "roundedsum", "coarse", "sign", "unit", "unit", "divider", "series", "replacement",
+        "partialsign", "missingstep", "unknown" };
+    static_assert(kNames.size() == static_cast<std::size_t>(AnswerKind::Unknown) + 1);
     return kNames[static_cast<std::size_t>(kind)];
 }
 
@@ -104,8 +108,21 @@ std::array<FieldReferences, 3> referencesForRow(int row, const ExerciseValues& v
     std::array<FieldReferences, 3> fields;
     for (std::size_t c = 0; c < 3; ++c)
         fields[c].right = right[c];
-    if (row == 3)
+    if (row == static_cast<int>(kTotalRow)) {
+        // The partials as the table shows them: the steps' I1 whole, the rest to two decimals,
+        // read back as a student reads them off the table.
+        for (std::size_t step = 0; step < kTotalRow; ++step) {
+            const Currents partial { values.I1[step], values.I2[step],
+                static_cast<double>(values.I3[step]) };
+            for (std::size_t c = 0; c < 3; ++c) {
+                const std::string shown
+                    = c == 0 ? FormatGeneral(partial[c], ".") : FormatFixed2(partial[c], ".");
+                fields[c].shownSum = fields[c].shownSum.value_or(0.0) + parseAnswer(shown).value;
+                fields[c].partials.push_back(partial[c]);
+            }
+        }
         return fields;
+    }
 
     const auto& E = values.E;
     const auto& R = values.R;
@@ -131,6 +148,65 @@ std::array<FieldReferences, 3> referencesForRow(int row, const ExerciseValues& v
     return fields;
 }
 
+double roundedHalfAway(double value, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    const double magnitude = std::floor(std::fabs(value) * scale + 0.5) / scale;
+    return value < 0 ? -magnitude : magnitude;
+}
+
+namespace {
+
+// Typed decimals are not exact in binary; the slack is far below any digit a student types.
+constexpr double kBinarySlack = 1e-9;
+
+// The mistakes that every row shares, tried after the right value: the right value rounded too
+// coarsely, the sign, and the unit.
+std::optional<AnswerKind> slipOf(const ParsedAnswer& answer, double v)
+{
+    const double x = answer.value;
+    // What the student typed as a number, with no unit or mA: a unit slip or a rounding of the
+    // number meant in mA.
+    const bool asMilliAmpere
+        = answer.unit == AnswerUnit::None || answer.unit == AnswerUnit::MilliAmpere;
+    if (asMilliAmpere && answer.decimals < 2 && x != 0.0
+        && std::fabs(x - roundedHalfAway(v, answer.decimals)) <= kBinarySlack)
+        return AnswerKind::Coarse;
+    if (matchesWithinTolerance(-x, v))
+        return AnswerKind::Sign;
+    if (asMilliAmpere) {
+        if (std::fabs(1000.0 * x - v) <= std::max(0.01, 0.05 * std::fabs(v)) + kBinarySlack)
+            return AnswerKind::Unit;
+        // No absolute floor here, or every small number would match a right value of 0.
+        if (v != 0.0 && std::fabs(x / 1000.0 - v) <= 0.05 * std::fabs(v))
+            return AnswerKind::UnitMicro;
+    }
+    return std::nullopt;
+}
+
+// A mistaken value of exactly 0 (no current in that branch) matches only a typed 0: otherwise
+// every small number would be taken for that mistake.
+bool fitsMistake(double x, double w)
+{
+    return w == 0.0 ? x == 0.0 : matchesWithinTolerance(x, w);
+}
+
+AnswerKind diagnoseTotal(double x, const FieldReferences& references)
+{
+    const double w = references.right;
+    for (const double p : references.partials) {
+        if (p != 0.0 && matchesWithinTolerance(x, w - 2.0 * p))
+            return AnswerKind::PartialSign;
+    }
+    for (const double p : references.partials) {
+        if (p != 0.0 && matchesWithinTolerance(x, w - p))
+            return AnswerKind::MissingStep;
+    }
+    return AnswerKind::Unknown;
+}
+
+} // namespace
+
 AnswerKind diagnose(const ParsedAnswer& answer, const FieldReferences& references)
 {
     if (answer.problem == AnswerProblem::Empty)
@@ -141,17 +217,19 @@ AnswerKind diagnose(const ParsedAnswer& answer, const FieldReferences& reference
     const double v = references.right;
     if (matchesWithinTolerance(x, v))
         return AnswerKind::Correct;
-    if (matchesWithinTolerance(-x, v))
-        return AnswerKind::Sign;
-    if (matchesWithinTolerance(1000.0 * x, v))
-        return AnswerKind::Unit;
-    const auto fits = [x](std::optional<double> w) { return w && matchesWithinTolerance(x, *w); };
+    if (references.shownSum && std::fabs(x - *references.shownSum) <= 0.005 + kBinarySlack)
+        return AnswerKind::RoundedSum;
+    if (const auto slip = slipOf(answer, v))
+        return *slip;
+    if (references.shownSum)
+        return diagnoseTotal(x, references);
+    const auto fits = [x](std::optional<double> w) { return w && fitsMistake(x, *w); };
     if (fits(references.divider))
         return AnswerKind::Divider;
     if (fits(references.series))
         return AnswerKind::Series;
     if (std::any_of(references.replacement.begin(), references.replacement.end(),
-            [x](double w) { return matchesWithinTolerance(x, w); }))
+            [x](double w) { return fitsMistake(x, w); }))
         return AnswerKind::Replacement;
     return AnswerKind::Unknown;
 }

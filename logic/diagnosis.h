@@ -15,16 +15,28 @@ enum class AnswerKind {
     Empty,
     NotANumber,
     Correct,
+    RoundedSum, // the total: the sum of the partials as the table shows them, marked right
+    Coarse, // the right value rounded to fewer than two decimals
     Sign, // the negated value fits
     Unit, // the value was given in A
+    UnitMicro, // the value was given in µA
     Divider, // step 1: the current divider's resistances swapped
     Series, // steps 1 to 3: R0 + R1 added to the loop resistance
     Replacement, // steps 1 to 3: an idle source replaced the wrong way
+    PartialSign, // the total: one partial added with the wrong sign
+    MissingStep, // the total: one step's partial left out
     Unknown,
 };
 
-// "empty", "notanumber", "correct", ...: the names the replay tool prints.
+// "empty", "notanumber", "correct", ...: the names the replay tool prints. Both unit kinds are
+// "unit"; the feedback tells them apart.
 std::string_view answerKindName(AnswerKind kind);
+
+// Whether a field with this verdict is marked right.
+constexpr bool isRightKind(AnswerKind kind)
+{
+    return kind == AnswerKind::Correct || kind == AnswerKind::RoundedSum;
+}
 
 // The three currents I1, I2, I3 of one circuit, positive into the upper middle node.
 using Currents = std::array<double, 3>;
@@ -37,6 +49,10 @@ struct FieldReferences
     std::optional<double> divider;
     std::optional<double> series;
     std::vector<double> replacement;
+    // The total only: the sum of the three partials as the table shows them, and the exact
+    // partials.
+    std::optional<double> shownSum;
+    std::vector<double> partials;
 };
 
 // Every circuit of a step in which one idle source, or both, is replaced the wrong way: a voltage
@@ -48,5 +64,8 @@ std::vector<Currents> replacementVariants(int step, const ExerciseValues& values
 // The references of the three fields of a row (0..2 the steps, 3 the total), whose right values
 // are the ones the row holds.
 std::array<FieldReferences, 3> referencesForRow(int row, const ExerciseValues& values);
+
+// The value half away from zero at the given number of decimals, as the nearest double.
+double roundedHalfAway(double value, int decimals);
 
 AnswerKind diagnose(const ParsedAnswer& answer, const FieldReferences& references);

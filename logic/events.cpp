@@ -30,8 +30,10 @@ static_assert(kWiederholen + 1 == kStepButtonCount);
 
 void Exercise::Form_Load()
 {
-    if (m_mode == ExerciseMode::Practice)
+    if (m_mode == ExerciseMode::Practice) {
         m_surface.SetMode(m_mode);
+        showNames(true);
+    }
     NewExercise();
 }
 
@@ -57,10 +59,17 @@ void Exercise::Label1_Click(int index)
     if (m_mode == ExerciseMode::Demonstration)
         m_surface.SetEnabled({ ControlName::Label1, index + 1 }, true);
 
+    // In the self-check mode a step starts with every source in the drawing: the student
+    // replaces the idle ones, and the covers follow the choices.
+    const bool replacing = m_mode == ExerciseMode::Practice && index < kWiederholen - 1;
     const StepAction& action = kStepActions[static_cast<std::size_t>(index)];
     for (std::size_t source = 0; source < action.covered.size(); ++source)
-        m_surface.SetVisible(
-            { ControlName::Label2, static_cast<int>(source) }, action.covered[source]);
+        m_surface.SetVisible({ ControlName::Label2, static_cast<int>(source) },
+            action.covered[source] && !replacing);
+    if (replacing) {
+        openReplacement(index);
+        return;
+    }
     if (m_mode == ExerciseMode::Practice) {
         openRow(index);
         return;

@@ -4,6 +4,7 @@
 #include "diagnosis.h"
 #include "exercisecode.h"
 #include "formsurface.h"
+#include "replacement.h"
 
 #include <array>
 #include <cstddef>
@@ -55,10 +56,21 @@ public:
     void Answer_Change(ControlId field, const std::string& text);
     void Check_Click();
     void Reveal_Click();
+    // The replacement of the idle sources before a step's currents: a click on a source (0 the
+    // current source, 1 and 2 the voltage sources) chooses its next replacement, or says that it
+    // is the one that acts; a choice can also be set at once. Outside the replacement phase, and
+    // for the acting source, a choice changes nothing.
+    void Source_Click(int source);
+    void Replace_Change(int source, Replacement choice);
 
     ExerciseMode mode() const { return m_mode; }
     // What "Prüfen" would find now in each field of the open row; empty when no row is open.
     std::vector<std::pair<ControlId, AnswerKind>> answerVerdicts() const;
+    // The step whose idle sources are being replaced, or nothing outside that phase.
+    std::optional<int> replacementStep() const;
+    // What "Prüfen" would find now for each idle source, in source order; empty outside the
+    // replacement phase.
+    std::vector<std::pair<int, ReplacementKind>> replacementVerdicts() const;
 
     void NewExercise();
     // The exercise of a code, started as a click on "Wiederholen" starts a new one: the step
@@ -83,6 +95,14 @@ private:
         std::array<AnswerMark, 3> marks {};
     };
 
+    // The step whose idle sources the student is replacing, and the choices so far.
+    struct ReplacementPhase
+    {
+        int step = 0;
+        std::array<Replacement, kSourceCount> choices {};
+        std::array<AnswerMark, kSourceCount> marks {};
+    };
+
     void showExercise(const ExerciseKey& key);
     std::string general(double value) const;
     std::string fixed2(double value) const;
@@ -94,7 +114,15 @@ private:
     void showInstruction(int row);
 
     void openRow(int row);
+    void openAnswerFields(int row);
     void closeRow(const std::string& feedback);
+    void openReplacement(int step);
+    void closeReplacement(const std::string& feedback);
+    void checkReplacement();
+    // Draws a source as replaced: the cover over it and the short-circuit line across its place.
+    void showReplacement(int source, Replacement choice);
+    // The components' names beside their values, which the self-check mode shows.
+    void showNames(bool visible);
     void clearPracticePanel();
     // Whichever step is due, its button goes out and "Schritt 1" comes on, the instruction is
     // emptied and every source uncovered, as before a new exercise.
@@ -109,4 +137,5 @@ private:
     ExerciseMode m_mode;
     ExerciseValues m_values;
     std::optional<OpenRow> m_openRow;
+    std::optional<ReplacementPhase> m_replacement;
 };

@@ -43,4 +43,18 @@ public:
     // The worked solution of the step just done, or empty.
     virtual void SetWorkedSolution(const std::string& text) = 0;
     virtual void SetPracticeEnabled(PracticeButton button, bool enabled) = 0;
+
+    // The replacement of the idle sources before a step's currents. A source (0 the current
+    // source, 1 and 2 the voltage sources) becomes a control over its place in the drawing, the
+    // rectangle of its cover Label2(source), that takes clicks under the given screen-reader
+    // name, which tells its state, and hands a click, Space or Enter to Exercise::Source_Click.
+    // The idle sources also take the keyboard's focus: in the Tab order they come in their
+    // order, before the answer fields, and the first of them takes the focus when opened. The
+    // acting source only takes clicks, which say that it acts. What a choice looks like is
+    // drawn through SetVisible on the covers and the short-circuit lines.
+    virtual void OpenSourceChoice(int source, const std::string& accessibleName, bool acting) = 0;
+    virtual void SetSourceChoiceName(int source, const std::string& accessibleName) = 0;
+    virtual void SetSourceMark(int source, AnswerMark mark) = 0;
+    // Removes the control and its mark; the source's place is the drawing again.
+    virtual void CloseSourceChoice(int source) = 0;
 };

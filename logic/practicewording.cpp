@@ -59,6 +59,14 @@ std::string_view kindText(const FieldVerdict& verdict)
         return textFor(TextId::KindSign);
     case AnswerKind::Unit:
         return textFor(TextId::KindUnit);
+    case AnswerKind::UnitMicro:
+        return textFor(TextId::KindUnitMicro);
+    case AnswerKind::Coarse:
+        return textFor(TextId::KindCoarse);
+    case AnswerKind::PartialSign:
+        return textFor(TextId::KindPartialSign);
+    case AnswerKind::MissingStep:
+        return textFor(TextId::KindMissingStep);
     case AnswerKind::Divider:
         return textFor(TextId::KindDivider);
     case AnswerKind::Series:
@@ -66,10 +74,23 @@ std::string_view kindText(const FieldVerdict& verdict)
     case AnswerKind::Replacement:
         return textFor(TextId::KindReplacement);
     case AnswerKind::Correct:
+    case AnswerKind::RoundedSum:
     case AnswerKind::Unknown:
         break;
     }
     return textFor(TextId::KindUnknown);
+}
+
+constexpr std::array<TextId, kSourceCount> kSourceNames { TextId::DescribeCurrentSource,
+    TextId::DescribeVoltageSource1, TextId::DescribeVoltageSource2 };
+
+constexpr std::array<TextId, 3> kReplacementStates { TextId::ReplacementNone,
+    TextId::ReplacementShort, TextId::ReplacementOpen };
+
+// The exact total for the feedback: four decimals tell it from the table's two.
+std::string exactTotal(double value, std::string_view decimalSeparator)
+{
+    return withMinusSign(FormatGeneral(roundedHalfAway(value, 4), decimalSeparator));
 }
 
 } // namespace
@@ -107,8 +128,8 @@ std::string answerFieldName(int column, int row)
         { { "Field", field }, { "Step", std::to_string(row + 1) } });
 }
 
-std::string feedbackText(
-    const std::array<FieldVerdict, 3>& verdicts, const std::array<double, 3>& numbers)
+std::string feedbackText(const std::array<FieldVerdict, 3>& verdicts,
+    const std::array<double, 3>& numbers, std::string_view decimalSeparator)
 {
     std::string text;
     const auto addLine = [&text](std::string_view line) {
@@ -120,17 +141,59 @@ std::string feedbackText(
     bool allNumbers = true;
     for (std::size_t c = 0; c < verdicts.size(); ++c) {
         const FieldVerdict& verdict = verdicts[c];
+        const std::string field(kFieldNames[c]);
+        const std::string prefix = fillIn(textFor(TextId::FieldPrefix), { { "Field", field } });
         allNumbers = allNumbers && verdict.problem == AnswerProblem::None;
-        if (verdict.kind == AnswerKind::Correct)
+        if (verdict.kind == AnswerKind::RoundedSum) {
+            addLine(prefix
+                + fillIn(textFor(TextId::KindRoundedSum),
+                    { { "Field", field },
+                        { "Exact", exactTotal(verdict.right, decimalSeparator) } }));
             continue;
+        }
+        if (verdict.kind == AnswerKind::Correct) {
+            if (verdict.unit == AnswerUnit::Ampere || verdict.unit == AnswerUnit::MicroAmpere)
+                addLine(prefix + std::string(textFor(TextId::OtherUnit)));
+            continue;
+        }
         allRight = false;
-        addLine(fillIn(textFor(TextId::FieldPrefix), { { "Field", std::string(kFieldNames[c]) } })
-            + std::string(kindText(verdict)));
+        addLine(prefix + std::string(kindText(verdict)));
     }
     if (allRight)
         addLine(textFor(TextId::AllRight));
-    if (allNumbers && !matchesWithinTolerance(numbers[0] + numbers[1] + numbers[2], 0.0))
+    else if (allNumbers && !matchesWithinTolerance(numbers[0] + numbers[1] + numbers[2], 0.0))
         addLine(textFor(TextId::NodeRuleReminder));
+    return text;
+}
+
+std::string_view sourceName(int source)
+{
+    return textFor(kSourceNames[static_cast<std::size_t>(source)]);
+}
+
+std::string sourceChoiceName(int source, bool acting, Replacement choice)
+{
+    const TextId state
+        = acting ? TextId::SourceActing : kReplacementStates[static_cast<std::size_t>(choice)];
+    return fillIn(textFor(TextId::SourceChoiceName),
+        { { "Source", std::string(sourceName(source)) },
+            { "State", std::string(textFor(state)) } });
+}
+
+std::string replacementFeedback(const std::vector<std::pair<int, ReplacementKind>>& verdicts)
+{
+    constexpr std::array<TextId, 4> kTexts { TextId::ReplacementAllRight, TextId::ReplacementEmpty,
+        TextId::ReplacementOpened, TextId::ReplacementShorted };
+    std::string text;
+    for (const auto& [source, kind] : verdicts) {
+        if (kind == ReplacementKind::Correct)
+            continue;
+        if (!text.empty())
+            text += '\r';
+        text += fillIn(
+                    textFor(TextId::FieldPrefix), { { "Field", std::string(sourceName(source)) } })
+            + std::string(textFor(kTexts[static_cast<std::size_t>(kind)]));
+    }
     return text;
 }
 

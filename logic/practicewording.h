@@ -1,6 +1,7 @@
 #pragma once
 
 #include "diagnosis.h"
+#include "replacement.h"
 
 #include <array>
 #include <string>
@@ -21,17 +22,31 @@ std::string fillIn(std::string_view text, const TextValues& values);
 // What a screen reader calls the answer field of a column (0..2) in a row (0..3).
 std::string answerFieldName(int column, int row);
 
-// One answer field's verdict with what the parser found, for the feedback.
+// One answer field's verdict with what the parser found and the field's right value, for the
+// feedback.
 struct FieldVerdict
 {
     AnswerKind kind;
     AnswerProblem problem;
+    AnswerUnit unit = AnswerUnit::None;
+    double right = 0.0;
 };
 
-// The one feedback text of a check: a line for each field that is not right, and the reminder of
-// the node rule when all three are numbers that do not add up to zero.
-std::string feedbackText(
-    const std::array<FieldVerdict, 3>& verdicts, const std::array<double, 3>& numbers);
+// The one feedback text of a check: a line for each field that is not right or right with a
+// remark (the total from rounded partials, an answer in another unit), and the reminder of the
+// node rule when some field is not right and all three are numbers that do not add up to zero.
+std::string feedbackText(const std::array<FieldVerdict, 3>& verdicts,
+    const std::array<double, 3>& numbers, std::string_view decimalSeparator);
+
+// What a screen reader calls a source's control in the replacement phase: its name and state.
+std::string sourceChoiceName(int source, bool acting, Replacement choice);
+
+// The source's name as the feedback and the screen reader say it: "Spannungsquelle 1".
+std::string_view sourceName(int source);
+
+// The feedback of a check of the replacement: one line for each idle source whose choice is not
+// right, each with the rule it breaks; empty when all are right.
+std::string replacementFeedback(const std::vector<std::pair<int, ReplacementKind>>& verdicts);
 
 // The worked solution of a row: each current's formula, first in symbols, then with the
 // exercise's numbers, then its result as the table shows it, and why R0 and R1 do not appear.

@@ -70,6 +70,35 @@ void RecordingSurface::SetPracticeEnabled(PracticeButton button, bool enabled)
     m_practiceEnabled[static_cast<std::size_t>(button)] = enabled;
 }
 
+void RecordingSurface::OpenSourceChoice(int source, const std::string& accessibleName, bool acting)
+{
+    m_calls.push_back({ .kind = Call::Kind::OpenSourceChoice,
+        .text = accessibleName,
+        .flag = acting,
+        .source = source });
+    m_sourceChoices.at(static_cast<std::size_t>(source))
+        = { .open = true, .acting = acting, .name = accessibleName };
+}
+
+void RecordingSurface::SetSourceChoiceName(int source, const std::string& accessibleName)
+{
+    m_calls.push_back(
+        { .kind = Call::Kind::SourceChoiceName, .text = accessibleName, .source = source });
+    m_sourceChoices.at(static_cast<std::size_t>(source)).name = accessibleName;
+}
+
+void RecordingSurface::SetSourceMark(int source, AnswerMark mark)
+{
+    m_calls.push_back({ .kind = Call::Kind::SourceMark, .mark = mark, .source = source });
+    m_sourceChoices.at(static_cast<std::size_t>(source)).mark = mark;
+}
+
+void RecordingSurface::CloseSourceChoice(int source)
+{
+    m_calls.push_back({ .kind = Call::Kind::CloseSourceChoice, .source = source });
+    m_sourceChoices.at(static_cast<std::size_t>(source)) = {};
+}
+
 bool RecordingSurface::isAnswerFieldOpen(ControlId id) const
 {
     return field(id).open;
@@ -147,6 +176,7 @@ std::string_view markName(AnswerMark mark)
 std::string transcriptLine(const RecordingSurface::Call& call)
 {
     const std::string target = controlIdText(call.id);
+    const std::string source = "source(" + std::to_string(call.source) + ')';
     switch (call.kind) {
     case RecordingSurface::Call::Kind::Caption:
         return "SetCaption " + target + ' ' + quoted(call.text);
@@ -170,6 +200,15 @@ std::string transcriptLine(const RecordingSurface::Call& call)
         return std::string("SetPracticeEnabled ")
             + (call.button == PracticeButton::Check ? "check" : "reveal")
             + (call.flag ? " true" : " false");
+    case RecordingSurface::Call::Kind::OpenSourceChoice:
+        return "OpenSourceChoice " + source + ' ' + quoted(call.text)
+            + (call.flag ? " acting" : " idle");
+    case RecordingSurface::Call::Kind::SourceChoiceName:
+        return "SetSourceChoiceName " + source + ' ' + quoted(call.text);
+    case RecordingSurface::Call::Kind::SourceMark:
+        return "SetSourceMark " + source + ' ' + std::string(markName(call.mark));
+    case RecordingSurface::Call::Kind::CloseSourceChoice:
+        return "CloseSourceChoice " + source;
     }
     return {};
 }

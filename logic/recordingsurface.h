@@ -25,6 +25,10 @@ public:
             Feedback,
             WorkedSolution,
             PracticeEnabled,
+            OpenSourceChoice,
+            SourceChoiceName,
+            SourceMark,
+            CloseSourceChoice,
         };
         Kind kind;
         ControlId id {}; // for the calls on a control
@@ -33,6 +37,7 @@ public:
         ::AnswerMark mark = ::AnswerMark::None;
         PracticeButton button = PracticeButton::Check;
         ExerciseMode mode = ExerciseMode::Demonstration;
+        int source = 0; // for the source choice's calls
 
         friend bool operator==(const Call&, const Call&) = default;
     };
@@ -49,6 +54,10 @@ public:
     void SetFeedback(const std::string& text) override;
     void SetWorkedSolution(const std::string& text) override;
     void SetPracticeEnabled(PracticeButton button, bool enabled) override;
+    void OpenSourceChoice(int source, const std::string& accessibleName, bool acting) override;
+    void SetSourceChoiceName(int source, const std::string& accessibleName) override;
+    void SetSourceMark(int source, AnswerMark mark) override;
+    void CloseSourceChoice(int source) override;
 
     const std::vector<Call>& calls() const { return m_calls; }
     void clearCalls() { m_calls.clear(); }
@@ -70,6 +79,20 @@ public:
         return m_practiceEnabled[static_cast<std::size_t>(button)];
     }
 
+    // A source's control in the replacement phase: whether it is open, for the acting source,
+    // its screen-reader name and its mark.
+    struct SourceChoice
+    {
+        bool open = false;
+        bool acting = false;
+        std::string name;
+        AnswerMark mark = AnswerMark::None;
+    };
+    const SourceChoice& sourceChoice(int source) const
+    {
+        return m_sourceChoices[static_cast<std::size_t>(source)];
+    }
+
 private:
     struct AnswerField
     {
@@ -89,11 +112,14 @@ private:
     std::string m_feedback;
     std::string m_workedSolution;
     std::array<bool, 2> m_practiceEnabled {}; // both start disabled
+    std::array<SourceChoice, 3> m_sourceChoices {};
 };
 
 // One call as a line of the replay transcript, for example  SetCaption clr(2) "2,2 kOhm"  with
 // backslash, double quote and carriage return escaped as \\, \" and \r. The self-check mode's
 // calls read  SetMode practice,  OpenAnswerField cli2(0) "I2 in Schritt 1, in Milliampere",
 // CloseAnswerField cli2(0),  SetAnswerMark cli2(0) wrong,  SetFeedback "...",
-// SetWorkedSolution "...",  SetPracticeEnabled check true.
+// SetWorkedSolution "...",  SetPracticeEnabled check true,  OpenSourceChoice source(1)
+// "Spannungsquelle 1: nicht ersetzt" idle,  SetSourceChoiceName source(1) "...",
+// SetSourceMark source(1) wrong,  CloseSourceChoice source(1).
 std::string transcriptLine(const RecordingSurface::Call& call);

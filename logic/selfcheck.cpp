@@ -19,6 +19,7 @@ AnswerMark markFor(AnswerKind kind)
 {
     switch (kind) {
     case AnswerKind::Correct:
+    case AnswerKind::RoundedSum:
         return AnswerMark::Right;
     case AnswerKind::Empty:
     case AnswerKind::NotANumber:
@@ -28,19 +29,155 @@ AnswerMark markFor(AnswerKind kind)
     }
 }
 
+AnswerMark markFor(ReplacementKind kind)
+{
+    switch (kind) {
+    case ReplacementKind::Correct:
+        return AnswerMark::Right;
+    case ReplacementKind::Empty:
+        return AnswerMark::Unreadable;
+    default:
+        return AnswerMark::Wrong;
+    }
+}
+
+constexpr std::array<TextId, 3> kChooseInstructions { TextId::ChooseStep1, TextId::ChooseStep2,
+    TextId::ChooseStep3 };
+
 } // namespace
 
 void Exercise::openRow(int row)
 {
     computeRow(row);
-    m_openRow = OpenRow { .row = row };
     m_surface.SetFeedback("");
     m_surface.SetWorkedSolution("");
+    openAnswerFields(row);
+}
+
+void Exercise::openAnswerFields(int row)
+{
+    m_openRow = OpenRow { .row = row };
     for (std::size_t c = 0; c < kColumns.size(); ++c)
         m_surface.OpenAnswerField({ kColumns[c], row }, answerFieldName(static_cast<int>(c), row));
     showInstruction(row);
     m_surface.SetPracticeEnabled(PracticeButton::Check, true);
     m_surface.SetPracticeEnabled(PracticeButton::Reveal, true);
+}
+
+// A step of the self-check mode starts with every source in the drawing; the student replaces
+// the idle ones before the row's fields open.
+void Exercise::openReplacement(int step)
+{
+    computeRow(step);
+    m_replacement = ReplacementPhase { .step = step };
+    m_surface.SetFeedback("");
+    m_surface.SetWorkedSolution("");
+    for (int source = 0; source < kSourceCount; ++source) {
+        const bool acting = source == step;
+        m_surface.OpenSourceChoice(
+            source, sourceChoiceName(source, acting, Replacement::None), acting);
+    }
+    m_surface.SetCaption(
+        { ControlName::text1 }, std::string(textFor(kChooseInstructions[std::size_t(step)])));
+    m_surface.SetPracticeEnabled(PracticeButton::Check, true);
+    m_surface.SetPracticeEnabled(PracticeButton::Reveal, true);
+}
+
+// The replacement is right or shown: the drawing becomes the demonstration's for the step, and
+// the row's fields open.
+void Exercise::closeReplacement(const std::string& feedback)
+{
+    assert(m_replacement);
+    const int step = m_replacement->step;
+    m_replacement.reset();
+    for (int source = 0; source < kSourceCount; ++source)
+        m_surface.CloseSourceChoice(source);
+    for (int source = 0; source < kSourceCount; ++source)
+        showReplacement(source, source == step ? Replacement::None : rightReplacement(source));
+    openAnswerFields(step);
+    m_surface.SetFeedback(feedback);
+}
+
+void Exercise::showReplacement(int source, Replacement choice)
+{
+    m_surface.SetVisible({ ControlName::Label2, source }, choice != Replacement::None);
+    // The current source has no line in the demonstration: shorted, it gets its own. A voltage
+    // source's line is always there, over its cover; opened, the branch shows interrupted.
+    if (source == 0)
+        m_surface.SetVisible({ ControlName::Line2 }, choice == Replacement::Short);
+    else
+        m_surface.SetVisible({ ControlName::Line1, source - 1 }, choice != Replacement::Open);
+}
+
+void Exercise::showNames(bool visible)
+{
+    for (const ControlName group : { ControlName::clrName, ControlName::cleName }) {
+        for (int i = 0; i < membersOf(group); ++i)
+            m_surface.SetVisible({ group, i }, visible);
+    }
+}
+
+std::optional<int> Exercise::replacementStep() const
+{
+    if (!m_replacement)
+        return std::nullopt;
+    return m_replacement->step;
+}
+
+std::vector<std::pair<int, ReplacementKind>> Exercise::replacementVerdicts() const
+{
+    std::vector<std::pair<int, ReplacementKind>> verdicts;
+    if (!m_replacement)
+        return verdicts;
+    for (int source = 0; source < kSourceCount; ++source) {
+        if (source != m_replacement->step)
+            verdicts.emplace_back(
+                source, judgeReplacement(source, m_replacement->choices[std::size_t(source)]));
+    }
+    return verdicts;
+}
+
+void Exercise::Source_Click(int source)
+{
+    if (!m_replacement || source < 0 || source >= kSourceCount)
+        return;
+    if (source == m_replacement->step) {
+        m_surface.SetFeedback(
+            fillIn(textFor(TextId::SourceActs), { { "Source", std::string(sourceName(source)) } }));
+        return;
+    }
+    Replace_Change(source, nextReplacement(m_replacement->choices[std::size_t(source)]));
+}
+
+void Exercise::Replace_Change(int source, Replacement choice)
+{
+    if (!m_replacement || source < 0 || source >= kSourceCount || source == m_replacement->step)
+        return;
+    const auto s = static_cast<std::size_t>(source);
+    m_replacement->choices[s] = choice;
+    showReplacement(source, choice);
+    m_surface.SetSourceChoiceName(source, sourceChoiceName(source, false, choice));
+    // A changed choice is not the one that was judged.
+    if (m_replacement->marks[s] != AnswerMark::None) {
+        m_replacement->marks[s] = AnswerMark::None;
+        m_surface.SetSourceMark(source, AnswerMark::None);
+    }
+}
+
+void Exercise::checkReplacement()
+{
+    const auto verdicts = replacementVerdicts();
+    bool allRight = true;
+    for (const auto& [source, kind] : verdicts) {
+        const auto s = static_cast<std::size_t>(source);
+        m_replacement->marks[s] = markFor(kind);
+        m_surface.SetSourceMark(source, m_replacement->marks[s]);
+        allRight = allRight && kind == ReplacementKind::Correct;
+    }
+    if (allRight)
+        closeReplacement(std::string(textFor(TextId::ReplacementAllRight)));
+    else
+        m_surface.SetFeedback(replacementFeedback(verdicts));
 }
 
 void Exercise::closeRow(const std::string& feedback)
@@ -95,22 +232,27 @@ void Exercise::Answer_Change(ControlId field, const std::string& text)
 
 void Exercise::Check_Click()
 {
+    if (m_replacement) {
+        checkReplacement();
+        return;
+    }
     if (!m_openRow)
         return;
     const auto verdicts = answerVerdicts();
+    const auto references = referencesForRow(m_openRow->row, m_values);
     std::array<FieldVerdict, 3> fields {};
     std::array<double, 3> numbers {};
     bool allRight = true;
     for (std::size_t c = 0; c < kColumns.size(); ++c) {
         const ParsedAnswer parsed = parseAnswer(m_openRow->answers[c]);
         const AnswerKind kind = verdicts[c].second;
-        fields[c] = { kind, parsed.problem };
+        fields[c] = { kind, parsed.problem, parsed.unit, references[c].right };
         numbers[c] = parsed.value;
-        allRight = allRight && kind == AnswerKind::Correct;
+        allRight = allRight && isRightKind(kind);
         m_openRow->marks[c] = markFor(kind);
         m_surface.SetAnswerMark(verdicts[c].first, m_openRow->marks[c]);
     }
-    const std::string feedback = feedbackText(fields, numbers);
+    const std::string feedback = feedbackText(fields, numbers, m_decimalSeparator);
     if (allRight)
         closeRow(feedback);
     else
@@ -119,7 +261,9 @@ void Exercise::Check_Click()
 
 void Exercise::Reveal_Click()
 {
-    if (m_openRow)
+    if (m_replacement)
+        closeReplacement(std::string(textFor(TextId::ReplacementRevealed)));
+    else if (m_openRow)
         closeRow(std::string(textFor(TextId::Revealed)));
 }
 
@@ -131,11 +275,19 @@ void Exercise::Mode_Click(ExerciseMode mode)
         leaveOpenRow();
     m_mode = mode;
     m_surface.SetMode(mode);
+    showNames(mode == ExerciseMode::Practice);
     startOver();
 }
 
 void Exercise::leaveOpenRow()
 {
+    if (m_replacement) {
+        for (int source = 0; source < kSourceCount; ++source) {
+            m_surface.CloseSourceChoice(source);
+            showReplacement(source, Replacement::None);
+        }
+        m_replacement.reset();
+    }
     if (m_openRow) {
         for (const ControlName column : kColumns)
             m_surface.CloseAnswerField({ column, m_openRow->row });

@@ -21,6 +21,11 @@ enum class ControlName {
     Label2,
     Label1,
     cle,
+    // The self-check mode's own: the short-circuit line over the current source, which the
+    // demonstration never shows, and the components' names beside their values.
+    Line2,
+    clrName,
+    cleName,
 };
 
 inline constexpr int kNoIndex = -1;
@@ -41,7 +46,7 @@ struct ControlGroup
     int count; // 0 for an unindexed control
 };
 
-inline constexpr std::array<ControlGroup, 11> kControlGroups { {
+inline constexpr std::array<ControlGroup, 14> kControlGroups { {
     { ControlName::Picture1, "Picture1", 0 },
     { ControlName::Label3, "Label3", 0 },
     { ControlName::text1, "text1", 0 },
@@ -53,6 +58,9 @@ inline constexpr std::array<ControlGroup, 11> kControlGroups { {
     { ControlName::Label2, "Label2", 3 },
     { ControlName::Label1, "Label1", 5 },
     { ControlName::cle, "cle", 3 },
+    { ControlName::Line2, "Line2", 0 },
+    { ControlName::clrName, "clrName", 5 },
+    { ControlName::cleName, "cleName", 3 },
 } };
 
 constexpr std::size_t membersOf(const ControlGroup& group)

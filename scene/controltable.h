@@ -52,6 +52,7 @@ inline constexpr LabelStyle kButton { .background = kLightGreen,
     .alignment = TextAlignment::Centre,
     .border = true };
 inline constexpr LabelStyle kSourceValue { .text = kWindowText };
+inline constexpr LabelStyle kComponentName {};
 
 // The font size of a style in pixels at 96 pixels per inch: 8.25 pt is 11 px, 9.75 pt 13 px.
 constexpr int labelPixelSize(const LabelStyle& style)
@@ -123,9 +124,9 @@ constexpr ControlRow stepButton(ControlId id, TwipsRect rect, InitialState initi
         .style = &kButton,
         .initial = initial };
 }
-constexpr ControlRow line(ControlId id, TwipsLine line)
+constexpr ControlRow line(ControlId id, TwipsLine line, InitialState initial = {})
 {
-    return { .id = id, .kind = ControlKind::Line, .place = line };
+    return { .id = id, .kind = ControlKind::Line, .place = line, .initial = initial };
 }
 
 } // namespace controltable
@@ -174,6 +175,9 @@ inline constexpr std::array<ControlRow, kControlCount> kControlTable = [] {
         { .description = T::DescribeR0 }),
     line({ N::Line1, 1 }, { .x1 = 4500, .y1 = 3360, .x2 = 4500, .y2 = 4980 }),
     line({ N::Line1, 0 }, { .x1 = 2460, .y1 = 3330, .x2 = 2460, .y2 = 4980 }),
+    // Over the current source's place, on its branch's pixels, as Line1 lies over the voltage
+    // sources': a current source the student short-circuits in the self-check mode.
+    line({ N::Line2 }, { .x1 = 690, .y1 = 3330, .x2 = 690, .y2 = 4980 }, { .visible = false }),
     label({ N::Label2, 2 }, { .left = 3600, .top = 3420, .width = 1455, .height = 1515 }, kBlank,
         { .name = T::CoverVoltageSource2 }, { .visible = false }),
     label({ N::Label2, 1 }, { .left = 1860, .top = 3420, .width = 1575, .height = 1455 }, kBlank,
@@ -196,6 +200,27 @@ inline constexpr std::array<ControlRow, kControlCount> kControlTable = [] {
         { .description = T::DescribeVoltageSource1 }),
     label({ N::cle, 2 }, { .left = 3660, .top = 3900, .width = 360, .height = 195 }, kSourceValue,
         { .description = T::DescribeVoltageSource2 }),
+    // The names beside the values, in the self-check mode only: left of a resistance's value, or
+    // left of R0 itself, whose value is right of it; above a source's value, under its cover.
+    label({ N::clrName, 0 }, { .left = 380, .top = 3075, .width = 240, .height = 210 },
+        kComponentName, { .description = T::DescribeR0 }, { .caption = T::NameR0, .visible = false }),
+    label({ N::clrName, 1 }, { .left = 920, .top = 2340, .width = 240, .height = 210 },
+        kComponentName, { .description = T::DescribeR1 }, { .caption = T::NameR1, .visible = false }),
+    label({ N::clrName, 2 }, { .left = 1340, .top = 2625, .width = 240, .height = 210 },
+        kComponentName, { .description = T::DescribeR2 }, { .caption = T::NameR2, .visible = false }),
+    label({ N::clrName, 3 }, { .left = 2840, .top = 2340, .width = 240, .height = 210 },
+        kComponentName, { .description = T::DescribeR3 }, { .caption = T::NameR3, .visible = false }),
+    label({ N::clrName, 4 }, { .left = 3185, .top = 3000, .width = 240, .height = 210 },
+        kComponentName, { .description = T::DescribeR4 }, { .caption = T::NameR4, .visible = false }),
+    label({ N::cleName, 0 }, { .left = 1200, .top = 3690, .width = 480, .height = 195 },
+        kComponentName, { .description = T::DescribeCurrentSource },
+        { .caption = T::NameCurrentSource, .visible = false }),
+    label({ N::cleName, 1 }, { .left = 2940, .top = 3690, .width = 420, .height = 195 },
+        kComponentName, { .description = T::DescribeVoltageSource1 },
+        { .caption = T::NameVoltageSource1, .visible = false }),
+    label({ N::cleName, 2 }, { .left = 3660, .top = 3690, .width = 360, .height = 195 },
+        kComponentName, { .description = T::DescribeVoltageSource2 },
+        { .caption = T::NameVoltageSource2, .visible = false }),
     } };
 }();
 // clang-format on

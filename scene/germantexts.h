@@ -68,6 +68,14 @@ inline constexpr TextTable kGermanTexts { {
     { TextId::TableTotal, "Gesamt:" },
     { TextId::VoltageSourceNumber1, "1" },
     { TextId::VoltageSourceNumber2, "2" },
+    { TextId::NameR0, "R0" },
+    { TextId::NameR1, "R1" },
+    { TextId::NameR2, "R2" },
+    { TextId::NameR3, "R3" },
+    { TextId::NameR4, "R4" },
+    { TextId::NameCurrentSource, "Iq" },
+    { TextId::NameVoltageSource1, "Uq1" },
+    { TextId::NameVoltageSource2, "Uq2" },
 
     { TextId::IntroductionTitle, "Netzwerkanalyse nach dem Überlagerungsprinzip" },
     { TextId::IntroductionAbout1,
@@ -147,8 +155,8 @@ inline constexpr TextTable kGermanTexts { {
     { TextId::ParseTwoSeparators,
         "Eine Zahl hat höchstens ein Dezimaltrennzeichen, ein Komma oder einen Punkt." },
     { TextId::ParseLetters,
-        "Bitte nur eine Zahl eingeben, höchstens mit der Einheit mA dahinter, ohne andere "
-        "Buchstaben." },
+        "Bitte nur eine Zahl eingeben, höchstens mit einer Einheit (mA, A oder µA) dahinter, "
+        "ohne andere Buchstaben." },
     { TextId::ParseNotANumber, "Das ist keine Zahl. Bitte eine Zahl wie -2,59 eingeben." },
     { TextId::KindSign,
         "Der Betrag stimmt, das Vorzeichen nicht: Jeder Strom zählt positiv, wenn er in den "
@@ -167,6 +175,21 @@ inline constexpr TextTable kGermanTexts { {
     { TextId::KindUnknown,
         "Dieser Wert passt zu keinem typischen Fehler. Rechnen Sie noch einmal nach, oder lassen "
         "Sie sich die Lösung zeigen." },
+    { TextId::KindCoarse,
+        "Richtig gerechnet, aber zu grob gerundet: Bitte mit zwei Nachkommastellen angeben." },
+    { TextId::KindUnitMicro,
+        "Der Wert ist in Mikroampere angegeben. Gefragt ist der Strom in Milliampere: "
+        "1 mA = 1000 µA." },
+    { TextId::KindRoundedSum,
+        "Richtig aus den gerundeten Teilströmen der Tabelle addiert. Genau ist {Field} = "
+        "{Exact} mA." },
+    { TextId::KindPartialSign,
+        "Ein Teilstrom ist mit dem falschen Vorzeichen addiert: Jeder Teilstrom zählt mit dem "
+        "Vorzeichen, das die Tabelle zeigt." },
+    { TextId::KindMissingStep,
+        "In der Summe fehlt ein Schritt: Der Gesamtstrom ist die Summe der Teilströme aller drei "
+        "Schritte." },
+    { TextId::OtherUnit, "Richtig. Die Tabelle nennt die Ströme in mA." },
     { TextId::FieldPrefix, "{Field}: " },
     { TextId::AllRight, "Richtig! Alle drei Ströme stimmen." },
     { TextId::Revealed, "Die Lösung steht jetzt in der Tabelle, der Lösungsweg darunter." },
@@ -202,6 +225,38 @@ inline constexpr TextTable kGermanTexts { {
     { TextId::TotalWhyNotR0R1,
         "R0 und R1 kommen in keinem Schritt vor: Im ersten liegen sie in Reihe mit der idealen "
         "Stromquelle, im zweiten und dritten in ihrem getrennten Zweig." },
+
+    { TextId::ChooseStep1, "1. Schritt:\r"
+        "Nur die Stromquelle wirkt. Klicken Sie jede andere Quelle an: einmal für Kurzschluss, "
+        "zweimal für Unterbrechung." },
+    { TextId::ChooseStep2, "2. Schritt:\r"
+        "Nur Spannungsquelle 1 wirkt. Klicken Sie jede andere Quelle an: einmal für Kurzschluss, "
+        "zweimal für Unterbrechung." },
+    { TextId::ChooseStep3, "3. Schritt:\r"
+        "Nur Spannungsquelle 2 wirkt. Klicken Sie jede andere Quelle an: einmal für Kurzschluss, "
+        "zweimal für Unterbrechung." },
+    { TextId::SourceChoiceName, "{Source}: {State}" },
+    { TextId::ReplacementNone, "nicht ersetzt" },
+    { TextId::ReplacementShort, "Kurzschluss" },
+    { TextId::ReplacementOpen, "Unterbrechung" },
+    { TextId::SourceActing, "wirkt in diesem Schritt" },
+    { TextId::SourceActs,
+        "{Source} wirkt in diesem Schritt: Sie bleibt, wie sie ist. Ersetzt werden nur die "
+        "anderen Quellen." },
+    { TextId::ReplacementEmpty,
+        "Noch nicht ersetzt: Klicken Sie die Quelle an, einmal für Kurzschluss, zweimal für "
+        "Unterbrechung." },
+    { TextId::ReplacementOpened,
+        "Eine abgeschaltete Spannungsquelle hat die Spannung 0 und wirkt wie ein Kurzschluss, "
+        "nicht wie eine Unterbrechung." },
+    { TextId::ReplacementShorted,
+        "Eine abgeschaltete Stromquelle hat den Strom 0 und wirkt wie eine Unterbrechung, nicht "
+        "wie ein Kurzschluss." },
+    { TextId::ReplacementAllRight,
+        "Richtig ersetzt! Berechnen Sie jetzt die Teilströme dieses Schritts." },
+    { TextId::ReplacementRevealed,
+        "Die richtige Ersetzung ist jetzt eingezeichnet. Berechnen Sie jetzt die Teilströme "
+        "dieses Schritts." },
 
     { TextId::CodeUnknownCharacter,
         "Der Code enthält ein unzulässiges Zeichen: erlaubt sind 0 bis 9 und A bis Z außer U." },

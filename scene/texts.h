@@ -72,6 +72,16 @@ enum class TextId {
     TableTotal,
     VoltageSourceNumber1,
     VoltageSourceNumber2,
+    // The components' names beside their values in the self-check mode, on worksheets and in the
+    // quiz's picture: the names the worked solutions use.
+    NameR0,
+    NameR1,
+    NameR2,
+    NameR3,
+    NameR4,
+    NameCurrentSource,
+    NameVoltageSource1,
+    NameVoltageSource2,
 
     // The introduction, line by line as it is drawn.
     IntroductionTitle,
@@ -147,6 +157,12 @@ enum class TextId {
     KindSeries,
     KindReplacement,
     KindUnknown,
+    KindCoarse,
+    KindUnitMicro,
+    KindRoundedSum, // {Field} {Exact}
+    KindPartialSign,
+    KindMissingStep,
+    OtherUnit,
     FieldPrefix, // {Field}
     AllRight,
     Revealed,
@@ -167,6 +183,24 @@ enum class TextId {
     TotalI2,
     TotalI3,
     TotalWhyNotR0R1,
+
+    // The self-check mode's replacement of the idle sources before a step's currents: the
+    // instruction that names only the acting source, what a screen reader calls each source
+    // with its state, and the feedback on the choices.
+    ChooseStep1,
+    ChooseStep2,
+    ChooseStep3,
+    SourceChoiceName, // {Source} {State}
+    ReplacementNone,
+    ReplacementShort,
+    ReplacementOpen,
+    SourceActing,
+    SourceActs, // {Source}
+    ReplacementEmpty,
+    ReplacementOpened,
+    ReplacementShorted,
+    ReplacementAllRight,
+    ReplacementRevealed,
 
     // What the program says about a code that names no exercise, one text per problem, and the
     // word before a code wherever one is shown: "Code 042Z-CWE".

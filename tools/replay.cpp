@@ -64,7 +64,21 @@ std::optional<std::string> deliverPractice(
                 + controlIdText(answerField(event)) + ", which has no open answer field";
         exercise.Answer_Change(answerField(event), event.answer);
         break;
+    case ReplayEvent::Kind::Replace: {
+        const auto step = exercise.replacementStep();
+        if (!step)
+            return "event " + event.text
+                + " comes outside a replacement phase: a step button opens one";
+        if (*step == event.source)
+            return "event " + event.text + " names source " + std::to_string(event.source)
+                + ", which acts in this step and is not replaced";
+        exercise.Replace_Change(event.source, event.replacement);
+        break;
+    }
     case ReplayEvent::Kind::Check:
+        for (const auto& [source, kind] : exercise.replacementVerdicts())
+            out += "Verdict source(" + std::to_string(source) + ") "
+                + std::string(replacementKindName(kind)) + '\n';
         for (const auto& [field, kind] : exercise.answerVerdicts())
             out += "Verdict " + controlIdText(field) + ' ' + std::string(answerKindName(kind))
                 + '\n';

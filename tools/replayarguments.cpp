@@ -121,6 +121,20 @@ std::optional<ReplayEvent> parsePracticeEvent(const std::string& text)
         return ReplayEvent { .kind = ReplayEvent::Kind::Check, .text = text };
     if (text == "reveal")
         return ReplayEvent { .kind = ReplayEvent::Kind::Reveal, .text = text };
+    // replace:N=CHOICE
+    if (text.size() > 10 && text.starts_with("replace:") && text[8] >= '0' && text[8] <= '2'
+        && text[9] == '=') {
+        const std::string_view choice = std::string_view(text).substr(10);
+        for (const Replacement replacement :
+            { Replacement::None, Replacement::Short, Replacement::Open }) {
+            if (choice == replacementName(replacement))
+                return ReplayEvent { .kind = ReplayEvent::Kind::Replace,
+                    .text = text,
+                    .source = text[8] - '0',
+                    .replacement = replacement };
+        }
+        return std::nullopt;
+    }
     // type:cliC(R)=TEXT: nine characters of field between the colon and the equals sign.
     if (!text.starts_with("type:") || text.size() < 13 || text.compare(5, 3, "cli") != 0
         || text[8] < '1' || text[8] > '3' || text[9] != '(' || text[10] < '0' || text[10] > '3'
@@ -136,7 +150,7 @@ std::optional<ReplayEvent> parsePracticeEvent(const std::string& text)
 bool isPracticeEvent(const ReplayEvent& event)
 {
     return event.kind == ReplayEvent::Kind::Type || event.kind == ReplayEvent::Kind::Check
-        || event.kind == ReplayEvent::Kind::Reveal;
+        || event.kind == ReplayEvent::Kind::Reveal || event.kind == ReplayEvent::Kind::Replace;
 }
 
 std::optional<std::string> practiceProblem(const ReplayArguments& parsed)
@@ -240,8 +254,8 @@ std::variant<ReplayArguments, std::string> parseReplayArguments(
             event = parsePracticeEvent(arg);
         if (!event)
             return "bad event " + quotedArgument(arg)
-                + ": expected load, click:N, dblclick, code:CODE, check, reveal or "
-                  "type:NAME(I)=TEXT";
+                + ": expected load, click:N, dblclick, code:CODE, check, reveal, "
+                  "type:NAME(I)=TEXT or replace:N=short|open|none";
         parsed.events.push_back(*event);
     }
     if (auto problem = orderProblem(parsed.events))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exercisecode.h"
+#include "replacement.h"
 
 #include <optional>
 #include <string>
@@ -12,7 +13,7 @@
 
 struct ReplayEvent
 {
-    enum class Kind { Load, Click, DblClick, Code, Type, Check, Reveal };
+    enum class Kind { Load, Click, DblClick, Code, Type, Check, Reveal, Replace };
     Kind kind;
     int button = 0; // for Click: 0..4
     std::string text; // as given on the command line, for messages
@@ -21,6 +22,9 @@ struct ReplayEvent
     int column = 0;
     int row = 0;
     std::string answer {};
+    // For Replace: the source, 0 the current source, 1 and 2 the voltage sources, and the choice.
+    int source = 0;
+    Replacement replacement = Replacement::None;
 };
 
 struct ReplayArguments
@@ -49,8 +53,12 @@ inline constexpr const char* kReplayUsage
       "Events of the self-check mode (with --practice):\n"
       "  type:NAME(INDEX)=TEXT  TEXT replaces what the answer field over the result label\n"
       "                         NAME(INDEX), cli1(0) to cli3(3), holds; the field must be open\n"
-      "  check      a click on \"Prüfen\"; prints  Verdict NAME(INDEX) KIND  for every field of\n"
-      "             the row before the calls the check makes\n"
+      "  replace:N=CHOICE       CHOICE (short, open or none) for idle source N while a step's\n"
+      "                         sources are replaced: 0 the current source, 1 and 2 the\n"
+      "                         voltage sources\n"
+      "  check      a click on \"Prüfen\"; prints  Verdict source(N) KIND  for every idle\n"
+      "             source while they are replaced, else  Verdict NAME(INDEX) KIND  for every\n"
+      "             field of the row, before the calls the check makes\n"
       "  reveal     a click on \"Lösung zeigen\"\n"
       "\n"
       "Options:\n"

@@ -49,6 +49,10 @@ public:
     void SetFeedback(const std::string& text) override;
     void SetWorkedSolution(const std::string& text) override;
     void SetPracticeEnabled(PracticeButton button, bool enabled) override;
+    void OpenSourceChoice(int, const std::string&, bool) override { }
+    void SetSourceChoiceName(int, const std::string&) override { }
+    void SetSourceMark(int, AnswerMark) override { }
+    void CloseSourceChoice(int) override { }
 
 private:
     QWidget* control(ControlId id) const;

@@ -79,6 +79,10 @@ public:
     {
         pageSetPracticeEnabled(static_cast<int>(button), enabled);
     }
+    void OpenSourceChoice(int, const std::string&, bool) override { }
+    void SetSourceChoiceName(int, const std::string&) override { }
+    void SetSourceMark(int, AnswerMark) override { }
+    void CloseSourceChoice(int) override { }
 
 private:
     // The logic names only controls that exist.

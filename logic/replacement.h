@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+// The self-check mode's first part of a step: before its currents, the student replaces each
+// idle source. The sources are numbered as E: 0 the current source, 1 and 2 the voltage sources.
+
+inline constexpr int kSourceCount = 3;
+
+// What the student chose for a source: nothing yet, a short circuit or an open circuit.
+enum class Replacement { None, Short, Open };
+
+// The verdict on one idle source's choice. Opened: a voltage source opened; Shorted: the current
+// source short-circuited.
+enum class ReplacementKind { Correct, Empty, Opened, Shorted };
+
+// An idle voltage source has voltage 0 and acts as a short circuit, an idle current source has
+// current 0 and acts as an open circuit.
+constexpr Replacement rightReplacement(int source)
+{
+    return source == 0 ? Replacement::Open : Replacement::Short;
+}
+
+constexpr ReplacementKind judgeReplacement(int source, Replacement choice)
+{
+    if (choice == Replacement::None)
+        return ReplacementKind::Empty;
+    if (choice == rightReplacement(source))
+        return ReplacementKind::Correct;
+    return source == 0 ? ReplacementKind::Shorted : ReplacementKind::Opened;
+}
+
+// What a click on an idle source chooses next: a short circuit, then an open circuit, then
+// nothing again.
+constexpr Replacement nextReplacement(Replacement choice)
+{
+    constexpr std::array<Replacement, 3> kNext { Replacement::Short, Replacement::Open,
+        Replacement::None };
+    return kNext[static_cast<std::size_t>(choice)];
+}
+
+// "correct", "empty", "opened", "shorted": the names the replay tool prints.
+std::string_view replacementKindName(ReplacementKind kind);
+
+// "none", "short", "open": as the replay tool's events write a choice.
+std::string_view replacementName(Replacement choice);
