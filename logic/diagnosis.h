@@ -46,13 +46,13 @@ using Currents = std::array<double, 3>;
 struct FieldReferences
 {
     double right = 0.0;
-    std::optional<double> divider;
-    std::optional<double> series;
-    std::vector<double> replacement;
+    std::optional<double> divider {};
+    std::optional<double> series {};
+    std::vector<double> replacement {};
     // The total only: the sum of the three partials as the table shows them, and the exact
     // partials.
-    std::optional<double> shownSum;
-    std::vector<double> partials;
+    std::optional<double> shownSum {};
+    std::vector<double> partials {};
 };
 
 // Every circuit of a step in which one idle source, or both, is replaced the wrong way: a voltage

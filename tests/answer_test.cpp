@@ -10,25 +10,29 @@ struct AnswerCase
 {
     const char* typed;
     AnswerProblem problem;
-    double value; // when problem is None
+    double value; // in mA, when problem is None
+    AnswerUnit unit = AnswerUnit::None;
+    int decimals = 0;
 };
 
+using U = AnswerUnit;
+
 const AnswerCase kAnswers[] = {
-    { "-2,59", AnswerProblem::None, -2.59 },
-    { "-2.59", AnswerProblem::None, -2.59 },
+    { "-2,59", AnswerProblem::None, -2.59, U::None, 2 },
+    { "-2.59", AnswerProblem::None, -2.59, U::None, 2 },
     { "12", AnswerProblem::None, 12.0 },
-    { "+0,98", AnswerProblem::None, 0.98 },
-    { "  - 2,59  ", AnswerProblem::None, -2.59 },
-    { "-2,59mA", AnswerProblem::None, -2.59 },
-    { "-2,59 MA", AnswerProblem::None, -2.59 },
-    { "0,49 ma", AnswerProblem::None, 0.49 },
-    { "12 mA ", AnswerProblem::None, 12.0 },
-    { ",5", AnswerProblem::None, 0.5 },
+    { "+0,98", AnswerProblem::None, 0.98, U::None, 2 },
+    { "  - 2,59  ", AnswerProblem::None, -2.59, U::None, 2 },
+    { "-2,59mA", AnswerProblem::None, -2.59, U::MilliAmpere, 2 },
+    { "-2,59 MA", AnswerProblem::None, -2.59, U::MilliAmpere, 2 },
+    { "0,49 ma", AnswerProblem::None, 0.49, U::MilliAmpere, 2 },
+    { "12 mA ", AnswerProblem::None, 12.0, U::MilliAmpere },
+    { ",5", AnswerProblem::None, 0.5, U::None, 1 },
     { "5,", AnswerProblem::None, 5.0 },
     { "0", AnswerProblem::None, 0.0 },
-    { "-0,00259", AnswerProblem::None, -0.00259 },
-    { "\u22122,59", AnswerProblem::None, -2.59 }, // the typographic minus
-    { "\u00a0-9,41\u00a0mA", AnswerProblem::None, -9.41 }, // no-break spaces
+    { "-0,00259", AnswerProblem::None, -0.00259, U::None, 5 },
+    { "\u22122,59", AnswerProblem::None, -2.59, U::None, 2 }, // the typographic minus
+    { "\u00a0-9,41\u00a0mA", AnswerProblem::None, -9.41, U::MilliAmpere, 2 }, // no-break spaces
     { "007", AnswerProblem::None, 7.0 },
     { "", AnswerProblem::Empty, 0 },
     { "   ", AnswerProblem::Empty, 0 },
@@ -41,13 +45,24 @@ const AnswerCase kAnswers[] = {
     { "1,2,3", AnswerProblem::TwoSeparators, 0 },
     { "1..2", AnswerProblem::TwoSeparators, 0 },
     { "1.234.567", AnswerProblem::TwoSeparators, 0 },
-    { "-0,00259 A", AnswerProblem::Letters, 0 },
+    { "-0,00259 A", AnswerProblem::None, -2.59, U::Ampere, 5 },
+    { "-0,00259a", AnswerProblem::None, -2.59, U::Ampere, 5 },
+    { "2590 \u00b5A", AnswerProblem::None, 2.59, U::MicroAmpere }, // the micro sign
+    { "2590 \u03bcA", AnswerProblem::None, 2.59, U::MicroAmpere }, // the Greek mu
+    { "-980 uA", AnswerProblem::None, -0.98, U::MicroAmpere },
+    { "-980 UA", AnswerProblem::None, -0.98, U::MicroAmpere },
+    { "-1,4", AnswerProblem::None, -1.4, U::None, 1 },
+    { "A", AnswerProblem::NotANumber, 0 },
+    { "\u00b5A", AnswerProblem::NotANumber, 0 },
+    { "12 \u00b5", AnswerProblem::Letters, 0 },
+    { "12 kA", AnswerProblem::Letters, 0 },
+    { "12 mmA", AnswerProblem::Letters, 0 },
     { "12 mV", AnswerProblem::Letters, 0 },
     { "1e3", AnswerProblem::Letters, 0 },
     { "abc", AnswerProblem::Letters, 0 },
     { "12 mAh", AnswerProblem::Letters, 0 },
     { "mA 12", AnswerProblem::Letters, 0 },
-    { "2,59 \u00b5A", AnswerProblem::Letters, 0 },
+
     { "zwölf", AnswerProblem::Letters, 0 },
     { "mA", AnswerProblem::NotANumber, 0 },
     { "-", AnswerProblem::NotANumber, 0 },
@@ -68,7 +83,10 @@ TEST(AnswerParser, ReadsNumbersAndNamesWhatIsWrongWithTheRest)
         const ParsedAnswer parsed = parseAnswer(c.typed);
         EXPECT_EQ(parsed.problem, c.problem);
         if (c.problem == AnswerProblem::None) {
-            EXPECT_EQ(parsed.value, c.value);
+            // Converted from A or µA, the value is the nearest double to the product.
+            EXPECT_DOUBLE_EQ(parsed.value, c.value);
+            EXPECT_EQ(parsed.unit, c.unit);
+            EXPECT_EQ(parsed.decimals, c.decimals);
         }
     }
 }

@@ -22,6 +22,20 @@ struct ExerciseFixture
         return surface.caption({ name, index });
     }
 
+    // In the self-check mode: a click on the step button of a row, and for a step the right
+    // replacement of its idle sources, checked, so that the row's answer fields are open.
+    void openFields(int row)
+    {
+        exercise.Label1_Click(row);
+        if (!exercise.replacementStep())
+            return;
+        for (int source = 0; source < kSourceCount; ++source) {
+            if (source != row)
+                exercise.Replace_Change(source, source == 0 ? Replacement::Open : Replacement::Short);
+        }
+        exercise.Check_Click();
+    }
+
     RecordingSurface surface;
     ScriptedSource source;
     Exercise exercise;

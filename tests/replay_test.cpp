@@ -152,11 +152,12 @@ INSTANTIATE_TEST_SUITE_P(Arguments, ReplayRejects,
         Rejected { "CheckWithoutPractice", { "load", "check" } }),
     [](const testing::TestParamInfo<Rejected>& info) { return std::string(info.param.name); });
 
-// Step 1 of the worked example in the self-check mode, from the load on.
+// Step 1 of the worked example in the self-check mode, from the load on, with the idle sources
+// replaced rightly.
 std::vector<std::string> practiceRun(std::vector<std::string> events)
 {
     std::vector<std::string> args { "--practice", "--draws", kWorkedDraws, "load", "dblclick",
-        "click:0" };
+        "click:0", "replace:1=short", "replace:2=short", "check" };
     args.insert(args.end(), events.begin(), events.end());
     return args;
 }
@@ -171,7 +172,8 @@ TEST(Replay, PracticePrintsTheVerdictsBeforeTheCallsOfTheCheck)
     EXPECT_EQ(out.front(), "SetMode practice");
     const auto first = std::find(out.begin(), out.end(), "Verdict cli1(0) correct");
     ASSERT_NE(first, out.end()) << r.out;
-    EXPECT_EQ(first[-1], "SetPracticeEnabled reveal true");
+    EXPECT_EQ(first[-1],
+        "SetFeedback \"Richtig ersetzt! Berechnen Sie jetzt die Teilströme dieses Schritts.\"");
     EXPECT_EQ(first[1], "Verdict cli2(0) sign");
     EXPECT_EQ(first[2], "Verdict cli3(0) unit");
     EXPECT_EQ(first[3], "SetAnswerMark cli1(0) right");
@@ -188,8 +190,49 @@ TEST(Replay, PracticePrintsTheVerdictsBeforeTheCallsOfTheCheck)
     EXPECT_EQ(third[2], "Verdict cli3(0) correct");
     EXPECT_EQ(third[6], "CloseAnswerField cli1(0)");
     EXPECT_EQ(std::count_if(out.begin(), out.end(),
-                  [](const std::string& line) { return line.starts_with("Verdict "); }),
+                  [](const std::string& line) { return line.starts_with("Verdict cli"); }),
         9);
+}
+
+// The replacement phase: each check prints one verdict per idle source, in source order, before
+// its calls; a reveal draws the right replacement and opens the row.
+TEST(Replay, ReplacementPrintsOneVerdictPerIdleSource)
+{
+    const ProcessResult r = replay({ "--practice", "--draws", kWorkedDraws, "load", "dblclick",
+        "click:0", "click:0", "check", "replace:2=open", "replace:1=short", "check", "reveal",
+        "reveal", "click:1", "replace:0=short", "replace:2=none", "check", "replace:0=open",
+        "replace:2=short", "check" });
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::vector<std::string> verdicts;
+    for (const std::string& line : lines(r.out))
+        if (line.starts_with("Verdict source"))
+            verdicts.push_back(line);
+    EXPECT_EQ(verdicts,
+        (std::vector<std::string> { "Verdict source(1) empty", "Verdict source(2) empty",
+            "Verdict source(1) correct", "Verdict source(2) opened", "Verdict source(0) shorted",
+            "Verdict source(2) empty", "Verdict source(0) correct", "Verdict source(2) correct" }));
+    // The reveal of step 1's replacement opened its row, the second reveal filled it.
+    EXPECT_NE(r.out.find("SetCaption cli2(0) \"-2,59\""), std::string::npos);
+    EXPECT_NE(r.out.find("OpenAnswerField cli2(1)"), std::string::npos);
+}
+
+TEST(Replay, ReplaceOutsideItsPhaseOrOnTheActingSourceIsAnError)
+{
+    const std::vector<std::vector<std::string>> runs {
+        { "--draws", kWorkedDraws, "load", "dblclick", "click:0", "replace:1=short" },
+        { "--practice", "--draws", kWorkedDraws, "load", "dblclick", "replace:1=short" },
+        { "--practice", "--draws", kWorkedDraws, "load", "dblclick", "click:0", "replace:0=open" },
+        practiceRun({ "replace:1=open" }),
+        { "--practice", "--draws", kWorkedDraws, "load", "dblclick", "click:0", "replace:1=wire" },
+        { "--practice", "--draws", kWorkedDraws, "load", "dblclick", "click:0", "replace:3=open" },
+    };
+    for (const auto& args : runs) {
+        const ProcessResult r = replay(args);
+        EXPECT_EQ(r.exitCode, 2) << args.back();
+        EXPECT_EQ(r.out, "") << args.back();
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_NE(r.err.find("replace:"), std::string::npos) << r.err;
+    }
 }
 
 TEST(Replay, PracticeCheckAndRevealOnAFinishedRowChangeNothing)

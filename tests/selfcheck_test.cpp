@@ -1,4 +1,5 @@
 #include "exercisefixture.h"
+#include "practicewording.h"
 #include "scripteddraws.h"
 
 #include <gtest/gtest.h>
@@ -36,23 +37,75 @@ SetCaption cli2(3) ""
 SetCaption cli3(3) ""
 )";
 
-// The worked example in the self-check mode: step 1 typed with a wrong sign, checked, mended and
-// checked again; step 2 revealed; a check and a reveal on the finished row change nothing.
-const std::string kSelfCheck = "SetMode practice\n" + kLoad + R"(SetVisible Picture1 false
+// The self-check mode shows the components' names.
+const std::string kNamesShown = R"(SetVisible clrName(0) true
+SetVisible clrName(1) true
+SetVisible clrName(2) true
+SetVisible clrName(3) true
+SetVisible clrName(4) true
+SetVisible cleName(0) true
+SetVisible cleName(1) true
+SetVisible cleName(2) true
+)";
+
+// The worked example in the self-check mode: at step 1 a click on the acting source, voltage
+// source 2 opened and checked, then short-circuited; the row typed with a wrong sign, checked,
+// mended and checked again; step 2's replacement and row revealed; a check and a reveal on the
+// finished row change nothing.
+const std::string kSelfCheck
+    = "SetMode practice\n" + kNamesShown + kLoad + R"(SetVisible Picture1 false
 SetVisible Label3 false
 SetEnabled Label1(0) false
 SetCaption text1 ""
 SetVisible Label2(0) false
-SetVisible Label2(1) true
-SetVisible Label2(2) true
+SetVisible Label2(1) false
+SetVisible Label2(2) false
 SetFeedback ""
 SetWorkedSolution ""
+OpenSourceChoice source(0) "Stromquelle: wirkt in diesem Schritt" acting
+OpenSourceChoice source(1) "Spannungsquelle 1: nicht ersetzt" idle
+OpenSourceChoice source(2) "Spannungsquelle 2: nicht ersetzt" idle
+SetCaption text1 "1. Schritt:\rNur die Stromquelle wirkt. Klicken Sie jede andere Quelle an: einmal für Kurzschluss, zweimal für Unterbrechung."
+SetPracticeEnabled check true
+SetPracticeEnabled reveal true
+SetFeedback "Stromquelle wirkt in diesem Schritt: Sie bleibt, wie sie ist. Ersetzt werden nur die anderen Quellen."
+SetVisible Label2(1) true
+SetVisible Line1(0) true
+SetSourceChoiceName source(1) "Spannungsquelle 1: Kurzschluss"
+SetVisible Label2(2) true
+SetVisible Line1(1) true
+SetSourceChoiceName source(2) "Spannungsquelle 2: Kurzschluss"
+SetVisible Label2(2) true
+SetVisible Line1(1) false
+SetSourceChoiceName source(2) "Spannungsquelle 2: Unterbrechung"
+SetSourceMark source(1) right
+SetSourceMark source(2) wrong
+SetFeedback "Spannungsquelle 2: Eine abgeschaltete Spannungsquelle hat die Spannung 0 und wirkt wie ein Kurzschluss, nicht wie eine Unterbrechung."
+SetVisible Label2(2) false
+SetVisible Line1(1) true
+SetSourceChoiceName source(2) "Spannungsquelle 2: nicht ersetzt"
+SetSourceMark source(2) none
+SetVisible Label2(2) true
+SetVisible Line1(1) true
+SetSourceChoiceName source(2) "Spannungsquelle 2: Kurzschluss"
+SetSourceMark source(1) right
+SetSourceMark source(2) right
+CloseSourceChoice source(0)
+CloseSourceChoice source(1)
+CloseSourceChoice source(2)
+SetVisible Label2(0) false
+SetVisible Line2 false
+SetVisible Label2(1) true
+SetVisible Line1(0) true
+SetVisible Label2(2) true
+SetVisible Line1(1) true
 OpenAnswerField cli1(0) "I1 in Schritt 1, in Milliampere"
 OpenAnswerField cli2(0) "I2 in Schritt 1, in Milliampere"
 OpenAnswerField cli3(0) "I3 in Schritt 1, in Milliampere"
 SetCaption text1 "1. Schritt:\rSpannungsquellen 1 und 2 durch Kurzschlüsse ersetzen, durch Stromquelle  hervorgerufene Teilströme ausrechnen."
 SetPracticeEnabled check true
 SetPracticeEnabled reveal true
+SetFeedback "Richtig ersetzt! Berechnen Sie jetzt die Teilströme dieses Schritts."
 SetAnswerMark cli1(0) right
 SetAnswerMark cli2(0) wrong
 SetAnswerMark cli3(0) right
@@ -74,17 +127,33 @@ SetPracticeEnabled reveal false
 SetEnabled Label1(1) true
 SetEnabled Label1(1) false
 SetCaption text1 ""
-SetVisible Label2(0) true
+SetVisible Label2(0) false
 SetVisible Label2(1) false
-SetVisible Label2(2) true
+SetVisible Label2(2) false
 SetFeedback ""
 SetWorkedSolution ""
+OpenSourceChoice source(0) "Stromquelle: nicht ersetzt" idle
+OpenSourceChoice source(1) "Spannungsquelle 1: wirkt in diesem Schritt" acting
+OpenSourceChoice source(2) "Spannungsquelle 2: nicht ersetzt" idle
+SetCaption text1 "2. Schritt:\rNur Spannungsquelle 1 wirkt. Klicken Sie jede andere Quelle an: einmal für Kurzschluss, zweimal für Unterbrechung."
+SetPracticeEnabled check true
+SetPracticeEnabled reveal true
+CloseSourceChoice source(0)
+CloseSourceChoice source(1)
+CloseSourceChoice source(2)
+SetVisible Label2(0) true
+SetVisible Line2 false
+SetVisible Label2(1) false
+SetVisible Line1(0) true
+SetVisible Label2(2) true
+SetVisible Line1(1) true
 OpenAnswerField cli1(1) "I1 in Schritt 2, in Milliampere"
 OpenAnswerField cli2(1) "I2 in Schritt 2, in Milliampere"
 OpenAnswerField cli3(1) "I3 in Schritt 2, in Milliampere"
 SetCaption text1 "2. Schritt:\rStromquelle durch Trennung und Spannungsquelle 2 durch Kurzschluss ersetzen, durch Spannungsquelle 1 hervorgerufene Teilströme ausrechnen."
 SetPracticeEnabled check true
 SetPracticeEnabled reveal true
+SetFeedback "Die richtige Ersetzung ist jetzt eingezeichnet. Berechnen Sie jetzt die Teilströme dieses Schritts."
 CloseAnswerField cli1(1)
 CloseAnswerField cli2(1)
 CloseAnswerField cli3(1)
@@ -104,6 +173,14 @@ TEST(SelfCheck, WorkedExampleMakesExactlyTheseCallsInThisOrder)
     f.exercise.Form_Load();
     f.exercise.Picture1_DblClick();
     f.exercise.Label1_Click(0);
+    f.exercise.Source_Click(0);
+    f.exercise.Source_Click(1);
+    f.exercise.Source_Click(2);
+    f.exercise.Source_Click(2);
+    f.exercise.Check_Click();
+    f.exercise.Source_Click(2);
+    f.exercise.Source_Click(2);
+    f.exercise.Check_Click();
     f.exercise.Answer_Change({ ControlName::cli1, 0 }, "12");
     f.exercise.Answer_Change({ ControlName::cli2, 0 }, "2,59");
     f.exercise.Answer_Change({ ControlName::cli3, 0 }, "-9,41 mA");
@@ -113,6 +190,7 @@ TEST(SelfCheck, WorkedExampleMakesExactlyTheseCallsInThisOrder)
     f.exercise.Check_Click();
     f.exercise.Reveal_Click();
     f.exercise.Label1_Click(1);
+    f.exercise.Reveal_Click();
     f.exercise.Reveal_Click();
     f.exercise.Reveal_Click();
     f.exercise.Check_Click();
@@ -125,7 +203,7 @@ TEST(SelfCheck, TheNextStepWaitsUntilTheRowIsRightOrShown)
     f.exercise.Form_Load();
     f.exercise.Picture1_DblClick();
     for (int row = 0; row < 4; ++row) {
-        f.exercise.Label1_Click(row);
+        f.openFields(row);
         const auto anyButtonEnabled = [&] {
             for (int button = 0; button < kStepButtonCount; ++button)
                 if (f.surface.isEnabled({ ControlName::Label1, button }))
@@ -158,9 +236,9 @@ TEST(SelfCheck, SwitchingTheModeStartsANewExerciseAsWiederholenDoes)
     ExerciseFixture f(draws, ",", ExerciseMode::Practice);
     f.exercise.Form_Load();
     f.exercise.Picture1_DblClick();
-    f.exercise.Label1_Click(0);
+    f.openFields(0);
     f.exercise.Reveal_Click();
-    f.exercise.Label1_Click(1);
+    f.openFields(1);
     const std::size_t before = f.surface.calls().size();
     f.exercise.Mode_Click(ExerciseMode::Demonstration);
     EXPECT_EQ(transcript(f.surface, before), R"(CloseAnswerField cli1(1)
@@ -171,6 +249,14 @@ SetWorkedSolution ""
 SetPracticeEnabled check false
 SetPracticeEnabled reveal false
 SetMode demonstration
+SetVisible clrName(0) false
+SetVisible clrName(1) false
+SetVisible clrName(2) false
+SetVisible clrName(3) false
+SetVisible clrName(4) false
+SetVisible cleName(0) false
+SetVisible cleName(1) false
+SetVisible cleName(2) false
 SetEnabled Label1(1) false
 SetEnabled Label1(2) false
 SetEnabled Label1(3) false
@@ -218,7 +304,7 @@ TEST(SelfCheck, WiederholenEmptiesThePanelAndDrawsANewExercise)
     f.exercise.Form_Load();
     f.exercise.Picture1_DblClick();
     for (int row = 0; row < 4; ++row) {
-        f.exercise.Label1_Click(row);
+        f.openFields(row);
         f.exercise.Reveal_Click();
     }
     EXPECT_NE(f.surface.workedSolution(), "");
@@ -234,12 +320,14 @@ SetWorkedSolution ""
 
 } // namespace
 
+namespace {
+
 TEST(SelfCheck, ACodeStartedMidRowPutsTheOpenRowAway)
 {
     ExerciseFixture f(workedExampleDraws(), ",", ExerciseMode::Practice);
     f.exercise.Form_Load();
     f.exercise.Picture1_DblClick();
-    f.exercise.Label1_Click(0);
+    f.openFields(0);
     f.exercise.Answer_Change({ ControlName::cli1, 0 }, "7");
     f.exercise.Check_Click();
     ASSERT_NE(f.surface.feedback(), "");
@@ -256,7 +344,7 @@ TEST(SelfCheck, ACodeStartedMidRowPutsTheOpenRowAway)
     EXPECT_EQ(f.caption(ControlName::cle, 0), "24 mA");
 
     // The new exercise's first step opens its own row for the new values.
-    f.exercise.Label1_Click(0);
+    f.openFields(0);
     f.exercise.Answer_Change({ ControlName::cli1, 0 }, "24");
     f.exercise.Answer_Change({ ControlName::cli2, 0 }, "-5,11");
     f.exercise.Answer_Change({ ControlName::cli3, 0 }, "-18,89");
@@ -264,3 +352,237 @@ TEST(SelfCheck, ACodeStartedMidRowPutsTheOpenRowAway)
     EXPECT_EQ(f.caption(ControlName::cli2, 0), "-5,11");
     EXPECT_TRUE(f.surface.isEnabled({ ControlName::Label1, 1 }));
 }
+
+// How a source looks for each choice: whether its cover is shown, and whether the line across
+// its place is (Line2 for the current source, Line1 for a voltage source).
+struct Look
+{
+    bool cover;
+    bool line;
+};
+
+struct ReplacementCase
+{
+    int step;
+    int source;
+    Replacement choice;
+    const char* verdict;
+    Look look;
+};
+
+using Rp = Replacement;
+
+// Every idle source of every step with every choice; the verdicts by the rule that an idle
+// voltage source is a short circuit and an idle current source an open circuit.
+const ReplacementCase kReplacements[] = {
+    { 0, 1, Rp::None, "empty", { false, true } },
+    { 0, 1, Rp::Short, "correct", { true, true } },
+    { 0, 1, Rp::Open, "opened", { true, false } },
+    { 0, 2, Rp::None, "empty", { false, true } },
+    { 0, 2, Rp::Short, "correct", { true, true } },
+    { 0, 2, Rp::Open, "opened", { true, false } },
+    { 1, 0, Rp::None, "empty", { false, false } },
+    { 1, 0, Rp::Short, "shorted", { true, true } },
+    { 1, 0, Rp::Open, "correct", { true, false } },
+    { 1, 2, Rp::None, "empty", { false, true } },
+    { 1, 2, Rp::Short, "correct", { true, true } },
+    { 1, 2, Rp::Open, "opened", { true, false } },
+    { 2, 0, Rp::None, "empty", { false, false } },
+    { 2, 0, Rp::Short, "shorted", { true, true } },
+    { 2, 0, Rp::Open, "correct", { true, false } },
+    { 2, 1, Rp::None, "empty", { false, true } },
+    { 2, 1, Rp::Short, "correct", { true, true } },
+    { 2, 1, Rp::Open, "opened", { true, false } },
+};
+
+ControlId lineOver(int source)
+{
+    return source == 0 ? ControlId { ControlName::Line2 }
+                       : ControlId { ControlName::Line1, source - 1 };
+}
+
+// The practice exercise at the given step's replacement, with the earlier steps revealed.
+void startReplacing(ExerciseFixture& f, int step)
+{
+    f.exercise.Form_Load();
+    f.exercise.Picture1_DblClick();
+    for (int row = 0; row < step; ++row) {
+        f.exercise.Label1_Click(row);
+        f.exercise.Reveal_Click();
+        f.exercise.Reveal_Click();
+    }
+    f.exercise.Label1_Click(step);
+}
+
+TEST(Replacement, EveryChoiceOfEveryStepIsJudgedAndDrawnAtOnce)
+{
+    for (const ReplacementCase& c : kReplacements) {
+        SCOPED_TRACE("step " + std::to_string(c.step + 1) + ", source " + std::to_string(c.source)
+            + " " + std::string(replacementName(c.choice)));
+        ExerciseFixture f(workedExampleDraws(), ",", ExerciseMode::Practice);
+        startReplacing(f, c.step);
+        ASSERT_EQ(f.exercise.replacementStep(), c.step);
+        // The step starts with every source in the drawing and no choice made.
+        for (int source = 0; source < kSourceCount; ++source) {
+            EXPECT_FALSE(f.surface.isVisible({ ControlName::Label2, source }));
+            EXPECT_TRUE(f.surface.sourceChoice(source).open);
+            EXPECT_EQ(f.surface.sourceChoice(source).acting, source == c.step);
+        }
+        f.exercise.Replace_Change(c.source, c.choice);
+        EXPECT_EQ(f.surface.isVisible({ ControlName::Label2, c.source }), c.look.cover);
+        EXPECT_EQ(f.surface.isVisible(lineOver(c.source)), c.look.line);
+        bool found = false;
+        for (const auto& [source, kind] : f.exercise.replacementVerdicts()) {
+            EXPECT_NE(source, c.step);
+            if (source == c.source) {
+                EXPECT_EQ(replacementKindName(kind), c.verdict);
+                found = true;
+            }
+        }
+        EXPECT_TRUE(found);
+        f.exercise.Check_Click();
+        const AnswerMark mark = std::string(c.verdict) == "correct" ? AnswerMark::Right
+            : std::string(c.verdict) == "empty"                     ? AnswerMark::Unreadable
+                                                                    : AnswerMark::Wrong;
+        EXPECT_EQ(f.surface.sourceChoice(c.source).mark, mark);
+    }
+}
+
+TEST(Replacement, TheRightChoicesGiveTheDemonstrationsDrawingAndOpenTheRow)
+{
+    for (int step = 0; step < 3; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step + 1));
+        ExerciseFixture shown(workedExampleDraws());
+        shown.exercise.Form_Load();
+        shown.exercise.Picture1_DblClick();
+        for (int row = 0; row <= step; ++row)
+            shown.exercise.Label1_Click(row);
+        for (const bool reveal : { false, true }) {
+            ExerciseFixture f(workedExampleDraws(), ",", ExerciseMode::Practice);
+            startReplacing(f, step);
+            // A wrong choice first, which the right one or the reveal replaces.
+            f.exercise.Replace_Change(step == 0 ? 1 : 0, Replacement::Short);
+            if (reveal) {
+                f.exercise.Reveal_Click();
+            } else {
+                for (int source = 0; source < kSourceCount; ++source)
+                    if (source != step)
+                        f.exercise.Replace_Change(source, source == 0 ? Rp::Open : Rp::Short);
+                f.exercise.Check_Click();
+            }
+            EXPECT_FALSE(f.exercise.replacementStep());
+            for (int source = 0; source < kSourceCount; ++source) {
+                EXPECT_FALSE(f.surface.sourceChoice(source).open);
+                EXPECT_EQ(f.surface.isVisible({ ControlName::Label2, source }),
+                    shown.surface.isVisible({ ControlName::Label2, source }));
+                EXPECT_EQ(f.surface.isVisible(lineOver(source)),
+                    shown.surface.isVisible(lineOver(source)));
+            }
+            EXPECT_EQ(f.caption(ControlName::text1), shown.caption(ControlName::text1));
+            EXPECT_TRUE(f.surface.isAnswerFieldOpen({ ControlName::cli2, step }));
+        }
+    }
+}
+
+TEST(Replacement, AClickCyclesTheChoiceAndOnTheActingSourceSaysItActs)
+{
+    ExerciseFixture f(workedExampleDraws(), ",", ExerciseMode::Practice);
+    startReplacing(f, 1);
+    EXPECT_EQ(f.surface.sourceChoice(0).name, "Stromquelle: nicht ersetzt");
+    for (const char* state : { "Kurzschluss", "Unterbrechung", "nicht ersetzt", "Kurzschluss" }) {
+        f.exercise.Source_Click(0);
+        EXPECT_EQ(f.surface.sourceChoice(0).name, std::string("Stromquelle: ") + state);
+    }
+    const std::size_t before = f.surface.calls().size();
+    f.exercise.Replace_Change(1, Replacement::Short);
+    EXPECT_EQ(f.surface.calls().size(), before);
+    f.exercise.Source_Click(1);
+    EXPECT_EQ(transcript(f.surface, before),
+        "SetFeedback \"Spannungsquelle 1 wirkt in diesem Schritt: Sie bleibt, wie sie ist. "
+        "Ersetzt werden nur die anderen Quellen.\"\n");
+    EXPECT_EQ(f.surface.sourceChoice(1).name, "Spannungsquelle 1: wirkt in diesem Schritt");
+}
+
+TEST(Replacement, EachWrongChoiceIsToldItsRule)
+{
+    ExerciseFixture f(workedExampleDraws(), ",", ExerciseMode::Practice);
+    startReplacing(f, 2);
+    f.exercise.Replace_Change(0, Replacement::Short);
+    f.exercise.Replace_Change(1, Replacement::Open);
+    f.exercise.Check_Click();
+    EXPECT_EQ(f.surface.feedback(),
+        "Stromquelle: Eine abgeschaltete Stromquelle hat den Strom 0 und wirkt wie eine "
+        "Unterbrechung, nicht wie ein Kurzschluss.\rSpannungsquelle 1: Eine abgeschaltete "
+        "Spannungsquelle hat die Spannung 0 und wirkt wie ein Kurzschluss, nicht wie eine "
+        "Unterbrechung.");
+    // No answer field opens before the replacement is right.
+    EXPECT_FALSE(f.surface.isAnswerFieldOpen({ ControlName::cli1, 2 }));
+    // A changed choice loses its mark.
+    f.exercise.Replace_Change(1, Replacement::None);
+    EXPECT_EQ(f.surface.sourceChoice(1).mark, AnswerMark::None);
+    EXPECT_EQ(f.surface.sourceChoice(0).mark, AnswerMark::Wrong);
+    f.exercise.Check_Click();
+    EXPECT_EQ(f.surface.feedback(),
+        "Stromquelle: Eine abgeschaltete Stromquelle hat den Strom 0 und wirkt wie eine "
+        "Unterbrechung, nicht wie ein Kurzschluss.\rSpannungsquelle 1: Noch nicht ersetzt: "
+        "Klicken Sie die Quelle an, einmal für Kurzschluss, zweimal für Unterbrechung.");
+}
+
+TEST(Replacement, GesamtHasNoneAndLeavingMidwayRestoresTheDrawing)
+{
+    ExerciseFixture f(workedExampleDraws(), ",", ExerciseMode::Practice);
+    startReplacing(f, 3);
+    EXPECT_FALSE(f.exercise.replacementStep());
+    EXPECT_TRUE(f.surface.isAnswerFieldOpen({ ControlName::cli1, 3 }));
+
+    std::vector<double> draws = workedExampleDraws();
+    draws.insert(draws.end(), draws.begin(), draws.end());
+    ExerciseFixture g(draws, ",", ExerciseMode::Practice);
+    startReplacing(g, 0);
+    g.exercise.Replace_Change(1, Replacement::Open);
+    g.exercise.Mode_Click(ExerciseMode::Demonstration);
+    for (int source = 0; source < kSourceCount; ++source) {
+        EXPECT_FALSE(g.surface.sourceChoice(source).open);
+        EXPECT_FALSE(g.surface.isVisible({ ControlName::Label2, source }));
+    }
+    // As the demonstration starts: both voltage sources' lines, no line over the current source.
+    EXPECT_TRUE(g.surface.isVisible({ ControlName::Line1, 0 }));
+    EXPECT_TRUE(g.surface.isVisible({ ControlName::Line1, 1 }));
+    EXPECT_FALSE(g.surface.isVisible({ ControlName::Line2 }));
+    EXPECT_FALSE(g.surface.isVisible({ ControlName::clrName, 2 }));
+}
+
+} // namespace
+
+namespace {
+
+using K = AnswerKind;
+using P = AnswerProblem;
+
+TEST(Feedback, TheNodeRuleReminderComesOnlyWithAFieldThatIsNotRight)
+{
+    // Each within its tolerance, together 0,11 off: right, and no contradiction beside it.
+    EXPECT_EQ(feedbackText(
+                  { { { K::Correct, P::None }, { K::Correct, P::None }, { K::Correct, P::None } } },
+                  { 12.0, -2.61, -9.5 }, ","),
+        "Richtig! Alle drei Ströme stimmen.");
+    EXPECT_EQ(
+        feedbackText({ { { K::Correct, P::None }, { K::Sign, P::None }, { K::Correct, P::None } } },
+            { 12.0, 2.59, -9.41 }, ","),
+        "I2: Der Betrag stimmt, das Vorzeichen nicht: Jeder Strom zählt positiv, wenn er in den "
+        "oberen mittleren Knoten fließt.\rDenken Sie an die Knotenregel: Am oberen mittleren "
+        "Knoten gilt I1 + I2 + I3 = 0, Ihre drei Werte ergeben zusammen aber nicht 0.");
+}
+
+TEST(Feedback, RightWithARemarkGivesTheExactTotalOrTheTablesUnit)
+{
+    EXPECT_EQ(feedbackText({ { { K::Correct, P::None },
+                               { K::RoundedSum, P::None, AnswerUnit::None, -0.14926 },
+                               { K::Correct, P::None, AnswerUnit::Ampere } } },
+                  { 12.0, -0.16, -8.92 }, ","),
+        "I2: Richtig aus den gerundeten Teilströmen der Tabelle addiert. Genau ist I2 = −0,1493 "
+        "mA.\rI3: Richtig. Die Tabelle nennt die Ströme in mA.\rRichtig! Alle drei Ströme "
+        "stimmen.");
+}
+
+} // namespace

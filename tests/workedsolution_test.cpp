@@ -157,7 +157,7 @@ TEST(WorkedSolution, EverySideEvaluatesToTheResultTheTableShows)
             names["R" + std::to_string(i)] = v.R[static_cast<std::size_t>(i)];
         for (int row = 0; row < 4; ++row) {
             SCOPED_TRACE("exercise " + std::to_string(n) + ", row " + std::to_string(row));
-            f.exercise.Label1_Click(row);
+            f.openFields(row);
             f.exercise.Reveal_Click();
             if (row < 3) {
                 const std::string prime(static_cast<std::size_t>(row + 1), '\'');
@@ -207,7 +207,7 @@ TEST(WorkedSolution, UsesTheExercisesDecimalSeparator)
     ExerciseFixture f(workedExampleDraws(), ".", ExerciseMode::Practice);
     f.exercise.Form_Load();
     f.exercise.Picture1_DblClick();
-    f.exercise.Label1_Click(0);
+    f.openFields(0);
     f.exercise.Reveal_Click();
     EXPECT_NE(
         f.surface.workedSolution().find(

@@ -254,8 +254,8 @@ std::variant<ReplayArguments, std::string> parseReplayArguments(
             event = parsePracticeEvent(arg);
         if (!event)
             return "bad event " + quotedArgument(arg)
-                + ": expected load, click:N, dblclick, code:CODE, check, reveal, "
-                  "type:NAME(I)=TEXT or replace:N=short|open|none";
+                + ": expected load, click:N, dblclick, code:, check, reveal, type: or replace: "
+                  "(see --help)";
         parsed.events.push_back(*event);
     }
     if (auto problem = orderProblem(parsed.events))
