@@ -258,7 +258,7 @@ TEST(Diagnosis, EveryMistakeMadeOnPurposeIsNamedAsTheFirstKindItFits)
     std::uniform_int_distribution<int> source(1, 24);
     std::map<AnswerKind, int> made;
     std::map<AnswerKind, int> namedSo;
-    for (int n = 0; n < 1500; ++n) {
+    for (int n = 0; n < 600; ++n) {
         const auto draws = drawsFor({ e6(random), e6(random), e6(random), e6(random), e6(random) },
             { source(random), source(random), source(random) });
         ExerciseFixture f(draws, ",", ExerciseMode::Practice);

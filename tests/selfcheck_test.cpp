@@ -1,7 +1,9 @@
+#include "controltable.h"
 #include "exercisefixture.h"
 #include "practicewording.h"
 #include "scripteddraws.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -583,6 +585,46 @@ TEST(Feedback, RightWithARemarkGivesTheExactTotalOrTheTablesUnit)
         "I2: Richtig aus den gerundeten Teilströmen der Tabelle addiert. Genau ist I2 = −0,1493 "
         "mA.\rI3: Richtig. Die Tabelle nennt die Ströme in mA.\rRichtig! Alle drei Ströme "
         "stimmen.");
+}
+
+} // namespace
+
+namespace {
+
+bool overlap(const TwipsRect& a, const TwipsRect& b)
+{
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height
+        && b.top < a.top + a.height;
+}
+
+// In the self-check mode, with every value and the names shown, at every step: no label with
+// text lies on another, so that none covers another at any zoom, where every label keeps its
+// place in the layout.
+TEST(Names, NoLabelWithTextLiesOnAnotherInTheSelfCheckMode)
+{
+    ExerciseFixture f(workedExampleDraws(), ",", ExerciseMode::Practice);
+    f.exercise.Form_Load();
+    f.exercise.Picture1_DblClick();
+    for (int row = 0; row < 4; ++row) {
+        f.openFields(row);
+        f.exercise.Reveal_Click();
+        std::vector<const ControlRow*> shown;
+        for (const ControlRow& control : kControlTable) {
+            if (control.kind == ControlKind::Label && f.surface.isVisible(control.id)
+                && !f.surface.caption(control.id).empty())
+                shown.push_back(&control);
+        }
+        // The names are among them.
+        EXPECT_EQ(std::count_if(shown.begin(), shown.end(),
+                      [](const ControlRow* c) { return c->id.name == ControlName::clrName; }),
+            5);
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            for (std::size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(overlap(shown[i]->rect(), shown[j]->rect()))
+                    << controlIdText(shown[i]->id) << " and " << controlIdText(shown[j]->id)
+                    << " after row " << row;
+        }
+    }
 }
 
 } // namespace
