@@ -31,7 +31,8 @@ struct ExerciseFixture
             return;
         for (int source = 0; source < kSourceCount; ++source) {
             if (source != row)
-                exercise.Replace_Change(source, source == 0 ? Replacement::Open : Replacement::Short);
+                exercise.Replace_Change(
+                    source, source == 0 ? Replacement::Open : Replacement::Short);
         }
         exercise.Check_Click();
     }
