@@ -70,7 +70,7 @@ void paintCircuitTexts(QPainter& painter)
     painter.restore();
 }
 
-// The value and name labels in the window's pixels at its original size, where their fonts are sized.
+// A value or name label in the window's pixels at its original size, where its font is sized.
 void paintValueLabel(QPainter& painter, ControlId id, const std::string& caption)
 {
     const ControlRow& row = controlRow(id);
