@@ -1,14 +1,16 @@
 #include "moodlequiz.h"
 
+#include "answer.h"
 #include "circuitsvg.h"
 #include "codetexts.h"
 #include "decimaldigits.h"
+#include "diagnosis.h"
 #include "tableheadings.h"
 #include "textmarkup.h"
 #include "texts.h"
 
-#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -19,10 +21,19 @@ std::string plain(double value, int significantDigits)
     return decimal::General(value, significantDigits);
 }
 
-// {1:NUMERICAL:=w:tolerance}: one mark for an answer within the tolerance.
-std::string numericalAnswer(double w)
+// How far a total may lie from the sum of the partials as the table shows them, as the self-check
+// takes it: half a hundredth, the rounding of the sum's own last digit.
+constexpr double kShownSumTolerance = 0.005;
+
+// {1:NUMERICAL:=w:tolerance}: one mark for an answer within the self-check's tolerance. A total
+// whose partials, added as the table shows them, come to another hundredth than the total itself
+// gets that sum as a second answer worth the full mark, as the self-check marks it right too.
+std::string numericalAnswer(double w, std::optional<double> shownSum)
 {
-    return "{1:NUMERICAL:=" + plain(w, 10) + ":" + plain(answerTolerance(w), 6) + "}";
+    std::string answer = "{1:NUMERICAL:=" + plain(w, 10) + ":" + plain(tolerance(w), 6);
+    if (shownSum && std::fabs(*shownSum - roundedHalfAway(w, 2)) > kShownSumTolerance)
+        answer += "~=" + plain(*shownSum, 10) + ":" + plain(kShownSumTolerance, 6);
+    return answer + "}";
 }
 
 double current(const ExerciseValues& v, int column, int row)
@@ -69,9 +80,13 @@ std::string questionHtml(const SheetExercise& exercise)
         html += "<th>" + escapedMarkup(tableHeading(column)) + "</th>";
     html += "</tr>\n";
     for (int row = 0; row < 4; ++row) {
+        const auto references = referencesForRow(row, exercise.values);
         html += "<tr><td>" + escapedMarkup(tableRowName(row)) + "</td>";
         for (int column = 0; column < 3; ++column)
-            html += "<td>" + numericalAnswer(current(exercise.values, column, row)) + "</td>";
+            html += "<td>"
+                + numericalAnswer(current(exercise.values, column, row),
+                    references[static_cast<std::size_t>(column)].shownSum)
+                + "</td>";
         html += "</tr>\n";
     }
     return html + "</table>\n";
@@ -100,11 +115,6 @@ std::string feedbackHtml(const SheetExercise& exercise)
 }
 
 } // namespace
-
-double answerTolerance(double w)
-{
-    return std::max(0.01, 0.01 * std::fabs(w));
-}
 
 std::string moodleQuiz(const std::vector<SheetExercise>& exercises)
 {
