@@ -36,19 +36,6 @@ std::string numericalAnswer(double w, std::optional<double> shownSum)
     return answer + "}";
 }
 
-double current(const ExerciseValues& v, int column, int row)
-{
-    const auto r = static_cast<std::size_t>(row);
-    switch (column) {
-    case 0:
-        return v.I1[r];
-    case 1:
-        return v.I2[r];
-    default:
-        return static_cast<double>(v.I3[r]);
-    }
-}
-
 // The instruction of a step as HTML: its heading, a line break, the text.
 std::string instructionHtml(const std::string& instruction)
 {
@@ -80,13 +67,11 @@ std::string questionHtml(const SheetExercise& exercise)
         html += "<th>" + escapedMarkup(tableHeading(column)) + "</th>";
     html += "</tr>\n";
     for (int row = 0; row < 4; ++row) {
+        // The currents the self-check compares each field with, the total's shown sum among them.
         const auto references = referencesForRow(row, exercise.values);
         html += "<tr><td>" + escapedMarkup(tableRowName(row)) + "</td>";
-        for (int column = 0; column < 3; ++column)
-            html += "<td>"
-                + numericalAnswer(current(exercise.values, column, row),
-                    references[static_cast<std::size_t>(column)].shownSum)
-                + "</td>";
+        for (const FieldReferences& field : references)
+            html += "<td>" + numericalAnswer(field.right, field.shownSum) + "</td>";
         html += "</tr>\n";
     }
     return html + "</table>\n";
