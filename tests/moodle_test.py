@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """The worksheet tool's Moodle quiz read back: well-formed XML, one Cloze question per code, and
 every NUMERICAL answer and tolerance checked against currents computed here from the code alone,
-by the superposition formulas, without the program's logic."""
+by the superposition formulas, without the program's logic. A total has a second answer, worth
+the full mark, exactly where the partials as the table shows them add up to another hundredth."""
 
 import base64
+import decimal
 import os
 import re
 import struct
@@ -14,8 +16,17 @@ import xml.etree.ElementTree as ET
 
 ALPHABET = "0123456789ABCDEFGHJKMNPQRSTVWXYZ"
 E6 = [1.0, 1.5, 2.2, 3.3, 4.7, 6.8]
-CODES = ["042Z-CWE", "32DA-1EF", "33S4-Y6Y", "0000-000", "36GF-ZZG"]
-CLOZE = re.compile(r"\{(\d+):NUMERICAL:=([^:{}]+):([^:{}]+)\}")
+CODES = ["042Z-CWE", "32DA-1EF", "33S4-Y6Y", "0000-000", "36GF-ZZG", "001S-5W8", "26ZS-3TT"]
+# Worked out by hand from the tables: the codes whose partials, as the table shows them, add up
+# to another hundredth than the total, in I2 and I3 (every row's currents add up to 0 and its I1
+# is whole, so both or neither). 001S-5W8: I2 is -0,90 - 2,39 + 3,13 = -0,16 against
+# -1 / 6,7 = -0,149, I3 -5,10 + 2,39 - 3,13 = -5,84 against -5,851; 26ZS-3TT: I2 is
+# -13,27 - 0,65 + 1,54 = -12,38 against -12,374, I3 -10,73 + 0,65 - 1,54 = -11,62 against -11,626.
+DIFFERING = {"001S-5W8": ["-0.16", "-5.84"], "26ZS-3TT": ["-12.38", "-11.62"]}
+CLOZE = re.compile(r"\{(\d+):NUMERICAL:([^{}]+)\}")
+# One answer of a Cloze field: its grade, "=" for the full mark or "%n%", its value and tolerance.
+CLOZE_ANSWER = re.compile(r"^(=|%\d+%)([^:~#]+):([^:~#]+)(#[^~]*)?$")
+HUNDREDTH = decimal.Decimal("0.01")
 
 
 def fail(message):
@@ -61,6 +72,43 @@ def currents(code):
     return rows
 
 
+def as_shown(x):
+    """x to two decimals as the table shows it, a tie away from zero, exactly."""
+    value = decimal.Decimal(x)
+    if abs(abs(value * 100 % 1) - decimal.Decimal("0.5")) < decimal.Decimal("1e-9"):
+        fail("%r lies on a rounding tie: the test cannot tell how it is shown" % x)
+    return value.quantize(HUNDREDTH, rounding=decimal.ROUND_HALF_UP)
+
+
+def shown_sums(code):
+    """For I2 and I3: the sum of the three partials as the table shows them, where it differs from
+    the total to two decimals. I1's partials are whole numbers, their sum the total itself."""
+    r, e = decode(code)
+    loop = r[2] + r[3] + r[4]
+    # The table's step 3 shows I2 as the negated single-precision I3.
+    partials = [
+        [-e[0] * r[2] / loop, -e[1] / loop, -single(-e[2] / loop)],
+        [single(-e[0] * (r[3] + r[4]) / loop), single(e[1] / loop), single(-e[2] / loop)],
+    ]
+    total = currents(code)[3]
+    sums = [None]
+    for column, parts in enumerate(partials, start=1):
+        added = sum(as_shown(p) for p in parts)
+        sums.append(added if added != as_shown(total[column]) else None)
+    return sums
+
+
+def answers_of(code, field):
+    """The (grade, value, tolerance) of each answer of a NUMERICAL field's text."""
+    answers = []
+    for answer in field.split("~"):
+        match = CLOZE_ANSWER.match(answer)
+        if not match:
+            fail("%s: cannot read the answer %r" % (code, answer))
+        answers.append((match.group(1), float(match.group(2)), float(match.group(3))))
+    return answers
+
+
 def close(a, b, scale=1e-6):
     return abs(a - b) <= scale * max(1.0, abs(b))
 
@@ -83,20 +131,39 @@ def main():
     questions = root.findall("question")
     if [q.get("type") for q in questions] != ["cloze"] * len(CODES):
         fail("expected %d Cloze questions" % len(CODES))
+    seconds = 0
     for code, question in zip(CODES, questions):
         name = question.findtext("name/text")
         if name != code:
             fail("question named %r, expected %s" % (name, code))
         html = question.findtext("questiontext/text")
-        answers = CLOZE.findall(html)
-        if len(answers) != 12 or html.count("{") != 12:
-            fail("%s: %d answers in %d braces" % (code, len(answers), html.count("{")))
+        fields = CLOZE.findall(html)
+        if len(fields) != 12 or html.count("{") != 12:
+            fail("%s: %d answers in %d braces" % (code, len(fields), html.count("{")))
         expected = [w for row in currents(code) for w in row]
-        for (marks, value, tolerance), w in zip(answers, expected):
-            if marks != "1" or not close(float(value), w):
+        sums = shown_sums(code)
+        by_hand = [None] + [x and decimal.Decimal(x) for x in DIFFERING.get(code, [None, None])]
+        if sums != by_hand:
+            fail("%s: the test's own sums %s, by hand %s" % (code, sums, by_hand))
+        sums = [None] * 9 + sums
+        for index, ((marks, field), w, added) in enumerate(zip(fields, expected, sums)):
+            answers = answers_of(code, field)
+            if marks != "1" or len(answers) != (1 if added is None else 2):
+                fail("%s: field %d is %s, the partials shown add up to %s"
+                     % (code, index, field, added))
+            grade, value, tolerance = answers[0]
+            if grade != "=" or not close(value, w):
                 fail("%s: answer %s, expected %r" % (code, value, w))
-            if not close(float(tolerance), max(0.01, 0.01 * abs(w)), 1e-5):
+            if not close(tolerance, max(0.01, 0.01 * abs(w)), 1e-5):
                 fail("%s: tolerance %s for %r" % (code, tolerance, w))
+            if added is not None:
+                grade, value, tolerance = answers[1]
+                if grade not in ("=", "%100%") or not close(value, float(added)):
+                    fail("%s: second answer %s%s, expected the full mark at %s"
+                         % (code, grade, value, added))
+                if not close(tolerance, 0.005, 1e-5):
+                    fail("%s: tolerance %s of the second answer" % (code, tolerance))
+            seconds += added is not None
 
         picture = question.find("questiontext/file")
         if picture is None or picture.get("encoding") != "base64":
@@ -115,7 +182,8 @@ def main():
         feedback = question.findtext("generalfeedback/text")
         if feedback is None or "Lösungsweg, 4. Schritt:" not in feedback:
             fail(code + ": no worked solution in the general feedback")
-    print("%d questions, every answer right" % len(questions))
+    print("%d questions, every answer right, %d totals with a second answer"
+          % (len(questions), seconds))
 
 
 if __name__ == "__main__":

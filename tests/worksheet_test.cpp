@@ -1,15 +1,20 @@
+#include "circuitsvg.h"
+#include "controltable.h"
+#include "exercisecode.h"
 #include "exercisefixture.h"
 #include "pdftext.h"
 #include "processrunner.h"
 #include "scripteddraws.h"
 
 #include <QImage>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <regex>
 #include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
 // The worksheet tool as a program: the PDF it writes, read back with poppler's tools, and how it
@@ -154,6 +159,150 @@ TEST_F(WorksheetTool, SheetAndSolutionShowEveryCodeValueAndTableEntry)
     EXPECT_EQ(sheet.find("-2,59"), std::string::npos);
     EXPECT_NE(sheet.find("1. Schritt:"), std::string::npos);
     EXPECT_NE(sheet.find("Teilströme addieren."), std::string::npos);
+}
+
+// A word of a PDF page as poppler's pdftotext -bbox places it, in points.
+struct PlacedWord
+{
+    std::string text;
+    double left, top, right, bottom;
+};
+
+// The words of each page in reading order.
+std::vector<std::vector<PlacedWord>> placedWords(const fs::path& pdf)
+{
+    const ProcessResult r = runProgram(PDFTOTEXT_PROGRAM, { "-bbox", pdf.string(), "-" });
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    const std::regex item(R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" )re"
+                          R"re(yMax="([\d.]+)">([^<]*)</word>)re");
+    std::vector<std::vector<PlacedWord>> pages;
+    for (std::sregex_iterator it(r.out.begin(), r.out.end(), item); it != std::sregex_iterator();
+         ++it) {
+        const std::smatch& m = *it;
+        if (!m[1].matched) {
+            pages.emplace_back();
+            continue;
+        }
+        pages.back().push_back(
+            { m[5], std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]) });
+    }
+    return pages;
+}
+
+double gapBetween(const PlacedWord& a, const PlacedWord& b)
+{
+    const double dx = std::max({ 0.0, a.left - b.right, b.left - a.right });
+    const double dy = std::max({ 0.0, a.top - b.bottom, b.top - a.bottom });
+    return std::hypot(dx, dy);
+}
+
+// The components' names as the worked solutions call them, R0 .. R4, Iq, Uq1, Uq2: the same
+// order as the value labels.
+const std::vector<std::string> kComponentNames { "R0", "R1", "R2", "R3", "R4", "Iq", "Uq1", "Uq2" };
+
+TEST_F(WorksheetTool, EachComponentIsNamedNextToItsOwnValueAndNoWordCoversAnother)
+{
+    const std::vector<ExpectedExercise> exercises {
+        windowShows("042Z-CWE", workedExampleDraws()),
+        windowShows("32DA-1EF", drawsFor({ 5, 4, 3, 2, 1 }, { 1, 24, 7 })),
+    };
+    const fs::path pdf = m_folder / "blatt.pdf";
+    ASSERT_EQ(tool({ "--codes", "042Z-CWE,32DA-1EF", "--output", pdf.string() }).exitCode, 0);
+    const auto pages = placedWords(pdf);
+    ASSERT_EQ(pages.size(), 2U);
+
+    // Both exercises stand on the first page, the second from its heading on.
+    const std::vector<PlacedWord>& sheet = pages[0];
+    const auto second = std::find_if(
+        sheet.begin(), sheet.end(), [](const PlacedWord& w) { return w.text == "Aufgabe"; });
+    ASSERT_NE(second, sheet.end());
+    const auto secondTop = std::find_if(
+        second + 1, sheet.end(), [](const PlacedWord& w) { return w.text == "Aufgabe"; });
+    ASSERT_NE(secondTop, sheet.end());
+    for (std::size_t i = 0; i < exercises.size(); ++i) {
+        const ExpectedExercise& e = exercises[i];
+        const auto inExercise
+            = [&](const PlacedWord& w) { return (w.top >= secondTop->top) == (i == 1); };
+        // A value label is its number followed by its unit, "2,2" "kOhm".
+        std::vector<PlacedWord> values;
+        for (const std::string& label : e.labels) {
+            const std::string number = label.substr(0, label.find(' '));
+            const std::string unit = label.substr(label.find(' ') + 1);
+            std::vector<PlacedWord> found;
+            for (std::size_t w = 0; w + 1 < sheet.size(); ++w) {
+                if (inExercise(sheet[w]) && sheet[w].text == number && sheet[w + 1].text == unit)
+                    found.push_back(sheet[w]);
+            }
+            ASSERT_EQ(found.size(), 1U) << e.code << ": " << label;
+            values.push_back(found[0]);
+        }
+        for (std::size_t n = 0; n < kComponentNames.size(); ++n) {
+            std::vector<PlacedWord> named;
+            std::copy_if(sheet.begin(), sheet.end(), std::back_inserter(named),
+                [&](const PlacedWord& w) { return inExercise(w) && w.text == kComponentNames[n]; });
+            ASSERT_EQ(named.size(), 1U) << e.code << ": " << kComponentNames[n];
+            std::size_t nearest = 0;
+            for (std::size_t v = 1; v < values.size(); ++v) {
+                if (gapBetween(named[0], values[v]) < gapBetween(named[0], values[nearest]))
+                    nearest = v;
+            }
+            EXPECT_EQ(nearest, n) << e.code << ": " << kComponentNames[n] << " is nearest to "
+                                  << e.labels[nearest];
+        }
+    }
+
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        const std::vector<PlacedWord>& words = pages[p];
+        for (std::size_t a = 0; a < words.size(); ++a) {
+            for (std::size_t b = a + 1; b < words.size(); ++b) {
+                const double across = std::min(words[a].right, words[b].right)
+                    - std::max(words[a].left, words[b].left);
+                const double down = std::min(words[a].bottom, words[b].bottom)
+                    - std::max(words[a].top, words[b].top);
+                EXPECT_FALSE(across > 0.1 && down > 0.1)
+                    << "page " << p + 1 << ": " << words[a].text << " and " << words[b].text;
+            }
+        }
+    }
+}
+
+// The quiz's picture in twips of Form1: every value and every name stands where its label is, its
+// text starting at the label's left edge and its baseline inside the label.
+TEST(CircuitSvg, EveryValueAndNameStandsAtItsLabelsPlace)
+{
+    const auto key = readExerciseCode("32DA-1EF");
+    ASSERT_TRUE(std::holds_alternative<ExerciseKey>(key));
+    const SheetExercise exercise = solvedExercise(std::get<ExerciseKey>(key), ",");
+    struct Label
+    {
+        ControlId id;
+        std::string text;
+    };
+    std::vector<Label> labels;
+    for (int i = 0; i < 5; ++i) {
+        labels.push_back({ { ControlName::clr, i }, exercise.resistances[std::size_t(i)] });
+        labels.push_back({ { ControlName::clrName, i }, kComponentNames[std::size_t(i)] });
+    }
+    for (int i = 0; i < 3; ++i) {
+        labels.push_back({ { ControlName::cle, i }, exercise.sources[std::size_t(i)] });
+        labels.push_back({ { ControlName::cleName, i }, kComponentNames[std::size_t(5 + i)] });
+    }
+
+    const std::string svg = circuitSvg(exercise);
+    const std::regex text(R"re(<text x="([\d.]+)" y="([\d.]+)"[^>]*>([^<]*)</text>)re");
+    for (const Label& label : labels) {
+        std::vector<std::pair<double, double>> places;
+        for (std::sregex_iterator it(svg.begin(), svg.end(), text); it != std::sregex_iterator();
+             ++it) {
+            if ((*it)[3] == label.text)
+                places.emplace_back(std::stod((*it)[1]), std::stod((*it)[2]));
+        }
+        ASSERT_EQ(places.size(), 1U) << label.text;
+        const TwipsRect& r = controlRow(label.id).rect();
+        EXPECT_EQ(places[0].first, r.left) << label.text;
+        EXPECT_GT(places[0].second, r.top) << label.text;
+        EXPECT_LT(places[0].second, r.top + r.height) << label.text;
+    }
 }
 
 TEST_F(WorksheetTool, RandomExercisesEachShowTheirCodeOnTheSheetAndTheSolution)

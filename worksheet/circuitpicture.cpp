@@ -70,7 +70,7 @@ void paintCircuitTexts(QPainter& painter)
     painter.restore();
 }
 
-// The value labels in the window's pixels at its original size, where their fonts are sized.
+// A value or name label in the window's pixels at its original size, where its font is sized.
 void paintValueLabel(QPainter& painter, ControlId id, const std::string& caption)
 {
     const ControlRow& row = controlRow(id);
@@ -93,6 +93,10 @@ void paintValueLabels(QPainter& painter, const SheetExercise& exercise)
             painter, { ControlName::clr, static_cast<int>(i) }, exercise.resistances[i]);
     for (std::size_t i = 0; i < exercise.sources.size(); ++i)
         paintValueLabel(painter, { ControlName::cle, static_cast<int>(i) }, exercise.sources[i]);
+    for (const ControlName group : kNameGroups) {
+        for (int i = 0; i < membersOf(group); ++i)
+            paintValueLabel(painter, { group, i }, std::string(nameCaption({ group, i })));
+    }
     painter.restore();
 }
 

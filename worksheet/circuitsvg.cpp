@@ -127,5 +127,9 @@ std::string circuitSvg(const SheetExercise& exercise)
         out += valueLabel({ ControlName::clr, static_cast<int>(i) }, exercise.resistances[i]);
     for (std::size_t i = 0; i < exercise.sources.size(); ++i)
         out += valueLabel({ ControlName::cle, static_cast<int>(i) }, exercise.sources[i]);
+    for (const ControlName group : kNameGroups) {
+        for (int i = 0; i < membersOf(group); ++i)
+            out += valueLabel({ group, i }, std::string(nameCaption({ group, i })));
+    }
     return out + "</g>\n</svg>\n";
 }

@@ -1,14 +1,16 @@
 #include "moodlequiz.h"
 
+#include "answer.h"
 #include "circuitsvg.h"
 #include "codetexts.h"
 #include "decimaldigits.h"
+#include "diagnosis.h"
 #include "tableheadings.h"
 #include "textmarkup.h"
 #include "texts.h"
 
-#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -19,23 +21,19 @@ std::string plain(double value, int significantDigits)
     return decimal::General(value, significantDigits);
 }
 
-// {1:NUMERICAL:=w:tolerance}: one mark for an answer within the tolerance.
-std::string numericalAnswer(double w)
-{
-    return "{1:NUMERICAL:=" + plain(w, 10) + ":" + plain(answerTolerance(w), 6) + "}";
-}
+// How far a total may lie from the sum of the partials as the table shows them, as the self-check
+// takes it: half a hundredth, the rounding of the sum's own last digit.
+constexpr double kShownSumTolerance = 0.005;
 
-double current(const ExerciseValues& v, int column, int row)
+// {1:NUMERICAL:=w:tolerance}: one mark for an answer within the self-check's tolerance. A total
+// whose partials, added as the table shows them, come to another hundredth than the total itself
+// gets that sum as a second answer worth the full mark, as the self-check marks it right too.
+std::string numericalAnswer(double w, std::optional<double> shownSum)
 {
-    const auto r = static_cast<std::size_t>(row);
-    switch (column) {
-    case 0:
-        return v.I1[r];
-    case 1:
-        return v.I2[r];
-    default:
-        return static_cast<double>(v.I3[r]);
-    }
+    std::string answer = "{1:NUMERICAL:=" + plain(w, 10) + ":" + plain(tolerance(w), 6);
+    if (shownSum && std::fabs(*shownSum - roundedHalfAway(w, 2)) > kShownSumTolerance)
+        answer += "~=" + plain(*shownSum, 10) + ":" + plain(kShownSumTolerance, 6);
+    return answer + "}";
 }
 
 // The instruction of a step as HTML: its heading, a line break, the text.
@@ -69,9 +67,11 @@ std::string questionHtml(const SheetExercise& exercise)
         html += "<th>" + escapedMarkup(tableHeading(column)) + "</th>";
     html += "</tr>\n";
     for (int row = 0; row < 4; ++row) {
+        // The currents the self-check compares each field with, the total's shown sum among them.
+        const auto references = referencesForRow(row, exercise.values);
         html += "<tr><td>" + escapedMarkup(tableRowName(row)) + "</td>";
-        for (int column = 0; column < 3; ++column)
-            html += "<td>" + numericalAnswer(current(exercise.values, column, row)) + "</td>";
+        for (const FieldReferences& field : references)
+            html += "<td>" + numericalAnswer(field.right, field.shownSum) + "</td>";
         html += "</tr>\n";
     }
     return html + "</table>\n";
@@ -100,11 +100,6 @@ std::string feedbackHtml(const SheetExercise& exercise)
 }
 
 } // namespace
-
-double answerTolerance(double w)
-{
-    return std::max(0.01, 0.01 * std::fabs(w));
-}
 
 std::string moodleQuiz(const std::vector<SheetExercise>& exercises)
 {
