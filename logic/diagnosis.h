@@ -43,6 +43,10 @@ using Currents = std::array<double, 3>;
 
 // The values one answer field is compared with: the right one, and what each typical mistake
 // gives for this field.
+// How far the total may lie from the sum of the partials as the table shows them, in mA: half a
+// unit of the table's last digit.
+inline constexpr double kShownSumTolerance = 0.005;
+
 struct FieldReferences
 {
     double right = 0.0;

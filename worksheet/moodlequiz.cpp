@@ -21,10 +21,6 @@ std::string plain(double value, int significantDigits)
     return decimal::General(value, significantDigits);
 }
 
-// How far a total may lie from the sum of the partials as the table shows them, as the self-check
-// takes it: half a hundredth, the rounding of the sum's own last digit.
-constexpr double kShownSumTolerance = 0.005;
-
 // {1:NUMERICAL:=w:tolerance}: one mark for an answer within the self-check's tolerance. A total
 // whose partials, added as the table shows them, come to another hundredth than the total itself
 // gets that sum as a second answer worth the full mark, as the self-check marks it right too.
