@@ -9,14 +9,36 @@ constexpr int kBase = 32;
 constexpr int kNumberDigits = 6;
 constexpr int kCodeLength = kNumberDigits + 1;
 
-// The weights 1..6 make a swap of two neighbouring digits change the check character as surely
-// as a single wrong digit does.
+// Arithmetic in GF(32), the field of 32 elements, with the reduction polynomial x^5 + x^2 + 1: a
+// digit is a field element by its five bits, addition is exclusive or.
+int fieldProduct(int a, int b)
+{
+    constexpr int kReduction = 0b100101;
+    int product = 0;
+    while (b != 0) {
+        if ((b & 1) != 0)
+            product ^= a;
+        b >>= 1;
+        a <<= 1;
+        if ((a & kBase) != 0)
+            a ^= kReduction;
+    }
+    return product;
+}
+
+// c = a^1 d0 + a^2 d1 + ... + a^6 d5 with a = x, the element 2. The weights a^1 .. a^6 are distinct
+// and none is 0, so one wrong character (the check character included) always changes the sum;
+// two neighbours swapped change it by (a^i + a^(i+1)) (d_i + d_(i+1)), which is 0 only when they
+// are equal. Every single substitution and every neighbour swap is caught.
 int checkDigit(const std::array<int, kNumberDigits>& digits)
 {
-    int sum = 0;
-    for (int i = 0; i < kNumberDigits; ++i)
-        sum += (i + 1) * digits[static_cast<std::size_t>(i)];
-    return sum % kBase;
+    int check = 0;
+    int weight = 1;
+    for (const int digit : digits) {
+        weight = fieldProduct(weight, 2);
+        check ^= fieldProduct(weight, digit);
+    }
+    return check;
 }
 
 // The digit a typed character stands for; -1 for none. Characters a reader easily confuses with

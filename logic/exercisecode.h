@@ -29,7 +29,7 @@ std::uint32_t exerciseNumber(const ExerciseKey& key);
 // The key of a number below kExerciseNumberCount.
 ExerciseKey exerciseKey(std::uint32_t number);
 
-// The code as shown, for example 042Z-CWE.
+// The code as shown, for example 042Z-CWS.
 std::string exerciseCode(const ExerciseKey& key);
 
 // Why a typed code names no exercise. Each has its own message in codetexts.h.

@@ -203,7 +203,7 @@ enum class TextId {
     ReplacementRevealed,
 
     // What the program says about a code that names no exercise, one text per problem, and the
-    // word before a code wherever one is shown: "Code 042Z-CWE".
+    // word before a code wherever one is shown: "Code 042Z-CWS".
     CodeUnknownCharacter,
     CodeWrongLength,
     CodeWrongCheckCharacter,

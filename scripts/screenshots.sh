@@ -20,7 +20,7 @@ node "$ROOT/web/screenshot.mjs" "$ROOT/build-web/ueberlagerungssatz.html" "$ROOT
 # solution.
 sheet="$(mktemp -d)"
 trap 'rm -rf "$sheet"' EXIT
-LC_ALL=de_DE.UTF-8 "$ROOT/build/tools/ueberlagerungssatz-arbeitsblatt" --codes 042Z-CWE,32DA-1EF \
+LC_ALL=de_DE.UTF-8 "$ROOT/build/tools/ueberlagerungssatz-arbeitsblatt" --codes 042Z-CWS,32DA-1EY \
     --output "$sheet/arbeitsblatt.pdf"
 pdftoppm -png -r 60 -f 1 -l 1 -singlefile "$sheet/arbeitsblatt.pdf" "$ROOT/docs/worksheet"
 pdftoppm -png -r 60 -f 2 -l 2 -singlefile "$sheet/arbeitsblatt.pdf" "$ROOT/docs/worksheet-solution"

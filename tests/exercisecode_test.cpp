@@ -4,7 +4,9 @@
 #include "scripteddraws.h"
 
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
+#include <string_view>
 
 // The expected codes were worked out by hand from the number formula and the check sum, not by
 // the code under test.
@@ -19,12 +21,12 @@ struct KnownCode
 };
 
 const KnownCode kKnownCodes[] = {
-    { "WorkedExample", { { 0, 1, 2, 3, 4 }, { 12, 10, 5 } }, "042Z-CWE" },
+    { "WorkedExample", { { 0, 1, 2, 3, 4 }, { 12, 10, 5 } }, "042Z-CWS" },
     { "Smallest", { { 0, 0, 0, 0, 0 }, { 1, 1, 1 } }, "0000-000" },
-    { "Largest", { { 5, 5, 5, 5, 5 }, { 24, 24, 24 } }, "36GF-ZZG" },
-    { "LastSourceOnly", { { 0, 0, 0, 0, 0 }, { 1, 1, 2 } }, "0000-016" },
-    { "MiddleSourceOnly", { { 0, 0, 0, 0, 0 }, { 1, 2, 1 } }, "0000-0RG" },
-    { "Mixed", { { 5, 4, 3, 2, 1 }, { 1, 24, 7 } }, "32DA-1EF" },
+    { "Largest", { { 5, 5, 5, 5, 5 }, { 24, 24, 24 } }, "36GF-ZZN" },
+    { "LastSourceOnly", { { 0, 0, 0, 0, 0 }, { 1, 1, 2 } }, "0000-01A" },
+    { "MiddleSourceOnly", { { 0, 0, 0, 0, 0 }, { 1, 2, 1 } }, "0000-0RB" },
+    { "Mixed", { { 5, 4, 3, 2, 1 }, { 1, 24, 7 } }, "32DA-1EY" },
 };
 
 class KnownCodes : public testing::TestWithParam<KnownCode>
@@ -85,14 +87,14 @@ struct TypedCode
 };
 
 const TypedCode kTypedCodes[] = {
-    { "LowerCase", "042z-cwe", "042Z-CWE" },
-    { "WithoutHyphen", "042ZCWE", "042Z-CWE" },
-    { "WithSpaces", " 042Z CWE ", "042Z-CWE" },
-    { "HyphensAnywhere", "0-4-2-Z-C-W-E", "042Z-CWE" },
-    { "OAsZero", "O42Z-CWE", "042Z-CWE" },
-    { "LowerOAsZero", "o42Z-CWE", "042Z-CWE" },
-    { "IAndLAsOne", "000I-YAP", "0001-YAP" },
-    { "LowerLAsOne", "OOOl-yap", "0001-YAP" },
+    { "LowerCase", "042z-cws", "042Z-CWS" },
+    { "WithoutHyphen", "042ZCWS", "042Z-CWS" },
+    { "WithSpaces", " 042Z CWS ", "042Z-CWS" },
+    { "HyphensAnywhere", "0-4-2-Z-C-W-S", "042Z-CWS" },
+    { "OAsZero", "O42Z-CWS", "042Z-CWS" },
+    { "LowerOAsZero", "o42Z-CWS", "042Z-CWS" },
+    { "IAndLAsOne", "000I-YAQ", "0001-YAQ" },
+    { "LowerLAsOne", "OOOl-yaq", "0001-YAQ" },
 };
 
 class TypedCodes : public testing::TestWithParam<TypedCode>
@@ -122,14 +124,15 @@ const BadCode kBadCodes[] = {
     { "TooShort", "042Z-CW", CodeProblem::WrongLength, "sieben Zeichen" },
     { "TooLong", "042Z-CWEE", CodeProblem::WrongLength, "sieben Zeichen" },
     { "LetterU", "042U-CWE", CodeProblem::UnknownCharacter, "außer U" },
-    { "Underscore", "042Z_CWE", CodeProblem::UnknownCharacter, "außer U" },
+    { "Underscore", "042Z_CWS", CodeProblem::UnknownCharacter, "außer U" },
     { "Umlaut", "042Ä-CWE", CodeProblem::UnknownCharacter, "außer U" },
     { "Tab", "042Z\tCWE", CodeProblem::UnknownCharacter, "außer U" },
     { "WrongCheckCharacter", "042Z-CWF", CodeProblem::WrongCheckCharacter, "Prüfzeichen" },
-    { "OneDigitMistyped", "043Z-CWE", CodeProblem::WrongCheckCharacter, "Prüfzeichen" },
-    { "NeighboursSwapped", "402Z-CWE", CodeProblem::WrongCheckCharacter, "Prüfzeichen" },
-    { "FirstNumberTooLarge", "36GG-00Z", CodeProblem::NumberOutOfRange, "keine Aufgabe" },
-    { "LargestNumber", "ZZZZ-ZZB", CodeProblem::NumberOutOfRange, "keine Aufgabe" },
+    { "OldCheckCharacter", "042Z-CWE", CodeProblem::WrongCheckCharacter, "Prüfzeichen" },
+    { "OneDigitMistyped", "043Z-CWS", CodeProblem::WrongCheckCharacter, "Prüfzeichen" },
+    { "NeighboursSwapped", "402Z-CWS", CodeProblem::WrongCheckCharacter, "Prüfzeichen" },
+    { "FirstNumberTooLarge", "36GG-007", CodeProblem::NumberOutOfRange, "keine Aufgabe" },
+    { "LargestNumber", "ZZZZ-ZZS", CodeProblem::NumberOutOfRange, "keine Aufgabe" },
 };
 
 class BadCodes : public testing::TestWithParam<BadCode>
@@ -146,6 +149,42 @@ TEST_P(BadCodes, AreRejectedWithTheirOwnMessage)
 
 INSTANTIATE_TEST_SUITE_P(ExerciseCode, BadCodes, testing::ValuesIn(kBadCodes),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Every single wrong character, the check character included, and every swap of two different
+// neighbours, the check character and the one before it included, is refused: none opens
+// another exercise.
+TEST(ExerciseCode, EverySingleTypoAndNeighbourSwapIsRefused)
+{
+    constexpr std::string_view kAlphabet = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
+    std::mt19937 random(26);
+    std::uniform_int_distribution<std::uint32_t> number(0, kExerciseNumberCount - 1);
+    int substitutions = 0;
+    int swaps = 0;
+    for (int n = 0; n < 3000; ++n) {
+        std::string code = exerciseCode(exerciseKey(number(random)));
+        code.erase(4, 1); // the hyphen
+        for (std::size_t at = 0; at < code.size(); ++at) {
+            for (const char c : kAlphabet) {
+                if (c == code[at])
+                    continue;
+                std::string typo = code;
+                typo[at] = c;
+                ++substitutions;
+                ASSERT_TRUE(std::holds_alternative<CodeProblem>(readExerciseCode(typo)))
+                    << code << " read as " << typo;
+            }
+            if (at + 1 < code.size() && code[at] != code[at + 1]) {
+                std::string swapped = code;
+                std::swap(swapped[at], swapped[at + 1]);
+                ++swaps;
+                ASSERT_TRUE(std::holds_alternative<CodeProblem>(readExerciseCode(swapped)))
+                    << code << " read as " << swapped;
+            }
+        }
+    }
+    EXPECT_EQ(substitutions, 3000 * 7 * 31);
+    EXPECT_GT(swaps, 3000 * 5);
+}
 
 TEST(ExerciseCode, EveryProblemHasAMessageOfItsOwn)
 {
@@ -205,9 +244,9 @@ TEST(ExerciseFromCode, TheCurrentExerciseTellsItsCode)
     EXPECT_FALSE(f.exercise.key().has_value());
     f.exercise.Form_Load();
     ASSERT_TRUE(f.exercise.key().has_value());
-    EXPECT_EQ(exerciseCode(*f.exercise.key()), "32DA-1EF");
+    EXPECT_EQ(exerciseCode(*f.exercise.key()), "32DA-1EY");
     f.exercise.StartExercise({ { 0, 1, 2, 3, 4 }, { 12, 10, 5 } });
-    EXPECT_EQ(exerciseCode(*f.exercise.key()), "042Z-CWE");
+    EXPECT_EQ(exerciseCode(*f.exercise.key()), "042Z-CWS");
 }
 
 } // namespace

@@ -38,8 +38,8 @@ std::vector<double> operator+(std::vector<double> first, const std::vector<doubl
     return first;
 }
 
-// Every resistance 6.8 kOhm, every source 24: the largest exercise, 36GF-ZZG. The next draws,
-// for "Wiederholen", are 32DA-1EF's.
+// Every resistance 6.8 kOhm, every source 24: the largest exercise, 36GF-ZZN. The next draws,
+// for "Wiederholen", are 32DA-1EY's.
 const std::vector<double> kDraws
     = drawsFor({ 5, 5, 5, 5, 5 }, { 24, 24, 24 }) + drawsFor({ 5, 4, 3, 2, 1 }, { 1, 24, 7 });
 
@@ -123,12 +123,12 @@ QString fromUtf8(std::string_view text)
 
 TEST_F(LecturerMenuTest, TheMenuShowsTheCodeOfTheExerciseAndCopiesIt)
 {
-    EXPECT_EQ(m_lecturer->codeAction()->text(), QStringLiteral("Code 36GF-ZZG"));
+    EXPECT_EQ(m_lecturer->codeAction()->text(), QStringLiteral("Code 36GF-ZZN"));
     EXPECT_TRUE(m_lecturer->codeAction()->isEnabled());
     EXPECT_TRUE(m_menu.actions().contains(m_lecturer->codeAction()));
     QGuiApplication::clipboard()->clear();
     m_lecturer->codeAction()->trigger();
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("36GF-ZZG"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("36GF-ZZN"));
 }
 
 TEST_F(LecturerMenuTest, TheCodeFollowsWiederholen)
@@ -137,7 +137,7 @@ TEST_F(LecturerMenuTest, TheCodeFollowsWiederholen)
     for (int button = 0; button < 5; ++button)
         m_window.clickButton(button);
     ASSERT_EQ(caption(ControlName::cle, 0), QStringLiteral("1 mA"));
-    EXPECT_EQ(m_lecturer->codeAction()->text(), QStringLiteral("Code 32DA-1EF"));
+    EXPECT_EQ(m_lecturer->codeAction()->text(), QStringLiteral("Code 32DA-1EY"));
 }
 
 TEST_F(LecturerMenuTest, AGoodCodeStartsItsExerciseAsWiederholenWould)
@@ -149,7 +149,7 @@ TEST_F(LecturerMenuTest, AGoodCodeStartsItsExerciseAsWiederholenWould)
     CodeDialog* dialog = open<CodeDialog>(m_lecturer->fromCodeAction());
     ASSERT_NE(dialog, nullptr);
     // Typed loosely, and Enter as OK.
-    QTest::keyClicks(dialog->codeField(), QStringLiteral("042z cwe"));
+    QTest::keyClicks(dialog->codeField(), QStringLiteral("042z cws"));
     QTest::keyClick(dialog->codeField(), Qt::Key_Return);
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_FALSE(dialog->isVisible());
@@ -164,7 +164,7 @@ TEST_F(LecturerMenuTest, AGoodCodeStartsItsExerciseAsWiederholenWould)
     EXPECT_TRUE(caption(ControlName::cli1, 0).isEmpty());
     EXPECT_TRUE(m_window.button(0)->isEnabled());
     EXPECT_FALSE(m_window.button(1)->isEnabled());
-    EXPECT_EQ(m_lecturer->codeAction()->text(), QStringLiteral("Code 042Z-CWE"));
+    EXPECT_EQ(m_lecturer->codeAction()->text(), QStringLiteral("Code 042Z-CWS"));
 }
 
 struct BadCode
@@ -196,7 +196,7 @@ TEST_P(BadCodeTest, ShowsItsMessageInTheDialogAndChangesNothing)
     EXPECT_EQ(dialog->codeField()->accessibleDescription(), message);
     EXPECT_EQ(caption(ControlName::clr, 0), QStringLiteral("6,8 kOhm"));
     EXPECT_EQ(caption(ControlName::cle, 0), QStringLiteral("24 mA"));
-    EXPECT_EQ(m_lecturer->codeAction()->text(), QStringLiteral("Code 36GF-ZZG"));
+    EXPECT_EQ(m_lecturer->codeAction()->text(), QStringLiteral("Code 36GF-ZZN"));
 
     // Cancelled, it still changes nothing.
     dialog->reject();
@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(Codes, BadCodeTest,
         BadCode { "Empty", "", CodeProblem::WrongLength },
         BadCode { "LetterU", "042U-CWE", CodeProblem::UnknownCharacter },
         // The number just past the largest exercise, with its right check character.
-        BadCode { "PastTheLastExercise", "36GG-00Z", CodeProblem::NumberOutOfRange }),
+        BadCode { "PastTheLastExercise", "36GG-007", CodeProblem::NumberOutOfRange }),
     [](const testing::TestParamInfo<BadCode>& info) { return std::string(info.param.name); });
 
 TEST_F(LecturerMenuTest, TheDialogsNameEveryFieldForKeyboardAndScreenReader)
@@ -241,7 +241,7 @@ TEST_F(LecturerMenuTest, TheWorksheetOfTypedCodesShowsEachCodeOnSheetAndSolution
     const fs::path pdf = m_folder / "blatt.pdf";
     m_savePath = QString::fromStdString(pdf.string());
     ExerciseChoiceDialog* dialog
-        = typeCodes(m_lecturer->worksheetAction(), QStringLiteral("042z-cwe, 32DA-1EF;36GF-ZZG"));
+        = typeCodes(m_lecturer->worksheetAction(), QStringLiteral("042z-cws, 32DA-1EY;36GF-ZZN"));
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->codesButton()->isChecked());
     dialog->accept();
@@ -251,7 +251,7 @@ TEST_F(LecturerMenuTest, TheWorksheetOfTypedCodesShowsEachCodeOnSheetAndSolution
     EXPECT_EQ(folderContents(), std::set<std::string> { "blatt.pdf" });
     EXPECT_TRUE(form().findChildren<QMessageBox*>().isEmpty());
     // Two exercises a page: pages 1 and 2 are the sheet, the solutions follow.
-    const std::vector<std::string> codes { "042Z-CWE", "32DA-1EF", "36GF-ZZG" };
+    const std::vector<std::string> codes { "042Z-CWS", "32DA-1EY", "36GF-ZZN" };
     EXPECT_EQ(codesIn(pdfText(pdf, { "-l", "2" })), codes);
     EXPECT_EQ(codesIn(pdfText(pdf, { "-f", "3" })), codes);
 }
@@ -301,19 +301,19 @@ QString fortyOneCodes()
 {
     QStringList codes;
     for (int i = 0; i < 41; ++i)
-        codes << QStringLiteral("042Z-CWE");
+        codes << QStringLiteral("042Z-CWS");
     return codes.join(QLatin1Char(' '));
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, BadListTest,
     testing::Values(
-        BadList { "TwoBadCodes", QStringLiteral("042Z-CWE 042Z-CWF, xyz"),
+        BadList { "TwoBadCodes", QStringLiteral("042Z-CWS 042Z-CWF, xyz"),
             { QStringLiteral("Code 2 „042Z-CWF“: Das Prüfzeichen am Ende passt nicht: ein Zeichen "
                              "ist wohl vertippt oder vertauscht."),
                 QStringLiteral("Code 3 „xyz“: Ein Code hat sieben Zeichen, zum Beispiel "
-                               "042Z-CWE.") } },
+                               "042Z-CWS.") } },
         BadList { "None", QStringLiteral(" , "),
-            { QStringLiteral("Bitte mindestens einen Code eingeben, zum Beispiel 042Z-CWE.") } },
+            { QStringLiteral("Bitte mindestens einen Code eingeben, zum Beispiel 042Z-CWS.") } },
         BadList { "FortyOne", fortyOneCodes(),
             { QStringLiteral("Auf ein Arbeitsblatt passen höchstens 40 Aufgaben, eingegeben sind "
                              "41 Codes.") } }),
@@ -343,7 +343,7 @@ TEST_F(LecturerMenuTest, ACancelledSaveDialogWritesNothing)
 {
     m_savePath.clear();
     ExerciseChoiceDialog* dialog
-        = typeCodes(m_lecturer->moodleAction(), QStringLiteral("042Z-CWE"));
+        = typeCodes(m_lecturer->moodleAction(), QStringLiteral("042Z-CWS"));
     ASSERT_NE(dialog, nullptr);
     dialog->accept();
     EXPECT_EQ(m_requests.size(), 1U);
@@ -356,7 +356,7 @@ TEST_F(LecturerMenuTest, TheMoodleExportIsAQuizOfTheCodesThatParses)
     const fs::path xml = m_folder / "quiz.xml";
     m_savePath = QString::fromStdString(xml.string());
     ExerciseChoiceDialog* dialog
-        = typeCodes(m_lecturer->moodleAction(), QStringLiteral("042Z-CWE 32DA-1EF"));
+        = typeCodes(m_lecturer->moodleAction(), QStringLiteral("042Z-CWS 32DA-1EY"));
     ASSERT_NE(dialog, nullptr);
     dialog->accept();
     ASSERT_EQ(m_requests.size(), 1U);
@@ -382,7 +382,7 @@ TEST_F(LecturerMenuTest, TheMoodleExportIsAQuizOfTheCodesThatParses)
     }
     EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
     EXPECT_EQ(clozeQuestions, 2);
-    EXPECT_EQ(names, QStringList({ "042Z-CWE", "32DA-1EF" }));
+    EXPECT_EQ(names, QStringList({ "042Z-CWS", "32DA-1EY" }));
 }
 
 } // namespace

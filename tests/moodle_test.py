@@ -16,13 +16,13 @@ import xml.etree.ElementTree as ET
 
 ALPHABET = "0123456789ABCDEFGHJKMNPQRSTVWXYZ"
 E6 = [1.0, 1.5, 2.2, 3.3, 4.7, 6.8]
-CODES = ["042Z-CWE", "32DA-1EF", "33S4-Y6Y", "0000-000", "36GF-ZZG", "001S-5W8", "26ZS-3TT"]
+CODES = ["042Z-CWS", "32DA-1EY", "33S4-Y66", "0000-000", "36GF-ZZN", "001S-5WP", "26ZS-3T6"]
 # Worked out by hand from the tables: the codes whose partials, as the table shows them, add up
 # to another hundredth than the total, in I2 and I3 (every row's currents add up to 0 and its I1
-# is whole, so both or neither). 001S-5W8: I2 is -0,90 - 2,39 + 3,13 = -0,16 against
-# -1 / 6,7 = -0,149, I3 -5,10 + 2,39 - 3,13 = -5,84 against -5,851; 26ZS-3TT: I2 is
+# is whole, so both or neither). 001S-5WP: I2 is -0,90 - 2,39 + 3,13 = -0,16 against
+# -1 / 6,7 = -0,149, I3 -5,10 + 2,39 - 3,13 = -5,84 against -5,851; 26ZS-3T6: I2 is
 # -13,27 - 0,65 + 1,54 = -12,38 against -12,374, I3 -10,73 + 0,65 - 1,54 = -11,62 against -11,626.
-DIFFERING = {"001S-5W8": ["-0.16", "-5.84"], "26ZS-3TT": ["-12.38", "-11.62"]}
+DIFFERING = {"001S-5WP": ["-0.16", "-5.84"], "26ZS-3T6": ["-12.38", "-11.62"]}
 CLOZE = re.compile(r"\{(\d+):NUMERICAL:([^{}]+)\}")
 # One answer of a Cloze field: its grade, "=" for the full mark or "%n%", its value and tolerance.
 CLOZE_ANSWER = re.compile(r"^(=|%\d+%)([^:~#]+):([^:~#]+)(#[^~]*)?$")
@@ -34,9 +34,28 @@ def fail(message):
     sys.exit(1)
 
 
+def field_product(a, b):
+    """The product in GF(32) with the reduction polynomial x^5 + x^2 + 1."""
+    product = 0
+    while b:
+        if b & 1:
+            product ^= a
+        b >>= 1
+        a <<= 1
+        if a & 32:
+            a ^= 0b100101
+    return product
+
+
 def decode(code):
     digits = [ALPHABET.index(c) for c in code.replace("-", "")]
-    if sum((i + 1) * d for i, d in enumerate(digits[:6])) % 32 != digits[6]:
+    check = 0
+    for i, d in enumerate(digits[:6]):
+        weight = 1
+        for _ in range(i + 1):
+            weight = field_product(weight, 2)
+        check ^= field_product(weight, d)
+    if check != digits[6]:
         fail("bad check character in the test's own code " + code)
     n = 0
     for d in digits[:6]:

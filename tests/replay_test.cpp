@@ -279,8 +279,8 @@ TEST(Replay, CodesFollowTheCallsOfEachNewExercise)
     std::vector<std::string> expected = lines(replay(events).out);
     ASSERT_EQ(expected.size(), 62U + 3U + 20U);
     // The load makes eight value captions and twelve empty cells; Wiederholen ends the run.
-    expected.insert(expected.begin() + 20, "Code 042Z-CWE");
-    expected.push_back("Code 33S4-Y6Y");
+    expected.insert(expected.begin() + 20, "Code 042Z-CWS");
+    expected.push_back("Code 33S4-Y66");
 
     std::vector<std::string> withCodes = events;
     withCodes.insert(withCodes.begin(), "--codes");
@@ -297,7 +297,7 @@ TEST(Replay, ACodeEventStartsItsExerciseAsWiederholenWould)
     ASSERT_EQ(newExercise.size(), 20U);
 
     const ProcessResult r = replay({ "--draws", kWorkedDraws, "--codes", "load", "dblclick",
-        "click:0", "code:33s4 y6y", "click:0" });
+        "click:0", "code:33s4 y66", "click:0" });
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const std::vector<std::string> out = lines(r.out);
     const std::vector<std::string> buttons { "SetEnabled Label1(1) false",
@@ -309,7 +309,7 @@ TEST(Replay, ACodeEventStartsItsExerciseAsWiederholenWould)
     ASSERT_TRUE(codeStart > out.begin() && out.end() - codeStart > 29);
     EXPECT_EQ(std::vector<std::string>(codeStart, codeStart + 9), buttons);
     EXPECT_EQ(std::vector<std::string>(codeStart + 9, codeStart + 29), newExercise);
-    EXPECT_EQ(codeStart[29], "Code 33S4-Y6Y");
+    EXPECT_EQ(codeStart[29], "Code 33S4-Y66");
     // Schritt 1 is enabled again and works on the code's values.
     EXPECT_NE(std::find(codeStart + 30, out.end(), "SetCaption cli1(0) \"24\""), out.end());
 }

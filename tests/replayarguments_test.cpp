@@ -126,7 +126,7 @@ TEST(ReplayArguments, TakeTheSelfCheckEventsWithPractice)
 
 TEST(ReplayArguments, TakeCodeEventsAndTheCodesOption)
 {
-    const auto parsed = parseReplayArguments({ "load", "code:042z cwe", "--codes" });
+    const auto parsed = parseReplayArguments({ "load", "code:042z cws", "--codes" });
     ASSERT_TRUE(std::holds_alternative<ReplayArguments>(parsed)) << std::get<std::string>(parsed);
     const ReplayArguments& args = std::get<ReplayArguments>(parsed);
     EXPECT_TRUE(args.codes);
@@ -161,11 +161,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReplayArgumentsRejectCodes,
                         "'code:042Z-CWF': Das Prüfzeichen" },
         BadArguments { "EmptyCode", { "load", "code:" }, "'code:': Ein Code hat sieben Zeichen" },
         BadArguments { "UnknownCharacter", { "load", "code:042U-CWE" }, "unzulässiges Zeichen" },
-        BadArguments { "OutOfRange", { "load", "code:ZZZZ-ZZB" }, "keine Aufgabe" },
+        BadArguments { "OutOfRange", { "load", "code:ZZZZ-ZZS" }, "keine Aufgabe" },
         BadArguments { "LongCodeIsCut", { "load", "code:" + std::string(1000, '0') },
             "Ein Code hat sieben Zeichen" },
-        BadArguments { "CodeBeforeTheLoad", { "code:042Z-CWE", "load" }, "'code:042Z-CWE'" },
-        BadArguments { "CodeInCapitals", { "load", "CODE:042Z-CWE" }, "'CODE:042Z-CWE'" }),
+        BadArguments { "CodeBeforeTheLoad", { "code:042Z-CWS", "load" }, "'code:042Z-CWS'" },
+        BadArguments { "CodeInCapitals", { "load", "CODE:042Z-CWS" }, "'CODE:042Z-CWS'" }),
     [](const testing::TestParamInfo<BadArguments>& info) { return std::string(info.param.name); });
 
 TEST(ReplayArguments, HelpWinsOverEverythingAfterIt)

@@ -334,7 +334,7 @@ TEST(SelfCheckWindow, TheMenuAlsoHoldsTheLecturersEntriesWhoseCodeFollowsAModeCh
     QStringList entries;
     for (const QAction* action : f.window().exerciseMenu()->actions())
         entries.push_back(action->text().remove(QLatin1Char('&')));
-    EXPECT_TRUE(entries.contains(QStringLiteral("Code 042Z-CWE")))
+    EXPECT_TRUE(entries.contains(QStringLiteral("Code 042Z-CWS")))
         << entries.join(u'|').toStdString();
     EXPECT_TRUE(entries.contains(QStringLiteral("Aufgabe aus Code …")));
     EXPECT_TRUE(entries.contains(QStringLiteral("Arbeitsblatt erstellen …")));
@@ -346,6 +346,6 @@ TEST(SelfCheckWindow, TheMenuAlsoHoldsTheLecturersEntriesWhoseCodeFollowsAModeCh
     for (const QAction* action : f.window().exerciseMenu()->actions())
         entries.push_back(action->text().remove(QLatin1Char('&')));
     // Code of the second exercise, from the code's formula by hand.
-    EXPECT_TRUE(entries.contains(QStringLiteral("Code 33S4-Y6Y")))
+    EXPECT_TRUE(entries.contains(QStringLiteral("Code 33S4-Y66")))
         << entries.join(u'|').toStdString();
 }

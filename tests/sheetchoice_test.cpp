@@ -16,12 +16,12 @@ TEST(SheetChoice, ReadsTheCodesOfAListInOrder)
         const char* text;
         std::vector<ExerciseKey> keys;
     } cases[] = {
-        { "042Z-CWE", { kWorked } },
-        { "042Z-CWE,0000-000;36GF-ZZG", { kWorked, kFirst, kLast } },
-        { " 042z cwe ,\n\n36gf-zzg,\r\n", { kWorked, kLast } },
-        { "0000-000, - ,042Z-CWE,", { kFirst, kWorked } },
+        { "042Z-CWS", { kWorked } },
+        { "042Z-CWS,0000-000;36GF-ZZN", { kWorked, kFirst, kLast } },
+        { " 042z cws ,\n\n36gf-zzn,\r\n", { kWorked, kLast } },
+        { "0000-000, - ,042Z-CWS,", { kFirst, kWorked } },
         // Spaces part codes only where the entry is too long for one.
-        { "042Z-CWE 0000-000  36GF-ZZG", { kWorked, kFirst, kLast } },
+        { "042Z-CWS 0000-000  36GF-ZZN", { kWorked, kFirst, kLast } },
     };
     for (const auto& c : cases) {
         const auto read = readCodeList(c.text);
@@ -37,11 +37,11 @@ TEST(SheetChoice, NamesTheFirstBadCodeByItsPlace)
         const char* text;
         const char* message;
     } cases[] = {
-        { "042Z-CWE, 042Z-CWF",
+        { "042Z-CWS, 042Z-CWF",
             "Der 2. Code: Das Prüfzeichen am Ende passt nicht: ein Zeichen ist wohl vertippt oder "
             "vertauscht." },
-        { ",,042Z, 042Z-CWU", "Der 1. Code: Ein Code hat sieben Zeichen, zum Beispiel 042Z-CWE." },
-        { "042Z-CWE 0000-00", "Der 2. Code: Ein Code hat sieben Zeichen, zum Beispiel 042Z-CWE." },
+        { ",,042Z, 042Z-CWU", "Der 1. Code: Ein Code hat sieben Zeichen, zum Beispiel 042Z-CWS." },
+        { "042Z-CWS 0000-00", "Der 2. Code: Ein Code hat sieben Zeichen, zum Beispiel 042Z-CWS." },
         { "", "Bitte 1 bis 40 Aufgaben wählen." },
         { " ,\n- ", "Bitte 1 bis 40 Aufgaben wählen." },
     };
@@ -54,9 +54,9 @@ TEST(SheetChoice, NamesTheFirstBadCodeByItsPlace)
 
 TEST(SheetChoice, TakesFortyCodesAndNoMore)
 {
-    std::string list = "042Z-CWE";
+    std::string list = "042Z-CWS";
     for (int i = 1; i < 40; ++i)
-        list += ",042Z-CWE";
+        list += ",042Z-CWS";
     const auto forty = readCodeList(list);
     ASSERT_TRUE(std::holds_alternative<std::vector<ExerciseKey>>(forty));
     EXPECT_EQ(std::get<std::vector<ExerciseKey>>(forty).size(), 40u);

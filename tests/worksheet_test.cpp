@@ -104,9 +104,9 @@ ExpectedExercise windowShows(const std::string& code, const std::vector<double>&
 TEST_F(WorksheetTool, SheetAndSolutionShowEveryCodeValueAndTableEntry)
 {
     const std::vector<ExpectedExercise> exercises {
-        windowShows("042Z-CWE", workedExampleDraws()),
-        windowShows("32DA-1EF", drawsFor({ 5, 4, 3, 2, 1 }, { 1, 24, 7 })),
-        windowShows("33S4-Y6Y", drawsFor({ 5, 5, 0, 1, 2 }, { 24, 1, 7 })),
+        windowShows("042Z-CWS", workedExampleDraws()),
+        windowShows("32DA-1EY", drawsFor({ 5, 4, 3, 2, 1 }, { 1, 24, 7 })),
+        windowShows("33S4-Y66", drawsFor({ 5, 5, 0, 1, 2 }, { 24, 1, 7 })),
     };
     // The worked example as worked out by hand.
     ASSERT_EQ(exercises[0].rows[0], "1 12 -2,59 -9,41");
@@ -114,7 +114,7 @@ TEST_F(WorksheetTool, SheetAndSolutionShowEveryCodeValueAndTableEntry)
 
     const fs::path pdf = m_folder / "blatt.pdf";
     const ProcessResult r
-        = tool({ "--codes", "042z-cwe, 32DA-1EF,33S4 Y6Y", "--output", pdf.string() });
+        = tool({ "--codes", "042z-cws, 32DA-1EY,33S4 Y66", "--output", pdf.string() });
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(folderContents(), std::set<std::string> { "blatt.pdf" });
 
@@ -203,11 +203,11 @@ const std::vector<std::string> kComponentNames { "R0", "R1", "R2", "R3", "R4", "
 TEST_F(WorksheetTool, EachComponentIsNamedNextToItsOwnValueAndNoWordCoversAnother)
 {
     const std::vector<ExpectedExercise> exercises {
-        windowShows("042Z-CWE", workedExampleDraws()),
-        windowShows("32DA-1EF", drawsFor({ 5, 4, 3, 2, 1 }, { 1, 24, 7 })),
+        windowShows("042Z-CWS", workedExampleDraws()),
+        windowShows("32DA-1EY", drawsFor({ 5, 4, 3, 2, 1 }, { 1, 24, 7 })),
     };
     const fs::path pdf = m_folder / "blatt.pdf";
-    ASSERT_EQ(tool({ "--codes", "042Z-CWE,32DA-1EF", "--output", pdf.string() }).exitCode, 0);
+    ASSERT_EQ(tool({ "--codes", "042Z-CWS,32DA-1EY", "--output", pdf.string() }).exitCode, 0);
     const auto pages = placedWords(pdf);
     ASSERT_EQ(pages.size(), 2U);
 
@@ -270,7 +270,7 @@ TEST_F(WorksheetTool, EachComponentIsNamedNextToItsOwnValueAndNoWordCoversAnothe
 // text starting at the label's left edge and its baseline inside the label.
 TEST(CircuitSvg, EveryValueAndNameStandsAtItsLabelsPlace)
 {
-    const auto key = readExerciseCode("32DA-1EF");
+    const auto key = readExerciseCode("32DA-1EY");
     ASSERT_TRUE(std::holds_alternative<ExerciseKey>(key));
     const SheetExercise exercise = solvedExercise(std::get<ExerciseKey>(key), ",");
     struct Label
@@ -356,7 +356,7 @@ int longestDarkRun(const QImage& image, const QRect& area)
 TEST_F(WorksheetTool, ThePagesShowTheCircuitAndTheSolutionPagesNone)
 {
     const fs::path pdf = m_folder / "blatt.pdf";
-    ASSERT_EQ(tool({ "--codes", "042Z-CWE", "--output", pdf.string() }).exitCode, 0);
+    ASSERT_EQ(tool({ "--codes", "042Z-CWS", "--output", pdf.string() }).exitCode, 0);
     const QImage sheet = page(pdf, 1);
     const QImage solution = page(pdf, 2);
     ASSERT_FALSE(sheet.isNull());
@@ -409,21 +409,21 @@ INSTANTIATE_TEST_SUITE_P(Arguments, WorksheetToolRefuses,
         Refused { "CountAboveForty", { "--count", "41", "--output", "OUT" }, "1 bis 40" },
         Refused { "CountNotANumber", { "--count", "zehn", "--output", "OUT" }, "\"zehn\"" },
         Refused { "CountWithSign", { "--count", "+3", "--output", "OUT" }, "\"+3\"" },
-        Refused { "BadSecondCode", { "--codes", "042Z-CWE,042Z-CWF", "--output", "OUT" },
+        Refused { "BadSecondCode", { "--codes", "042Z-CWS,042Z-CWF", "--output", "OUT" },
             "Code 2 \"042Z-CWF\": Das Prüfzeichen" },
-        Refused { "EmptyCode", { "--codes", "042Z-CWE,", "--output", "OUT" },
+        Refused { "EmptyCode", { "--codes", "042Z-CWS,", "--output", "OUT" },
             "Ein Code hat sieben Zeichen" },
         Refused { "FortyOneCodes",
             { "--codes",
                 [] {
-                    std::string list = "042Z-CWE";
+                    std::string list = "042Z-CWS";
                     for (int i = 0; i < 40; ++i)
-                        list += ",042Z-CWE";
+                        list += ",042Z-CWS";
                     return list;
                 }(),
                 "--output", "OUT" },
             "höchstens 40" },
-        Refused { "CountAndCodes", { "--count", "2", "--codes", "042Z-CWE", "--output", "OUT" },
+        Refused { "CountAndCodes", { "--count", "2", "--codes", "042Z-CWS", "--output", "OUT" },
             "nicht zusammen" },
         Refused {
             "OutputTwice", { "--count", "2", "--output", "OUT", "--output", "OUT" }, "doppelt" },

@@ -47,7 +47,7 @@ inline constexpr const char* kReplayUsage
       "  click:N    a click on step button N, 0..4 (delivered only while it is enabled and\n"
       "             the introduction panel is hidden)\n"
       "  dblclick   a double-click on the introduction panel\n"
-      "  code:CODE  starts the exercise of CODE (such as 042Z-CWE) as \"Wiederholen\" starts a\n"
+      "  code:CODE  starts the exercise of CODE (such as 042Z-CWS) as \"Wiederholen\" starts a\n"
       "             new one\n"
       "\n"
       "Events of the self-check mode (with --practice):\n"

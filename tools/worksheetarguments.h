@@ -27,7 +27,7 @@ inline constexpr const char* kWorksheetUsage
       "Moodle-XML-Datei mit einer Cloze-Frage je Aufgabe.\n"
       "\n"
       "  --count N            N zufällige Aufgaben, 1 bis 40\n"
-      "  --codes A,B,...      die Aufgaben dieser Codes (wie 042Z-CWE), 1 bis 40\n"
+      "  --codes A,B,...      die Aufgaben dieser Codes (wie 042Z-CWS), 1 bis 40\n"
       "  --output DATEI.pdf   das Arbeitsblatt\n"
       "  --moodle DATEI.xml   die Aufgaben als Moodle-Quiz\n"
       "  --help               zeigt diesen Text\n";

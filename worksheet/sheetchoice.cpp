@@ -74,7 +74,7 @@ CodeList readExerciseCodeList(std::string_view text)
     for (const std::string_view entry : parts(text, separatesCodes)) {
         if (blank(entry))
             continue;
-        // "33S4 Y6Y" is one code with a space in it, "042Z-CWE 32DA-1EF" two codes.
+        // "33S4 Y66" is one code with a space in it, "042Z-CWS 32DA-1EY" two codes.
         const auto read = readExerciseCode(entry);
         const bool tooLong = std::holds_alternative<CodeProblem>(read)
             && std::get<CodeProblem>(read) == CodeProblem::WrongLength;

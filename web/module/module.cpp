@@ -39,7 +39,7 @@ PAGE_IMPORT(set_answer_mark) void pageSetAnswerMark(int slot, int mark);
 PAGE_IMPORT(set_feedback) void pageSetFeedback(const char* text, int length);
 PAGE_IMPORT(set_worked_solution) void pageSetWorkedSolution(const char* text, int length);
 PAGE_IMPORT(set_practice_enabled) void pageSetPracticeEnabled(int button, int enabled);
-// The code of the exercise now shown, such as 042Z-CWE, after the calls of each new exercise.
+// The code of the exercise now shown, such as 042Z-CWS, after the calls of each new exercise.
 PAGE_IMPORT(show_code) void pageShowCode(const char* text, int length);
 }
 

@@ -1,6 +1,6 @@
 // Exercise codes on the page: the code of the exercise shown and a link that opens the page on
 // it, the form that starts the exercise of a typed code, and the link form
-// ueberlagerungssatz.html#aufgabe=042Z-CWE. Only the module reads a code; a text that names no
+// ueberlagerungssatz.html#aufgabe=042Z-CWS. Only the module reads a code; a text that names no
 // exercise changes nothing and gets the module's message.
 
 import { make } from './elements.mjs';

@@ -18,7 +18,7 @@ import { codeOf, drawsFor, parseTranscriptLine, replayTranscript } from './exerc
 
 // The worked example: E = (12, 10, 5), R = (1.0, 1.5, 2.2, 3.3, 4.7).
 const worked = { e6: [0, 1, 2, 3, 4], sources: [12, 10, 5] };
-const workedCode = '042Z-CWE';
+const workedCode = '042Z-CWS';
 const workedLabels = {
     'clr(0)': '1 kOhm', 'clr(1)': '1,5 kOhm', 'clr(2)': '2,2 kOhm', 'clr(3)': '3,3 kOhm',
     'clr(4)': '4,7 kOhm', 'cle(0)': '12 mA', 'cle(1)': '10 V', 'cle(2)': '5 V',
@@ -87,12 +87,12 @@ function keyShown(shown) {
 test('a typed code starts its exercise with the values it stands for, and its steps', async () => {
     const { page, errors } = await open('', drawsFor(other.e6, other.sources));
     assert.equal(await shownCode(page), codeOf(other.e6, other.sources));
-    await typeCode(page, '042z cwe');
+    await typeCode(page, '042z cws');
     assertLabels(await captions(page), workedLabels, 'after the code');
     assert.equal(await shownCode(page), workedCode);
     assert.equal(await page.$eval('.lecturer-message', (e) => e.textContent),
-        'Die Aufgabe 042Z-CWE ist gestartet.');
-    assert.match(await page.$eval('#lecturer a', (a) => a.href), /ueberlagerungssatz\.html#aufgabe=042Z-CWE$/);
+        'Die Aufgabe 042Z-CWS ist gestartet.');
+    assert.match(await page.$eval('#lecturer a', (a) => a.href), /ueberlagerungssatz\.html#aufgabe=042Z-CWS$/);
     await page.$eval('[data-control="Picture1"]', (e) => e.dispatchEvent(new MouseEvent('dblclick')));
     for (let step = 0; step < 4; ++step) await page.click(`[data-control="Label1(${step})"]`);
     const shown = await captions(page);
@@ -166,9 +166,9 @@ test('zoomed by the browser beyond the viewport, the window keeps the tools belo
 
 const badCodes = [
     { text: '042Z-CWF', message: 'Das Prüfzeichen am Ende passt nicht: ein Zeichen ist wohl vertippt oder vertauscht.' },
-    { text: '042Z-C', message: 'Ein Code hat sieben Zeichen, zum Beispiel 042Z-CWE.' },
+    { text: '042Z-C', message: 'Ein Code hat sieben Zeichen, zum Beispiel 042Z-CWS.' },
     { text: '<img src=x onerror="window.hacked=1">', message: 'Der Code enthält ein unzulässiges Zeichen: erlaubt sind 0 bis 9 und A bis Z außer U.' },
-    { text: '36GG-00Z', message: 'Zu diesem Code gibt es keine Aufgabe.' },
+    { text: '36GG-007', message: 'Zu diesem Code gibt es keine Aufgabe.' },
 ];
 
 test('a bad code shows its message and changes nothing', async () => {
@@ -185,7 +185,7 @@ test('a bad code shows its message and changes nothing', async () => {
     await page.close();
 });
 
-for (const hash of ['#aufgabe=042Z-CWE', '#aufgabe=042z%20cwe']) {
+for (const hash of ['#aufgabe=042Z-CWS', '#aufgabe=042z%20cwe']) {
     test(`${hash} opens the page on that exercise`, async () => {
         const { page, errors } = await open(hash);
         assertLabels(await captions(page), workedLabels, `after ${hash}`);
@@ -253,7 +253,7 @@ function bare(text) {
     return text.replace(/\s+/g, '');
 }
 
-// Lines of the worked solution of 042Z-CWE, each checked by hand against its numbers.
+// Lines of the worked solution of 042Z-CWS, each checked by hand against its numbers.
 const workedSolutionLines = [
     'I1 = Iq = 12 mA',
     'R2 + R3 + R4 = 2,2 kΩ + 3,3 kΩ + 4,7 kΩ = 10,2 kΩ',

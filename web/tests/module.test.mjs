@@ -261,7 +261,7 @@ function output(module) {
 test('module starts the exercise of a code as the replay tool does, in the middle of one too',
     async () => {
         const codes = [codeOf([0, 1, 2, 3, 4], [12, 10, 5]), codeOf([5, 5, 5, 5, 5], [24, 24, 24]),
-            ' 0000 000 ', '36gf-zzg'];
+            ' 0000 000 ', '36gf-zzn'];
         const module = await recordingModule();
         load(module, ',', worked);
         const events = ['dblclick', 'click:0', 'click:1'];
@@ -279,8 +279,8 @@ test('module starts the exercise of a code as the replay tool does, in the middl
 // What each problem is called, in the words of the one table of texts.
 const badCodes = [
     { text: '042Z-CWF', problem: 3, message: 'Das Prüfzeichen am Ende passt nicht: ein Zeichen ist wohl vertippt oder vertauscht.' },
-    { text: '042Z-CW', problem: 2, message: 'Ein Code hat sieben Zeichen, zum Beispiel 042Z-CWE.' },
-    { text: '', problem: 2, message: 'Ein Code hat sieben Zeichen, zum Beispiel 042Z-CWE.' },
+    { text: '042Z-CW', problem: 2, message: 'Ein Code hat sieben Zeichen, zum Beispiel 042Z-CWS.' },
+    { text: '', problem: 2, message: 'Ein Code hat sieben Zeichen, zum Beispiel 042Z-CWS.' },
     { text: '042Z-CWU', problem: 1, message: 'Der Code enthält ein unzulässiges Zeichen: erlaubt sind 0 bis 9 und A bis Z außer U.' },
     { text: '<b>42</b>', problem: 1, message: 'Der Code enthält ein unzulässiges Zeichen: erlaubt sind 0 bis 9 und A bis Z außer U.' },
     { text: codeOfNumber(107495424), problem: 4, message: 'Zu diesem Code gibt es keine Aufgabe.' },
