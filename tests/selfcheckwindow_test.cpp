@@ -3,6 +3,7 @@
 #include "mainwindowfixture.h"
 #include "pixelprobes.h"
 #include "scripteddraws.h"
+#include "sourcechoice.h"
 #include "windowfixture.h"
 
 #include <QAccessible>
@@ -35,6 +36,65 @@ QString caption(MainWindowFixture& f, ControlName column, int row)
 bool stepEnabled(MainWindowFixture& f, int index)
 {
     return f.form().control({ ControlName::Label1, index })->isEnabled();
+}
+
+SourceChoice* choice(MainWindowFixture& f, int source)
+{
+    return f.form().sourceChoice(source);
+}
+
+// What a click on an idle source chooses, in the order the clicks go round.
+enum class Choice { None, Short, Open };
+
+// The presses of Space that take a source from one choice to another.
+int pressesFrom(Choice from, Choice to)
+{
+    return (static_cast<int>(to) - static_cast<int>(from) + 3) % 3;
+}
+
+// An idle voltage source has no voltage and conducts as a wire; an idle current source has no
+// current and conducts nothing.
+Choice rightChoice(int source)
+{
+    return source == 0 ? Choice::Open : Choice::Short;
+}
+
+std::vector<int> idleSources(int step)
+{
+    std::vector<int> idle;
+    for (int source = 0; source < 3; ++source) {
+        if (source != step)
+            idle.push_back(source);
+    }
+    return idle;
+}
+
+// Chooses the step's idle sources by keyboard, from the first of them, which has the focus: Space
+// as often as it takes from what each shows, Tab to the next, from the last to "Prüfen", and
+// Space on it.
+void chooseByKeyboard(
+    MainWindowFixture& f, int step, const std::vector<Choice>& from, const std::vector<Choice>& to)
+{
+    const std::vector<int> idle = idleSources(step);
+    for (std::size_t i = 0; i < idle.size(); ++i) {
+        ASSERT_EQ(f.focus(), choice(f, idle[i])) << "source " << idle[i] << " in step " << step;
+        for (int n = pressesFrom(from[i], to[i]); n > 0; --n)
+            f.press(Qt::Key_Space);
+        f.press(Qt::Key_Tab);
+    }
+    ASSERT_EQ(f.focus(), f.panel().button(PracticeButton::Check))
+        << "the acting source stays out of the Tab order";
+    f.press(Qt::Key_Space);
+    f.settle();
+}
+
+// The right replacement of a step just opened, by keyboard.
+void replaceRightByKeyboard(MainWindowFixture& f, int step)
+{
+    std::vector<Choice> right;
+    for (const int source : idleSources(step))
+        right.push_back(rightChoice(source));
+    chooseByKeyboard(f, step, { Choice::None, Choice::None }, right);
 }
 
 // Types a row's three answers as a student does: into the first field, which has the focus when
@@ -90,8 +150,9 @@ TEST(SelfCheckWindow, AWholeExerciseWithARightAWrongAndARevealedStepByKeyboard)
     f.choose(ExerciseMode::Practice);
     ASSERT_NE(f.window().practicePanel(), nullptr);
 
-    // Step 1, right at the first check.
+    // Step 1, right at the first check, after the idle sources' right replacement.
     f.clickButton(0);
+    replaceRightByKeyboard(f, 0);
     ASSERT_EQ(f.focus(), f.field(ControlName::cli1, 0)) << "the row's first field has the focus";
     EXPECT_FALSE(stepEnabled(f, 1)) << "the next step waits for the row";
     typeRow(f, { "12", "-2,59", "-9,41 mA" });
@@ -110,6 +171,7 @@ TEST(SelfCheckWindow, AWholeExerciseWithARightAWrongAndARevealedStepByKeyboard)
     // Step 2 by Space on its button: both voltage-source currents typed with the wrong sign.
     f.press(Qt::Key_Space);
     f.settle();
+    replaceRightByKeyboard(f, 1);
     ASSERT_EQ(f.focus(), f.field(ControlName::cli1, 1));
     typeRow(f, { "0", "0,98", "-0,98" });
     EXPECT_EQ(
@@ -154,13 +216,16 @@ TEST(SelfCheckWindow, AWholeExerciseWithARightAWrongAndARevealedStepByKeyboard)
     ASSERT_TRUE(stepEnabled(f, 2));
     EXPECT_EQ(f.focus(), f.form().control({ ControlName::Label1, 2 }));
 
-    // Step 3 and the total, right, with a point as the decimal separator in one of them.
+    // Step 3 and the total, right, with a point as the decimal separator in one of them; the
+    // total has no sources to replace.
     f.press(Qt::Key_Return);
     f.settle();
+    replaceRightByKeyboard(f, 2);
     typeRow(f, { "0", "0.49", "-0,49" });
     ASSERT_TRUE(stepEnabled(f, 3)) << f.panel().feedback().toStdString();
     f.press(Qt::Key_Space);
     f.settle();
+    ASSERT_EQ(f.focus(), f.field(ControlName::cli1, 3));
     typeRow(f, { "12,00", "-3,08", "-8,92" });
     EXPECT_EQ(caption(f, ControlName::cli3, 3), QStringLiteral("-8,92"));
     EXPECT_TRUE(stepEnabled(f, 4)) << "Wiederholen";
@@ -172,6 +237,7 @@ TEST(SelfCheckWindow, AnswerFieldsSitInTheCellsInTheirFontWithTheirNamesAndZoom)
     f.revealExercise();
     f.choose(ExerciseMode::Practice);
     f.clickButton(0);
+    replaceRightByKeyboard(f, 0);
     const char* const names[] = { "I1 in Schritt 1, in Milliampere",
         "I2 in Schritt 1, in Milliampere", "I3 in Schritt 1, in Milliampere" };
     for (std::size_t c = 0; c < kColumns.size(); ++c) {
@@ -257,6 +323,7 @@ TEST(SelfCheckWindow, F10OpensTheMenuFromWhereverTheFocusIs)
         if (inAField) {
             f.choose(ExerciseMode::Practice);
             f.clickButton(0);
+            replaceRightByKeyboard(f, 0);
             ASSERT_EQ(f.focus(), f.field(ControlName::cli1, 0));
         }
         f.press(Qt::Key_F10);
