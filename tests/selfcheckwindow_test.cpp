@@ -231,6 +231,145 @@ TEST(SelfCheckWindow, AWholeExerciseWithARightAWrongAndARevealedStepByKeyboard)
     EXPECT_TRUE(stepEnabled(f, 4)) << "Wiederholen";
 }
 
+// A choice's place in the image of the whole window: its cover's rectangle, and the sign's box in
+// its top right corner.
+QRect coverInWindow(MainWindowFixture& f, int source)
+{
+    return cellInWindow(f, { ControlName::Label2, source });
+}
+
+QRect signInWindow(MainWindowFixture& f, int source)
+{
+    SourceChoice* c = choice(f, source);
+    return c->signRect().translated(c->mapTo(&f.window(), QPoint(0, 0)));
+}
+
+QString accessibleText(QWidget* widget, QAccessible::Text text)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(text);
+}
+
+// Every step's replacement first checked wrong, then put right, by keyboard alone: the marks by
+// colour, by sign and for a screen reader, the names with the choices, the feedback, and only the
+// right replacement opens the row.
+TEST(SelfCheckWindow, AWrongReplacementThenARightOneInEveryStepByKeyboardAlone)
+{
+    struct Case
+    {
+        int step;
+        std::vector<Choice> wrong; // for the idle sources in their order
+        std::vector<AnswerMark> marks;
+        std::vector<const char*> names;
+        std::vector<const char*> descriptions;
+        std::vector<const char*> feedback;
+    };
+    const Case cases[] = {
+        { 0, { Choice::Open, Choice::Short }, { AnswerMark::Wrong, AnswerMark::Right },
+            { "Spannungsquelle 1: Unterbrechung", "Spannungsquelle 2: Kurzschluss" },
+            { "falsch", "richtig" },
+            { "Spannungsquelle 1: Eine abgeschaltete Spannungsquelle hat die Spannung 0 und wirkt "
+              "wie ein Kurzschluss, nicht wie eine Unterbrechung." } },
+        { 1, { Choice::Short, Choice::None }, { AnswerMark::Wrong, AnswerMark::Unreadable },
+            { "Stromquelle: Kurzschluss", "Spannungsquelle 2: nicht ersetzt" },
+            { "falsch", "nicht ersetzt" },
+            { "Stromquelle: Eine abgeschaltete Stromquelle hat den Strom 0 und wirkt wie eine "
+              "Unterbrechung, nicht wie ein Kurzschluss.",
+                "Spannungsquelle 2: Noch nicht ersetzt" } },
+        { 2, { Choice::Open, Choice::Open }, { AnswerMark::Right, AnswerMark::Wrong },
+            { "Stromquelle: Unterbrechung", "Spannungsquelle 1: Unterbrechung" },
+            { "richtig", "falsch" }, { "Spannungsquelle 1: Eine abgeschaltete" } },
+    };
+    MainWindowFixture f(workedExampleTwice());
+    ASSERT_TRUE(f.exposed());
+    f.revealExercise();
+    f.choose(ExerciseMode::Practice);
+    ASSERT_EQ(f.focus(), f.form().control({ ControlName::Label1, 0 }));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        f.press(Qt::Key_Space);
+        f.settle();
+        const std::vector<int> idle = idleSources(c.step);
+        EXPECT_EQ(accessibleText(choice(f, c.step), QAccessible::Name),
+            QString::fromUtf8(c.step == 0
+                    ? "Stromquelle: wirkt in diesem Schritt"
+                    : (c.step == 1 ? "Spannungsquelle 1: wirkt in diesem Schritt"
+                                   : "Spannungsquelle 2: wirkt in diesem Schritt")));
+        for (const int source : idle) {
+            EXPECT_TRUE(accessibleText(choice(f, source), QAccessible::Name)
+                            .endsWith(QStringLiteral(": nicht ersetzt")));
+        }
+        EXPECT_EQ(f.field(ControlName::cli1, c.step), nullptr) << "no field before the sources";
+        // Once round the window's Tab order: the idle sources are in it, the acting one is not.
+        ASSERT_EQ(f.focus(), choice(f, idle[0]));
+        std::vector<QWidget*> visited;
+        do {
+            f.press(Qt::Key_Tab);
+            visited.push_back(f.focus());
+        } while (f.focus() != choice(f, idle[0]) && visited.size() < 40);
+        EXPECT_EQ(std::count(visited.begin(), visited.end(), choice(f, idle[1])), 1);
+        EXPECT_EQ(std::count(visited.begin(), visited.end(), choice(f, c.step)), 0);
+
+        chooseByKeyboard(f, c.step, { Choice::None, Choice::None }, c.wrong);
+        const QImage marked = f.grab();
+        for (std::size_t i = 0; i < idle.size(); ++i) {
+            SourceChoice* source = choice(f, idle[i]);
+            ASSERT_TRUE(source->isVisible()) << "a wrong replacement keeps the choices open";
+            EXPECT_EQ(source->mark(), c.marks[i]) << idle[i];
+            EXPECT_EQ(accessibleText(source, QAccessible::Name), QString::fromUtf8(c.names[i]));
+            EXPECT_EQ(source->toolTip(), QString::fromUtf8(c.names[i]));
+            EXPECT_EQ(accessibleText(source, QAccessible::Description),
+                QString::fromUtf8(c.descriptions[i]));
+            // The ring on the cover's left edge, the sign in its corner: red for wrong, green
+            // for right, and a sign of neither colour where nothing was chosen.
+            const QRect cover = coverInWindow(f, idle[i]);
+            const QRgb ring = marked.pixel(cover.left(), cover.center().y());
+            const QRect sign = signInWindow(f, idle[i]);
+            const bool wrong = c.marks[i] == AnswerMark::Wrong;
+            const bool right = c.marks[i] == AnswerMark::Right;
+            EXPECT_EQ(isRed(ring), wrong) << idle[i];
+            EXPECT_EQ(isGreen(ring), right) << idle[i];
+            EXPECT_EQ(countPixels(marked, sign, isRed) > 10, wrong) << idle[i];
+            EXPECT_EQ(countPixels(marked, sign, isGreen) > 10, right) << idle[i];
+            EXPECT_GT(countPixels(marked, sign, isInk), 5) << idle[i];
+        }
+        for (const char* part : c.feedback) {
+            EXPECT_TRUE(f.panel().feedback().contains(QString::fromUtf8(part)))
+                << f.panel().feedback().toStdString();
+        }
+        EXPECT_EQ(f.field(ControlName::cli1, c.step), nullptr) << "the row waits";
+
+        // Back to the first idle source, and each put right.
+        f.press(Qt::Key_Backtab);
+        f.press(Qt::Key_Backtab);
+        std::vector<Choice> right;
+        for (const int source : idle)
+            right.push_back(rightChoice(source));
+        chooseByKeyboard(f, c.step, c.wrong, right);
+        for (const int source : idle)
+            EXPECT_FALSE(choice(f, source)->isVisible()) << "the right replacement closes";
+        EXPECT_FALSE(choice(f, c.step)->isVisible());
+        EXPECT_EQ(f.panel().feedback(),
+            QStringLiteral("Richtig ersetzt! Berechnen Sie jetzt die Teilströme dieses Schritts."));
+        ASSERT_EQ(f.focus(), f.field(ControlName::cli1, c.step));
+
+        // The row shown, to go on: Tab past the fields and "Prüfen" to "Lösung zeigen".
+        for (int i = 0; i < 4; ++i)
+            f.press(Qt::Key_Tab);
+        ASSERT_EQ(f.focus(), f.panel().button(PracticeButton::Reveal));
+        f.press(Qt::Key_Space);
+        f.settle();
+        ASSERT_EQ(f.focus(), f.form().control({ ControlName::Label1, c.step + 1 }));
+    }
+    // The total has nothing to replace.
+    f.press(Qt::Key_Space);
+    f.settle();
+    EXPECT_EQ(f.focus(), f.field(ControlName::cli1, 3));
+    for (int source = 0; source < 3; ++source)
+        EXPECT_FALSE(choice(f, source)->isVisible());
+    typeRow(f, { "12,00", "-3,08", "-8,92" });
+    EXPECT_TRUE(stepEnabled(f, 4)) << f.panel().feedback().toStdString();
+}
+
 TEST(SelfCheckWindow, AnswerFieldsSitInTheCellsInTheirFontWithTheirNamesAndZoom)
 {
     MainWindowFixture f(workedExampleTwice());
