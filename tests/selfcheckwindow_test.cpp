@@ -370,6 +370,155 @@ TEST(SelfCheckWindow, AWrongReplacementThenARightOneInEveryStepByKeyboardAlone)
     EXPECT_TRUE(stepEnabled(f, 4)) << f.panel().feedback().toStdString();
 }
 
+// The right replacement of a step by the mouse: one click on a voltage source for a short
+// circuit, two on the current source for an open circuit; then "Prüfen".
+void replaceRightByMouse(MainWindowFixture& f, int step)
+{
+    for (const int source : idleSources(step)) {
+        for (int n = pressesFrom(Choice::None, rightChoice(source)); n > 0; --n)
+            clickAt(f.form(), controlCentre({ ControlName::Label2, source }));
+    }
+    f.panel().button(PracticeButton::Check)->click();
+    f.settle();
+}
+
+// The self-check mode with the steps before this one shown and this one's replacement open.
+void openStep(MainWindowFixture& f, int step)
+{
+    f.revealExercise();
+    f.choose(ExerciseMode::Practice);
+    for (int before = 0; before < step; ++before) {
+        f.clickButton(before);
+        replaceRightByMouse(f, before);
+        f.panel().button(PracticeButton::Reveal)->click();
+        f.settle();
+    }
+    f.clickButton(step);
+}
+
+// The column of a source's line inside its cover, clear of the cover's edges, the focus frame
+// and the sign: the line Line1 lies on for a voltage source, Line2 for the current source.
+std::vector<QRgb> lineColumn(const QImage& image, int source)
+{
+    const ControlId line = source == 0 ? ControlId { ControlName::Line2 }
+                                       : ControlId { ControlName::Line1, source - 1 };
+    const int x = LayoutScale().map(controlRow(line).line()).x1();
+    const QRect cover = originalPixels(controlRow({ ControlName::Label2, source }).rect());
+    std::vector<QRgb> column;
+    for (int y = cover.top() + 20; y <= cover.bottom() - 8; ++y)
+        column.push_back(image.pixel(x, y));
+    return column;
+}
+
+// Ink in a label's rectangle, clear of the focus frame that may pass along its edge.
+bool hasInkIn(const QImage& image, ControlId id)
+{
+    const QRect inside = originalPixels(controlRow(id).rect()).adjusted(4, 0, -4, 0);
+    return countPixels(image, inside, isInk) > 0;
+}
+
+// Each choice as the drawing shows it: a source replaced is covered, a short circuit is a line
+// through its place, an open circuit leaves its branch interrupted, and a third click brings the
+// source back. A click on the acting source changes nothing in the drawing.
+TEST(SelfCheckWindow, TheDrawingShowsEachChoice)
+{
+    enum class Shows { Line, Gap, Source };
+    struct Case
+    {
+        int step;
+        int source;
+        int clicks;
+        Shows shows;
+    };
+    const Case cases[] = {
+        { 0, 1, 1, Shows::Line },
+        { 0, 1, 2, Shows::Gap },
+        { 0, 1, 3, Shows::Source },
+        { 0, 2, 1, Shows::Line },
+        { 0, 2, 2, Shows::Gap },
+        { 0, 0, 1, Shows::Source },
+        { 1, 0, 1, Shows::Line },
+        { 1, 0, 2, Shows::Gap },
+        { 1, 0, 3, Shows::Source },
+        { 1, 1, 2, Shows::Source },
+        { 2, 1, 2, Shows::Gap },
+        { 2, 2, 1, Shows::Source },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+            << "step " << c.step << ", source " << c.source << ", " << c.clicks << " clicks");
+        MainWindowFixture f(workedExampleTwice());
+        ASSERT_TRUE(f.exposed());
+        openStep(f, c.step);
+        const QImage before = f.form().grab().toImage();
+        ASSERT_TRUE(hasInkIn(before, { ControlName::cle, c.source }));
+        for (int n = 0; n < c.clicks; ++n)
+            clickAt(f.form(), controlCentre({ ControlName::Label2, c.source }));
+        f.settle();
+        const QImage after = f.form().grab().toImage();
+        const std::vector<QRgb> column = lineColumn(after, c.source);
+        switch (c.shows) {
+        case Shows::Line:
+            EXPECT_TRUE(std::all_of(column.begin(), column.end(), isBlack));
+            break;
+        case Shows::Gap:
+            EXPECT_TRUE(std::none_of(column.begin(), column.end(), isBlack));
+            break;
+        case Shows::Source:
+            EXPECT_EQ(column, lineColumn(before, c.source));
+            break;
+        }
+        EXPECT_EQ(hasInkIn(after, { ControlName::cle, c.source }), c.shows == Shows::Source)
+            << "the cover hides the source's value";
+    }
+}
+
+// The drawing, left of the table and above the step buttons, but for the components' names,
+// which only the self-check mode shows.
+bool sameDrawing(const QImage& a, const QImage& b)
+{
+    std::vector<QRect> names;
+    for (const ControlName group : { ControlName::clrName, ControlName::cleName }) {
+        for (int i = 0; i < membersOf(group); ++i)
+            names.push_back(originalPixels(controlRow({ group, i }).rect()));
+    }
+    const int right = originalPixels(controlRow({ ControlName::text1 }).rect()).left();
+    const int bottom = originalPixels(controlRow({ ControlName::Label1, 0 }).rect()).top();
+    int differing = 0;
+    for (int y = 0; y < bottom; ++y) {
+        for (int x = 0; x < right; ++x) {
+            const bool inAName = std::any_of(
+                names.begin(), names.end(), [&](const QRect& r) { return r.contains(x, y); });
+            differing += !inAName && a.pixel(x, y) != b.pixel(x, y);
+        }
+    }
+    return differing == 0;
+}
+
+// Once a step's replacement is right, the drawing is the demonstration's for that step.
+TEST(SelfCheckWindow, AfterTheRightReplacementTheDrawingIsTheDemonstrations)
+{
+    for (int step = 0; step < 3; ++step) {
+        SCOPED_TRACE(step);
+        MainWindowFixture f(workedExampleTwice());
+        WindowFixture alone(workedExampleDraws());
+        openStep(f, step);
+        const QImage choosing = f.form().grab().toImage().convertToFormat(QImage::Format_RGB32);
+        replaceRightByMouse(f, step);
+        ASSERT_NE(f.field(ControlName::cli1, step), nullptr);
+        ASSERT_TRUE(f.field(ControlName::cli1, step)->isVisible());
+        const QImage practice = f.form().grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+        alone.revealExercise();
+        for (int button = 0; button <= step; ++button)
+            alone.clickButton(button);
+        const QImage demonstration = alone.grab().convertToFormat(QImage::Format_RGB32);
+        EXPECT_TRUE(sameDrawing(practice, demonstration));
+        EXPECT_FALSE(sameDrawing(choosing, demonstration))
+            << "while choosing, no source is covered";
+    }
+}
+
 TEST(SelfCheckWindow, AnswerFieldsSitInTheCellsInTheirFontWithTheirNamesAndZoom)
 {
     MainWindowFixture f(workedExampleTwice());
