@@ -429,8 +429,11 @@ TEST(SelfCheckWindow, TheDrawingShowsEachChoice)
         int source;
         int clicks;
         Shows shows;
+        int openedFirst = -1; // a voltage source opened before
     };
     const Case cases[] = {
+        { 0, 2, 1, Shows::Line, 1 },
+        { 0, 1, 1, Shows::Line, 2 },
         { 0, 1, 1, Shows::Line },
         { 0, 1, 2, Shows::Gap },
         { 0, 1, 3, Shows::Source },
@@ -450,6 +453,10 @@ TEST(SelfCheckWindow, TheDrawingShowsEachChoice)
         MainWindowFixture f(workedExampleTwice());
         ASSERT_TRUE(f.exposed());
         openStep(f, c.step);
+        if (c.openedFirst >= 0) {
+            for (int n = 0; n < 2; ++n)
+                clickAt(f.form(), controlCentre({ ControlName::Label2, c.openedFirst }));
+        }
         const QImage before = f.form().grab().toImage();
         ASSERT_TRUE(hasInkIn(before, { ControlName::cle, c.source }));
         for (int n = 0; n < c.clicks; ++n)
