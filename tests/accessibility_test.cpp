@@ -156,4 +156,34 @@ TEST(Accessibility, AWholeExerciseWorksByActionsAlone)
     EXPECT_FALSE(accessibleOf(f, { ControlName::Label1, 4 })->state().disabled);
 }
 
+// A source's choice in the self-check mode, as a screen reader finds it: a button named by the
+// source and its state, described by nothing before a check; a press chooses, and the acting
+// source takes no focus.
+TEST(Accessibility, TheSourcesChoicesAreButtonsNamedByTheirState)
+{
+    WindowFixture f(workedExampleDraws());
+    f.revealExercise();
+    f.window().chooseMode(ExerciseMode::Practice);
+    f.clickButton(0);
+    QAccessibleInterface* acting = findChild(
+        f.window(), QAccessible::Button, QStringLiteral("Stromquelle: wirkt in diesem Schritt"));
+    QAccessibleInterface* idle = findChild(
+        f.window(), QAccessible::Button, QStringLiteral("Spannungsquelle 1: nicht ersetzt"));
+    ASSERT_NE(acting, nullptr);
+    ASSERT_NE(idle, nullptr);
+    EXPECT_FALSE(acting->state().focusable);
+    EXPECT_TRUE(idle->state().focusable);
+    EXPECT_TRUE(idle->state().focused) << "the first idle source has the focus";
+    EXPECT_EQ(idle->text(QAccessible::Description), QString()) << "no mark, no description";
+    press(idle);
+    EXPECT_EQ(idle->text(QAccessible::Name), QStringLiteral("Spannungsquelle 1: Kurzschluss"));
+    press(idle);
+    EXPECT_EQ(idle->text(QAccessible::Name), QStringLiteral("Spannungsquelle 1: Unterbrechung"));
+    press(acting);
+    EXPECT_EQ(
+        acting->text(QAccessible::Name), QStringLiteral("Stromquelle: wirkt in diesem Schritt"));
+    f.window().exercise().Check_Click();
+    EXPECT_EQ(idle->text(QAccessible::Description), QStringLiteral("falsch"));
+}
+
 } // namespace

@@ -89,17 +89,26 @@ def number(text, unit=""):
     return float(text.replace(",", "."))
 
 
+def value_of(app, description, unit):
+    """The value a label described so shows; the self-check mode's name beside it, described
+    alike, shows no unit."""
+    for node in descendants(app):
+        if node.description == description and node.name.endswith(" " + unit):
+            return number(node.name, unit)
+    fail("no value in %s described as %r" % (unit, description))
+
+
 def exercise_values(app):
     """The source values E and the resistances R as a screen reader reads them off the labels."""
-    R = [number(by_description(app, d).name, "kOhm") for d in (
+    R = [value_of(app, d, "kOhm") for d in (
         "Widerstand R0, linker Zweig über der Stromquelle",
         "Widerstand R1, obere Leitung links",
         "Widerstand R2, mittlerer Zweig über Spannungsquelle 1",
         "Widerstand R3, obere Leitung rechts",
         "Widerstand R4, rechter Zweig über Spannungsquelle 2")]
-    E = [number(by_description(app, "Stromquelle").name, "mA"),
-         number(by_description(app, "Spannungsquelle 1").name, "V"),
-         number(by_description(app, "Spannungsquelle 2").name, "V")]
+    E = [value_of(app, "Stromquelle", "mA"),
+         value_of(app, "Spannungsquelle 1", "V"),
+         value_of(app, "Spannungsquelle 2", "V")]
     return E, R
 
 

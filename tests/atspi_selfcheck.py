@@ -2,8 +2,9 @@
 """Works through the self-check mode of the real program by accessibility calls alone.
 
 Runs like atspi_exercise.py, next to the program started with accessibility on. Chooses
-"Selbst rechnen" in the menu, finds the answer fields by the names a screen reader reads, types
-into them, presses "Prüfen" and "Lösung zeigen", and listens for the feedback's announcement.
+"Selbst rechnen" in the menu, replaces each step's idle sources by pressing them, first wrongly,
+finds the answer fields by the names a screen reader reads, types into them, presses "Prüfen" and
+"Lösung zeigen", and listens for the announcements of the sources' states and the feedback.
 The right values come from an independent nodal analysis.
 """
 
@@ -57,6 +58,72 @@ class Announcements:
         fail("no announcement of %s; heard %r" % (what, self.heard))
 
 
+SOURCES = ("Stromquelle", "Spannungsquelle 1", "Spannungsquelle 2")
+
+
+def source(app, index):
+    """A source while its step's replacement is open: a button named by the source and its
+    state."""
+    prefix = SOURCES[index] + ": "
+    return wait_for("the source %r" % SOURCES[index], lambda: next(
+        (n for n in descendants(app) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON
+         and n.name.startswith(prefix) and showing(n)), None))
+
+
+def focusable(node):
+    return node.getState().contains(pyatspi.STATE_FOCUSABLE)
+
+
+def replace(app, announcements, index, presses, state):
+    """Presses an idle source until its name tells the state, and hears the change."""
+    node = source(app, index)
+    for _ in range(presses):
+        press(node)
+    name = "%s: %s" % (SOURCES[index], state)
+    announcements.wait_for("the state of %s" % SOURCES[index], name)
+    wait_for("%r" % name, lambda: node.name == name)
+    return node
+
+
+def replace_step(app, check, announcements, step, wrong):
+    """A step's replacement, first as wrong names it (idle source -> presses, state), checked,
+    then the right one: each idle voltage source short-circuited, the idle current source
+    opened."""
+    acting = source(app, step)
+    if acting.name != SOURCES[step] + ": wirkt in diesem Schritt":
+        fail("the acting source is named %r" % acting.name)
+    if focusable(acting):
+        fail("the acting source takes the keyboard's focus")
+    idle = [index for index in range(3) if index != step]
+    for index in idle:
+        node = source(app, index)
+        if node.name != SOURCES[index] + ": nicht ersetzt" or not focusable(node):
+            fail("the idle source is %r, focusable: %s" % (node.name, focusable(node)))
+    press(acting)
+    announcements.wait_for("that the acting source acts", "wirkt in diesem Schritt: Sie bleibt")
+
+    nodes = {index: replace(app, announcements, index, presses, state)
+             for index, (presses, state) in wrong.items()}
+    press(check)
+    for index in wrong:
+        want = "richtig" if (wrong[index][1] == ("Unterbrechung" if index == 0 else "Kurzschluss")) \
+            else "falsch"
+        wait_for("%s to be described as %r" % (SOURCES[index], want),
+                 lambda: nodes[index].description == want)
+    announcements.wait_for("the wrong replacement", "Eine abgeschaltete")
+    print("step %d wrong replacement: %s" % (step + 1, [nodes[i].name for i in wrong]))
+
+    for index in idle:
+        node = source(app, index)
+        right = "Unterbrechung" if index == 0 else "Kurzschluss"
+        while node.name != "%s: %s" % (SOURCES[index], right):
+            press(node)
+            time.sleep(0.05)
+    press(check)
+    announcements.wait_for("the right replacement", "Richtig ersetzt!")
+    print("step %d right replacement" % (step + 1))
+
+
 def main():
     app = wait_for("the program on the accessibility bus", find_application)
     panel = wait_for("the introduction", lambda: next(
@@ -79,8 +146,10 @@ def main():
     print("exercise: E = %s, R = %s" % (E, R))
     announcements = Announcements()
 
-    # Step 1, right.
+    # Step 1: voltage source 1 opened, a wrong choice, then the right replacement; the row
+    # right.
     press(steps[0])
+    replace_step(app, check, announcements, 0, {1: (2, "Unterbrechung"), 2: (1, "Kurzschluss")})
     right = nodal_analysis([E[0], 0, 0], R)
     for column, value in zip(COLUMNS, right):
         type_into(field(app, column, 1), german(value))
@@ -91,6 +160,7 @@ def main():
 
     # Step 2, I2 with the wrong sign: marked wrong, the next step stays off.
     press(steps[1])
+    replace_step(app, check, announcements, 1, {0: (1, "Kurzschluss")})
     right = nodal_analysis([0, E[1], 0], R)
     answers = [german(right[0]), german(-right[1]), german(right[2])]
     fields = [field(app, column, 2) for column in COLUMNS]

@@ -89,16 +89,34 @@ TEST(Look, DisabledCaptionsAreGreyAndTheEnabledOneIsBlack)
     }
 }
 
+void expectAlignedCaptions(WindowFixture& f);
+
+// In the demonstration after a whole exercise, and in the self-check mode, which shows the
+// components' names too.
 TEST(Look, CentredCaptionsAreCentredAndTheOthersStartAtTheLeft)
 {
-    WindowFixture f(workedExampleDraws());
-    f.revealExercise();
-    for (int i = 0; i < 4; ++i)
-        f.clickButton(i);
+    for (const ExerciseMode mode : { ExerciseMode::Demonstration, ExerciseMode::Practice }) {
+        WindowFixture f(workedExampleDraws());
+        f.revealExercise();
+        if (mode == ExerciseMode::Practice)
+            f.window().chooseMode(mode);
+        else {
+            for (int i = 0; i < 4; ++i)
+                f.clickButton(i);
+        }
+        expectAlignedCaptions(f);
+    }
+}
+
+void expectAlignedCaptions(WindowFixture& f)
+{
     const QImage image = f.grab();
+    int checked = 0;
     for (const ControlRow& row : kControlTable) {
-        if (!row.style || f.window().caption(row.id).isEmpty() || row.id.name == ControlName::text1)
+        if (!row.style || f.window().caption(row.id).isEmpty() || row.id.name == ControlName::text1
+            || !f.window().control(row.id)->isVisible())
             continue;
+        ++checked;
         const QRect rect = inside(row.id);
         const auto ink = inkColumns(image, rect);
         ASSERT_TRUE(ink) << controlIdText(row.id);
@@ -109,6 +127,7 @@ TEST(Look, CentredCaptionsAreCentredAndTheOthersStartAtTheLeft)
         else
             EXPECT_LE(leftMargin, 1) << controlIdText(row.id);
     }
+    EXPECT_GE(checked, 14) << "at least the step buttons, the resistances and the sources";
 }
 
 } // namespace

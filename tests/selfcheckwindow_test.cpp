@@ -3,6 +3,7 @@
 #include "mainwindowfixture.h"
 #include "pixelprobes.h"
 #include "scripteddraws.h"
+#include "sourcechoice.h"
 #include "windowfixture.h"
 
 #include <QAccessible>
@@ -35,6 +36,65 @@ QString caption(MainWindowFixture& f, ControlName column, int row)
 bool stepEnabled(MainWindowFixture& f, int index)
 {
     return f.form().control({ ControlName::Label1, index })->isEnabled();
+}
+
+SourceChoice* choice(MainWindowFixture& f, int source)
+{
+    return f.form().sourceChoice(source);
+}
+
+// What a click on an idle source chooses, in the order the clicks go round.
+enum class Choice { None, Short, Open };
+
+// The presses of Space that take a source from one choice to another.
+int pressesFrom(Choice from, Choice to)
+{
+    return (static_cast<int>(to) - static_cast<int>(from) + 3) % 3;
+}
+
+// An idle voltage source has no voltage and conducts as a wire; an idle current source has no
+// current and conducts nothing.
+Choice rightChoice(int source)
+{
+    return source == 0 ? Choice::Open : Choice::Short;
+}
+
+std::vector<int> idleSources(int step)
+{
+    std::vector<int> idle;
+    for (int source = 0; source < 3; ++source) {
+        if (source != step)
+            idle.push_back(source);
+    }
+    return idle;
+}
+
+// Chooses the step's idle sources by keyboard, from the first of them, which has the focus: Space
+// as often as it takes from what each shows, Tab to the next, from the last to "Prüfen", and
+// Space on it.
+void chooseByKeyboard(
+    MainWindowFixture& f, int step, const std::vector<Choice>& from, const std::vector<Choice>& to)
+{
+    const std::vector<int> idle = idleSources(step);
+    for (std::size_t i = 0; i < idle.size(); ++i) {
+        ASSERT_EQ(f.focus(), choice(f, idle[i])) << "source " << idle[i] << " in step " << step;
+        for (int n = pressesFrom(from[i], to[i]); n > 0; --n)
+            f.press(Qt::Key_Space);
+        f.press(Qt::Key_Tab);
+    }
+    ASSERT_EQ(f.focus(), f.panel().button(PracticeButton::Check))
+        << "the acting source stays out of the Tab order";
+    f.press(Qt::Key_Space);
+    f.settle();
+}
+
+// The right replacement of a step just opened, by keyboard.
+void replaceRightByKeyboard(MainWindowFixture& f, int step)
+{
+    std::vector<Choice> right;
+    for (const int source : idleSources(step))
+        right.push_back(rightChoice(source));
+    chooseByKeyboard(f, step, { Choice::None, Choice::None }, right);
 }
 
 // Types a row's three answers as a student does: into the first field, which has the focus when
@@ -90,8 +150,9 @@ TEST(SelfCheckWindow, AWholeExerciseWithARightAWrongAndARevealedStepByKeyboard)
     f.choose(ExerciseMode::Practice);
     ASSERT_NE(f.window().practicePanel(), nullptr);
 
-    // Step 1, right at the first check.
+    // Step 1, right at the first check, after the idle sources' right replacement.
     f.clickButton(0);
+    replaceRightByKeyboard(f, 0);
     ASSERT_EQ(f.focus(), f.field(ControlName::cli1, 0)) << "the row's first field has the focus";
     EXPECT_FALSE(stepEnabled(f, 1)) << "the next step waits for the row";
     typeRow(f, { "12", "-2,59", "-9,41 mA" });
@@ -110,6 +171,7 @@ TEST(SelfCheckWindow, AWholeExerciseWithARightAWrongAndARevealedStepByKeyboard)
     // Step 2 by Space on its button: both voltage-source currents typed with the wrong sign.
     f.press(Qt::Key_Space);
     f.settle();
+    replaceRightByKeyboard(f, 1);
     ASSERT_EQ(f.focus(), f.field(ControlName::cli1, 1));
     typeRow(f, { "0", "0,98", "-0,98" });
     EXPECT_EQ(
@@ -154,16 +216,314 @@ TEST(SelfCheckWindow, AWholeExerciseWithARightAWrongAndARevealedStepByKeyboard)
     ASSERT_TRUE(stepEnabled(f, 2));
     EXPECT_EQ(f.focus(), f.form().control({ ControlName::Label1, 2 }));
 
-    // Step 3 and the total, right, with a point as the decimal separator in one of them.
+    // Step 3 and the total, right, with a point as the decimal separator in one of them; the
+    // total has no sources to replace.
     f.press(Qt::Key_Return);
     f.settle();
+    replaceRightByKeyboard(f, 2);
     typeRow(f, { "0", "0.49", "-0,49" });
     ASSERT_TRUE(stepEnabled(f, 3)) << f.panel().feedback().toStdString();
     f.press(Qt::Key_Space);
     f.settle();
+    ASSERT_EQ(f.focus(), f.field(ControlName::cli1, 3));
     typeRow(f, { "12,00", "-3,08", "-8,92" });
     EXPECT_EQ(caption(f, ControlName::cli3, 3), QStringLiteral("-8,92"));
     EXPECT_TRUE(stepEnabled(f, 4)) << "Wiederholen";
+}
+
+// A choice's place in the image of the whole window: its cover's rectangle, and the sign's box in
+// its top right corner.
+QRect coverInWindow(MainWindowFixture& f, int source)
+{
+    return cellInWindow(f, { ControlName::Label2, source });
+}
+
+QRect signInWindow(MainWindowFixture& f, int source)
+{
+    SourceChoice* c = choice(f, source);
+    return c->signRect().translated(c->mapTo(&f.window(), QPoint(0, 0)));
+}
+
+QString accessibleText(QWidget* widget, QAccessible::Text text)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(text);
+}
+
+// Every step's replacement first checked wrong, then put right, by keyboard alone: the marks by
+// colour, by sign and for a screen reader, the names with the choices, the feedback, and only the
+// right replacement opens the row.
+TEST(SelfCheckWindow, AWrongReplacementThenARightOneInEveryStepByKeyboardAlone)
+{
+    struct Case
+    {
+        int step;
+        std::vector<Choice> wrong; // for the idle sources in their order
+        std::vector<AnswerMark> marks;
+        std::vector<const char*> names;
+        std::vector<const char*> descriptions;
+        std::vector<const char*> feedback;
+    };
+    const Case cases[] = {
+        { 0, { Choice::Open, Choice::Short }, { AnswerMark::Wrong, AnswerMark::Right },
+            { "Spannungsquelle 1: Unterbrechung", "Spannungsquelle 2: Kurzschluss" },
+            { "falsch", "richtig" },
+            { "Spannungsquelle 1: Eine abgeschaltete Spannungsquelle hat die Spannung 0 und wirkt "
+              "wie ein Kurzschluss, nicht wie eine Unterbrechung." } },
+        { 1, { Choice::Short, Choice::None }, { AnswerMark::Wrong, AnswerMark::Unreadable },
+            { "Stromquelle: Kurzschluss", "Spannungsquelle 2: nicht ersetzt" },
+            { "falsch", "nicht ersetzt" },
+            { "Stromquelle: Eine abgeschaltete Stromquelle hat den Strom 0 und wirkt wie eine "
+              "Unterbrechung, nicht wie ein Kurzschluss.",
+                "Spannungsquelle 2: Noch nicht ersetzt" } },
+        { 2, { Choice::Open, Choice::Open }, { AnswerMark::Right, AnswerMark::Wrong },
+            { "Stromquelle: Unterbrechung", "Spannungsquelle 1: Unterbrechung" },
+            { "richtig", "falsch" }, { "Spannungsquelle 1: Eine abgeschaltete" } },
+    };
+    MainWindowFixture f(workedExampleTwice());
+    ASSERT_TRUE(f.exposed());
+    f.revealExercise();
+    f.choose(ExerciseMode::Practice);
+    ASSERT_EQ(f.focus(), f.form().control({ ControlName::Label1, 0 }));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        f.press(Qt::Key_Space);
+        f.settle();
+        const std::vector<int> idle = idleSources(c.step);
+        EXPECT_EQ(accessibleText(choice(f, c.step), QAccessible::Name),
+            QString::fromUtf8(c.step == 0
+                    ? "Stromquelle: wirkt in diesem Schritt"
+                    : (c.step == 1 ? "Spannungsquelle 1: wirkt in diesem Schritt"
+                                   : "Spannungsquelle 2: wirkt in diesem Schritt")));
+        for (const int source : idle) {
+            EXPECT_TRUE(accessibleText(choice(f, source), QAccessible::Name)
+                            .endsWith(QStringLiteral(": nicht ersetzt")));
+        }
+        EXPECT_EQ(f.field(ControlName::cli1, c.step), nullptr) << "no field before the sources";
+        // Once round the window's Tab order: the idle sources are in it, the acting one is not.
+        ASSERT_EQ(f.focus(), choice(f, idle[0]));
+        std::vector<QWidget*> visited;
+        do {
+            f.press(Qt::Key_Tab);
+            visited.push_back(f.focus());
+        } while (f.focus() != choice(f, idle[0]) && visited.size() < 40);
+        EXPECT_EQ(std::count(visited.begin(), visited.end(), choice(f, idle[1])), 1);
+        EXPECT_EQ(std::count(visited.begin(), visited.end(), choice(f, c.step)), 0);
+
+        chooseByKeyboard(f, c.step, { Choice::None, Choice::None }, c.wrong);
+        const QImage marked = f.grab();
+        for (std::size_t i = 0; i < idle.size(); ++i) {
+            SourceChoice* source = choice(f, idle[i]);
+            ASSERT_TRUE(source->isVisible()) << "a wrong replacement keeps the choices open";
+            EXPECT_EQ(source->mark(), c.marks[i]) << idle[i];
+            EXPECT_EQ(accessibleText(source, QAccessible::Name), QString::fromUtf8(c.names[i]));
+            EXPECT_EQ(source->toolTip(), QString::fromUtf8(c.names[i]));
+            EXPECT_EQ(accessibleText(source, QAccessible::Description),
+                QString::fromUtf8(c.descriptions[i]));
+            // The ring on the cover's left edge, the sign in its corner: red for wrong, green
+            // for right, and a sign of neither colour where nothing was chosen.
+            const QRect cover = coverInWindow(f, idle[i]);
+            const QRgb ring = marked.pixel(cover.left(), cover.center().y());
+            const QRect sign = signInWindow(f, idle[i]);
+            const bool wrong = c.marks[i] == AnswerMark::Wrong;
+            const bool right = c.marks[i] == AnswerMark::Right;
+            EXPECT_EQ(isRed(ring), wrong) << idle[i];
+            EXPECT_EQ(isGreen(ring), right) << idle[i];
+            EXPECT_EQ(countPixels(marked, sign, isRed) > 10, wrong) << idle[i];
+            EXPECT_EQ(countPixels(marked, sign, isGreen) > 10, right) << idle[i];
+            EXPECT_GT(countPixels(marked, sign, isInk), 5) << idle[i];
+        }
+        for (const char* part : c.feedback) {
+            EXPECT_TRUE(f.panel().feedback().contains(QString::fromUtf8(part)))
+                << f.panel().feedback().toStdString();
+        }
+        EXPECT_EQ(f.field(ControlName::cli1, c.step), nullptr) << "the row waits";
+
+        // Back to the first idle source, and each put right.
+        f.press(Qt::Key_Backtab);
+        f.press(Qt::Key_Backtab);
+        std::vector<Choice> right;
+        for (const int source : idle)
+            right.push_back(rightChoice(source));
+        chooseByKeyboard(f, c.step, c.wrong, right);
+        for (const int source : idle)
+            EXPECT_FALSE(choice(f, source)->isVisible()) << "the right replacement closes";
+        EXPECT_FALSE(choice(f, c.step)->isVisible());
+        EXPECT_EQ(f.panel().feedback(),
+            QStringLiteral("Richtig ersetzt! Berechnen Sie jetzt die Teilströme dieses Schritts."));
+        ASSERT_EQ(f.focus(), f.field(ControlName::cli1, c.step));
+
+        // The row shown, to go on: Tab past the fields and "Prüfen" to "Lösung zeigen".
+        for (int i = 0; i < 4; ++i)
+            f.press(Qt::Key_Tab);
+        ASSERT_EQ(f.focus(), f.panel().button(PracticeButton::Reveal));
+        f.press(Qt::Key_Space);
+        f.settle();
+        ASSERT_EQ(f.focus(), f.form().control({ ControlName::Label1, c.step + 1 }));
+    }
+    // The total has nothing to replace.
+    f.press(Qt::Key_Space);
+    f.settle();
+    EXPECT_EQ(f.focus(), f.field(ControlName::cli1, 3));
+    for (int source = 0; source < 3; ++source)
+        EXPECT_FALSE(choice(f, source)->isVisible());
+    typeRow(f, { "12,00", "-3,08", "-8,92" });
+    EXPECT_TRUE(stepEnabled(f, 4)) << f.panel().feedback().toStdString();
+}
+
+// The right replacement of a step by the mouse: one click on a voltage source for a short
+// circuit, two on the current source for an open circuit; then "Prüfen".
+void replaceRightByMouse(MainWindowFixture& f, int step)
+{
+    for (const int source : idleSources(step)) {
+        for (int n = pressesFrom(Choice::None, rightChoice(source)); n > 0; --n)
+            clickAt(f.form(), controlCentre({ ControlName::Label2, source }));
+    }
+    f.panel().button(PracticeButton::Check)->click();
+    f.settle();
+}
+
+// The self-check mode with the steps before this one shown and this one's replacement open.
+void openStep(MainWindowFixture& f, int step)
+{
+    f.revealExercise();
+    f.choose(ExerciseMode::Practice);
+    for (int before = 0; before < step; ++before) {
+        f.clickButton(before);
+        replaceRightByMouse(f, before);
+        f.panel().button(PracticeButton::Reveal)->click();
+        f.settle();
+    }
+    f.clickButton(step);
+}
+
+// The column of a source's line inside its cover, clear of the cover's edges, the focus frame
+// and the sign: the line Line1 lies on for a voltage source, Line2 for the current source.
+std::vector<QRgb> lineColumn(const QImage& image, int source)
+{
+    const ControlId line = source == 0 ? ControlId { ControlName::Line2 }
+                                       : ControlId { ControlName::Line1, source - 1 };
+    const int x = LayoutScale().map(controlRow(line).line()).x1();
+    const QRect cover = originalPixels(controlRow({ ControlName::Label2, source }).rect());
+    std::vector<QRgb> column;
+    for (int y = cover.top() + 20; y <= cover.bottom() - 8; ++y)
+        column.push_back(image.pixel(x, y));
+    return column;
+}
+
+// Ink in a label's rectangle, clear of the focus frame that may pass along its edge.
+bool hasInkIn(const QImage& image, ControlId id)
+{
+    const QRect inside = originalPixels(controlRow(id).rect()).adjusted(4, 0, -4, 0);
+    return countPixels(image, inside, isInk) > 0;
+}
+
+// Each choice as the drawing shows it: a source replaced is covered, a short circuit is a line
+// through its place, an open circuit leaves its branch interrupted, and a third click brings the
+// source back. A click on the acting source changes nothing in the drawing.
+TEST(SelfCheckWindow, TheDrawingShowsEachChoice)
+{
+    enum class Shows { Line, Gap, Source };
+    struct Case
+    {
+        int step;
+        int source;
+        int clicks;
+        Shows shows;
+        int openedFirst = -1; // a voltage source opened before
+    };
+    const Case cases[] = {
+        { 0, 2, 1, Shows::Line, 1 },
+        { 0, 1, 1, Shows::Line, 2 },
+        { 0, 1, 1, Shows::Line },
+        { 0, 1, 2, Shows::Gap },
+        { 0, 1, 3, Shows::Source },
+        { 0, 2, 1, Shows::Line },
+        { 0, 2, 2, Shows::Gap },
+        { 0, 0, 1, Shows::Source },
+        { 1, 0, 1, Shows::Line },
+        { 1, 0, 2, Shows::Gap },
+        { 1, 0, 3, Shows::Source },
+        { 1, 1, 2, Shows::Source },
+        { 2, 1, 2, Shows::Gap },
+        { 2, 2, 1, Shows::Source },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+            << "step " << c.step << ", source " << c.source << ", " << c.clicks << " clicks");
+        MainWindowFixture f(workedExampleTwice());
+        ASSERT_TRUE(f.exposed());
+        openStep(f, c.step);
+        if (c.openedFirst >= 0) {
+            for (int n = 0; n < 2; ++n)
+                clickAt(f.form(), controlCentre({ ControlName::Label2, c.openedFirst }));
+        }
+        const QImage before = f.form().grab().toImage();
+        ASSERT_TRUE(hasInkIn(before, { ControlName::cle, c.source }));
+        for (int n = 0; n < c.clicks; ++n)
+            clickAt(f.form(), controlCentre({ ControlName::Label2, c.source }));
+        f.settle();
+        const QImage after = f.form().grab().toImage();
+        const std::vector<QRgb> column = lineColumn(after, c.source);
+        switch (c.shows) {
+        case Shows::Line:
+            EXPECT_TRUE(std::all_of(column.begin(), column.end(), isBlack));
+            break;
+        case Shows::Gap:
+            EXPECT_TRUE(std::none_of(column.begin(), column.end(), isBlack));
+            break;
+        case Shows::Source:
+            EXPECT_EQ(column, lineColumn(before, c.source));
+            break;
+        }
+        EXPECT_EQ(hasInkIn(after, { ControlName::cle, c.source }), c.shows == Shows::Source)
+            << "the cover hides the source's value";
+    }
+}
+
+// The drawing, left of the table and above the step buttons, but for the components' names,
+// which only the self-check mode shows.
+bool sameDrawing(const QImage& a, const QImage& b)
+{
+    std::vector<QRect> names;
+    for (const ControlName group : { ControlName::clrName, ControlName::cleName }) {
+        for (int i = 0; i < membersOf(group); ++i)
+            names.push_back(originalPixels(controlRow({ group, i }).rect()));
+    }
+    const int right = originalPixels(controlRow({ ControlName::text1 }).rect()).left();
+    const int bottom = originalPixels(controlRow({ ControlName::Label1, 0 }).rect()).top();
+    int differing = 0;
+    for (int y = 0; y < bottom; ++y) {
+        for (int x = 0; x < right; ++x) {
+            const bool inAName = std::any_of(
+                names.begin(), names.end(), [&](const QRect& r) { return r.contains(x, y); });
+            differing += !inAName && a.pixel(x, y) != b.pixel(x, y);
+        }
+    }
+    return differing == 0;
+}
+
+// Once a step's replacement is right, the drawing is the demonstration's for that step.
+TEST(SelfCheckWindow, AfterTheRightReplacementTheDrawingIsTheDemonstrations)
+{
+    for (int step = 0; step < 3; ++step) {
+        SCOPED_TRACE(step);
+        MainWindowFixture f(workedExampleTwice());
+        WindowFixture alone(workedExampleDraws());
+        openStep(f, step);
+        const QImage choosing = f.form().grab().toImage().convertToFormat(QImage::Format_RGB32);
+        replaceRightByMouse(f, step);
+        ASSERT_NE(f.field(ControlName::cli1, step), nullptr);
+        ASSERT_TRUE(f.field(ControlName::cli1, step)->isVisible());
+        const QImage practice = f.form().grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+        alone.revealExercise();
+        for (int button = 0; button <= step; ++button)
+            alone.clickButton(button);
+        const QImage demonstration = alone.grab().convertToFormat(QImage::Format_RGB32);
+        EXPECT_TRUE(sameDrawing(practice, demonstration));
+        EXPECT_FALSE(sameDrawing(choosing, demonstration))
+            << "while choosing, no source is covered";
+    }
 }
 
 TEST(SelfCheckWindow, AnswerFieldsSitInTheCellsInTheirFontWithTheirNamesAndZoom)
@@ -172,6 +532,7 @@ TEST(SelfCheckWindow, AnswerFieldsSitInTheCellsInTheirFontWithTheirNamesAndZoom)
     f.revealExercise();
     f.choose(ExerciseMode::Practice);
     f.clickButton(0);
+    replaceRightByKeyboard(f, 0);
     const char* const names[] = { "I1 in Schritt 1, in Milliampere",
         "I2 in Schritt 1, in Milliampere", "I3 in Schritt 1, in Milliampere" };
     for (std::size_t c = 0; c < kColumns.size(); ++c) {
@@ -257,6 +618,7 @@ TEST(SelfCheckWindow, F10OpensTheMenuFromWhereverTheFocusIs)
         if (inAField) {
             f.choose(ExerciseMode::Practice);
             f.clickButton(0);
+            replaceRightByKeyboard(f, 0);
             ASSERT_EQ(f.focus(), f.field(ControlName::cli1, 0));
         }
         f.press(Qt::Key_F10);

@@ -2,9 +2,11 @@
 #include "controltable.h"
 #include "pixelprobes.h"
 #include "scripteddraws.h"
+#include "sourcechoice.h"
 #include "windowfixture.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <utility>
@@ -158,6 +160,82 @@ TEST(Zoom, EveryOneLineLabelKeepsItsWholeTextAtEveryZoom)
             ASSERT_TRUE(staysOnOneLine(button->paintedFont(), button->caption(), button->width()))
                 << button->caption().toStdString() << " at zoom " << zoom;
         }
+    }
+}
+
+// What the self-check mode shows that could collide, in the client area's coordinates: every
+// visible label with a caption (the names among them), the step buttons, and the signs of the
+// sources' marks.
+std::vector<std::pair<std::string, QRect>> shownRects(WindowFixture& f)
+{
+    std::vector<std::pair<std::string, QRect>> rects;
+    for (const ControlRow& row : kControlTable) {
+        QWidget* widget = f.window().control(row.id);
+        const bool label = row.kind == ControlKind::Label && !f.window().caption(row.id).isEmpty();
+        if (widget->isVisible() && (label || row.kind == ControlKind::StepButton))
+            rects.emplace_back(controlIdText(row.id), widget->geometry());
+    }
+    for (int source = 0; source < 3; ++source) {
+        const SourceChoice* choice = f.window().sourceChoice(source);
+        if (choice != nullptr && choice->isVisible() && choice->mark() != AnswerMark::None)
+            rects.emplace_back("sign of source " + std::to_string(source),
+                choice->signRect().translated(choice->pos()));
+    }
+    return rects;
+}
+
+// In the self-check mode, with the names beside the values and the sources' marks after a check
+// with nothing chosen (the current source's in step 2, the voltage sources' in step 1), nothing
+// shown overlaps anything else at any zoom; each name stays left of its resistance's value or
+// above its source's, and each source's choice lies on its cover.
+TEST(Zoom, InTheSelfCheckModeNothingShownOverlapsAtAnyZoom)
+{
+    WindowFixture f(workedExampleDraws());
+    f.revealExercise();
+    f.window().chooseMode(ExerciseMode::Practice);
+    Exercise& exercise = f.window().exercise();
+    for (const int step : { 0, 1 }) {
+        f.clickButton(step);
+        exercise.Check_Click();
+        for (const double zoom : { 1.0, 1.25, 1.5, 1.73, 2.0, 2.5, 3.0 }) {
+            resizeAndSettle(f.window(),
+                { static_cast<int>(std::ceil(kClientWidthPixels * zoom)),
+                    static_cast<int>(std::ceil(kClientHeightPixels * zoom)) });
+            SCOPED_TRACE(testing::Message() << "step " << step + 1 << ", zoom " << zoom);
+            const auto rects = shownRects(f);
+            // The instruction, five buttons, eight values, eight names, two signs, and the
+            // results of the rows before.
+            EXPECT_EQ(rects.size(), 24u + 3u * static_cast<unsigned>(step));
+            for (std::size_t i = 0; i < rects.size(); ++i) {
+                for (std::size_t j = i + 1; j < rects.size(); ++j) {
+                    EXPECT_FALSE(rects[i].second.intersects(rects[j].second))
+                        << rects[i].first << " and " << rects[j].first;
+                }
+            }
+            const auto geometry = [&](ControlName name, int index) {
+                return f.window().control({ name, index })->geometry();
+            };
+            for (int r = 0; r < 5; ++r) {
+                const QRect name = geometry(ControlName::clrName, r);
+                const QRect value = geometry(ControlName::clr, r);
+                EXPECT_TRUE(f.window().control({ ControlName::clrName, r })->isVisible());
+                EXPECT_LT(name.right(), value.left()) << "R" << r;
+                EXPECT_TRUE(name.top() <= value.bottom() && value.top() <= name.bottom())
+                    << "R" << r;
+            }
+            for (int e = 0; e < 3; ++e) {
+                const QRect name = geometry(ControlName::cleName, e);
+                const QRect value = geometry(ControlName::cle, e);
+                EXPECT_TRUE(f.window().control({ ControlName::cleName, e })->isVisible());
+                EXPECT_LT(name.bottom(), value.top()) << "source " << e;
+                EXPECT_TRUE(name.left() <= value.right() && value.left() <= name.right())
+                    << "source " << e;
+                EXPECT_EQ(f.window().sourceChoice(e)->geometry(), geometry(ControlName::Label2, e));
+            }
+        }
+        exercise.Reveal_Click();
+        exercise.Reveal_Click();
+        resizeAndSettle(f.window(), { kClientWidthPixels, kClientHeightPixels });
     }
 }
 

@@ -1,11 +1,13 @@
 // ueberlagerungssatz-screenshots: renders the real window into PNG files of a folder: the client
 // area with the introduction, the worked example finished, and the whole window in the
-// self-check mode with a checked step. Used for the README.
+// self-check mode with a checked replacement of the idle sources and with a checked step. Used
+// for the README.
 
 #include "answerfield.h"
 #include "form1.h"
 #include "layoutscale.h"
 #include "mainwindow.h"
+#include "practicepanel.h"
 #include "randomsource.h"
 #include "scripteddraws.h"
 #include "windowclicks.h"
@@ -14,6 +16,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <iostream>
 
 namespace {
@@ -29,29 +32,82 @@ bool save(QWidget& window, const QDir& folder, const QString& name)
     return false;
 }
 
-// Step 1 of the worked example checked with the sign of I2 wrong: 12; 2,59; -9,41 typed and
-// Enter pressed, as a student does it with the keyboard.
-bool saveCheckedStep(const QDir& folder)
+// The whole window in the self-check mode on the worked example, at step 1 with the client area
+// at its original size under the menu bar, even where the screen is smaller.
+class SelfCheckWindow
 {
+public:
+    SelfCheckWindow()
+        : m_source(twice(workedExampleDraws()))
+        , m_window(m_source, ",")
+    {
+        m_window.resize(
+            kClientWidthPixels, kClientHeightPixels + m_window.menuBar()->minimumHeight());
+        m_shown = showExposed(m_window);
+        if (!m_shown)
+            return;
+        doubleClickAt(form(), controlCentre({ ControlName::Picture1 }));
+        m_window.modeAction(ExerciseMode::Practice)->trigger();
+        clickAt(form(), controlCentre({ ControlName::Label1, 0 }));
+    }
+
+    bool shown() const { return m_shown; }
+    MainWindow& window() { return m_window; }
+    Form1& form() { return m_window.form(); }
+    // A click on a source's place: once a short circuit, twice an open circuit.
+    void clickSource(int source, int times)
+    {
+        for (int i = 0; i < times; ++i)
+            clickAt(form(), controlCentre({ ControlName::Label2, source }));
+    }
+    void check()
+    {
+        QPushButton* button = m_window.practicePanel()->button(PracticeButton::Check);
+        clickAt(*button, button->rect().center());
+    }
+
+private:
     // The worked example once for the start and once more for the new exercise the change of
     // mode draws.
-    const std::vector<double> once = workedExampleDraws();
-    std::vector<double> draws = once;
-    draws.insert(draws.end(), once.begin(), once.end());
-    ScriptedSource source(draws);
-    MainWindow window(source, ",");
-    // The client area at its original size under the menu bar, even where the screen is smaller.
-    window.resize(kClientWidthPixels, kClientHeightPixels + window.menuBar()->minimumHeight());
-    if (!showExposed(window))
+    static std::vector<double> twice(std::vector<double> draws)
+    {
+        const std::vector<double> once = draws;
+        draws.insert(draws.end(), once.begin(), once.end());
+        return draws;
+    }
+
+    ScriptedSource m_source;
+    MainWindow m_window;
+    bool m_shown = false;
+};
+
+// Step 1's replacement checked with voltage source 1 opened and voltage source 2 short-circuited,
+// chosen by the mouse.
+bool saveCheckedReplacement(const QDir& folder)
+{
+    SelfCheckWindow window;
+    if (!window.shown())
         return false;
-    Form1& form = window.form();
-    doubleClickAt(form, controlCentre({ ControlName::Picture1 }));
-    window.modeAction(ExerciseMode::Practice)->trigger();
-    clickAt(form, controlCentre({ ControlName::Label1, 0 }));
+    window.clickSource(1, 2);
+    window.clickSource(2, 1);
+    window.check();
+    return save(window.window(), folder, QStringLiteral("selfcheck-replacement.png"));
+}
+
+// Step 1 of the worked example checked with the sign of I2 wrong, after the right replacement:
+// 12; 2,59; -9,41 typed and Enter pressed, as a student does it with the keyboard.
+bool saveCheckedStep(const QDir& folder)
+{
+    SelfCheckWindow window;
+    if (!window.shown())
+        return false;
+    window.clickSource(1, 1);
+    window.clickSource(2, 1);
+    window.check();
     for (const char* answer : { "12\t", "2,59\t", "-9,41" })
-        typeKeys(window, QString::fromUtf8(answer));
-    pressEnter(window);
-    return save(window, folder, QStringLiteral("selfcheck.png"));
+        typeKeys(window.window(), QString::fromUtf8(answer));
+    pressEnter(window.window());
+    return save(window.window(), folder, QStringLiteral("selfcheck.png"));
 }
 
 } // namespace
@@ -80,7 +136,7 @@ int main(int argc, char** argv)
         clickAt(window, controlCentre({ ControlName::Label1, button }));
     if (!save(window, folder, QStringLiteral("exercise.png")))
         return 1;
-    if (!saveCheckedStep(folder)) {
+    if (!saveCheckedReplacement(folder) || !saveCheckedStep(folder)) {
         std::cerr << "ueberlagerungssatz-screenshots: the self-check window was never shown\n";
         return 1;
     }

@@ -3,6 +3,7 @@
 #include "controllabel.h"
 #include "introductionpanel.h"
 #include "introductiontext.h"
+#include "sourcechoice.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -32,6 +33,41 @@ public:
 
 private:
     ControlLabel* label() const { return static_cast<ControlLabel*>(widget()); }
+};
+
+// A source's choice in the self-check mode: a button named by the source and its state, whose
+// description is the mark of the last check alone. Its tooltip repeats the name for the mouse,
+// which a screen reader would otherwise read a second time as the description.
+class SourceChoiceAccessible : public QAccessibleWidget
+{
+public:
+    explicit SourceChoiceAccessible(SourceChoice* choice)
+        : QAccessibleWidget(choice, QAccessible::Button)
+    { }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description)
+            return widget()->accessibleDescription();
+        return QAccessibleWidget::text(t);
+    }
+
+    QStringList actionNames() const override
+    {
+        if (!widget()->isEnabled())
+            return {};
+        return QStringList { pressAction() } + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction()) {
+            if (widget()->isEnabled())
+                static_cast<SourceChoice*>(widget())->click();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
 };
 
 class PanelAccessible : public QAccessibleWidget
@@ -64,6 +100,8 @@ QAccessibleInterface* createInterface(const QString& className, QObject* object)
 {
     if (className == QLatin1String("ControlLabel"))
         return new LabelAccessible(static_cast<ControlLabel*>(object));
+    if (className == QLatin1String("SourceChoice"))
+        return new SourceChoiceAccessible(static_cast<SourceChoice*>(object));
     if (className == QLatin1String("IntroductionPanel"))
         return new PanelAccessible(static_cast<IntroductionPanel*>(object));
     return nullptr;

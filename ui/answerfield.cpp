@@ -1,11 +1,11 @@
 #include "answerfield.h"
 
 #include "labelfont.h"
+#include "marksign.h"
 #include "qttext.h"
 
 #include <QAccessible>
 #include <QPainter>
-#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 
@@ -18,21 +18,6 @@ constexpr double kMarkBorder = 2.0;
 // The symbol's box right of the field, in the gap of 23 pixels and more before the next column.
 constexpr double kSymbolGap = 3.0;
 constexpr double kSymbolWidth = 13.0;
-
-QColor markColour(AnswerMark mark)
-{
-    switch (mark) {
-    case AnswerMark::Right:
-        return qtColour(kRightMark);
-    case AnswerMark::Wrong:
-        return qtColour(kWrongMark);
-    case AnswerMark::Unreadable:
-        return qtColour(kUnreadableMark);
-    case AnswerMark::None:
-        break;
-    }
-    return qtColour(kWindowText);
-}
 
 QString spokenMark(AnswerMark mark)
 {
@@ -72,35 +57,8 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        if (m_mark == AnswerMark::None)
-            return;
         QPainter painter(this);
-        const double side = std::min(width(), height()) * 0.8;
-        const QPointF centre = QRectF(rect()).center();
-        const double h = side / 2;
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(markColour(m_mark), std::max(1.5, side / 5), Qt::SolidLine,
-            Qt::RoundCap, Qt::RoundJoin));
-        switch (m_mark) {
-        case AnswerMark::Right: {
-            QPainterPath tick;
-            tick.moveTo(centre + QPointF(-h, 0));
-            tick.lineTo(centre + QPointF(-h / 3, h * 0.8));
-            tick.lineTo(centre + QPointF(h, -h * 0.8));
-            painter.drawPath(tick);
-            break;
-        }
-        case AnswerMark::Wrong:
-            painter.drawLine(centre + QPointF(-h, -h), centre + QPointF(h, h));
-            painter.drawLine(centre + QPointF(-h, h), centre + QPointF(h, -h));
-            break;
-        case AnswerMark::Unreadable:
-            painter.drawLine(centre + QPointF(0, -h), centre + QPointF(0, h * 0.3));
-            painter.drawPoint(centre + QPointF(0, h * 0.9));
-            break;
-        case AnswerMark::None:
-            break;
-        }
+        paintMarkSign(painter, QRectF(rect()), m_mark);
     }
 
 private:

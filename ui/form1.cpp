@@ -44,6 +44,7 @@ Form1::Form1(UniformSource& source, std::string decimalSeparator, QWidget* paren
               = [this](ControlId field,
                     const QString& text) { m_exercise.Answer_Change(field, text.toStdString()); },
               .answerEntered = [this] { m_exercise.Check_Click(); },
+              .sourceClicked = [this](int source) { m_exercise.Source_Click(source); },
               .modeShown = [this](ExerciseMode mode) { emit modeChanged(mode); } })
     , m_exercise(m_surface, source, std::move(decimalSeparator))
 {
@@ -210,6 +211,7 @@ void Form1::placeControls()
         }
     }
     m_surface.placeAnswerFields();
+    m_surface.placeSourceChoices();
 }
 
 void Form1::resizeEvent(QResizeEvent*)

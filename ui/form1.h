@@ -14,6 +14,7 @@ class AnswerField;
 class Captioned;
 class IntroductionPanel;
 class PracticePanel;
+class SourceChoice;
 class UniformSource;
 struct ControlRow;
 
@@ -44,6 +45,8 @@ public:
     {
         return m_surface.answerField(resultLabel);
     }
+    // The choice over a source, once a step of the self-check mode has opened one. For tests.
+    SourceChoice* sourceChoice(int source) const { return m_surface.sourceChoice(source); }
 
 signals:
     // Another exercise is on the window: after the load, "Wiederholen", a code or a change of

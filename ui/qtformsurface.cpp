@@ -6,6 +6,7 @@
 #include "controltable.h"
 #include "layoutscale.h"
 #include "practicepanel.h"
+#include "sourcechoice.h"
 
 #include <QPushButton>
 #include <QString>
@@ -124,6 +125,11 @@ void QtFormSurface::chainTabOrder(int row) const
     std::vector<QWidget*> chain;
     for (const ControlName column : kColumns)
         chain.push_back(answerField({ column, row }));
+    chainAfter(std::move(chain));
+}
+
+void QtFormSurface::chainAfter(std::vector<QWidget*> chain) const
+{
     if (m_panel != nullptr) {
         chain.push_back(m_panel->button(PracticeButton::Check));
         chain.push_back(m_panel->button(PracticeButton::Reveal));
@@ -188,4 +194,94 @@ void QtFormSurface::SetPracticeEnabled(PracticeButton button, bool enabled)
 {
     if (m_panel != nullptr)
         m_panel->setButtonEnabled(button, enabled);
+}
+
+SourceChoice* QtFormSurface::sourceChoice(int source) const
+{
+    if (source < 0 || source >= kSourceCount)
+        return nullptr;
+    return m_choices[static_cast<std::size_t>(source)];
+}
+
+SourceChoice* QtFormSurface::choiceFor(int source)
+{
+    assert(source >= 0 && source < kSourceCount);
+    SourceChoice*& choice = m_choices[static_cast<std::size_t>(source)];
+    if (choice == nullptr) {
+        choice = new SourceChoice(source, &m_client);
+        choice->hide();
+        QObject::connect(choice, &SourceChoice::clicked, choice, [this, source] {
+            if (m_events.sourceClicked)
+                m_events.sourceClicked(source);
+        });
+    }
+    return choice;
+}
+
+void QtFormSurface::place(SourceChoice& choice) const
+{
+    choice.setZoom(m_layout.scale());
+    choice.setGeometry(m_layout.map(controlRow({ ControlName::Label2, choice.source() }).rect()));
+}
+
+void QtFormSurface::placeSourceChoices()
+{
+    for (SourceChoice* choice : m_choices) {
+        if (choice != nullptr)
+            place(*choice);
+    }
+}
+
+// The idle sources in their order, then what follows the fields.
+void QtFormSurface::chainSourceOrder() const
+{
+    std::vector<QWidget*> chain;
+    for (SourceChoice* choice : m_choices) {
+        if (choice != nullptr && !choice->isHidden() && !choice->acting())
+            chain.push_back(choice);
+    }
+    chainAfter(std::move(chain));
+}
+
+void QtFormSurface::OpenSourceChoice(int source, const std::string& accessibleName, bool acting)
+{
+    if (source < 0 || source >= kSourceCount)
+        return;
+    // The first idle source opened takes the focus, as a row's first field does.
+    bool firstIdle = !acting;
+    for (const SourceChoice* open : m_choices) {
+        if (open != nullptr && !open->isHidden() && !open->acting())
+            firstIdle = false;
+    }
+    SourceChoice* choice = choiceFor(source);
+    choice->setActing(acting);
+    choice->setMark(AnswerMark::None);
+    choice->setName(QString::fromStdString(accessibleName));
+    place(*choice);
+    // Over the cover and the lines, which it lets show through.
+    choice->raise();
+    choice->show();
+    chainSourceOrder();
+    if (firstIdle)
+        choice->setFocus(Qt::OtherFocusReason);
+}
+
+void QtFormSurface::SetSourceChoiceName(int source, const std::string& accessibleName)
+{
+    if (SourceChoice* choice = sourceChoice(source))
+        choice->setName(QString::fromStdString(accessibleName));
+}
+
+void QtFormSurface::SetSourceMark(int source, AnswerMark mark)
+{
+    if (SourceChoice* choice = sourceChoice(source))
+        choice->setMark(mark);
+}
+
+void QtFormSurface::CloseSourceChoice(int source)
+{
+    if (SourceChoice* choice = sourceChoice(source)) {
+        choice->hide();
+        choice->setMark(AnswerMark::None);
+    }
 }

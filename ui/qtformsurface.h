@@ -1,31 +1,35 @@
 #pragma once
 
 #include "formsurface.h"
+#include "replacement.h"
 
 #include <QString>
 #include <array>
 #include <functional>
+#include <vector>
 
 class AnswerField;
 class Captioned;
 class LayoutScale;
 class PracticePanel;
 class QWidget;
+class SourceChoice;
 
 // The logic's FormSurface over the real controls of Form1, addressed by their ControlId: every
 // control by its widget, the labels and step buttons also by their caption. The self-check mode's
-// answer fields are made here, in the client area, the first time a row opens; its panel is the
-// one a main window attaches beside the client area, and without one the panel's calls do
-// nothing.
+// answer fields and the sources' choices are made here, in the client area, the first time a row
+// or a replacement opens; its panel is the one a main window attaches beside the client area, and
+// without one the panel's calls do nothing.
 class QtFormSurface : public FormSurface
 {
 public:
-    // What the view hands on: a changed answer, Enter in a field, and the mode it now shows,
-    // for the mode switch and the panel outside the client area.
+    // What the view hands on: a changed answer, Enter in a field, a click on a source, and the
+    // mode it now shows, for the mode switch and the panel outside the client area.
     struct Events
     {
         std::function<void(ControlId, const QString&)> answerChanged;
         std::function<void()> answerEntered;
+        std::function<void(int)> sourceClicked;
         std::function<void(ExerciseMode)> modeShown;
     };
 
@@ -38,6 +42,10 @@ public:
     void placeAnswerFields();
     // The answer field of a result label, if one was ever opened.
     AnswerField* answerField(ControlId resultLabel) const;
+    // Places the open sources' choices over the sources at the client area's zoom.
+    void placeSourceChoices();
+    // The choice over a source, if one was ever opened.
+    SourceChoice* sourceChoice(int source) const;
 
     void SetCaption(ControlId id, const std::string& text) override;
     void SetEnabled(ControlId id, bool enabled) override;
@@ -49,16 +57,21 @@ public:
     void SetFeedback(const std::string& text) override;
     void SetWorkedSolution(const std::string& text) override;
     void SetPracticeEnabled(PracticeButton button, bool enabled) override;
-    void OpenSourceChoice(int, const std::string&, bool) override { }
-    void SetSourceChoiceName(int, const std::string&) override { }
-    void SetSourceMark(int, AnswerMark) override { }
-    void CloseSourceChoice(int) override { }
+    void OpenSourceChoice(int source, const std::string& accessibleName, bool acting) override;
+    void SetSourceChoiceName(int source, const std::string& accessibleName) override;
+    void SetSourceMark(int source, AnswerMark mark) override;
+    void CloseSourceChoice(int source) override;
 
 private:
     QWidget* control(ControlId id) const;
     AnswerField* fieldFor(ControlId resultLabel);
     void place(AnswerField& field) const;
     void chainTabOrder(int row) const;
+    SourceChoice* choiceFor(int source);
+    void place(SourceChoice& choice) const;
+    void chainSourceOrder() const;
+    // What follows the row's fields or the idle sources in the Tab order.
+    void chainAfter(std::vector<QWidget*> chain) const;
 
     const std::array<QWidget*, kControlCount>& m_controls;
     const std::array<Captioned*, kControlCount>& m_captions;
@@ -66,6 +79,7 @@ private:
     const LayoutScale& m_layout;
     Events m_events;
     std::array<AnswerField*, kControlCount> m_fields {};
+    std::array<SourceChoice*, kSourceCount> m_choices {};
     PracticePanel* m_panel = nullptr;
     ExerciseMode m_mode = ExerciseMode::Demonstration;
 };

@@ -1,0 +1,130 @@
+#include "sourcechoice.h"
+
+#include "labelfont.h"
+#include "marksign.h"
+#include "qttext.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// At the original size: the ring of a checked choice, as thick as a checked answer field's
+// border, and the sign's box just inside the ring's top right corner, a little smaller than an
+// answer field's, so that it stays clear of the source's name below it.
+constexpr double kRingWidth = 2.0;
+constexpr double kSignGap = 1.0;
+constexpr double kSignSide = 12.0;
+
+QString spokenMark(AnswerMark mark)
+{
+    switch (mark) {
+    case AnswerMark::Right:
+        return qtText(TextId::MarkRight);
+    case AnswerMark::Wrong:
+        return qtText(TextId::MarkWrong);
+    case AnswerMark::Unreadable:
+        // Nothing chosen yet.
+        return qtText(TextId::ReplacementNone);
+    case AnswerMark::None:
+        break;
+    }
+    return {};
+}
+
+int zoomed(double pixels, double zoom)
+{
+    return std::max(1, static_cast<int>(std::lround(pixels * zoom)));
+}
+
+} // namespace
+
+SourceChoice::SourceChoice(int source, QWidget* parent)
+    : QAbstractButton(parent)
+    , m_source(source)
+{
+    setObjectName(QStringLiteral("source:%1").arg(source));
+    setCursor(Qt::PointingHandCursor);
+    setActing(false);
+}
+
+void SourceChoice::setActing(bool acting)
+{
+    m_acting = acting;
+    // The acting source is no choice to make: the keyboard passes it by.
+    setFocusPolicy(acting ? Qt::NoFocus : Qt::StrongFocus);
+}
+
+void SourceChoice::setName(const QString& name)
+{
+    if (name == accessibleName())
+        return;
+    // Setting the name tells assistive technology that it changed.
+    setAccessibleName(name);
+    setToolTip(name);
+}
+
+void SourceChoice::setMark(AnswerMark mark)
+{
+    if (mark == m_mark)
+        return;
+    m_mark = mark;
+    setAccessibleDescription(spokenMark(mark));
+    update();
+}
+
+void SourceChoice::setZoom(double zoom)
+{
+    m_zoom = zoom;
+    update();
+}
+
+int SourceChoice::ringWidth() const
+{
+    return zoomed(kRingWidth, m_zoom);
+}
+
+QRect SourceChoice::signRect() const
+{
+    const int inset = ringWidth() + zoomed(kSignGap, m_zoom);
+    const int side = zoomed(kSignSide, m_zoom);
+    return QRect(width() - inset - side, inset, side, side);
+}
+
+void SourceChoice::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const int ring = ringWidth();
+    if (m_mark != AnswerMark::None) {
+        QPen pen(markColour(m_mark), ring);
+        pen.setJoinStyle(Qt::MiterJoin);
+        // Dashed while nothing is chosen, as an unreadable answer's border: no verdict on a
+        // choice, only that there is none.
+        if (m_mark == AnswerMark::Unreadable)
+            pen.setStyle(Qt::DashLine);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        const double inset = ring / 2.0;
+        painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
+
+        paintMarkSign(painter, QRectF(signRect()), m_mark, UnreadableSign::Question);
+    }
+    if (hasFocus()) {
+        const int inset = ring + std::max(2, zoomed(2, m_zoom));
+        QPen dotted(qtColour(kWindowText), zoomed(1, m_zoom), Qt::DotLine);
+        painter.setPen(dotted);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+    }
+}
+
+void SourceChoice::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
