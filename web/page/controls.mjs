@@ -249,9 +249,12 @@ export function buildControls(state) {
     // Nothing under the introduction can be reached while it is up: no click, no key, no
     // screen reader.
     state.controlsLayer.inert = !state.panel.hidden;
-    // A held Enter would press each next step button as it gets the focus: one step per press.
+    // A held Enter would press each next step button as it gets the focus, and run a source
+    // through its replacements: one step, or one replacement, per press.
     state.controlsLayer.addEventListener('keydown', (event) => {
-        if (event.repeat && event.target.classList?.contains('step-button')) event.preventDefault();
+        if (event.repeat && event.target.matches?.('.step-button, .source-choice')) {
+            event.preventDefault();
+        }
     });
 }
 
