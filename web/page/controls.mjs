@@ -242,6 +242,12 @@ export function buildControls(state) {
         .map((control) => Number(state.elements[control.slot].style.zIndex))));
     state.controlsLayer.append(state.linesCanvas);
     state.coveredBy = coveredLabels(state);
+    // The window's title as the page's heading, over the panel's, for a screen reader that
+    // goes by headings; the window has no title bar to show it.
+    const heading = document.createElement('h1');
+    heading.className = 'reader-text';
+    heading.textContent = state.tables.title;
+    state.controlsLayer.prepend(heading);
     state.announcement = document.createElement('div');
     state.announcement.className = 'reader-text';
     state.announcement.setAttribute('aria-live', 'polite');
