@@ -7,8 +7,10 @@
 import { place } from './controls.mjs';
 import { kSignWidth, keepsFocus, makeSign, showMark } from './practice.mjs';
 
-// How high the sign of a source's mark is, in the top right corner of its place.
+// How high the sign of a source's mark is, in the top right corner of its place, inside the
+// mark's border.
 const kSignHeight = 16;
+const kSignInset = 2;
 
 function coverOf(state, source) {
     return state.controls.find((control) => control?.name === `Label2(${source})`);
@@ -45,7 +47,8 @@ export function openSourceChoice(state, source, accessibleName, acting) {
     const button = makeSourceButton(state, source, accessibleName, acting);
     const r = cover.rect;
     place(button, r);
-    const sign = makeSign(r.left + r.width - kSignWidth, r.top, kSignHeight);
+    const sign = makeSign(r.left + r.width - kSignWidth - kSignInset, r.top + kSignInset,
+        kSignHeight);
     // Above the cover and the short-circuit lines, which it leaves to be seen.
     button.style.zIndex = sign.style.zIndex = String(Number(state.linesCanvas.style.zIndex) + 1);
     // In the reading and Tab order after the instruction that asks for the choices, in the
