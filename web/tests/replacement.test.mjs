@@ -354,3 +354,20 @@ test('an accessibility scan finds nothing while the sources are replaced and mar
     assert.deepEqual(await axeViolations(page), [], 'one wrong, one right');
     await page.close();
 });
+
+test('back to the demonstration mid-replacement, the sources are the drawing again', async () => {
+    const { page } = await practicePage();
+    await mouse.step(page, 0);
+    await mouse.source(page, 1, 2);
+    await mouse.source(page, 2, 1);
+    await mouse.press(page, words.check);
+    assert.equal((await shown(page)).drawn['Line1(0)'], false, 'voltage source 1 opened');
+    await clickAt(page, 'input[name=mode][value="0"]');
+    const now = await shown(page);
+    assert.deepEqual(now.sources, []);
+    // Every line as the control table starts it: the voltage sources' shown, Line2 not.
+    assert.deepEqual(now.drawn,
+        Object.fromEntries(lineControls.map((control) => [control.name, control.visible])));
+    assert.equal(await page.$$eval('.answer-sign', (signs) => signs.length), 0, 'no sign left');
+    await page.close();
+});
