@@ -39,6 +39,14 @@ PAGE_IMPORT(set_answer_mark) void pageSetAnswerMark(int slot, int mark);
 PAGE_IMPORT(set_feedback) void pageSetFeedback(const char* text, int length);
 PAGE_IMPORT(set_worked_solution) void pageSetWorkedSolution(const char* text, int length);
 PAGE_IMPORT(set_practice_enabled) void pageSetPracticeEnabled(int button, int enabled);
+// The replacement of the idle sources: source 0 is the current source, 1 and 2 the voltage
+// sources; acting: 1 for the source that acts in the step, which only takes clicks.
+PAGE_IMPORT(open_source_choice)
+void pageOpenSourceChoice(int source, const char* name, int length, int acting);
+PAGE_IMPORT(set_source_choice_name)
+void pageSetSourceChoiceName(int source, const char* name, int length);
+PAGE_IMPORT(set_source_mark) void pageSetSourceMark(int source, int mark);
+PAGE_IMPORT(close_source_choice) void pageCloseSourceChoice(int source);
 // The code of the exercise now shown, such as 042Z-CWS, after the calls of each new exercise.
 PAGE_IMPORT(show_code) void pageShowCode(const char* text, int length);
 }
@@ -79,10 +87,19 @@ public:
     {
         pageSetPracticeEnabled(static_cast<int>(button), enabled);
     }
-    void OpenSourceChoice(int, const std::string&, bool) override { }
-    void SetSourceChoiceName(int, const std::string&) override { }
-    void SetSourceMark(int, AnswerMark) override { }
-    void CloseSourceChoice(int) override { }
+    void OpenSourceChoice(int source, const std::string& accessibleName, bool acting) override
+    {
+        pageOpenSourceChoice(source, accessibleName.data(), length(accessibleName), acting);
+    }
+    void SetSourceChoiceName(int source, const std::string& accessibleName) override
+    {
+        pageSetSourceChoiceName(source, accessibleName.data(), length(accessibleName));
+    }
+    void SetSourceMark(int source, AnswerMark mark) override
+    {
+        pageSetSourceMark(source, static_cast<int>(mark));
+    }
+    void CloseSourceChoice(int source) override { pageCloseSourceChoice(source); }
 
 private:
     // The logic names only controls that exist.
@@ -239,6 +256,14 @@ MODULE_EXPORT(check_click) void checkClick()
 {
     if (exercise)
         exercise->Check_Click();
+}
+
+// A click, Space or Enter on source 0..2 while a step's idle sources are replaced; the logic
+// ignores it outside that phase.
+MODULE_EXPORT(source_click) void sourceClick(int source)
+{
+    if (exercise && source >= 0 && source < kSourceCount)
+        exercise->Source_Click(source);
 }
 
 MODULE_EXPORT(reveal_click) void revealClick()

@@ -242,6 +242,12 @@ export function buildControls(state) {
         .map((control) => Number(state.elements[control.slot].style.zIndex))));
     state.controlsLayer.append(state.linesCanvas);
     state.coveredBy = coveredLabels(state);
+    // The window's title as the page's heading, over the panel's, for a screen reader that
+    // goes by headings; the window has no title bar to show it.
+    const heading = document.createElement('h1');
+    heading.className = 'reader-text';
+    heading.textContent = state.tables.title;
+    state.controlsLayer.prepend(heading);
     state.announcement = document.createElement('div');
     state.announcement.className = 'reader-text';
     state.announcement.setAttribute('aria-live', 'polite');
@@ -249,9 +255,12 @@ export function buildControls(state) {
     // Nothing under the introduction can be reached while it is up: no click, no key, no
     // screen reader.
     state.controlsLayer.inert = !state.panel.hidden;
-    // A held Enter would press each next step button as it gets the focus: one step per press.
+    // A held Enter would press each next step button as it gets the focus, and run a source
+    // through its replacements: one step, or one replacement, per press.
     state.controlsLayer.addEventListener('keydown', (event) => {
-        if (event.repeat && event.target.classList?.contains('step-button')) event.preventDefault();
+        if (event.repeat && event.target.matches?.('.step-button, .source-choice')) {
+            event.preventDefault();
+        }
     });
 }
 

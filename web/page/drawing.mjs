@@ -94,8 +94,9 @@ export function drawCircuit(state) {
 
 // The short-circuit lines: each element keeps its place, and one canvas over the window, at the
 // lines' place in the stacking order, draws them on the device's pixels, as the wires are drawn;
-// an element's own edges, zoomed, would fall between device pixels. The logic shows every line
-// for the whole run.
+// an element's own edges, zoomed, would fall between device pixels. It draws the lines the logic
+// shows: in the demonstration every voltage source's, for the whole run; in the self-check mode
+// the ones the student's replacements give.
 export function placeLines(state) {
     if (!state.controlsLayer) return;
     const { client, deviceLines: rule } = state.tables;
@@ -115,6 +116,6 @@ export function placeLines(state) {
             left: left / scale, top: top / scale,
             width: (right - left) / scale, height: (bottom - top) / scale,
         });
-        context.fillRect(left, top, right - left, bottom - top);
+        if (!state.elements[slot].hidden) context.fillRect(left, top, right - left, bottom - top);
     });
 }

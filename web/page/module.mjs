@@ -2,9 +2,12 @@
 // operations, the self-check mode's too, and the clock) and how it starts.
 
 import { setCaption, setEnabled, setVisible } from './controls.mjs';
+import { placeLines } from './drawing.mjs';
 import { setMode } from './modeswitch.mjs';
 import { closeAnswerField, openAnswerField, setAnswerMark } from './practice.mjs';
 import { setFeedback, setPracticeEnabled, setWorkedSolution } from './practice.mjs';
+import { closeSourceChoice, openSourceChoice } from './sources.mjs';
+import { setSourceChoiceName, setSourceMark } from './sources.mjs';
 import { showCode } from './codes.mjs';
 import { localeSeparator, writeText } from './moduletext.mjs';
 import { showProblem } from './startup.mjs';
@@ -25,6 +28,8 @@ function pageImports(state) {
         },
         set_visible(slot, visible) {
             setVisible(state, slot, visible);
+            // The lines are drawn on one canvas: a line shown or hidden draws it anew.
+            if (state.controls[slot]?.kind === 'line') placeLines(state);
         },
         clock_now() {
             return performance.timeOrigin + performance.now();
@@ -38,6 +43,12 @@ function pageImports(state) {
         set_worked_solution: (pointer, length) =>
             setWorkedSolution(state, textAt(state, pointer, length)),
         set_practice_enabled: (button, enabled) => setPracticeEnabled(state, button, enabled),
+        open_source_choice: (source, pointer, length, acting) =>
+            openSourceChoice(state, source, textAt(state, pointer, length), acting !== 0),
+        set_source_choice_name: (source, pointer, length) =>
+            setSourceChoiceName(state, source, textAt(state, pointer, length)),
+        set_source_mark: (source, mark) => setSourceMark(state, source, mark),
+        close_source_choice: (source) => closeSourceChoice(state, source),
         show_code(pointer, length) {
             showCode(state, textAt(state, pointer, length));
         },

@@ -7,7 +7,7 @@ import { writeText } from './moduletext.mjs';
 
 const kMarks = ['', 'right', 'wrong', 'unreadable'];
 // How wide the sign of a mark is, in the gap right of its cell.
-const kSignWidth = 12;
+export const kSignWidth = 12;
 
 // The logic's only line break is a carriage return; each line of the panel is a paragraph.
 function showLines(element, text) {
@@ -83,17 +83,35 @@ function makeAnswerField(state, slot, accessibleName) {
     return field;
 }
 
-function makeSign(control) {
+// The sign of a mark, kSignWidth wide, its left edge at left.
+export function makeSign(left, top, height) {
     const sign = document.createElement('span');
     sign.className = 'answer-sign';
     sign.setAttribute('aria-hidden', 'true');
-    const r = control.rect;
-    place(sign, { left: r.left + r.width, top: r.top, width: kSignWidth, height: r.height });
+    place(sign, { left, top, width: kSignWidth, height });
     return sign;
 }
 
+// A mark (0 none, 1 right, 2 wrong, 3 unreadable) on a control and the sign beside it: in the
+// control's colour and border (practice.css) by data-mark, the sign, and for a screen reader the
+// mark's word as the control's description. Returns the mark's name, empty for none.
+export function showMark(state, element, sign, mark) {
+    const name = kMarks[mark] ?? '';
+    const { marks, signs } = state.tables.practice;
+    if (name) {
+        element.dataset.mark = sign.dataset.mark = name;
+        element.setAttribute('aria-description', marks[name]);
+    } else {
+        delete element.dataset.mark;
+        delete sign.dataset.mark;
+        element.removeAttribute('aria-description');
+    }
+    sign.textContent = name ? signs[name] : '';
+    return name;
+}
+
 // Whether the element has the focus, which goes on to the step button once it is gone.
-function keepsFocus(state, element) {
+export function keepsFocus(state, element) {
     if (element.contains(document.activeElement)) focusStepButtonSoon(state);
 }
 
@@ -102,7 +120,8 @@ function keepsFocus(state, element) {
 export function openAnswerField(state, slot, accessibleName) {
     const label = state.elements[slot];
     const field = makeAnswerField(state, slot, accessibleName);
-    const sign = makeSign(state.controls[slot]);
+    const r = state.controls[slot].rect;
+    const sign = makeSign(r.left + r.width, r.top, r.height);
     field.style.zIndex = sign.style.zIndex = label.style.zIndex;
     label.after(field, sign);
     // The row's first field takes the keyboard, with the next frame as the step buttons do.
@@ -122,17 +141,7 @@ export function closeAnswerField(state, slot) {
 export function setAnswerMark(state, slot, mark) {
     const open = state.answerFields.get(slot);
     if (!open) return;
-    const name = kMarks[mark] ?? '';
-    const { marks, signs } = state.tables.practice;
-    if (name) {
-        open.field.dataset.mark = open.sign.dataset.mark = name;
-        open.field.setAttribute('aria-description', marks[name]);
-    } else {
-        delete open.field.dataset.mark;
-        delete open.sign.dataset.mark;
-        open.field.removeAttribute('aria-description');
-    }
-    open.sign.textContent = name ? signs[name] : '';
+    const name = showMark(state, open.field, open.sign, mark);
     open.field.setAttribute('aria-invalid', String(name === 'wrong' || name === 'unreadable'));
 }
 

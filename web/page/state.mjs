@@ -37,7 +37,8 @@ export function createState(tables, form) {
         // column beside the window and whether the panel in it stands beside or below the
         // window, the mode switch's radio buttons by mode, the panel with "Prüfen" and "Lösung
         // zeigen" by button, the feedback and the worked solution, and the open answer fields
-        // with the signs of their marks, by the slot of their result label.
+        // with the signs of their marks, by the slot of their result label; while a step's idle
+        // sources are replaced (sources.mjs), the sources' buttons with their signs, by source.
         practice: false,
         besideWindow: null,
         panelBeside: true,
@@ -47,6 +48,7 @@ export function createState(tables, form) {
         feedback: null,
         workedSolution: null,
         answerFields: new Map(),
+        sourceChoices: new Map(),
         // The code of the exercise shown, as the module last gave it.
         exerciseCode: '',
         // The tools for lecturers beside the window, once they are made (lecturer.mjs): their

@@ -46,6 +46,12 @@ async function recordingModule({ clock = () => Date.now() } = {}) {
             lines.push(`SetWorkedSolution ${quoted(text(pointer, length))}`),
         set_practice_enabled: (button, enabled) => lines.push(
             `SetPracticeEnabled ${button === 0 ? 'check' : 'reveal'} ${flag(enabled)}`),
+        open_source_choice: (source, pointer, length, acting) => lines.push(
+            `OpenSourceChoice source(${source}) ${quoted(text(pointer, length))} ${acting ? 'acting' : 'idle'}`),
+        set_source_choice_name: (source, pointer, length) => lines.push(
+            `SetSourceChoiceName source(${source}) ${quoted(text(pointer, length))}`),
+        set_source_mark: (source, mark) => lines.push(`SetSourceMark source(${source}) ${marks[mark]}`),
+        close_source_choice: (source) => lines.push(`CloseSourceChoice source(${source})`),
         show_code: (pointer, length) => lines.push(`Code ${text(pointer, length)}`),
     };
     const { instance } = await WebAssembly.instantiate(wasm, { page });
@@ -75,11 +81,13 @@ function load(module, separator, draws, practice = false) {
     module.exports.form_load(writeText(module, separator), practice ? 1 : 0);
 }
 
-// The events of the replay tool, delivered to the module's exports; what is typed goes through
-// the input buffer as UTF-8, as the page passes it.
+// The events of the replay tool, delivered to the module's exports, and source:N, a click on
+// source N; what is typed goes through the input buffer as UTF-8, as the page passes it.
 function deliver(module, event) {
     const typed = event.match(/^type:([^=]+)=(.*)$/s);
-    if (typed) {
+    if (event.startsWith('source:')) {
+        module.exports.source_click(Number(event.slice('source:'.length)));
+    } else if (typed) {
         module.exports.answer_change(slotOfName.get(typed[1]), writeText(module, typed[2]));
     } else if (event === 'check') {
         module.exports.check_click();
@@ -90,6 +98,22 @@ function deliver(module, event) {
     } else {
         module.exports.label1_click(Number(event.slice('click:'.length)));
     }
+}
+
+// A click on an idle source as the replay tool writes it: the choice it makes, which follows
+// from the one before as a click on a source goes on: nothing, a short circuit, an open circuit,
+// nothing again; each step starts with nothing chosen.
+const kClickChoices = ['none', 'short', 'open'];
+
+function replayEvents(events) {
+    let choices = [0, 0, 0];
+    return events.map((event) => {
+        if (/^click:[0-4]$/.test(event)) choices = [0, 0, 0];
+        if (!event.startsWith('source:')) return event;
+        const source = Number(event.slice('source:'.length));
+        choices[source] = (choices[source] + 1) % kClickChoices.length;
+        return `replace:${source}=${kClickChoices[choices[source]]}`;
+    });
 }
 
 const worked = drawsFor([0, 1, 2, 3, 4], [12, 10, 5]);
@@ -117,26 +141,31 @@ const cases = [
     },
 ];
 
-// The self-check mode: right, wrong, unreadable and revealed rows, answers with units, signs and
-// letters beyond ASCII (their bytes, not their characters, cross the boundary), a field typed
-// into twice, a check on a shown row, and a new exercise.
+// The self-check mode: the idle sources replaced wrongly, left as they are, run through every
+// choice, corrected and revealed; right, wrong, unreadable and revealed rows, answers with units,
+// signs and letters beyond ASCII (their bytes, not their characters, cross the boundary), a
+// field typed into twice, a check on a shown row, and a new exercise.
 const practiceCases = [
     {
         name: 'the worked example checked, corrected and revealed, in German',
         separator: ',',
         draws: [...worked, ...drawsFor([5, 4, 3, 2, 1], [24, 1, 17])],
-        events: ['dblclick', 'click:0', 'type:cli1(0)=12', 'type:cli2(0)=2,59 mA',
-            'type:cli3(0)=−9,41', 'check', 'type:cli2(0)=-2,59', 'type:cli3(0)=-9.41 MA', 'check',
-            'check', 'click:1', 'type:cli1(1)=0', 'type:cli2(1)=Ä', 'check', 'reveal', 'reveal',
-            'click:2', 'reveal', 'click:3', 'type:cli1(3)=0,012', 'type:cli2(3)=1.000,5',
-            'type:cli3(3)=', 'check', 'reveal', 'click:4', 'click:0', 'type:cli1(0)=7', 'check'],
+        events: ['dblclick', 'click:0', 'source:1', 'source:1', 'source:2', 'check', 'source:1',
+            'check', 'source:1', 'check', 'type:cli1(0)=12',
+            'type:cli2(0)=2,59 mA', 'type:cli3(0)=−9,41', 'check', 'type:cli2(0)=-2,59',
+            'type:cli3(0)=-9.41 MA', 'check', 'check', 'click:1', 'reveal', 'type:cli1(1)=0',
+            'type:cli2(1)=Ä', 'check', 'reveal', 'reveal', 'click:2', 'source:0', 'source:1',
+            'check', 'source:0', 'check', 'reveal', 'click:3', 'type:cli1(3)=0,012',
+            'type:cli2(3)=1.000,5', 'type:cli3(3)=', 'check', 'reveal', 'click:4', 'click:0',
+            'source:2', 'source:1', 'check', 'type:cli1(0)=7', 'check'],
     },
     {
         name: 'other values in English, with the Arabic separator typed',
         separator: '.',
         draws: drawsFor([2, 5, 1, 0, 3], [3, 22, 9]),
-        events: ['dblclick', 'click:0', 'type:cli1(0)=3', 'type:cli2(0)=\u066b5', 'check',
-            'reveal', 'click:1', 'check'],
+        events: ['dblclick', 'click:0', 'check', 'reveal', 'type:cli1(0)=3',
+            'type:cli2(0)=\u066b5', 'check', 'reveal', 'click:1', 'check', 'source:0',
+            'source:0', 'source:2', 'check', 'check'],
     },
 ];
 
@@ -149,7 +178,7 @@ for (const c of [...cases, ...practiceCases.map((p) => ({ ...p, practice: true }
         const expected = replayTranscript(process.env.REPLAY_PROGRAM, {
             separator: c.separator,
             draws: c.draws,
-            events: ['load', ...c.events],
+            events: ['load', ...replayEvents(c.events)],
             practice: c.practice,
             codes: true,
         });
@@ -163,6 +192,8 @@ test('module ignores an answer for no control or longer than the text it was giv
     load(module, ',', worked, true);
     module.exports.picture1_dblclick();
     module.exports.label1_click(0);
+    for (const source of [1, 2]) module.exports.source_click(source);
+    module.exports.check_click();
     module.exports.answer_change(-1, 2);
     module.exports.answer_change(tables.controls.length, 2);
     module.exports.answer_change(slotOfName.get('cli1(0)'), writeText(module, '12') + 1);
@@ -185,7 +216,28 @@ test('module switches the mode on the page\'s choice and starts a new exercise',
     assert.equal(lines[0], 'SetMode practice');
     assert.ok(lines.includes('SetCaption clr(0) "1 kOhm"'), 'a new exercise');
     module.exports.label1_click(0);
-    assert.ok(module.lines.includes('OpenAnswerField cli1(0) "I1 in Schritt 1, in Milliampere"'));
+    assert.ok(module.lines.includes('OpenSourceChoice source(1) "Spannungsquelle 1: nicht ersetzt" idle'));
+});
+
+test('module takes a click on a source only while a step\'s sources are replaced', async () => {
+    const module = await recordingModule();
+    load(module, ',', worked, true);
+    module.exports.picture1_dblclick();
+    const silent = (what) => {
+        const before = module.lines.length;
+        what();
+        assert.deepEqual(module.lines.slice(before), []);
+    };
+    silent(() => module.exports.source_click(1));
+    module.exports.label1_click(0);
+    for (const source of [-1, 3, 1000]) silent(() => module.exports.source_click(source));
+    // The acting source stays as it is, and says so.
+    const before = module.lines.length;
+    module.exports.source_click(0);
+    assert.deepEqual(module.lines.slice(before), ['SetFeedback "Stromquelle wirkt in diesem '
+        + 'Schritt: Sie bleibt, wie sie ist. Ersetzt werden nur die anderen Quellen."']);
+    module.exports.reveal_click();
+    silent(() => module.exports.source_click(2));
 });
 
 test('module draws from the clock the page gives it', async () => {
@@ -209,10 +261,11 @@ test('module needs nothing from the page but its window operations and the clock
     const imports = WebAssembly.Module.imports(new WebAssembly.Module(wasm));
     assert.deepEqual(
         imports.map((i) => `${i.module}.${i.name}`).sort(),
-        ['page.clock_now', 'page.close_answer_field', 'page.open_answer_field',
-            'page.set_answer_mark', 'page.set_caption', 'page.set_enabled', 'page.set_feedback',
-            'page.set_mode', 'page.set_practice_enabled', 'page.set_visible',
-            'page.set_worked_solution', 'page.show_code']);
+        ['page.clock_now', 'page.close_answer_field', 'page.close_source_choice',
+            'page.open_answer_field', 'page.open_source_choice', 'page.set_answer_mark',
+            'page.set_caption', 'page.set_enabled', 'page.set_feedback', 'page.set_mode',
+            'page.set_practice_enabled', 'page.set_source_choice_name', 'page.set_source_mark',
+            'page.set_visible', 'page.set_worked_solution', 'page.show_code']);
 });
 
 test('module ignores a button index outside 0..4', async () => {

@@ -70,6 +70,26 @@ function lastPanelTexts(events) {
     return { feedback: last('SetFeedback'), solution: last('SetWorkedSolution') };
 }
 
+// Replaces a step's idle sources with the keyboard alone: the first takes the focus when the
+// step opens, Space chooses, Tab goes on to the next; presses[i] Spaces for the i-th idle source,
+// then "Prüfen". Returns the events the replay tool reads for it: a Space goes on from nothing to
+// a short circuit, to an open circuit, to nothing again.
+async function replaceByKeyboard(page, step, presses) {
+    const idle = [0, 1, 2].filter((source) => source !== step);
+    const events = [];
+    for (const [i, count] of presses.entries()) {
+        if (i > 0) await page.keyboard.press('Tab');
+        for (let n = 1; n <= count; ++n) {
+            await page.keyboard.press(' ');
+            events.push(`replace:${idle[i]}=${['none', 'short', 'open'][n % 3]}`);
+        }
+    }
+    await pressTabUntil(page, words.check);
+    await page.keyboard.press('Enter');
+    await nextFrame(page);
+    return [...events, 'check'];
+}
+
 async function pressTabUntil(page, wanted, limit = 12) {
     const passed = [];
     for (let i = 0; i < limit; ++i) {
@@ -102,12 +122,16 @@ test('a whole self-check exercise with the keyboard alone: right, wrong and reve
     assert.equal(await page.$eval('.practice-panel', (p) => p.hidden), false, 'the panel is shown');
     assert.equal(await page.$eval('.feedback', (f) => f.getAttribute('role')), 'status');
 
-    // Step 1, right: the first field takes the keyboard; Enter checks.
+    // Step 1, right: the first idle source takes the keyboard, then, replaced, the first field;
+    // Enter checks.
     await page.keyboard.down('Shift');
     await page.keyboard.press('Tab');
     await page.keyboard.up('Shift');
     assert.equal(await focused(page), 'Label1(0)');
     await page.keyboard.press('Enter');
+    await nextFrame(page);
+    assert.equal(await focused(page), 'Spannungsquelle 1: nicht ersetzt');
+    const replaced1 = await replaceByKeyboard(page, 0, [1, 1]);
     await nextFrame(page);
     assert.equal(await focused(page), 'I1 in Schritt 1, in Milliampere');
     assert.equal(await page.$eval('.answer-field', (f) => f.inputMode), 'decimal');
@@ -120,7 +144,7 @@ test('a whole self-check exercise with the keyboard alone: right, wrong and reve
     assert.equal(await page.$$eval('.answer-field', (f) => f.length), 0, 'the fields are closed');
     assert.deepEqual([await cell(page, 'cli1(0)'), await cell(page, 'cli2(0)'),
         await cell(page, 'cli3(0)')], ['12', '-2,59', '-9,41']);
-    const step1 = ['click:0', 'type:cli1(0)=12', 'type:cli2(0)=-2,59', 'type:cli3(0)=-9,41 mA',
+    const step1 = ['click:0', ...replaced1, 'type:cli1(0)=12', 'type:cli2(0)=-2,59', 'type:cli3(0)=-9,41 mA',
         'check'];
     const right = lastPanelTexts(step1);
     assert.deepEqual(await panelLines(page, '.feedback'), right.feedback);
@@ -133,13 +157,16 @@ test('a whole self-check exercise with the keyboard alone: right, wrong and reve
     // Step 2, wrong: a right, a wrong and an unreadable field, each marked beyond its colour.
     await page.keyboard.press('Enter');
     await nextFrame(page);
+    assert.equal(await focused(page), 'Stromquelle: nicht ersetzt');
+    const replaced2 = await replaceByKeyboard(page, 1, [2, 1]);
+    await nextFrame(page);
     assert.equal(await focused(page), 'I1 in Schritt 2, in Milliampere');
     for (const [i, text] of ['0', '0,98', 'abc'].entries()) {
         if (i > 0) await page.keyboard.press('Tab');
         await page.keyboard.type(text);
     }
     await page.keyboard.press('Enter');
-    const step2 = ['click:1', 'type:cli1(1)=0', 'type:cli2(1)=0,98', 'type:cli3(1)=abc', 'check'];
+    const step2 = ['click:1', ...replaced2, 'type:cli1(1)=0', 'type:cli2(1)=0,98', 'type:cli3(1)=abc', 'check'];
     const wrong = lastPanelTexts([...step1, ...step2]);
     assert.deepEqual(await marks(page), [
         { name: 'I1 in Schritt 2, in Milliampere', mark: 'right', sign: words.signs.right,
@@ -178,6 +205,9 @@ test('a whole self-check exercise with the keyboard alone: right, wrong and reve
     // Step 3 and the total, right, and "Wiederholen": the rest of the exercise.
     for (const [step, row] of [[2, ['0', '0,49', '-0,49']], [3, ['12,00', '-3,08', '-8,92']]]) {
         await page.keyboard.press('Enter');
+        await nextFrame(page);
+        // The total has no sources to replace.
+        if (step === 2) await replaceByKeyboard(page, 2, [2, 1]);
         await nextFrame(page);
         for (const [i, text] of row.entries()) {
             if (i > 0) await page.keyboard.press('Tab');
@@ -266,6 +296,8 @@ test('answer fields fill their cells in the cells\' font, zoomed with the window
     await page.click('input[name=mode][value="1"]');
     for (const step of [0, 1, 2, 3]) {
         await page.click(`[data-control="Label1(${step})"]`);
+        // The sources as replaced by "Lösung zeigen", which opens the fields.
+        if (step < 3) await page.click('.practice-buttons button:nth-child(2)');
         const fields = await page.$$eval('.answer-field', (all) => all.map((f) => {
             const r = f.getBoundingClientRect();
             const label = f.previousElementSibling;

@@ -416,7 +416,7 @@ test('after a step a screen reader hears the instruction and the values, and rea
         assert.ok(tree.includes('"12 mA"'));
         assert.ok(!tree.includes('"10 V"') && !tree.includes('"5 V"'), 'covered values not read');
     } else {
-        assert.deepEqual(await page.$$eval('[aria-hidden="true"][data-control^="cle"]',
+        assert.deepEqual(await page.$$eval('[aria-hidden="true"][data-control^="cle("]',
             (labels) => labels.map((e) => e.textContent)), ['10 V', '5 V']);
     }
     await page.close();
