@@ -8,7 +8,18 @@
 
 namespace {
 
-enum class Token { Digit, Separator, Space, GroupMark, Sign, Minus, Letter, Micro, Other };
+enum class Token {
+    Digit,
+    Separator,
+    Space,
+    GroupMark,
+    Sign,
+    Minus,
+    Letter,
+    Micro,
+    ForeignDigit,
+    Other
+};
 
 struct Piece
 {
@@ -34,6 +45,19 @@ constexpr std::array<Spelling, 9> kWideCharacters { {
     { "\u03bc", Token::Micro }, // Greek small mu, what many keyboards give for it
     { "\u039c", Token::Micro }, // Greek capital mu, both of them in capitals
 } };
+
+// Digits of other scripts, which look like digits but are not the ones the answer is read in:
+// Arabic-Indic U+0660..0669, extended Arabic-Indic U+06F0..06F9 and full-width U+FF10..FF19.
+bool isForeignDigit(std::string_view text)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    if (text.size() >= 2 && byte(0) == 0xD9 && byte(1) >= 0xA0 && byte(1) <= 0xA9)
+        return true;
+    if (text.size() >= 2 && byte(0) == 0xDB && byte(1) >= 0xB0 && byte(1) <= 0xB9)
+        return true;
+    return text.size() >= 3 && byte(0) == 0xEF && byte(1) == 0xBC && byte(2) >= 0x90
+        && byte(2) <= 0x99;
+}
 
 // Lead bytes of the Latin-1 letters and of Greek, so that "µA" or "Ω" read as letters.
 bool isLetterLeadByte(unsigned char c)
@@ -81,6 +105,8 @@ std::vector<Piece> piecesOf(std::string_view text)
         }
         Token token = isLetterLeadByte(byte) ? Token::Letter : Token::Other;
         std::size_t length = std::min(utf8Length(byte), text.size() - at);
+        if (isForeignDigit(text.substr(at)))
+            token = Token::ForeignDigit;
         for (const Spelling& wide : kWideCharacters) {
             if (text.substr(at).starts_with(wide.bytes)) {
                 token = wide.token;
@@ -191,6 +217,9 @@ ParsedAnswer parseAnswer(std::string_view text)
     if (pieces.empty())
         return { AnswerProblem::Empty };
 
+    if (std::any_of(pieces.begin(), pieces.end(),
+            [](const Piece& piece) { return piece.token == Token::ForeignDigit; }))
+        return { AnswerProblem::LookAlikeDigits };
     const AnswerUnit unit = takeUnit(pieces);
     if (unit != AnswerUnit::None) {
         trimSpaces(pieces);

@@ -15,6 +15,7 @@ enum class AnswerProblem {
     TwoSeparators, // 1,2,3
     Letters, // 12 A, 1e3, 12 mV
     NotANumber, // anything else: a sign alone, 1/2, 5-
+    LookAlikeDigits, // digits of another script: Arabic-Indic, full-width
 };
 
 // The unit an answer was typed in; None for a bare number, which the table's mA is meant for.

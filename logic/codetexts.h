@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 // What the program says about a code that names no exercise.
@@ -14,3 +15,7 @@ inline std::string_view codeProblemText(CodeProblem problem)
         TextId::CodeWrongCheckCharacter, TextId::CodeNumberOutOfRange };
     return textFor(kTexts[static_cast<std::size_t>(problem)]);
 }
+
+// The same for the code as typed: a character that no code holds is named with its place, and
+// one that only looks like a character of a code is told so.
+std::string codeProblemMessage(std::string_view typed, CodeProblem problem);

@@ -217,7 +217,8 @@ AnswerKind diagnose(const ParsedAnswer& answer, const FieldReferences& reference
     const double v = references.right;
     if (matchesWithinTolerance(x, v))
         return AnswerKind::Correct;
-    if (references.shownSum && std::fabs(x - *references.shownSum) <= kShownSumTolerance + kBinarySlack)
+    if (references.shownSum
+        && std::fabs(x - *references.shownSum) <= kShownSumTolerance + kBinarySlack)
         return AnswerKind::RoundedSum;
     if (const auto slip = slipOf(answer, v))
         return *slip;

@@ -1,6 +1,7 @@
 #include "exercisecode.h"
 
 #include <cassert>
+#include <utility>
 
 namespace {
 
@@ -55,7 +56,75 @@ int digitOf(char c)
     return at == std::string_view::npos ? -1 : static_cast<int>(at);
 }
 
+// One UTF-8 character from the start of text: its code point and length, or U+FFFD and 1 for a
+// byte that starts no well-formed character.
+std::pair<char32_t, std::size_t> decodeCharacter(std::string_view text)
+{
+    constexpr char32_t kReplacement = 0xFFFD;
+    const auto lead = static_cast<unsigned char>(text[0]);
+    if (lead < 0x80)
+        return { lead, 1 };
+    std::size_t length = 0;
+    char32_t point = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        point = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        point = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        point = lead & 0x07;
+    } else {
+        return { kReplacement, 1 };
+    }
+    if (text.size() < length)
+        return { kReplacement, 1 };
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[i]);
+        if ((next & 0xC0) != 0x80)
+            return { kReplacement, 1 };
+        point = (point << 6) | (next & 0x3F);
+    }
+    // Overlong forms, surrogates and points past the last one are not characters.
+    const char32_t smallest = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+    if (point < smallest || (point >= 0xD800 && point <= 0xDFFF) || point > 0x10FFFF)
+        return { kReplacement, 1 };
+    return { point, length };
+}
+
+// What a copied code or a keyboard of another script brings along in place of a code's own
+// characters.
+bool looksLikeACodeCharacter(char32_t c)
+{
+    const auto in = [c](char32_t first, char32_t last) { return c >= first && c <= last; };
+    return in(0x0391, 0x03A9) // Greek capitals: Α, Β, Ε, Κ, Μ, Ο, Ρ, Τ, Χ ...
+        || in(0x0400, 0x045F) // Cyrillic: А, В, Е, К, М, Н, О, Р, С, Т, Х ...
+        || in(0xFF10, 0xFF19) || in(0xFF21, 0xFF3A) || in(0xFF41, 0xFF5A) // full-width
+        || c == 0x00A0 || in(0x2000, 0x200D) || c == 0x202F || c == 0x2060 || c == 0xFEFF
+        || in(0x2010, 0x2015) || c == 0x2212;
+}
+
 } // namespace
+
+std::optional<ForeignCharacter> firstForeignCharacter(std::string_view text)
+{
+    int position = 0;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const auto [point, length] = decodeCharacter(text.substr(at));
+        ++position;
+        const bool allowed = point == ' ' || point == '-'
+            || (point < 0x80 && digitOf(static_cast<char>(point)) >= 0);
+        if (!allowed)
+            return ForeignCharacter { .text = std::string(text.substr(at, length)),
+                .codePoint = point,
+                .position = position,
+                .lookAlike = looksLikeACodeCharacter(point) };
+        at += length;
+    }
+    return std::nullopt;
+}
 
 std::uint32_t exerciseNumber(const ExerciseKey& key)
 {

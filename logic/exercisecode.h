@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -42,3 +43,18 @@ enum class CodeProblem {
 
 // Reads a typed code: case, spaces and hyphens do not matter, I and L read as 1, O as 0.
 std::variant<ExerciseKey, CodeProblem> readExerciseCode(std::string_view text);
+
+// A character of a typed code that no code holds: as typed (UTF-8; a byte that starts no
+// character stands alone), its code point (U+FFFD for such a byte), its place among the typed
+// characters from 1, and whether it merely looks like a character of a code: a Cyrillic or Greek
+// letter, a full-width letter or digit, a no-break, thin or zero-width space, a dash or a minus.
+struct ForeignCharacter
+{
+    std::string text;
+    char32_t codePoint = 0;
+    int position = 0;
+    bool lookAlike = false;
+};
+
+// The first such character of a typed code, or nothing when each may stand in a code.
+std::optional<ForeignCharacter> firstForeignCharacter(std::string_view text);

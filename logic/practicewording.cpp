@@ -42,6 +42,8 @@ std::string_view problemText(AnswerProblem problem)
         return textFor(TextId::ParseTwoSeparators);
     case AnswerProblem::Letters:
         return textFor(TextId::ParseLetters);
+    case AnswerProblem::LookAlikeDigits:
+        return textFor(TextId::ParseLookAlikeDigits);
     case AnswerProblem::None:
     case AnswerProblem::NotANumber:
         break;

@@ -158,6 +158,10 @@ inline constexpr TextTable kGermanTexts { {
         "Bitte nur eine Zahl eingeben, höchstens mit einer Einheit (mA, A oder µA) dahinter, "
         "ohne andere Buchstaben." },
     { TextId::ParseNotANumber, "Das ist keine Zahl. Bitte eine Zahl wie -2,59 eingeben." },
+    { TextId::ParseLookAlikeDigits,
+        "Diese Ziffern sehen aus wie Ziffern, sind aber andere Zeichen (etwa arabisch-indische "
+        "oder breite Ziffern): Bitte die Ziffern 0 bis 9 der Tastatur verwenden, zum Beispiel "
+        "-2,59." },
     { TextId::KindSign,
         "Der Betrag stimmt, das Vorzeichen nicht: Jeder Strom zählt positiv, wenn er in den "
         "oberen mittleren Knoten fließt." },
@@ -266,6 +270,13 @@ inline constexpr TextTable kGermanTexts { {
         "Das Prüfzeichen am Ende passt nicht: ein Zeichen ist wohl vertippt oder vertauscht." },
     { TextId::CodeNumberOutOfRange,
         "Zu diesem Code gibt es keine Aufgabe." },
+    { TextId::CodeForeignCharacter,
+        "Das Zeichen {Character} an Stelle {Position} gehört zu keinem Code: erlaubt sind 0 bis 9 "
+        "und A bis Z außer U." },
+    { TextId::CodeLookAlikeCharacter,
+        "Das Zeichen {Character} an Stelle {Position} sieht aus wie ein Zeichen eines Codes, ist "
+        "aber keines: Bitte den Code mit der Tastatur eintippen, mit 0 bis 9 und A bis Z außer "
+        "U." },
     { TextId::CodeLabel, "Code" },
 
     { TextId::CopyCodeTip, "Kopiert den Code der Aufgabe in die Zwischenablage." },

@@ -151,6 +151,7 @@ enum class TextId {
     ParseTwoSeparators,
     ParseLetters,
     ParseNotANumber,
+    ParseLookAlikeDigits,
     KindSign,
     KindUnit,
     KindDivider,
@@ -208,6 +209,8 @@ enum class TextId {
     CodeWrongLength,
     CodeWrongCheckCharacter,
     CodeNumberOutOfRange,
+    CodeForeignCharacter, // {Character} {Position}
+    CodeLookAlikeCharacter, // {Character} {Position}
     CodeLabel,
 
     // The lecturer's entries of the desktop's "Übung" menu and their dialogs: the current code,

@@ -53,6 +53,9 @@ const AnswerCase kAnswers[] = {
     { "-980 UA", AnswerProblem::None, -0.98, U::MicroAmpere },
     { "-1,4", AnswerProblem::None, -1.4, U::None, 1 },
     { "A", AnswerProblem::NotANumber, 0 },
+    { "-\u0662,\u0665\u0669", AnswerProblem::LookAlikeDigits, 0 }, // Arabic-Indic
+    { "\u06f1\u06f2", AnswerProblem::LookAlikeDigits, 0 }, // extended Arabic-Indic
+    { "-\uff12,\uff15\uff19 mA", AnswerProblem::LookAlikeDigits, 0 }, // full-width
     { "\u00b5A", AnswerProblem::NotANumber, 0 },
     { "12 \u00b5", AnswerProblem::Letters, 0 },
     { "12 kA", AnswerProblem::Letters, 0 },

@@ -186,6 +186,60 @@ TEST(ExerciseCode, EverySingleTypoAndNeighbourSwapIsRefused)
     EXPECT_GT(swaps, 3000 * 5);
 }
 
+struct Foreign
+{
+    const char* name;
+    const char* typed;
+    char32_t codePoint;
+    int position;
+    bool lookAlike;
+};
+
+const Foreign kForeign[] = {
+    { "CyrillicO", "\u041e42Z-CWS", 0x041E, 1, true },
+    { "GreekKappa", "042Z-C\u039aS", 0x039A, 7, true },
+    { "FullWidthZero", "\uff1042Z-CWS", 0xFF10, 1, true },
+    { "NoBreakSpace", "042Z\u00a0CWS", 0x00A0, 5, true },
+    { "ZeroWidthSpace", "042\u200bZ-CWS", 0x200B, 4, true },
+    { "EnDash", "042Z\u2013CWS", 0x2013, 5, true },
+    { "Underscore", "042Z_CWS", '_', 5, false },
+    { "LetterU", "042U-CWS", 'U', 4, false },
+    { "Umlaut", "04\u00c4Z-CWS", 0x00C4, 3, false },
+    { "ByteOfNoCharacter",
+        "04\xff"
+        "2Z-CWS",
+        0xFFFD, 3, false },
+    { "CutCharacter", "042Z-CW\xd0", 0xFFFD, 8, false },
+};
+
+TEST(ExerciseCode, NamesTheFirstForeignCharacterWithItsPlaceAndWhetherItLooksLikeOne)
+{
+    for (const Foreign& c : kForeign) {
+        SCOPED_TRACE(c.name);
+        const auto foreign = firstForeignCharacter(c.typed);
+        ASSERT_TRUE(foreign.has_value());
+        EXPECT_EQ(foreign->codePoint, c.codePoint);
+        EXPECT_EQ(foreign->position, c.position);
+        EXPECT_EQ(foreign->lookAlike, c.lookAlike);
+        const std::string message = codeProblemMessage(c.typed, CodeProblem::UnknownCharacter);
+        EXPECT_NE(message.find("an Stelle " + std::to_string(c.position)), std::string::npos)
+            << message;
+        EXPECT_EQ(
+            message.find("sieht aus wie ein Zeichen eines Codes") != std::string::npos, c.lookAlike)
+            << message;
+    }
+    EXPECT_FALSE(firstForeignCharacter(" 042z-cws "));
+    EXPECT_EQ(codeProblemMessage("\u041e42Z-CWS", CodeProblem::UnknownCharacter),
+        "Das Zeichen „\u041e“ (U+041E) an Stelle 1 sieht aus wie ein Zeichen eines Codes, ist aber "
+        "keines: Bitte den Code mit der Tastatur eintippen, mit 0 bis 9 und A bis Z außer U.");
+    // What cannot be seen is named by its code point alone.
+    EXPECT_EQ(codeProblemMessage("042\u200bZ-CWS", CodeProblem::UnknownCharacter),
+        "Das Zeichen U+200B an Stelle 4 sieht aus wie ein Zeichen eines Codes, ist aber keines: "
+        "Bitte den Code mit der Tastatur eintippen, mit 0 bis 9 und A bis Z außer U.");
+    EXPECT_EQ(codeProblemMessage("042Z-CWF", CodeProblem::WrongCheckCharacter),
+        codeProblemText(CodeProblem::WrongCheckCharacter));
+}
+
 TEST(ExerciseCode, EveryProblemHasAMessageOfItsOwn)
 {
     constexpr std::array kProblems { CodeProblem::UnknownCharacter, CodeProblem::WrongLength,

@@ -116,11 +116,6 @@ std::vector<std::string> codesIn(const std::string& text)
     return codes;
 }
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 TEST_F(LecturerMenuTest, TheMenuShowsTheCodeOfTheExerciseAndCopiesIt)
 {
     EXPECT_EQ(m_lecturer->codeAction()->text(), QStringLiteral("Code 36GF-ZZN"));
@@ -189,7 +184,8 @@ TEST_P(BadCodeTest, ShowsItsMessageInTheDialogAndChangesNothing)
     QTest::keyClicks(dialog->codeField(), QString::fromUtf8(GetParam().typed));
     dialog->accept();
 
-    const QString message = fromUtf8(codeProblemText(GetParam().problem));
+    const QString message
+        = QString::fromStdString(codeProblemMessage(GetParam().typed, GetParam().problem));
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_NE(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(dialog->problem(), message);

@@ -30,7 +30,7 @@ TEST(SheetChoice, ReadsTheCodesOfAListInOrder)
     }
 }
 
-TEST(SheetChoice, NamesTheFirstBadCodeByItsPlace)
+TEST(SheetChoice, NamesEveryBadCodeByItsPlace)
 {
     const struct
     {
@@ -40,8 +40,16 @@ TEST(SheetChoice, NamesTheFirstBadCodeByItsPlace)
         { "042Z-CWS, 042Z-CWF",
             "Der 2. Code: Das Prüfzeichen am Ende passt nicht: ein Zeichen ist wohl vertippt oder "
             "vertauscht." },
-        { ",,042Z, 042Z-CWU", "Der 1. Code: Ein Code hat sieben Zeichen, zum Beispiel 042Z-CWS." },
+        { ",,042Z, 042Z-CWU",
+            "Der 1. Code: Ein Code hat sieben Zeichen, zum Beispiel 042Z-CWS.\nDer 2. Code: Das "
+            "Zeichen „U“ (U+0055) an Stelle 8 gehört zu keinem Code: erlaubt sind 0 bis 9 und A "
+            "bis Z außer U." },
         { "042Z-CWS 0000-00", "Der 2. Code: Ein Code hat sieben Zeichen, zum Beispiel 042Z-CWS." },
+        { "0M2Z-CWS;042Z-CWS;\n 042Z\u2013CWS ",
+            "Der 1. Code: Das Prüfzeichen am Ende passt nicht: ein Zeichen ist wohl vertippt oder "
+            "vertauscht.\nDer 3. Code: Das Zeichen „\u2013“ (U+2013) an Stelle 5 sieht aus wie ein "
+            "Zeichen eines Codes, ist aber keines: Bitte den Code mit der Tastatur eintippen, mit "
+            "0 bis 9 und A bis Z außer U." },
         { "", "Bitte 1 bis 40 Aufgaben wählen." },
         { " ,\n- ", "Bitte 1 bis 40 Aufgaben wählen." },
     };

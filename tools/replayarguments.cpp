@@ -174,7 +174,8 @@ std::optional<std::variant<ReplayEvent, std::string>> parseCodeEvent(const std::
         return std::nullopt;
     const auto read = readExerciseCode(std::string_view(text).substr(kPrefix.size()));
     if (const auto* problem = std::get_if<CodeProblem>(&read))
-        return "bad code " + quotedArgument(text) + ": " + std::string(codeProblemText(*problem));
+        return "bad code " + quotedArgument(text) + ": "
+            + codeProblemMessage(std::string_view(text).substr(kPrefix.size()), *problem);
     return ReplayEvent {
         .kind = ReplayEvent::Kind::Code, .text = text, .key = std::get<ExerciseKey>(read)
     };

@@ -11,6 +11,7 @@
 
 #include <QGuiApplication>
 #include <QLocale>
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -20,9 +21,16 @@ namespace {
 constexpr int kUsageError = 2;
 constexpr int kWriteError = 1;
 
+// A message of several lines, one for each bad code, gets the program's name on each.
 int fail(const std::string& message, int status)
 {
-    std::fprintf(stderr, "ueberlagerungssatz-arbeitsblatt: %s\n", message.c_str());
+    std::size_t start = 0;
+    while (start <= message.size()) {
+        const std::size_t end = std::min(message.find('\n', start), message.size());
+        std::fprintf(stderr, "ueberlagerungssatz-arbeitsblatt: %s\n",
+            message.substr(start, end - start).c_str());
+        start = end + 1;
+    }
     return status;
 }
 

@@ -28,25 +28,25 @@ std::variant<int, std::string> parseCount(const std::string& text)
     return count;
 }
 
+// Every bad code of the list is named, each on a line of its own, so that one run shows them all.
 std::variant<std::vector<ExerciseKey>, std::string> parseCodes(const std::string& list)
 {
-    std::vector<ExerciseKey> keys;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t comma = list.find(',', start);
-        const std::string item = list.substr(start, comma - start);
-        const auto read = readExerciseCode(item);
-        if (const auto* problem = std::get_if<CodeProblem>(&read))
-            return "--codes, Code " + std::to_string(keys.size() + 1) + " " + quoted(item) + ": "
-                + std::string(codeProblemText(*problem));
-        keys.push_back(std::get<ExerciseKey>(read));
-        if (keys.size() > static_cast<std::size_t>(kMostSheetExercises))
-            return "--codes: höchstens " + std::to_string(kMostSheetExercises)
-                + " Codes auf einem Arbeitsblatt.";
-        if (comma == std::string::npos)
-            return keys;
-        start = comma + 1;
+    const CodeList read = readExerciseCodeList(list);
+    std::string problems;
+    for (const CodeListProblem& bad : read.problems) {
+        if (!problems.empty())
+            problems += '\n';
+        problems += "--codes, Code " + std::to_string(bad.position) + " " + quoted(bad.typed) + ": "
+            + codeProblemMessage(bad.typed, bad.problem);
     }
+    if (!problems.empty())
+        return problems;
+    if (read.keys.empty())
+        return std::string("--codes: Bitte mindestens einen Code angeben.");
+    if (read.count > kMostSheetExercises)
+        return "--codes: höchstens " + std::to_string(kMostSheetExercises)
+            + " Codes auf einem Arbeitsblatt.";
+    return read.keys;
 }
 
 std::optional<std::string> fileProblem(const std::string& option, const std::string& path)

@@ -46,10 +46,10 @@ QString CodeDialog::problem() const
 
 void CodeDialog::accept()
 {
-    const auto read = readExerciseCode(m_field->text().toStdString());
+    const std::string typed = m_field->text().toStdString();
+    const auto read = readExerciseCode(typed);
     if (const auto* problem = std::get_if<CodeProblem>(&read)) {
-        const std::string_view text = codeProblemText(*problem);
-        showProblem(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        showProblem(QString::fromStdString(codeProblemMessage(typed, *problem)));
         m_field->setFocus();
         m_field->selectAll();
         return;

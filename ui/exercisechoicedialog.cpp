@@ -19,11 +19,6 @@ constexpr int kSuggestedCount = 10;
 // Room for every code of a full sheet, typed loosely.
 constexpr int kLongestList = 2000;
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // What was typed for a message, cut short where it is clearly no code at all.
 QString shortened(const std::string& typed)
 {
@@ -111,8 +106,8 @@ std::optional<QString> ExerciseChoiceDialog::readCodes()
         for (const CodeListProblem& bad : list.problems)
             lines << qtText(TextId::ChoiceBadCode)
                          .replace(QStringLiteral("{Number}"), QString::number(bad.position))
-                         .replace(
-                             QStringLiteral("{Problem}"), fromUtf8(codeProblemText(bad.problem)))
+                         .replace(QStringLiteral("{Problem}"),
+                             QString::fromStdString(codeProblemMessage(bad.typed, bad.problem)))
                          .replace(QStringLiteral("{Code}"), shortened(bad.typed));
         return lines.join(QLatin1Char('\n'));
     }

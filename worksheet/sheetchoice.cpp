@@ -6,6 +6,8 @@
 #include "recordingsurface.h"
 #include "texts.h"
 
+#include <algorithm>
+
 namespace {
 
 bool separatesCodes(char c)
@@ -63,6 +65,9 @@ CodeList readExerciseCodeList(std::string_view text)
 {
     CodeList list;
     const auto add = [&list](std::string_view typed) {
+        // The places of a message count from the code's first character.
+        typed.remove_prefix(std::min(typed.find_first_not_of(" \t"), typed.size()));
+        typed.remove_suffix(typed.size() - (typed.find_last_not_of(" \t") + 1));
         ++list.count;
         const auto read = readExerciseCode(typed);
         if (const auto* key = std::get_if<ExerciseKey>(&read))
@@ -90,6 +95,19 @@ CodeList readExerciseCodeList(std::string_view text)
     return list;
 }
 
+std::string codeListProblems(const CodeList& list)
+{
+    std::string lines;
+    for (const CodeListProblem& bad : list.problems) {
+        if (!lines.empty())
+            lines += '\n';
+        lines += fillIn(textFor(TextId::SheetCodeProblem),
+            { { "Number", std::to_string(bad.position) },
+                { "Problem", codeProblemMessage(bad.typed, bad.problem) } });
+    }
+    return lines;
+}
+
 std::optional<std::string> randomCountProblem(int count)
 {
     if (count < 1 || count > kMostSheetExercises)
@@ -100,12 +118,8 @@ std::optional<std::string> randomCountProblem(int count)
 std::variant<std::vector<ExerciseKey>, std::string> readCodeList(std::string_view text)
 {
     const CodeList list = readExerciseCodeList(text);
-    if (!list.problems.empty()) {
-        const CodeListProblem& first = list.problems.front();
-        return fillIn(textFor(TextId::SheetCodeProblem),
-            { { "Number", std::to_string(first.position) },
-                { "Problem", std::string(codeProblemText(first.problem)) } });
-    }
+    if (!list.problems.empty())
+        return codeListProblems(list);
     if (list.keys.empty() || list.count > kMostSheetExercises)
         return countMessage();
     return list.keys;

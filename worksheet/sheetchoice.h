@@ -40,7 +40,11 @@ struct CodeList
 // skipped.
 CodeList readExerciseCodeList(std::string_view text);
 
-// The same checks with one German message for the first thing that is wrong, for the page.
+// One line for each bad code of a list, with its place and what is wrong with it.
+std::string codeListProblems(const CodeList& list);
+
+// The same checks with one German message for what is wrong, for the page: every bad code on a
+// line of its own.
 // Nothing when 1 .. kMostSheetExercises random exercises may be drawn, else why not.
 std::optional<std::string> randomCountProblem(int count);
 std::variant<std::vector<ExerciseKey>, std::string> readCodeList(std::string_view text);

@@ -279,9 +279,10 @@ MODULE_EXPORT(start_exercise_code) int startExerciseCode(int length)
 {
     if (!exercise)
         return -1;
-    const auto read = readExerciseCode(inputText(length));
+    const std::string typed(inputText(length));
+    const auto read = readExerciseCode(typed);
     if (const auto* problem = std::get_if<CodeProblem>(&read)) {
-        setOutput(std::string(codeProblemText(*problem)));
+        setOutput(codeProblemMessage(typed, *problem));
         return 1 + static_cast<int>(*problem);
     }
     exercise->StartExercise(std::get<ExerciseKey>(read));

@@ -33,13 +33,29 @@ export function parseTranscriptLine(line) {
 
 // The code of an exercise, worked out here from the rule that defines it, not by the program:
 // the exercise's number n from the E6 positions and the source values, n in base 32 in six
-// characters, then a check character (1·d0 + 2·d1 + … + 6·d5) mod 32; shown XXXX-XXX.
+// characters, then a check character x·d0 + x²·d1 + … + x⁶·d5 in GF(32), the field of 32
+// elements with the reduction polynomial x⁵ + x² + 1, where addition is exclusive or; shown
+// XXXX-XXX.
 const kCodeAlphabet = '0123456789ABCDEFGHJKMNPQRSTVWXYZ';
+
+function fieldProduct(a, b) {
+    let product = 0;
+    for (; b; b >>= 1) {
+        if (b & 1) product ^= a;
+        a <<= 1;
+        if (a & 32) a ^= 0b100101;
+    }
+    return product;
+}
 
 export function codeOfNumber(number) {
     const digits = [];
     for (let i = 0, n = number; i < 6; ++i, n = Math.floor(n / 32)) digits.unshift(n % 32);
-    const check = digits.reduce((sum, d, i) => sum + (i + 1) * d, 0) % 32;
+    let weight = 1;
+    const check = digits.reduce((sum, d) => {
+        weight = fieldProduct(weight, 2);
+        return sum ^ fieldProduct(weight, d);
+    }, 0);
     const characters = [...digits, check].map((d) => kCodeAlphabet[d]).join('');
     return `${characters.slice(0, 4)}-${characters.slice(4)}`;
 }

@@ -167,7 +167,7 @@ test('zoomed by the browser beyond the viewport, the window keeps the tools belo
 const badCodes = [
     { text: '042Z-CWF', message: 'Das Prüfzeichen am Ende passt nicht: ein Zeichen ist wohl vertippt oder vertauscht.' },
     { text: '042Z-C', message: 'Ein Code hat sieben Zeichen, zum Beispiel 042Z-CWS.' },
-    { text: '<img src=x onerror="window.hacked=1">', message: 'Der Code enthält ein unzulässiges Zeichen: erlaubt sind 0 bis 9 und A bis Z außer U.' },
+    { text: '<img src=x onerror="window.hacked=1">', message: 'Das Zeichen „<“ (U+003C) an Stelle 1 gehört zu keinem Code: erlaubt sind 0 bis 9 und A bis Z außer U.' },
     { text: '36GG-007', message: 'Zu diesem Code gibt es keine Aufgabe.' },
 ];
 
@@ -185,7 +185,7 @@ test('a bad code shows its message and changes nothing', async () => {
     await page.close();
 });
 
-for (const hash of ['#aufgabe=042Z-CWS', '#aufgabe=042z%20cwe']) {
+for (const hash of ['#aufgabe=042Z-CWS', '#aufgabe=042z%20cws']) {
     test(`${hash} opens the page on that exercise`, async () => {
         const { page, errors } = await open(hash);
         assertLabels(await captions(page), workedLabels, `after ${hash}`);
@@ -200,7 +200,8 @@ const badFragments = [
     { hash: '#aufgabe=042Z-CWF', problem: badCodes[0].message },
     { hash: '#aufgabe=<script>window.hacked=1</script>', problem: badCodes[2].message },
     { hash: '#aufgabe=%3Cimg%20src%3Dx%20onerror%3D%22window.hacked%3D1%22%3E', problem: badCodes[2].message },
-    { hash: '#aufgabe=%E0%A4%A', problem: badCodes[2].message },
+    // A broken escape stays as it stands, its % the first character no code holds.
+    { hash: '#aufgabe=%E0%A4%A', problem: badCodes[2].message.replace('„<“ (U+003C)', '„%“ (U+0025)') },
     { hash: '#aufgabe=', problem: badCodes[1].message },
 ];
 

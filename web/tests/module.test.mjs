@@ -334,8 +334,9 @@ const badCodes = [
     { text: '042Z-CWF', problem: 3, message: 'Das Prüfzeichen am Ende passt nicht: ein Zeichen ist wohl vertippt oder vertauscht.' },
     { text: '042Z-CW', problem: 2, message: 'Ein Code hat sieben Zeichen, zum Beispiel 042Z-CWS.' },
     { text: '', problem: 2, message: 'Ein Code hat sieben Zeichen, zum Beispiel 042Z-CWS.' },
-    { text: '042Z-CWU', problem: 1, message: 'Der Code enthält ein unzulässiges Zeichen: erlaubt sind 0 bis 9 und A bis Z außer U.' },
-    { text: '<b>42</b>', problem: 1, message: 'Der Code enthält ein unzulässiges Zeichen: erlaubt sind 0 bis 9 und A bis Z außer U.' },
+    { text: '042Z-CWU', problem: 1, message: 'Das Zeichen „U“ (U+0055) an Stelle 8 gehört zu keinem Code: erlaubt sind 0 bis 9 und A bis Z außer U.' },
+    { text: '<b>42</b>', problem: 1, message: 'Das Zeichen „<“ (U+003C) an Stelle 1 gehört zu keinem Code: erlaubt sind 0 bis 9 und A bis Z außer U.' },
+    { text: '\u041e42Z-CWS', problem: 1, message: 'Das Zeichen „\u041e“ (U+041E) an Stelle 1 sieht aus wie ein Zeichen eines Codes, ist aber keines: Bitte den Code mit der Tastatur eintippen, mit 0 bis 9 und A bis Z außer U.' },
     { text: codeOfNumber(107495424), problem: 4, message: 'Zu diesem Code gibt es keine Aufgabe.' },
 ];
 
