@@ -5,6 +5,7 @@
 #include "randomsource.h"
 #include "sheetchoice.h"
 #include "sheetexercise.h"
+#include "terminaltext.h"
 #include "wholefile.h"
 #include "worksheetarguments.h"
 #include "worksheetpdf.h"
@@ -20,9 +21,10 @@ namespace {
 constexpr int kUsageError = 2;
 constexpr int kWriteError = 1;
 
+// A message may name a file or an event as given, so it reaches the terminal escaped.
 int fail(const std::string& message, int status)
 {
-    std::fprintf(stderr, "ueberlagerungssatz-arbeitsblatt: %s\n", message.c_str());
+    std::fprintf(stderr, "ueberlagerungssatz-arbeitsblatt: %s\n", terminalText(message).c_str());
     return status;
 }
 
