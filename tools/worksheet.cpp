@@ -2,6 +2,7 @@
 // same exercises as a Moodle quiz, without a window, from random exercises or from codes.
 
 #include "moodlequiz.h"
+#include "quietqt.h"
 #include "randomsource.h"
 #include "sheetchoice.h"
 #include "sheetexercise.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv)
 
     // Fonts need the GUI module, never a screen: the sheets are painted straight into the file.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    keepQtQuiet();
     int qtArgc = 1;
     QGuiApplication application(qtArgc, argv);
 
