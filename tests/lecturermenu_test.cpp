@@ -319,6 +319,86 @@ INSTANTIATE_TEST_SUITE_P(Codes, BadListTest,
                              "41 Codes.") } }),
     [](const testing::TestParamInfo<BadList>& info) { return std::string(info.param.name); });
 
+// The label in a dialog that shows the given reason, or none.
+QLabel* labelSaying(const QWidget& dialog, const QString& said)
+{
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+        if (label->isVisible() && label->text() == said)
+            return label;
+    return nullptr;
+}
+
+struct TypedMarkup
+{
+    const char* name;
+    QString typed;
+};
+
+void PrintTo(const TypedMarkup& typed, std::ostream* out)
+{
+    *out << typed.name;
+}
+
+class TypedMarkupTest : public LecturerMenuTest, public testing::WithParamInterface<TypedMarkup>
+{ };
+
+const QString kUnknownCharacter = QStringLiteral(
+    "Der Code enthält ein unzulässiges Zeichen: erlaubt sind 0 bis 9 und A bis Z außer U.");
+
+TEST_P(TypedMarkupTest, StaysTextInTheCodeListsMessage)
+{
+    ExerciseChoiceDialog* dialog = typeCodes(m_lecturer->worksheetAction(), GetParam().typed);
+    ASSERT_NE(dialog, nullptr);
+    dialog->accept();
+    const QString said
+        = QStringLiteral("Code 1 „") + GetParam().typed + QStringLiteral("“: ") + kUnknownCharacter;
+    EXPECT_EQ(dialog->problem(), said);
+    const QLabel* label = labelSaying(*dialog, said);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    dialog->reject();
+}
+
+TEST_P(TypedMarkupTest, LeavesTheCodeDialogsMessageText)
+{
+    CodeDialog* dialog = open<CodeDialog>(m_lecturer->fromCodeAction());
+    ASSERT_NE(dialog, nullptr);
+    QTest::keyClicks(dialog->codeField(), GetParam().typed);
+    dialog->accept();
+    EXPECT_EQ(dialog->problem(), kUnknownCharacter);
+    const QLabel* label = labelSaying(*dialog, kUnknownCharacter);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    dialog->reject();
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, TypedMarkupTest,
+    testing::Values(TypedMarkup { "Heading", QStringLiteral("<h1>x</h1>") },
+        TypedMarkup { "Image", QStringLiteral("<img src=x>") },
+        TypedMarkup { "BoldCode", QStringLiteral("<b>042Z-CWS</b>") }),
+    [](const testing::TestParamInfo<TypedMarkup>& info) { return std::string(info.param.name); });
+
+TEST_F(LecturerMenuTest, AFileNameWithMarkupIsShownAsChosen)
+{
+    const fs::path place = m_folder / "<h1>x</h1>" / "<img src=x>.pdf";
+    m_savePath = QString::fromStdString(place.string());
+    ExerciseChoiceDialog* dialog = open<ExerciseChoiceDialog>(m_lecturer->worksheetAction());
+    ASSERT_NE(dialog, nullptr);
+    dialog->countField()->setValue(1);
+    dialog->accept();
+    QMessageBox* box = nullptr;
+    for (QMessageBox* open : form().findChildren<QMessageBox*>())
+        box = open->isVisible() ? open : box;
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->text().startsWith(QStringLiteral("Die Datei ") + m_savePath + ' '))
+        << box->text().toStdString();
+    EXPECT_EQ(box->textFormat(), Qt::PlainText);
+    const QLabel* label = labelSaying(*box, box->text());
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    box->accept();
+}
+
 TEST_F(LecturerMenuTest, AnUnwritablePlaceGetsAMessageAndLeavesNoFile)
 {
     for (QAction* action : { m_lecturer->worksheetAction(), m_lecturer->moodleAction() }) {
