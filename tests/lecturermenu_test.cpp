@@ -6,10 +6,13 @@
 #include "scripteddraws.h"
 #include "windowfixture.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -18,6 +21,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -397,6 +401,43 @@ TEST_F(LecturerMenuTest, AFileNameWithMarkupIsShownAsChosen)
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->textFormat(), Qt::PlainText);
     box->accept();
+}
+
+using Texts = std::vector<std::string>;
+
+Texts buttonTexts(const QWidget& dialog)
+{
+    Texts texts;
+    for (const QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>())
+        for (const QAbstractButton* button : box->buttons())
+            texts.push_back(button->text().toStdString());
+    return texts;
+}
+
+// Qt's own words in its dialogs, as its German translation has them: none of them English.
+TEST_F(LecturerMenuTest, QtsOwnDialogsReadGerman)
+{
+    QFileDialog files(form().window(), QStringLiteral("Arbeitsblatt speichern"), m_folder.c_str());
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    files.setAcceptMode(QFileDialog::AcceptSave);
+    files.open();
+    EXPECT_EQ(buttonTexts(files), Texts({ "S&peichern", "Abbrechen" }));
+    Texts labels;
+    for (const QLabel* label : files.findChildren<QLabel*>())
+        if (label->isVisible())
+            labels.push_back(label->text().toStdString());
+    std::sort(labels.begin(), labels.end());
+    EXPECT_EQ(labels, Texts({ "Datei&name:", "Dateien des Typs:", "Suchen in:" }));
+    files.reject();
+
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Titel"), QStringLiteral("Text"),
+        QMessageBox::Ok | QMessageBox::Cancel, form().window());
+    EXPECT_EQ(buttonTexts(box), Texts({ "OK", "Abbrechen" }));
+
+    CodeDialog* code = open<CodeDialog>(m_lecturer->fromCodeAction());
+    ASSERT_NE(code, nullptr);
+    EXPECT_EQ(buttonTexts(*code), Texts({ "OK", "Abbrechen" }));
+    code->reject();
 }
 
 TEST_F(LecturerMenuTest, AnUnwritablePlaceGetsAMessageAndLeavesNoFile)
