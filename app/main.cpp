@@ -2,6 +2,7 @@
 #include "application.h"
 #include "mainwindow.h"
 #include "qttext.h"
+#include "qttranslation.h"
 #include "randomsource.h"
 
 #include <QLocale>
@@ -13,6 +14,7 @@ int main()
     // always does under it, and a screen reader finds the menu with the window.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     const std::unique_ptr<QApplication> application = createApplication();
+    installQtTranslation();
     QApplication::setApplicationName(qtText(TextId::ApplicationName));
     QApplication::setApplicationVersion(QStringLiteral(PROGRAM_VERSION));
     // Lets the desktop match the window to its menu entry and icon.

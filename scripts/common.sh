@@ -8,13 +8,15 @@ set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-# What building and running need, all from Debian 12.
+# What building and running need, all from Debian 12; Qt's German translation for the words of
+# its own dialogs and buttons.
 PACKAGES=(
     cmake
     ninja-build
     g++
     qt6-base-dev
     fonts-liberation
+    qt6-translations-l10n
 )
 
 # What the tests need besides: the test framework, DejaVu for the test without the

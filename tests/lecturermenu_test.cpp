@@ -6,10 +6,13 @@
 #include "scripteddraws.h"
 #include "windowfixture.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -18,6 +21,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -314,6 +318,123 @@ INSTANTIATE_TEST_SUITE_P(Codes, BadListTest,
             { QStringLiteral("Auf ein Arbeitsblatt passen höchstens 40 Aufgaben, eingegeben sind "
                              "41 Codes.") } }),
     [](const testing::TestParamInfo<BadList>& info) { return std::string(info.param.name); });
+
+// The label in a dialog that shows the given reason, or none.
+QLabel* labelSaying(const QWidget& dialog, const QString& said)
+{
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+        if (label->isVisible() && label->text() == said)
+            return label;
+    return nullptr;
+}
+
+struct TypedMarkup
+{
+    const char* name;
+    QString typed;
+};
+
+void PrintTo(const TypedMarkup& typed, std::ostream* out)
+{
+    *out << typed.name;
+}
+
+class TypedMarkupTest : public LecturerMenuTest, public testing::WithParamInterface<TypedMarkup>
+{ };
+
+const QString kUnknownCharacter = QStringLiteral(
+    "Der Code enthält ein unzulässiges Zeichen: erlaubt sind 0 bis 9 und A bis Z außer U.");
+
+TEST_P(TypedMarkupTest, StaysTextInTheCodeListsMessage)
+{
+    ExerciseChoiceDialog* dialog = typeCodes(m_lecturer->worksheetAction(), GetParam().typed);
+    ASSERT_NE(dialog, nullptr);
+    dialog->accept();
+    const QString said
+        = QStringLiteral("Code 1 „") + GetParam().typed + QStringLiteral("“: ") + kUnknownCharacter;
+    EXPECT_EQ(dialog->problem(), said);
+    const QLabel* label = labelSaying(*dialog, said);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    dialog->reject();
+}
+
+TEST_P(TypedMarkupTest, LeavesTheCodeDialogsMessageText)
+{
+    CodeDialog* dialog = open<CodeDialog>(m_lecturer->fromCodeAction());
+    ASSERT_NE(dialog, nullptr);
+    QTest::keyClicks(dialog->codeField(), GetParam().typed);
+    dialog->accept();
+    EXPECT_EQ(dialog->problem(), kUnknownCharacter);
+    const QLabel* label = labelSaying(*dialog, kUnknownCharacter);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    dialog->reject();
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, TypedMarkupTest,
+    testing::Values(TypedMarkup { "Heading", QStringLiteral("<h1>x</h1>") },
+        TypedMarkup { "Image", QStringLiteral("<img src=x>") },
+        TypedMarkup { "BoldCode", QStringLiteral("<b>042Z-CWS</b>") }),
+    [](const testing::TestParamInfo<TypedMarkup>& info) { return std::string(info.param.name); });
+
+TEST_F(LecturerMenuTest, AFileNameWithMarkupIsShownAsChosen)
+{
+    const fs::path place = m_folder / "<h1>x</h1>" / "<img src=x>.pdf";
+    m_savePath = QString::fromStdString(place.string());
+    ExerciseChoiceDialog* dialog = open<ExerciseChoiceDialog>(m_lecturer->worksheetAction());
+    ASSERT_NE(dialog, nullptr);
+    dialog->countField()->setValue(1);
+    dialog->accept();
+    QMessageBox* box = nullptr;
+    for (QMessageBox* open : form().findChildren<QMessageBox*>())
+        box = open->isVisible() ? open : box;
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->text().startsWith(QStringLiteral("Die Datei ") + m_savePath + ' '))
+        << box->text().toStdString();
+    EXPECT_EQ(box->textFormat(), Qt::PlainText);
+    const QLabel* label = labelSaying(*box, box->text());
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    box->accept();
+}
+
+using Texts = std::vector<std::string>;
+
+Texts buttonTexts(const QWidget& dialog)
+{
+    Texts texts;
+    for (const QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>())
+        for (const QAbstractButton* button : box->buttons())
+            texts.push_back(button->text().toStdString());
+    return texts;
+}
+
+// Qt's own words in its dialogs, as its German translation has them: none of them English.
+TEST_F(LecturerMenuTest, QtsOwnDialogsReadGerman)
+{
+    QFileDialog files(form().window(), QStringLiteral("Arbeitsblatt speichern"), m_folder.c_str());
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    files.setAcceptMode(QFileDialog::AcceptSave);
+    files.open();
+    EXPECT_EQ(buttonTexts(files), Texts({ "S&peichern", "Abbrechen" }));
+    Texts labels;
+    for (const QLabel* label : files.findChildren<QLabel*>())
+        if (label->isVisible())
+            labels.push_back(label->text().toStdString());
+    std::sort(labels.begin(), labels.end());
+    EXPECT_EQ(labels, Texts({ "Datei&name:", "Dateien des Typs:", "Suchen in:" }));
+    files.reject();
+
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Titel"), QStringLiteral("Text"),
+        QMessageBox::Ok | QMessageBox::Cancel, form().window());
+    EXPECT_EQ(buttonTexts(box), Texts({ "OK", "Abbrechen" }));
+
+    CodeDialog* code = open<CodeDialog>(m_lecturer->fromCodeAction());
+    ASSERT_NE(code, nullptr);
+    EXPECT_EQ(buttonTexts(*code), Texts({ "OK", "Abbrechen" }));
+    code->reject();
+}
 
 TEST_F(LecturerMenuTest, AnUnwritablePlaceGetsAMessageAndLeavesNoFile)
 {

@@ -20,7 +20,7 @@ deb="$out/ueberlagerungssatz_${version}_$(dpkg --print-architecture).deb"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || problem "version is not $version"
 [ "$(dpkg-deb -f "$deb" Section)" = "education" ] || problem "section is not education"
 depends="$(dpkg-deb -f "$deb" Depends)"
-for needed in libqt6widgets6 libqt6gui6 libc6 fonts-liberation; do
+for needed in libqt6widgets6 libqt6gui6 libc6 fonts-liberation qt6-translations-l10n; do
     grep -q "$needed" <<<"$depends" || problem "Depends lacks $needed: $depends"
 done
 

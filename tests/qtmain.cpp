@@ -1,4 +1,5 @@
 #include "accessibility.h"
+#include "qttranslation.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -17,6 +18,8 @@ public:
     void SetUp() override
     {
         m_app = new QApplication(m_argc, m_argv);
+        // Qt's own texts as the program has them.
+        installQtTranslation();
         installAccessibility();
     }
     void TearDown() override { delete m_app; }

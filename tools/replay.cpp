@@ -8,6 +8,7 @@
 #include "randomsource.h"
 #include "recordingsurface.h"
 #include "replayarguments.h"
+#include "terminaltext.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -22,9 +23,10 @@ namespace {
 constexpr int kUsageError = 2;
 constexpr int kWriteError = 1;
 
+// A message may name a file or an event as given, so it reaches the terminal escaped.
 int fail(const std::string& message, int status = kUsageError)
 {
-    std::fprintf(stderr, "ueberlagerungssatz-replay: %s\n", message.c_str());
+    std::fprintf(stderr, "ueberlagerungssatz-replay: %s\n", terminalText(message).c_str());
     return status;
 }
 

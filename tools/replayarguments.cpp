@@ -1,9 +1,9 @@
 #include "replayarguments.h"
 
 #include "codetexts.h"
+#include "terminaltext.h"
 
 #include <charconv>
-#include <cstdio>
 #include <string_view>
 
 namespace {
@@ -16,34 +16,6 @@ bool isDigit(char c)
 bool isControl(char c)
 {
     return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
-}
-
-// An argument for a message: in quotes, control characters and backslashes escaped, and cut
-// short, so that a message stays one short line whatever was given.
-std::string quotedArgument(std::string_view text)
-{
-    constexpr std::size_t kLongest = 32;
-    const bool cut = text.size() > kLongest;
-    if (cut) {
-        std::size_t end = kLongest;
-        // Never between the bytes of one UTF-8 character.
-        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-            --end;
-        text = text.substr(0, end);
-    }
-    std::string out = "'";
-    for (const char c : text) {
-        if (c == '\\') {
-            out += "\\\\";
-        } else if (isControl(c)) {
-            char escape[5];
-            std::snprintf(escape, sizeof escape, "\\x%02x", static_cast<unsigned char>(c));
-            out += escape;
-        } else {
-            out += c;
-        }
-    }
-    return out + (cut ? "'..." : "'");
 }
 
 // A plain decimal number such as 0, 0.25 or .5; no sign, exponent, hex, inf or nan.

@@ -2,9 +2,11 @@
 // same exercises as a Moodle quiz, without a window, from random exercises or from codes.
 
 #include "moodlequiz.h"
+#include "quietqt.h"
 #include "randomsource.h"
 #include "sheetchoice.h"
 #include "sheetexercise.h"
+#include "terminaltext.h"
 #include "wholefile.h"
 #include "worksheetarguments.h"
 #include "worksheetpdf.h"
@@ -21,14 +23,15 @@ namespace {
 constexpr int kUsageError = 2;
 constexpr int kWriteError = 1;
 
-// A message of several lines, one for each bad code, gets the program's name on each.
+// A message may name a file or a code as given, so it reaches the terminal escaped; one of several
+// lines, one for each bad code, gets the program's name on each.
 int fail(const std::string& message, int status)
 {
     std::size_t start = 0;
     while (start <= message.size()) {
         const std::size_t end = std::min(message.find('\n', start), message.size());
         std::fprintf(stderr, "ueberlagerungssatz-arbeitsblatt: %s\n",
-            message.substr(start, end - start).c_str());
+            terminalText(message.substr(start, end - start)).c_str());
         start = end + 1;
     }
     return status;
@@ -49,6 +52,7 @@ int main(int argc, char** argv)
 
     // Fonts need the GUI module, never a screen: the sheets are painted straight into the file.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    keepQtQuiet();
     int qtArgc = 1;
     QGuiApplication application(qtArgc, argv);
 

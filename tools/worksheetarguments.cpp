@@ -1,20 +1,17 @@
 #include "worksheetarguments.h"
 
 #include "codetexts.h"
+#include "terminaltext.h"
 
 #include <charconv>
 #include <string_view>
 
 namespace {
 
-// An argument for a message, cut short so that the message stays one line.
+// An argument for a message, in double quotes, as every message of this tool has it.
 std::string quoted(std::string_view text)
 {
-    constexpr std::size_t kLongest = 32;
-    std::string out = "\"";
-    for (const char c : text.substr(0, kLongest))
-        out += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
-    return out + (text.size() > kLongest ? "\"..." : "\"");
+    return quotedArgument(text, '"');
 }
 
 std::variant<int, std::string> parseCount(const std::string& text)

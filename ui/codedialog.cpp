@@ -25,6 +25,8 @@ CodeDialog::CodeDialog(QWidget* parent)
     m_prompt->setBuddy(m_field);
     m_field->setAccessibleName(qtText(TextId::ExerciseFromCodeName));
     m_field->setMaxLength(kLongestCode);
+    // The reason is a program text, but never markup: whatever comes to be said is shown as it is.
+    m_problem->setTextFormat(Qt::PlainText);
     m_problem->setWordWrap(true);
     m_problem->setVisible(false);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

@@ -53,6 +53,7 @@ ExerciseChoiceDialog::ExerciseChoiceDialog(const QString& title, QWidget* parent
     m_codeList->setAccessibleName(qtText(TextId::ChoiceCodesName));
     m_codeList->setMaxLength(kLongestList);
     m_codesLabel->setBuddy(m_codeList);
+    m_problem->setTextFormat(Qt::PlainText);
     m_problem->setWordWrap(true);
     m_problem->setVisible(false);
     // Whichever field the lecturer works in is the choice.

@@ -144,6 +144,8 @@ void LecturerMenu::tellProblem(const QString& problem)
 {
     auto* box = new QMessageBox(QMessageBox::Warning, qtText(TextId::FileNotWritten), problem,
         QMessageBox::Ok, dialogParent());
+    // The message names the file as chosen: a name with markup in it is shown as typed.
+    box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }
