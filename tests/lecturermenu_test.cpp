@@ -342,8 +342,10 @@ void PrintTo(const TypedMarkup& typed, std::ostream* out)
 class TypedMarkupTest : public LecturerMenuTest, public testing::WithParamInterface<TypedMarkup>
 { };
 
-const QString kUnknownCharacter = QStringLiteral(
-    "Der Code enthält ein unzulässiges Zeichen: erlaubt sind 0 bis 9 und A bis Z außer U.");
+// Each typed text starts with the "<" that no code holds, which the message names as typed.
+const QString kUnknownCharacter = QStringLiteral("Das Zeichen „<“ (U+003C) an Stelle 1 gehört zu "
+                                                 "keinem Code: erlaubt sind 0 bis 9 und A bis Z "
+                                                 "außer U.");
 
 TEST_P(TypedMarkupTest, StaysTextInTheCodeListsMessage)
 {

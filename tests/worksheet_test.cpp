@@ -402,6 +402,23 @@ TEST_P(WorksheetToolRefuses, WithOneLineAndStatusTwoBeforeWritingAnything)
     EXPECT_TRUE(folderContents().empty());
 }
 
+// Every bad code of the list on a line of its own, with its place, before anything is written.
+TEST_F(WorksheetTool, NamesEveryBadCodeOnALineOfItsOwn)
+{
+    const ProcessResult r = tool({ "--codes", "042Z-CWF,042Z-CWS,0\u041e2Z-CWS,042Z", "--output",
+        (m_folder / "blatt.pdf").string() });
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.err,
+        "ueberlagerungssatz-arbeitsblatt: --codes, Code 1 \"042Z-CWF\": Das Prüfzeichen am Ende "
+        "passt nicht: ein Zeichen ist wohl vertippt oder vertauscht.\n"
+        "ueberlagerungssatz-arbeitsblatt: --codes, Code 3 \"0\u041e2Z-CWS\": Das Zeichen "
+        "„\u041e“ (U+041E) an Stelle 2 sieht aus wie ein Zeichen eines Codes, ist aber keines: "
+        "Bitte den Code mit der Tastatur eintippen, mit 0 bis 9 und A bis Z außer U.\n"
+        "ueberlagerungssatz-arbeitsblatt: --codes, Code 4 \"042Z\": Ein Code hat sieben Zeichen, "
+        "zum Beispiel 042Z-CWS. (siehe --help)\n");
+    EXPECT_TRUE(folderContents().empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Arguments, WorksheetToolRefuses,
     testing::Values(Refused { "NoExercises", { "--output", "OUT" }, "--count N oder --codes" },
         Refused { "NoOutput", { "--count", "3" }, "--output" },

@@ -23,13 +23,16 @@ namespace {
 constexpr int kUsageError = 2;
 constexpr int kWriteError = 1;
 
-// A message may name a file or a code as given, so it reaches the terminal escaped; one of several
-// lines, one for each bad code, gets the program's name on each.
+// A message may name a file or a code as given, so it reaches the terminal escaped. The argument
+// messages quote what was given escaped already; a line break in one parts the lines of several
+// bad codes, each of which gets the program's name.
 int fail(const std::string& message, int status)
 {
     std::size_t start = 0;
     while (start <= message.size()) {
-        const std::size_t end = std::min(message.find('\n', start), message.size());
+        const std::size_t end = status == kUsageError
+            ? std::min(message.find('\n', start), message.size())
+            : message.size();
         std::fprintf(stderr, "ueberlagerungssatz-arbeitsblatt: %s\n",
             terminalText(message.substr(start, end - start)).c_str());
         start = end + 1;
