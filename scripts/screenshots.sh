@@ -14,7 +14,7 @@ QT_QPA_PLATFORM=offscreen "$ROOT/build/tools/ueberlagerungssatz-screenshots" "$R
 BUILD_TARGET=webpage configure_and_build "$ROOT/build-web" -DCMAKE_BUILD_TYPE=Release \
     -DBUILD_TESTING=OFF -DUEBERLAGERUNG_WEB=ON
 node "$ROOT/web/screenshot.mjs" "$ROOT/build-web/ueberlagerungssatz.html" "$ROOT/docs/web-edition.png" \
-    "$ROOT/docs/web-practice.png"
+    "$ROOT/docs/web-practice.png" "$ROOT/docs/web-replacement.png"
 
 # The worked example and one more exercise: the first page holds both, the second the first
 # solution.
@@ -25,4 +25,5 @@ LC_ALL=de_DE.UTF-8 "$ROOT/build/tools/ueberlagerungssatz-arbeitsblatt" --codes 0
 pdftoppm -png -r 60 -f 1 -l 1 -singlefile "$sheet/arbeitsblatt.pdf" "$ROOT/docs/worksheet"
 pdftoppm -png -r 60 -f 2 -l 2 -singlefile "$sheet/arbeitsblatt.pdf" "$ROOT/docs/worksheet-solution"
 echo "Wrote $ROOT/docs/introduction.png, $ROOT/docs/exercise.png, $ROOT/docs/selfcheck.png," \
-    "$ROOT/docs/web-edition.png, $ROOT/docs/web-practice.png, $ROOT/docs/worksheet.png and $ROOT/docs/worksheet-solution.png"
+    "$ROOT/docs/selfcheck-replacement.png, $ROOT/docs/web-edition.png, $ROOT/docs/web-practice.png," \
+    "$ROOT/docs/web-replacement.png, $ROOT/docs/worksheet.png and $ROOT/docs/worksheet-solution.png"
