@@ -17,7 +17,7 @@ constexpr std::array<std::array<TextId, 5>, 4> kSolutionLines { {
         TextId::Step1WhyNotR0R1 },
     { TextId::Step2I1, TextId::LoopResistance, TextId::Step2I2, TextId::Step2I3,
         TextId::OpenSourceWhyNotR0R1 },
-    { TextId::Step3I1, TextId::LoopResistance, TextId::Step3I3, TextId::Step3I2,
+    { TextId::Step3I1, TextId::LoopResistance, TextId::Step3I2, TextId::Step3I3,
         TextId::OpenSourceWhyNotR0R1 },
     { TextId::LoopResistance, TextId::TotalI1, TextId::TotalI2, TextId::TotalI3,
         TextId::TotalWhyNotR0R1 },

@@ -186,7 +186,7 @@ inline constexpr TextTable kGermanTexts { {
         "1 mA = 1000 µA." },
     { TextId::KindRoundedSum,
         "Richtig aus den gerundeten Teilströmen der Tabelle addiert. Genau ist {Field} = "
-        "{Exact} mA." },
+        "{Exact}\u00a0mA." },
     { TextId::KindPartialSign,
         "Ein Teilstrom ist mit dem falschen Vorzeichen addiert: Jeder Teilstrom zählt mit dem "
         "Vorzeichen, das die Tabelle zeigt." },
@@ -200,32 +200,32 @@ inline constexpr TextTable kGermanTexts { {
     { TextId::NodeRuleReminder,
         "Denken Sie an die Knotenregel: Am oberen mittleren Knoten gilt I1 + I2 + I3 = 0, Ihre "
         "drei Werte ergeben zusammen aber nicht 0." },
-    { TextId::Step1I1, "I1 = Iq = {Iq} mA" },
+    { TextId::Step1I1, "I1 = Iq = {Iq}\u00a0mA" },
     { TextId::Step1I2,
-        "I2 = −Iq · R2 / (R2 + R3 + R4) = −{Iq} mA · {R2} kΩ / {S} kΩ = {I2} mA" },
+        "I2 = −Iq · R2 / (R2 + R3 + R4) = −{Iq}\u00a0mA · {R2}\u00a0kΩ / {S}\u00a0kΩ = {I2}\u00a0mA" },
     { TextId::Step1I3,
-        "I3 = −Iq · (R3 + R4) / (R2 + R3 + R4) = −{Iq} mA · {R34} kΩ / {S} kΩ = {I3} mA" },
+        "I3 = −Iq · (R3 + R4) / (R2 + R3 + R4) = −{Iq}\u00a0mA · {R34}\u00a0kΩ / {S}\u00a0kΩ = {I3}\u00a0mA" },
     { TextId::Step1WhyNotR0R1,
         "R0 und R1 kommen nicht vor: Sie liegen in Reihe mit der idealen Stromquelle, deren Strom "
         "Iq sie nicht ändern." },
-    { TextId::LoopResistance, "R2 + R3 + R4 = {R2} kΩ + {R3} kΩ + {R4} kΩ = {S} kΩ" },
-    { TextId::Step2I1, "I1 = {I1} mA" },
-    { TextId::Step2I2, "I2 = −Uq1 / (R2 + R3 + R4) = −{Uq1} V / {S} kΩ = {I2} mA" },
-    { TextId::Step2I3, "I3 = Uq1 / (R2 + R3 + R4) = {Uq1} V / {S} kΩ = {I3} mA" },
-    { TextId::Step3I1, "I1 = {I1} mA" },
-    { TextId::Step3I3, "I3 = −Uq2 / (R2 + R3 + R4) = −{Uq2} V / {S} kΩ = {I3} mA" },
-    { TextId::Step3I2, "I2 = Uq2 / (R2 + R3 + R4) = {Uq2} V / {S} kΩ = {I2} mA" },
+    { TextId::LoopResistance, "R2 + R3 + R4 = {R2}\u00a0kΩ + {R3}\u00a0kΩ + {R4}\u00a0kΩ = {S}\u00a0kΩ" },
+    { TextId::Step2I1, "I1 = {I1}\u00a0mA" },
+    { TextId::Step2I2, "I2 = −Uq1 / (R2 + R3 + R4) = −{Uq1}\u00a0V / {S}\u00a0kΩ = {I2}\u00a0mA" },
+    { TextId::Step2I3, "I3 = Uq1 / (R2 + R3 + R4) = {Uq1}\u00a0V / {S}\u00a0kΩ = {I3}\u00a0mA" },
+    { TextId::Step3I1, "I1 = {I1}\u00a0mA" },
+    { TextId::Step3I3, "I3 = −Uq2 / (R2 + R3 + R4) = −{Uq2}\u00a0V / {S}\u00a0kΩ = {I3}\u00a0mA" },
+    { TextId::Step3I2, "I2 = Uq2 / (R2 + R3 + R4) = {Uq2}\u00a0V / {S}\u00a0kΩ = {I2}\u00a0mA" },
     { TextId::OpenSourceWhyNotR0R1,
         "R0 und R1 kommen nicht vor: Die Stromquelle ist durch eine Trennung ersetzt, ihr Zweig "
         "führt keinen Strom, daher I1 = 0." },
     { TextId::TotalI1,
-        "I1 = I1' + I1'' + I1''' = Iq + 0 + 0 = {Iq} mA + 0 mA + 0 mA = {I1} mA" },
+        "I1 = I1' + I1'' + I1''' = Iq + 0 + 0 = {Iq}\u00a0mA + 0\u00a0mA + 0\u00a0mA = {I1}\u00a0mA" },
     { TextId::TotalI2,
-        "I2 = I2' + I2'' + I2''' = (−Iq · R2 − Uq1 + Uq2) / (R2 + R3 + R4) = (−{Iq} mA · {R2} kΩ "
-        "− {Uq1} V + {Uq2} V) / {S} kΩ = {I2} mA" },
+        "I2 = I2' + I2'' + I2''' = (−Iq · R2 −\u00a0Uq1 + Uq2) / (R2 + R3 + R4) = (−{Iq}\u00a0mA · {R2}\u00a0kΩ "
+        "−\u00a0{Uq1}\u00a0V + {Uq2}\u00a0V) / {S}\u00a0kΩ = {I2}\u00a0mA" },
     { TextId::TotalI3,
-        "I3 = I3' + I3'' + I3''' = (−Iq · (R3 + R4) + Uq1 − Uq2) / (R2 + R3 + R4) = (−{Iq} mA · "
-        "{R34} kΩ + {Uq1} V − {Uq2} V) / {S} kΩ = {I3} mA" },
+        "I3 = I3' + I3'' + I3''' = (−Iq · (R3 + R4) + Uq1 −\u00a0Uq2) / (R2 + R3 + R4) = (−{Iq}\u00a0mA · "
+        "{R34}\u00a0kΩ + {Uq1}\u00a0V −\u00a0{Uq2}\u00a0V) / {S}\u00a0kΩ = {I3}\u00a0mA" },
     { TextId::TotalWhyNotR0R1,
         "R0 und R1 kommen in keinem Schritt vor: Im ersten liegen sie in Reihe mit der idealen "
         "Stromquelle, im zweiten und dritten in ihrem getrennten Zweig." },

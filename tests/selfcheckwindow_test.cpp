@@ -162,7 +162,8 @@ TEST(SelfCheckWindow, AWholeExerciseWithARightAWrongAndARevealedStepByKeyboard)
     EXPECT_EQ(caption(f, ControlName::cli3, 0), QStringLiteral("-9,41"));
     EXPECT_EQ(f.panel().feedback(), QStringLiteral("Richtig! Alle drei Ströme stimmen."));
     EXPECT_TRUE(f.panel().workedSolution().contains(
-        QStringLiteral("I2 = −Iq · R2 / (R2 + R3 + R4) = −12 mA · 2,2 kΩ / 10,2 kΩ = −2,59 mA\n")))
+        QStringLiteral("I2 = −Iq · R2 / (R2 + R3 + R4) = −12\u00a0mA · 2,2\u00a0kΩ / 10,2\u00a0kΩ "
+                       "= −2,59\u00a0mA\n")))
         << f.panel().workedSolution().toStdString();
     EXPECT_TRUE(stepEnabled(f, 1));
     EXPECT_EQ(f.focus(), f.form().control({ ControlName::Label1, 1 }))
@@ -209,7 +210,7 @@ TEST(SelfCheckWindow, AWholeExerciseWithARightAWrongAndARevealedStepByKeyboard)
     EXPECT_EQ(f.panel().feedback(),
         QStringLiteral("Die Lösung steht jetzt in der Tabelle, der Lösungsweg darunter."));
     EXPECT_TRUE(f.panel().workedSolution().contains(
-        QStringLiteral("I2 = −Uq1 / (R2 + R3 + R4) = −10 V / 10,2 kΩ = −0,98 mA")))
+        QStringLiteral("I2 = −Uq1 / (R2 + R3 + R4) = −10\u00a0V / 10,2\u00a0kΩ = −0,98\u00a0mA")))
         << f.panel().workedSolution().toStdString();
     EXPECT_FALSE(f.panel().button(PracticeButton::Check)->isEnabled());
     EXPECT_FALSE(f.panel().button(PracticeButton::Reveal)->isEnabled());

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,7 @@ namespace {
 
 constexpr std::string_view kMinus = "\u2212";
 constexpr std::string_view kTimes = "\u00b7";
+constexpr std::string_view kNoBreakSpace = "\u00a0";
 
 // Evaluates one side of an equation: numbers with a comma, the units mA, V and kOhm (which
 // multiply by one, since V / kOhm = mA), names from the table, + − · / and parentheses.
@@ -40,8 +42,14 @@ public:
 private:
     void skipSpaces()
     {
-        while (m_at < m_text.size() && m_text[m_at] == ' ')
-            ++m_at;
+        while (m_at < m_text.size()) {
+            if (m_text[m_at] == ' ')
+                ++m_at;
+            else if (m_text.substr(m_at).starts_with(kNoBreakSpace))
+                m_at += kNoBreakSpace.size();
+            else
+                break;
+        }
     }
     bool take(std::string_view token)
     {
@@ -190,7 +198,7 @@ TEST(WorkedSolution, EverySideEvaluatesToTheResultTheTableShows)
                     const ControlName column = name == "I1" ? ControlName::cli1
                         : name == "I2"                      ? ControlName::cli2
                                                             : ControlName::cli3;
-                    EXPECT_EQ(result, asShown(f.caption(column, row)) + " mA") << line;
+                    EXPECT_EQ(result, asShown(f.caption(column, row)) + "\u00a0mA") << line;
                 } else {
                     EXPECT_EQ(name, "R2 + R3 + R4") << line;
                 }
@@ -210,11 +218,43 @@ TEST(WorkedSolution, UsesTheExercisesDecimalSeparator)
     f.openFields(0);
     f.exercise.Reveal_Click();
     EXPECT_NE(
-        f.surface.workedSolution().find(
-            "I2 = \u2212Iq \u00b7 R2 / (R2 + R3 + R4) = \u221212 mA \u00b7 2.2 k\u03a9 / 10.2 "
-            "k\u03a9 = \u22122.59 mA"),
+        f.surface.workedSolution().find("I2 = \u2212Iq \u00b7 R2 / (R2 + R3 + R4) = "
+                                        "\u221212\u00a0mA \u00b7 2.2\u00a0k\u03a9 / 10.2\u00a0"
+                                        "k\u03a9 = \u22122.59\u00a0mA"),
         std::string::npos)
         << f.surface.workedSolution();
+}
+
+} // namespace
+
+namespace {
+
+// A line may break at an ordinary space only: never between a number and its unit, nor between
+// a minus sign and what it takes away. And every step names its currents in the table's order.
+TEST(WorkedSolution, KeepsNumbersWithTheirUnitsAndMinusSignsAndListsI1I2I3)
+{
+    const std::regex breakable("[0-9] (mA|k\u03a9|V)|\u2212 ");
+    std::mt19937 random(31);
+    std::uniform_int_distribution<int> e6(0, 5);
+    std::uniform_int_distribution<int> source(1, 24);
+    for (int n = 0; n < 50; ++n) {
+        ExerciseFixture f(drawsFor({ e6(random), e6(random), e6(random), e6(random), e6(random) },
+                              { source(random), source(random), source(random) }),
+            ",", ExerciseMode::Practice);
+        f.exercise.Form_Load();
+        f.exercise.Picture1_DblClick();
+        for (int row = 0; row < 4; ++row) {
+            f.openFields(row);
+            f.exercise.Reveal_Click();
+            const std::string& solution = f.surface.workedSolution();
+            EXPECT_FALSE(std::regex_search(solution, breakable)) << solution;
+            std::vector<std::string> currents;
+            for (const std::string& line : split(solution, "\r"))
+                if (line.starts_with("I"))
+                    currents.push_back(line.substr(0, 2));
+            EXPECT_EQ(currents, (std::vector<std::string> { "I1", "I2", "I3" })) << solution;
+        }
+    }
 }
 
 } // namespace
