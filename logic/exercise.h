@@ -66,6 +66,9 @@ public:
     ExerciseMode mode() const { return m_mode; }
     // What "Prüfen" would find now in each field of the open row; empty when no row is open.
     std::vector<std::pair<ControlId, AnswerKind>> answerVerdicts() const;
+    // Whether the student has typed an answer, or chosen a replacement, that no check has judged
+    // yet: what a mode switch, "Wiederholen" or a code would lose, so the window asks first.
+    bool hasUncheckedInput() const;
     // The step whose idle sources are being replaced, or nothing outside that phase.
     std::optional<int> replacementStep() const;
     // What "Prüfen" would find now for each idle source, in source order; empty outside the

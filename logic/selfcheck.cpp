@@ -117,6 +117,24 @@ void Exercise::showNames(bool visible)
     }
 }
 
+bool Exercise::hasUncheckedInput() const
+{
+    if (m_openRow) {
+        for (std::size_t c = 0; c < kColumns.size(); ++c) {
+            if (!m_openRow->answers[c].empty() && m_openRow->marks[c] == AnswerMark::None)
+                return true;
+        }
+    }
+    if (m_replacement) {
+        for (std::size_t s = 0; s < m_replacement->choices.size(); ++s) {
+            if (m_replacement->choices[s] != Replacement::None
+                && m_replacement->marks[s] == AnswerMark::None)
+                return true;
+        }
+    }
+    return false;
+}
+
 std::optional<int> Exercise::replacementStep() const
 {
     if (!m_replacement)

@@ -582,7 +582,8 @@ TEST(Feedback, RightWithARemarkGivesTheExactTotalOrTheTablesUnit)
                                { K::RoundedSum, P::None, AnswerUnit::None, -0.14926 },
                                { K::Correct, P::None, AnswerUnit::Ampere } } },
                   { 12.0, -0.16, -8.92 }, ","),
-        "I2: Richtig aus den gerundeten Teilströmen der Tabelle addiert. Genau ist I2 = −0,1493\u00a0"
+        "I2: Richtig aus den gerundeten Teilströmen der Tabelle addiert. Genau ist I2 = "
+        "−0,1493\u00a0"
         "mA.\rI3: Richtig. Die Tabelle nennt die Ströme in mA.\rRichtig! Alle drei Ströme "
         "stimmen.");
 }
@@ -625,6 +626,37 @@ TEST(Names, NoLabelWithTextLiesOnAnotherInTheSelfCheckMode)
                     << " after row " << row;
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(SelfCheck, KnowsWhenTypedOrChosenInputHasNotBeenChecked)
+{
+    ExerciseFixture f(workedExampleDraws(), ",", ExerciseMode::Practice);
+    f.exercise.Form_Load();
+    f.exercise.Picture1_DblClick();
+    EXPECT_FALSE(f.exercise.hasUncheckedInput());
+    f.exercise.Label1_Click(0);
+    EXPECT_FALSE(f.exercise.hasUncheckedInput());
+    f.exercise.Replace_Change(1, Replacement::Open);
+    EXPECT_TRUE(f.exercise.hasUncheckedInput());
+    f.exercise.Check_Click();
+    EXPECT_FALSE(f.exercise.hasUncheckedInput()) << "a judged choice is not lost unseen";
+    f.exercise.Replace_Change(1, Replacement::Short);
+    f.exercise.Replace_Change(2, Replacement::Short);
+    f.exercise.Check_Click();
+    f.exercise.Answer_Change({ ControlName::cli2, 0 }, "-2,5");
+    EXPECT_TRUE(f.exercise.hasUncheckedInput());
+    f.exercise.Check_Click();
+    EXPECT_FALSE(f.exercise.hasUncheckedInput());
+    f.exercise.Answer_Change({ ControlName::cli3, 0 }, "");
+    EXPECT_FALSE(f.exercise.hasUncheckedInput()) << "an empty field holds nothing to lose";
+    f.exercise.Answer_Change({ ControlName::cli2, 0 }, "-2,59");
+    EXPECT_TRUE(f.exercise.hasUncheckedInput());
+    f.exercise.Reveal_Click();
+    EXPECT_FALSE(f.exercise.hasUncheckedInput());
 }
 
 } // namespace
