@@ -130,6 +130,9 @@ inline constexpr TextTable kGermanTexts { {
         "Die Zahlen aus '{hash}' reichen für keine weitere Aufgabe: Die Werte dieser Aufgabe "
         "sind nicht gezogen. Laden Sie die Seite ohne '#draws=' neu." },
     { TextId::PageTurnDevice, "Drehen Sie das Gerät quer, dann wird die Übung größer." },
+    { TextId::PageScriptsRefused,
+        "Dieser Server lässt die Seite keine Skripte ausführen: Die Übung läuft, wenn Sie die "
+        "Datei direkt öffnen (heruntergeladen oder vom USB-Stick)." },
 
     { TextId::ModeMenu, "Übung" },
     { TextId::ModeDemonstration, "Vorführen" },

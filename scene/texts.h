@@ -114,12 +114,14 @@ enum class TextId {
     PageIgnoredDraws,
     PageFailed,
     // What the page itself says when it cannot start or run as asked; {feature} names what the
-    // browser lacks.
+    // browser lacks. PageScriptsRefused stands in the page's markup for a host whose policy
+    // refuses its scripts.
     PageNeedsScript,
     PageMissingFeature,
     PageStartFailed,
     PageDrawsUsedUp,
     PageTurnDevice,
+    PageScriptsRefused,
 
     // The self-check mode: its menu, buttons and panel, the screen-reader names of the answer
     // fields, the messages on what was typed, one feedback per kind of mistake, and the

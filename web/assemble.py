@@ -17,7 +17,9 @@ reads every byte of the page before its first frame.
 
 Its own inline blocks, and the script and style sheet the first script inserts, are named by
 their hashes in the page's Content-Security-Policy, so that it runs under a policy that allows
-nothing else; the icon is embedded, so nothing is asked for.
+nothing else; the icon is embedded, so nothing is asked for. A host's own policy can still refuse
+them: the markup then carries the sentence that says so, which only the first script (by a class
+the style sheet reads) and the style sheet keep off the screen.
 
 Usage: assemble.py --page-dir DIR --tables FILE --module FILE --fonts DIR --icon FILE --output FILE
 """
@@ -294,6 +296,7 @@ def main():
         title = tables["title"]
         needs_script = tables["messages"]["needsScript"]
         turn_device = tables["messages"]["turnDevice"]
+        scripts_refused = tables["messages"]["scriptsRefused"]
         introduction_face = tables["introduction"]["face"]
         first_tables = {key: tables[key] for key in FIRST_FRAME_TABLES}
         if introduction_face not in FACES:
@@ -329,6 +332,7 @@ def main():
         "TITLE": in_markup(title),
         "NEEDS_SCRIPT": in_markup(needs_script),
         "TURN_DEVICE": in_markup(turn_device),
+        "SCRIPTS_REFUSED": in_markup(scripts_refused),
         "INTRODUCTION": introduction,
         "STYLE": style_escapes(style),
         "TABLES": in_script(json_text(first_tables)),

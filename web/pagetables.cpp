@@ -31,7 +31,8 @@
 //     where role is "title", "paragraph", "listNumber" or "continued"
 //   messages: { ignoredDraws, failed }: the page's console messages, with {hash}, {capacity}
 //     and {error} to fill in; { needsScript, missingFeature, startFailed, drawsUsedUp,
-//     turnDevice }: what the page shows about itself, with {feature} and {hash} to fill in
+//     turnDevice, scriptsRefused }: what the page shows about itself, with {feature} and {hash}
+//     to fill in
 //   practice: the self-check mode's own words on the page: { legend, demonstration, practice,
 //     check, reveal, feedbackHeading, solutionHeading, marks { right, wrong, unreadable },
 //     signs { right, wrong, unreadable } } (marks for screen readers, signs beside the field)
@@ -498,7 +499,8 @@ int main(int argc, char** argv)
                 { "missingFeature", shownText(TextId::PageMissingFeature) },
                 { "startFailed", shownText(TextId::PageStartFailed) },
                 { "drawsUsedUp", shownText(TextId::PageDrawsUsedUp) },
-                { "turnDevice", shownText(TextId::PageTurnDevice) } } },
+                { "turnDevice", shownText(TextId::PageTurnDevice) },
+                { "scriptsRefused", shownText(TextId::PageScriptsRefused) } } },
         { "practice", practiceObject() },
         { "faces", facesObject() },
         { "characters", charactersObject() },

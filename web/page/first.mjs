@@ -41,6 +41,10 @@ function afterFirstFrame(work) {
     }
 }
 
+// Before the style sheet, which shows the sentence of a page whose scripts are refused where no
+// script has said otherwise.
+document.documentElement.classList.add('running');
+
 addIntroductionFace();
 
 // Read before the style sheet, where the viewport's size costs the browser no styling of the
@@ -58,6 +62,8 @@ export function firstTables() {
 export const handOver = { parts: null, mainRunning: false };
 
 afterFirstFrame(() => {
+    // Where the style sheet is refused, the class hides nothing.
+    parsed().then(() => document.getElementById('scripts-refused').remove());
     const { messages } = firstTables();
     const missing = missingFeature();
     if (missing) {

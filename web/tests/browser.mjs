@@ -87,8 +87,9 @@ async function emulateOuterWidth(page, browserZoom) {
 
 // A new tab with its viewport, and in Chromium its interface locale and the student's preferred
 // languages (Firefox's come from its preferences), with the page loaded and its exercise drawn.
+// beforeLoad(page) readies the tab further before the page is asked for.
 export async function openPage(browser, url, { locale = 'de-DE', languages = locale, width = 622,
-    height = 444, deviceScaleFactor = 1, browserZoom = 1, wait = true } = {}) {
+    height = 444, deviceScaleFactor = 1, browserZoom = 1, wait = true, beforeLoad = null } = {}) {
     const page = await browser.newPage();
     const errors = [];
     page.on('pageerror', (error) => errors.push(error.message));
@@ -101,6 +102,7 @@ export async function openPage(browser, url, { locale = 'de-DE', languages = loc
     }
     await emulateOuterWidth(page, browserZoom);
     await page.setViewport({ width, height, deviceScaleFactor });
+    await beforeLoad?.(page);
     await page.goto(url);
     if (!wait) return { page, errors };
     // The controls join the document only after the introduction's first frame: until then

@@ -445,6 +445,8 @@ test('without script the page says so', async () => {
         if (inChromium) {
             const tree = JSON.stringify(await page.accessibility.snapshot());
             assert.ok(tree.includes(tables.messages.needsScript), tree);
+            // Not the sentence for a host that refuses the scripts as well.
+            assert.ok(!tree.includes(tables.messages.scriptsRefused), tree);
         }
     } finally {
         await page.close();
@@ -494,7 +496,7 @@ function strictPolicy(html, { wasm = true, packed = true } = {}) {
         + `style-src ${hashes.style.join(' ')}; font-src data:; img-src data:`;
 }
 
-// Serves the page alone, under the policy, and lists what the browser asks for.
+// Serves the page alone, under the policy (none for null), and lists what the browser asks for.
 async function serve(policy, work) {
     const html = fs.readFileSync(process.env.PAGE_HTML, 'utf8');
     const asked = [];
@@ -504,8 +506,9 @@ async function serve(policy, work) {
             response.writeHead(404).end();
             return;
         }
+        const header = policy(html);
         response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8',
-            'Content-Security-Policy': policy(html) }).end(html);
+            ...(header ? { 'Content-Security-Policy': header } : {}) }).end(html);
     });
     await new Promise((done) => server.listen(0, '127.0.0.1', done));
     try {
@@ -539,6 +542,94 @@ for (const [refused, options] of [['compiling WebAssembly', { wasm: false }],
             const { page } = await openPage(plain.browser, address, { wait: false });
             const problem = await page.waitForSelector('#problem:not([hidden])', { timeout: 3000 });
             assert.equal(await problem.evaluate((e) => e.textContent), tables.messages.startFailed);
+            await page.close();
+        });
+    });
+}
+
+// ---- Served by a host whose own policy refuses the page's scripts
+
+const refused = tables.messages.scriptsRefused;
+
+// Script errors, not the browser's reports of what a policy refused, which Firefox's driver
+// passes on as errors too.
+function scriptErrors(page) {
+    const errors = [];
+    page.on('pageerror', (error) => {
+        if (!error.message.startsWith('Content-Security-Policy:')) errors.push(error.message);
+    });
+    return errors;
+}
+
+// With "script-src 'none'" the page's style sheet still applies; with "default-src 'none'" it is
+// refused too and the page is plain markup.
+for (const policy of ["default-src 'none'", "script-src 'none'"]) {
+    test(`a host's policy of ${policy} gets the sentence that the page's scripts are refused`, async () => {
+        await serve(() => policy, async (address) => {
+            const page = await plain.browser.newPage();
+            const errors = scriptErrors(page);
+            await page.setViewport({ width: 622, height: 444 });
+            await page.goto(address);
+            const shown = await page.evaluate((text, needsScript) => {
+                const sentence = [...document.querySelectorAll('body *')]
+                    .find((e) => e.textContent.trim() === text);
+                if (!sentence) return null;
+                const r = sentence.getBoundingClientRect();
+                const top = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+                return { rect: [r.left, r.top, r.right, r.bottom],
+                    visible: sentence.checkVisibility({ opacityProperty: true, visibilityProperty: true }),
+                    uncovered: sentence.contains(top),
+                    fontSize: parseFloat(getComputedStyle(sentence).fontSize),
+                    rendered: document.body.innerText.includes(text),
+                    needsScriptShown: document.body.innerText.includes(needsScript) };
+            }, refused, tables.messages.needsScript);
+            assert.ok(shown, 'the sentence is in the page');
+            const [left, top, right, bottom] = shown.rect;
+            assert.ok(left >= 0 && top >= 0 && right <= 622 && bottom <= 444 && right - left > 200,
+                `the sentence at ${shown.rect} within the viewport`);
+            assert.ok(shown.visible && shown.uncovered && shown.rendered, JSON.stringify(shown));
+            assert.ok(shown.fontSize >= 14, `the sentence's ${shown.fontSize} pixels`);
+            assert.ok(!shown.needsScriptShown, 'not the sentence for scripts turned off');
+            // Its letters are on the screen.
+            const image = await screenshot(page);
+            let ink = 0;
+            for (let y = Math.ceil(top); y < bottom; ++y)
+                for (let x = Math.ceil(left); x < right; ++x) ink += image.rgb(x, y).every((v) => v < 100);
+            assert.ok(ink > 300, `${ink} dark pixels in the sentence`);
+            // The page without its script lacks what the script adds, such as its headings; the
+            // sentence itself must add no finding.
+            assert.deepEqual((await axeViolations(page)).filter((v) => v.includes('#scripts-refused')), []);
+            assert.deepEqual(errors, []);
+            await page.close();
+        });
+    });
+}
+
+// Looked for before every frame the page paints, from its first on.
+async function watchForRefusedSentence(page) {
+    await page.evaluateOnNewDocument((text) => {
+        window.refusedSentenceSeen = { frames: 0, shown: 0 };
+        const look = () => {
+            window.refusedSentenceSeen.frames += 1;
+            if (document.body?.innerText.includes(text)) window.refusedSentenceSeen.shown += 1;
+            requestAnimationFrame(look);
+        };
+        requestAnimationFrame(look);
+    }, refused);
+}
+
+for (const [where, open] of [['opened from a file', (work) => work(url)],
+    ['served without a policy of the host', (work) => serve(() => null, work)]]) {
+    test(`${where}, the page never shows the sentence that its scripts are refused`, async () => {
+        await open(async (address) => {
+            const { page, errors } = await openPage(plain.browser, address, { beforeLoad: watchForRefusedSentence });
+            await reveal(page);
+            await clickStep(page, 0);
+            assert.match(await page.$eval('[data-control="cli2(0)"]', (e) => e.textContent), /^-2[,.]59$/);
+            const seen = await page.evaluate(() => window.refusedSentenceSeen);
+            assert.ok(seen.frames > 0 && seen.shown === 0, JSON.stringify(seen));
+            assert.ok(!await page.evaluate((text) => document.body.innerText.includes(text), refused));
+            assert.deepEqual(errors, []);
             await page.close();
         });
     });
