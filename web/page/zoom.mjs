@@ -20,7 +20,7 @@ export function placeWindow(state) {
     const browser = state.browserZoom;
     // The zoom that fits the viewport the window would have at the browser's 100 %, centred in
     // the viewport it has, or from its top left corner where it is larger.
-    const fit = fitWindow(state, innerWidth * browser, innerHeight * browser);
+    const fit = fitWindow(state, innerWidth * browser, innerHeight * browser, innerWidth);
     const zoom = fit.zoom;
     const centred = (place, room) =>
         Math.max(0, Math.round((place - room * (browser - 1) / 2) * ratio) / ratio);
