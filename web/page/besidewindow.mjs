@@ -20,8 +20,11 @@ export function layoutHeight(state) {
     return client.height + (state.practice && !state.panelBeside ? kGap + kPanelHeightBelow : 0);
 }
 
-// The window's zoom and unrounded top left corner in a viewport of width x height.
-export function fitWindow(state, width, height) {
+// The window's zoom and unrounded top left corner in a viewport of width x height. Zoomed by the
+// browser beyond the viewport it has (room, of the same width or narrower), the page scrolls:
+// where the window and the panel side by side would be wider than that viewport but one above
+// the other not, the panel goes below, and the page scrolls only up and down.
+export function fitWindow(state, width, height, room = width) {
     const { client } = state.tables;
     if (!state.practice) {
         return centred(width, height, client,
@@ -31,7 +34,10 @@ export function fitWindow(state, width, height) {
         { beside: true, width: client.width + kGap + kPanelWidthBeside, height: client.height },
         { beside: false, width: client.width, height: client.height + kGap + kPanelHeightBelow },
     ].map((box) => ({ box, zoom: Math.min(width / box.width, height / box.height) }));
-    const best = arrangements[0].zoom >= arrangements[1].zoom ? arrangements[0] : arrangements[1];
+    const fits = ({ box, zoom }) => box.width * zoom <= room + 0.5;
+    const [beside, below] = arrangements;
+    const best = !fits(beside) && fits(below) ? below
+        : beside.zoom >= below.zoom ? beside : below;
     state.panelBeside = best.box.beside;
     return centred(width, height, best.box, best.zoom);
 }

@@ -1,9 +1,8 @@
 // The first script. The introduction is in the page's markup, placed by its style sheet, so the
 // browser shows it with no other script to wait for; this script only adds the introduction's
-// face, tells that style sheet the browser's zoom, and unpacks the rest of the page and starts
-// its main script (main.mjs) once the introduction is on the screen.
+// face, and unpacks the rest of the page and starts its main script (main.mjs) once the
+// introduction is on the screen.
 
-import { browserZoom } from './browserzoom.mjs';
 import { missingFeature, showProblem } from './startup.mjs';
 import { bytesOf, runScript, unpack } from './packed.mjs';
 import { addIntroductionFace } from './fonts.mjs';
@@ -46,11 +45,6 @@ function afterFirstFrame(work) {
 document.documentElement.classList.add('running');
 
 addIntroductionFace();
-
-// Read before the style sheet, where the viewport's size costs the browser no styling of the
-// page; at the browser's 100 % the style sheet needs no word, and the page's style stays as it is.
-const zoom = browserZoom();
-if (zoom !== 1) document.documentElement.style.setProperty('--browser-zoom', String(zoom));
 
 // The tables this script needs, which the main script gets with the others: read only when
 // they are needed, since the first frame waits for every line of this script.

@@ -1,6 +1,8 @@
 // The page's one state object. Every module reads and changes the window through it, so what the
 // page knows at any moment stands in one place.
 
+import { followBrowserZoom } from './browserzoom.mjs';
+
 export function createState(tables, form) {
     return {
         // The build's tables: controls, drawings, rules (web/pagetables.cpp).
@@ -23,10 +25,11 @@ export function createState(tables, form) {
         circuitCanvas: null,
         // The faces the texts are drawn and measured in, once each is ready.
         facesReady: new Set(),
-        // Device pixels per layout pixel: the zoom times the device pixel ratio; and the browser's
-        // own zoom the window was placed for.
+        // Device pixels per layout pixel: the zoom times the device pixel ratio; the browser's
+        // own zoom since load the window was placed for, and what tells it (browserzoom.mjs).
         scale: 1,
         browserZoom: 1,
+        zoomSinceLoad: followBrowserZoom(),
         // The drawings' colours under forced colours, or null for their own (palette.mjs).
         palette: null,
         // The logic, once the WebAssembly module has started: its exports and memory.

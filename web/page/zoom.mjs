@@ -1,12 +1,12 @@
-// The whole window zooms uniformly into the viewport at the browser's 100 %, centred, on whole
-// device pixels, and the browser's own zoom enlarges or shrinks it from there as it does any
+// The whole window zooms uniformly into the viewport it has at load, centred, on whole device
+// pixels, and the browser's zoom from then on enlarges or shrinks it from there as it does any
 // page, with scrolling where it no longer fits. It is drawn anew whenever the viewport, the
 // device pixel ratio or the forced colours change.
 
 import { drawCircuit, placeLines } from './drawing.mjs';
 import { fitWindow, layoutHeight, placeBesideWindow } from './besidewindow.mjs';
 import { followPalette } from './palette.mjs';
-import { browserZoom } from './browserzoom.mjs';
+import { followBrowserZoom } from './browserzoom.mjs';
 
 // Device pixels per layout pixel on paper, for texts about as sharp as the printer's.
 const kPrintScale = 4;
@@ -16,11 +16,11 @@ export function placeWindow(state) {
     const { form } = state;
     const { client } = state.tables;
     const ratio = window.devicePixelRatio || 1;
-    const browser = browserZoom();
-    state.browserZoom = browser;
+    state.browserZoom = state.zoomSinceLoad?.() ?? 1;
+    const browser = state.browserZoom;
     // The zoom that fits the viewport the window would have at the browser's 100 %, centred in
     // the viewport it has, or from its top left corner where it is larger.
-    const fit = fitWindow(state, innerWidth * browser, innerHeight * browser);
+    const fit = fitWindow(state, innerWidth * browser, innerHeight * browser, innerWidth);
     const zoom = fit.zoom;
     const centred = (place, room) =>
         Math.max(0, Math.round((place - room * (browser - 1) / 2) * ratio) / ratio);
@@ -64,11 +64,6 @@ export function followViewport(state) {
         drawWindow(state);
     };
     addEventListener('resize', () => drawWindow(state));
-    // A new window may have no outer size yet while its page starts (outerWidth 0): by the load
-    // event it has.
-    addEventListener('load', () => {
-        if (browserZoom() !== state.browserZoom) drawWindow(state);
-    });
     watchResolution();
     followPalette(state, () => draw(state));
     // On paper the window stands at its own size (page.css); the canvases get the printer's

@@ -77,19 +77,23 @@ export function pageUrl(file, draws) {
     return pathToFileURL(file).href + (draws ? `#draws=${draws.join(',')}` : '');
 }
 
-// A desktop browser's window as wide as its viewport at the browser's 100 %, or wider by the
-// browser's zoom: a headless browser's window keeps its own size whatever the emulated viewport.
-async function emulateOuterWidth(page, browserZoom) {
-    await page.evaluateOnNewDocument((zoom) => {
-        Object.defineProperty(window, 'outerWidth', { get: () => Math.round(innerWidth * zoom) });
-    }, browserZoom);
+// The browser's zoom changed by the factor after load, as Ctrl+Plus or Ctrl+Minus change it: the
+// viewport shrinks or widens by the factor and the device pixel ratio grows or shrinks by it, in
+// one step. Resolves once the page has seen the new ratio.
+export async function zoomBrowser(page, factor) {
+    const viewport = page.viewport();
+    const ratio = viewport.deviceScaleFactor ?? 1;
+    await page.setViewport({ ...viewport, width: Math.round(viewport.width / factor),
+        height: Math.round(viewport.height / factor), deviceScaleFactor: ratio * factor });
+    await page.waitForFunction((want) => Math.abs(devicePixelRatio - want) < 1e-6, {},
+        ratio * factor);
 }
 
 // A new tab with its viewport, and in Chromium its interface locale and the student's preferred
 // languages (Firefox's come from its preferences), with the page loaded and its exercise drawn.
 // beforeLoad(page) readies the tab further before the page is asked for.
 export async function openPage(browser, url, { locale = 'de-DE', languages = locale, width = 622,
-    height = 444, deviceScaleFactor = 1, browserZoom = 1, wait = true, beforeLoad = null } = {}) {
+    height = 444, deviceScaleFactor = 1, wait = true, beforeLoad = null } = {}) {
     const page = await browser.newPage();
     const errors = [];
     page.on('pageerror', (error) => errors.push(error.message));
@@ -100,7 +104,6 @@ export async function openPage(browser, url, { locale = 'de-DE', languages = loc
         await session.send('Emulation.setUserAgentOverride',
             { userAgent: await browser.userAgent(), acceptLanguage: languages });
     }
-    await emulateOuterWidth(page, browserZoom);
     await page.setViewport({ width, height, deviceScaleFactor });
     await beforeLoad?.(page);
     await page.goto(url);

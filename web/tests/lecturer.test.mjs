@@ -13,7 +13,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { launchChromium, openPage, pageUrl } from './browser.mjs';
+import { launchChromium, openPage, pageUrl, zoomBrowser } from './browser.mjs';
 import { codeOf, drawsFor, parseTranscriptLine, replayTranscript } from './exercises.mjs';
 
 // The worked example: E = (12, 10, 5), R = (1.0, 1.5, 2.2, 3.3, 4.7).
@@ -152,8 +152,12 @@ test('going back to the page, or reloading it, keeps the exercise it showed', as
 test('zoomed by the browser beyond the viewport, the window keeps the tools below it', async () => {
     for (const browserZoom of [1, 2]) {
         const { page } = await openPage(chromium.browser, pageUrl(process.env.PAGE_HTML),
-            { width: 622, height: 444, browserZoom });
+            { width: 622, height: 444 });
         await page.waitForSelector('#lecturer');
+        if (browserZoom !== 1) {
+            await zoomBrowser(page, browserZoom);
+            await page.waitForFunction(() => document.documentElement.classList.contains('browser-zoomed'));
+        }
         const [form, strip] = await page.$$eval(['#form1', '#lecturer'].join(','), (elements) =>
             elements.map((e) => {
                 const box = e.getBoundingClientRect();

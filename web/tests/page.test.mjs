@@ -299,17 +299,15 @@ for (const z of zooms) {
 // The first frame shows the introduction before any script has placed the window: the page's
 // style sheet must put it where the script will, or it jumps. The page without its packed rest
 // never runs the script that places the window.
-for (const z of [...zooms, { viewport: [622, 444], browserZoom: 2, zoom: 2, origin: [0, 0] },
-    { viewport: [1244, 888], browserZoom: 0.5, zoom: 1, origin: [311, 222] }]) {
-    const zoomed = z.browserZoom ? ` at a browser zoom of ${z.browserZoom}` : '';
-    test(`the first frame has the introduction in its place in a ${z.viewport.join(' x ')} viewport${zoomed}`, async () => {
+for (const z of zooms) {
+    test(`the first frame has the introduction in its place in a ${z.viewport.join(' x ')} viewport`, async () => {
         const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'ueberlagerungssatz-first-frame-'));
         const file = path.join(folder, 'page.html');
         const html = fs.readFileSync(process.env.PAGE_HTML, 'utf8');
         fs.writeFileSync(file, html.replace(/<script id="packed"[^>]*>.*?<\/script>/s, ''));
         const [width, height] = z.viewport;
         const { page } = await openPage(chromium.browser, pageUrl(file),
-            { width, height, browserZoom: z.browserZoom ?? 1, wait: false });
+            { width, height, wait: false });
         await page.waitForFunction(() => document.getElementById('problem').hidden === false);
         const r = tables.controls.find((c) => c.kind === 'panel').rect;
         const box = await page.$eval('[data-control="Picture1"]', (e) => {

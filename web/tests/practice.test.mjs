@@ -11,7 +11,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import { after, before, test } from 'node:test';
 
-import { launchChromium, openPage, pageUrl } from './browser.mjs';
+import { launchChromium, openPage, pageUrl, zoomBrowser } from './browser.mjs';
 import { drawsFor, replayTranscript } from './exercises.mjs';
 
 const tables = JSON.parse(fs.readFileSync(process.env.PAGE_TABLES, 'utf8'));
@@ -286,6 +286,25 @@ for (const [width, height] of viewports) {
         await page.close();
     });
 }
+
+// A 1920 x 1080 screen with the browser at 200 % after load: a viewport of 955 x 466. The
+// window and the panel side by side would be twice the screen's width; the panel goes below the
+// window, and the page scrolls only up and down.
+test('zoomed to 200 %, the panel stands below the window and the page scrolls one way', async () => {
+    const { page } = await openPage(chromium.browser, pageUrl(process.env.PAGE_HTML, draws),
+        { width: 1910, height: 932 });
+    await page.waitForSelector('#beside-window fieldset');
+    await page.click('input[name=mode][value="1"]');
+    await zoomBrowser(page, 2);
+    await page.waitForFunction(() => document.documentElement.classList.contains('browser-zoomed'));
+    const shown = await boxes(page);
+    const layout = await page.evaluate(() => ({ width: document.documentElement.scrollWidth,
+        height: document.documentElement.scrollHeight, viewport: [innerWidth, innerHeight] }));
+    assert.ok(layout.width <= layout.viewport[0], `the page ${layout.width} wide in ${layout.viewport}`);
+    assert.ok(shown.column.top >= shown.window.bottom - 0.5, `panel below the window: ${JSON.stringify(shown)}`);
+    assert.ok(shown.column.right <= layout.viewport[0] + 0.5, 'the panel within the width');
+    await page.close();
+});
 
 test('answer fields fill their cells in the cells\' font, zoomed with the window', async () => {
     const { page } = await openPage(chromium.browser, pageUrl(process.env.PAGE_HTML, draws),

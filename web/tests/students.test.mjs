@@ -15,7 +15,7 @@ import path from 'node:path';
 import zlib from 'node:zlib';
 import { after, before, test } from 'node:test';
 
-import { isFirefox, launchChromium, launchFirefox, openPage, pageUrl } from './browser.mjs';
+import { isFirefox, launchChromium, launchFirefox, openPage, pageUrl, zoomBrowser } from './browser.mjs';
 import { drawsFor } from './exercises.mjs';
 import { decodePng } from './png.mjs';
 
@@ -217,8 +217,9 @@ test('a browser\'s own dark mode leaves the values dark on the white drawing', {
 
 // ---- The browser's zoom and a dense screen
 
-// A 622 x 444 window: at the browser's zoom its viewport shrinks and its device pixel ratio
-// grows; a screen twice as dense has the same viewport and ratio, but no zoom.
+// A 622 x 444 window: zoomed by the browser after load its viewport shrinks and its device pixel
+// ratio grows; a screen twice as dense has the same viewport and ratio from the start, and no
+// zoom.
 const zoomCases = [
     { name: 'the browser zoomed to 200 %', viewport: [311, 222], ratio: 2, browserZoom: 2, device: 2 },
     { name: 'the browser zoomed to 400 %', viewport: [156, 111], ratio: 4, browserZoom: 4, device: 4 },
@@ -228,8 +229,16 @@ const zoomCases = [
 
 for (const z of zoomCases) {
     test(`${z.name}: the texts are ${z.device} times their size at 100 %`, async () => {
-        const { page } = await openPage(plain.browser, url, { width: z.viewport[0],
-            height: z.viewport[1], deviceScaleFactor: z.ratio, browserZoom: z.browserZoom });
+        const zoomedLater = z.browserZoom !== 1;
+        const { page } = await openPage(plain.browser, url, zoomedLater ? {}
+            : { width: z.viewport[0], height: z.viewport[1], deviceScaleFactor: z.ratio });
+        if (zoomedLater) {
+            await zoomBrowser(page, z.browserZoom);
+            // Placed anew for the zoom: the window's device pixels grown or shrunk by it.
+            await page.waitForFunction((width) => Math.abs(document.getElementById('form1')
+                .getBoundingClientRect().width * devicePixelRatio - width) < 1, {},
+            tables.client.width * z.device);
+        }
         const shown = await page.$eval('[data-control="Label1(0)"]', (e) => {
             const r = e.getBoundingClientRect();
             return { width: r.width * devicePixelRatio, height: r.height * devicePixelRatio,
@@ -290,9 +299,10 @@ test('a phone held upright is asked to turn, below the window', async () => {
     }
 });
 
-// Chromium's own zoom, its profile's default zoom level, in a window of its own size: the
-// step button twice as many device pixels at 200 % as at 100 %.
-test('Chromium\'s own zoom at 200 % doubles the texts', { skip: !inChromium && 'Chromium\'s default zoom level' }, async () => {
+// Chromium's own zoom, its profile's default zoom level, in a window of its own size: at load
+// the window fits the viewport whatever the zoom, the step button as many device pixels at 200 %
+// as at 100 %; only a zoom after load enlarges it.
+test('Chromium\'s own zoom at load keeps the window fitted', { skip: !inChromium && 'Chromium\'s default zoom level' }, async () => {
     const deviceWidth = async (zoom) => {
         // A zoom level is the power of 1.2 that gives the zoom.
         const browser = await launchChromium(['--window-size=622,444'],
@@ -311,7 +321,33 @@ test('Chromium\'s own zoom at 200 % doubles the texts', { skip: !inChromium && '
     };
     const [normal, zoomed] = [await deviceWidth(1), await deviceWidth(2)];
     assert.equal(zoomed.ratio, 2, 'the browser zoomed');
-    assert.ok(Math.abs(zoomed.width - 2 * normal.width) < 1, `${zoomed.width} against ${normal.width}`);
+    assert.ok(Math.abs(zoomed.width - normal.width) < 1, `${zoomed.width} against ${normal.width}`);
+});
+
+// A side panel, vertical tabs or docked developer tools: the viewport narrower than the
+// browser's window, at the browser's 100 %. The window fits the viewport, and a zoom after load
+// enlarges it from there.
+test('beside a side panel the window fits the viewport, and the browser\'s zoom enlarges it', async () => {
+    const browser = await launch({ chromium: ['--window-size=1280,800'] });
+    try {
+        const { page } = await openPage(browser.browser, url, { width: 980, height: 700 });
+        const shown = () => page.evaluate(() => {
+            const r = document.getElementById('form1').getBoundingClientRect();
+            return { outer: outerWidth, right: r.right, bottom: r.bottom, width: r.width * devicePixelRatio,
+                scrolls: document.documentElement.scrollWidth > innerWidth };
+        });
+        const atLoad = await shown();
+        assert.ok(atLoad.outer > 980, `a window ${atLoad.outer} pixels wide around the viewport`);
+        assert.ok(atLoad.right <= 980 && atLoad.bottom <= 700, JSON.stringify(atLoad));
+        assert.equal(atLoad.scrolls, false);
+        await zoomBrowser(page, 1.25);
+        await page.waitForFunction((width) => Math.abs(document.getElementById('form1')
+            .getBoundingClientRect().width * devicePixelRatio - width) < 1, {}, atLoad.width * 1.25);
+        assert.equal((await shown()).scrolls, true, 'zoomed beyond the viewport, the page scrolls');
+        await page.close();
+    } finally {
+        await browser.close();
+    }
 });
 
 // ---- A tablet
