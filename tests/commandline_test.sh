@@ -13,14 +13,26 @@ trap 'stop_window; rm -rf "$work"' EXIT
 source "$here/programwindow.sh"
 echo '* { background: red; color: green; font-size: 30px; }' >"$work/look.qss"
 
+# One dump of the window; while the server, which has no window manager, still maps or resizes it, a read
+# can fail, so it is tried again.
+dump() {
+    local tries
+    for ((tries = 0; tries < 20; tries++)); do
+        xwd -silent -id "$1" -out "$2" 2>/dev/null && return 0
+        sleep 0.1
+    done
+    echo "FAIL: the window cannot be read" >&2
+    exit 1
+}
+
 # The window's pixels once painting has settled: alike for a second, five dumps in a row.
 settled_dump() {
     local id tries alike=0
     id="$(awk '{ print $1 }' <<<"$window")"
-    xwd -silent -id "$id" -out "$1"
+    dump "$id" "$1"
     for ((tries = 0; tries < 100 && alike < 4; tries++)); do
         sleep 0.2
-        xwd -silent -id "$id" -out "$1.next"
+        dump "$id" "$1.next"
         if cmp -s "$1" "$1.next"; then
             alike=$((alike + 1))
         else

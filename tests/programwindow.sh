@@ -20,7 +20,11 @@ start_window() {
     for ((tries = 0; tries < 300; tries++)); do
         window="$(xwininfo -root -tree 2>/dev/null \
             | grep -F '"Überlagerungssatz - Übung 1": (' || true)"
-        [ -n "$window" ] && return 0
+        # A window that exists but is not yet mapped cannot be read.
+        if [ -n "$window" ] && xwininfo -id "$(awk '{ print $1 }' <<<"$window")" 2>/dev/null \
+            | grep -q 'Map State: IsViewable'; then
+            return 0
+        fi
         if ! kill -0 "$app_pid" 2>/dev/null; then
             echo "the program ended without a window: $(cat "$folder/program.log")" >&2
             return 1
