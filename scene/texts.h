@@ -253,6 +253,7 @@ enum class TextId {
     SheetPage,
     QuizTask,
     QuizPictureText,
+    QuizDecimalPoint,
 
     // What keeps a file from being written: {file} is its path, {reason} what the system said.
     FileCannotCreate,

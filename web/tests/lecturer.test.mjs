@@ -377,7 +377,7 @@ test('the Moodle download is the desktop\'s quiz file, and reads back as XML', a
     }, quiz);
     assert.equal(read.error, null);
     assert.deepEqual(read.names, [workedCode, otherCode]);
-    const answers = [...read.question.matchAll(/\{1:NUMERICAL:=([-\d.e]+):[\d.e-]+\}/g)]
+    const answers = [...read.question.matchAll(/\{1:NUMERICAL:=([-\d.e]+):[\d.e-]+[^{}]*\}/g)]
         .map((m) => Number(m[1]));
     const known = workedTable.flat().map((value) => Number(value.replace(',', '.')));
     assert.equal(answers.length, known.length);
