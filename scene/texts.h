@@ -255,9 +255,24 @@ enum class TextId {
     QuizPictureText,
     QuizDecimalPoint,
 
-    // What keeps a file from being written: {file} is its path, {reason} what the system said.
+    // What keeps a file from being written: {file} is its path, {reason} what the system said,
+    // in one of the reasons below; {number} is the system's number of a reason without a text.
     FileCannotCreate,
     FileCannotWrite,
+    FileNotRegular,
+    FileReasonNoSpace,
+    FileReasonQuota,
+    FileReasonNoPermission,
+    FileReasonNoFolder,
+    FileReasonReadOnly,
+    FileReasonIsFolder,
+    FileReasonNotFolder,
+    FileReasonNameTooLong,
+    FileReasonLinkLoop,
+    FileReasonInputOutput,
+    FileReasonTooLarge,
+    FileReasonInUse,
+    FileReasonOther,
 
     // The web page's tools for lecturers beside the window: the current exercise's code and its
     // link, the form that starts a code's exercise, the choice of a sheet's or a quiz's

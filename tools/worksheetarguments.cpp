@@ -103,6 +103,6 @@ std::variant<WorksheetArguments, std::string> parseWorksheetArguments(
     if (!parsed.output && !parsed.moodle)
         return "Es fehlt die Ausgabe: --output DATEI.pdf oder --moodle DATEI.xml";
     if (parsed.output == parsed.moodle)
-        return "--output und --moodle nennen dieselbe Datei.";
+        return kSameFileProblem;
     return parsed;
 }

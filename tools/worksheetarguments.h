@@ -32,6 +32,9 @@ inline constexpr const char* kWorksheetUsage
       "  --moodle DATEI.xml   die Aufgaben als Moodle-Quiz\n"
       "  --help               zeigt diesen Text\n";
 
+// --output and --moodle naming one file, by the same name or by two.
+inline constexpr const char* kSameFileProblem = "--output und --moodle nennen dieselbe Datei.";
+
 // The parsed arguments, or one German line that names the first bad argument.
 std::variant<WorksheetArguments, std::string> parseWorksheetArguments(
     const std::vector<std::string>& args);
