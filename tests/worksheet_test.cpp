@@ -380,6 +380,65 @@ TEST_F(WorksheetTool, ThePagesShowTheCircuitAndTheSolutionPagesNone)
     EXPECT_EQ(countPixels(solution, solution.rect(), isBlue), 0);
 }
 
+bool isDark(QRgb p)
+{
+    return qGray(p) < 160;
+}
+
+// The sheet's pages, one by one as pdftotext reads them: which exercises each shows.
+std::vector<std::vector<std::string>> exercisesByPage(const fs::path& pdf, int pages)
+{
+    // "Aufgabe 2  Code ..." at the start of a line: the sheet's heading, not a solution's.
+    const std::regex heading("(^|\n)Aufgabe (\\d+) +Code");
+    std::vector<std::vector<std::string>> found;
+    for (int number = 1; number <= pages; ++number) {
+        const std::string n = std::to_string(number);
+        const std::string text = pdfText(pdf, { "-f", n, "-l", n });
+        std::vector<std::string> onPage;
+        for (std::sregex_iterator it(text.begin(), text.end(), heading);
+             it != std::sregex_iterator(); ++it)
+            onPage.push_back((*it)[2]);
+        found.push_back(onPage);
+    }
+    return found;
+}
+
+TEST_F(WorksheetTool, WithSpaceEachExerciseHasAPageOfItsOwnAndTheSolutionsStayAsTheyAre)
+{
+    const std::string codes = "042Z-CWS,32DA-1EY,33S4-Y66";
+    const fs::path twoAPage = m_folder / "zwei.pdf";
+    const fs::path oneAPage = m_folder / "eine.pdf";
+    ASSERT_EQ(tool({ "--codes", codes, "--output", twoAPage.string() }).exitCode, 0);
+    ASSERT_EQ(tool({ "--space", "--codes", codes, "--output", oneAPage.string() }).exitCode, 0);
+
+    // Three exercises: on pages 1, 1 and 2, or on 1, 2 and 3; two pages of solutions follow.
+    using Pages = std::vector<std::vector<std::string>>;
+    EXPECT_EQ(exercisesByPage(twoAPage, 4), (Pages { { "1", "2" }, { "3" }, {}, {} }));
+    EXPECT_EQ(exercisesByPage(oneAPage, 5), (Pages { { "1" }, { "2" }, { "3" }, {}, {} }));
+    // The same solution pages but for their numbers.
+    const auto solutions = [](const fs::path& pdf, int first) {
+        const std::string text = pdfText(pdf, { "-f", std::to_string(first) });
+        return std::regex_replace(text, std::regex("Seite \\d+"), "Seite");
+    };
+    const std::string twoAPageSolutions = solutions(twoAPage, 3);
+    EXPECT_EQ(std::count(twoAPageSolutions.begin(), twoAPageSolutions.end(), '\f'), 2);
+    EXPECT_NE(twoAPageSolutions.find("Lösung zu Aufgabe 3"), std::string::npos);
+    EXPECT_TRUE(solutions(oneAPage, 4) == twoAPageSolutions);
+
+    // The lower half of a page: the second exercise's, or free for working but for the footer.
+    for (const auto& [pdf, free] :
+        { std::pair { twoAPage, false }, std::pair { oneAPage, true } }) {
+        const QImage sheet = page(pdf, 1);
+        ASSERT_FALSE(sheet.isNull());
+        const QRect lowerHalf(0, sheet.height() / 2, sheet.width(), sheet.height() * 44 / 100);
+        const int dark = countPixels(sheet, lowerHalf, isDark);
+        if (free)
+            EXPECT_EQ(dark, 0) << pdf;
+        else
+            EXPECT_GT(dark, 1000) << pdf;
+    }
+}
+
 struct Refused
 {
     const char* name;
@@ -440,7 +499,11 @@ INSTANTIATE_TEST_SUITE_P(Arguments, WorksheetToolRefuses,
         Refused { "EmptyOutput", { "--count", "2", "--output", "" }, "Dateiname fehlt" },
         Refused {
             "UnknownOption", { "--count", "2", "--output", "OUT", "--farbe" }, "\"--farbe\"" },
-        Refused { "OptionWithoutValue", { "--count", "2", "--output" }, "braucht einen Wert" }),
+        Refused { "OptionWithoutValue", { "--count", "2", "--output" }, "braucht einen Wert" },
+        Refused { "SpaceTwice", { "--count", "2", "--space", "--output", "OUT", "--space" },
+            "--space ist doppelt" },
+        Refused { "SpaceWithoutSheet", { "--count", "2", "--space", "--moodle", "OUT" },
+            "--space gilt für das Arbeitsblatt" }),
     [](const testing::TestParamInfo<Refused>& info) { return std::string(info.param.name); });
 
 TEST_F(WorksheetTool, AnOutputItCannotWriteIsStatusOneAndLeavesNothingBehind)

@@ -67,7 +67,10 @@ int main(int argc, char** argv)
         exercises.push_back(solvedExercise(key, separator));
 
     if (args.output) {
-        if (const auto problem = writeWorksheetPdf(exercises, QString::fromStdString(*args.output)))
+        const SheetLayout layout
+            = args.space ? SheetLayout::OneExerciseAPage : SheetLayout::TwoExercisesAPage;
+        if (const auto problem
+            = writeWorksheetPdf(exercises, QString::fromStdString(*args.output), layout))
             return fail(problem->toStdString(), kWriteError);
     }
     if (args.moodle) {
