@@ -294,6 +294,7 @@ inline constexpr TextTable kGermanTexts { {
     { TextId::WorksheetFileFilter, "PDF-Dateien (*.pdf)" },
     { TextId::MoodleFileFilter, "Moodle-XML-Dateien (*.xml)" },
     { TextId::FileNotWritten, "Datei nicht geschrieben" },
+    { TextId::ChoiceRoomToWork, "&Platz zum Rechnen (eine Aufgabe je Seite)" },
 
     { TextId::SheetDocumentTitle, "Überlagerungssatz – Arbeitsblatt" },
     { TextId::SheetHeader, "Überlagerungssatz – Arbeitsblatt" },
@@ -358,6 +359,7 @@ inline constexpr TextTable kGermanTexts { {
     { TextId::SheetPrintHint,
         "Im Druckdialog lässt sich das Arbeitsblatt auch als PDF speichern (A4 hochkant)." },
     { TextId::SheetBack, "Zurück zur Aufgabe" },
+    { TextId::SheetRoomToWork, "Platz zum Rechnen (eine Aufgabe je Seite)" },
 } };
 // clang-format on
 

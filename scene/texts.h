@@ -239,6 +239,7 @@ enum class TextId {
     WorksheetFileFilter,
     MoodleFileFilter,
     FileNotWritten,
+    ChoiceRoomToWork,
 
     // The worksheets and the quiz export, besides the exercise's own texts: "Aufgabe 3",
     // "Lösung zu Aufgabe 3", "Seite 2" take their number after a space.
@@ -302,9 +303,10 @@ enum class TextId {
     SheetPrint,
     SheetPrintHint,
     SheetBack,
+    SheetRoomToWork,
 };
 
-inline constexpr std::size_t kTextCount = static_cast<std::size_t>(TextId::SheetBack) + 1;
+inline constexpr std::size_t kTextCount = static_cast<std::size_t>(TextId::SheetRoomToWork) + 1;
 
 struct TextRow
 {

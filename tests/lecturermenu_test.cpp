@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
 #include <QLabel>
@@ -233,8 +234,57 @@ TEST_F(LecturerMenuTest, TheDialogsNameEveryFieldForKeyboardAndScreenReader)
         EXPECT_TRUE(text.contains(QLatin1Char('&'))) << text.toStdString();
     EXPECT_EQ(choice->countField()->minimum(), 1);
     EXPECT_EQ(choice->countField()->maximum(), 40);
+    // Room to work is a worksheet's alone.
+    EXPECT_TRUE(choice->spaceBox()->isVisible());
+    EXPECT_FALSE(choice->spaceBox()->isChecked());
+    EXPECT_TRUE(choice->spaceBox()->text().contains(QLatin1Char('&')));
     choice->reject();
+    ExerciseChoiceDialog* quiz = open<ExerciseChoiceDialog>(m_lecturer->moodleAction());
+    ASSERT_NE(quiz, nullptr);
+    EXPECT_FALSE(quiz->spaceBox()->isVisible());
+    quiz->reject();
 }
+
+struct SheetPages
+{
+    const char* name;
+    bool roomToWork;
+    std::vector<std::vector<std::string>> codesByPage; // the sheet's pages, then the solutions'
+};
+
+void PrintTo(const SheetPages& pages, std::ostream* out)
+{
+    *out << pages.name;
+}
+
+class SheetPagesTest : public LecturerMenuTest, public testing::WithParamInterface<SheetPages>
+{ };
+
+TEST_P(SheetPagesTest, HoldTwoExercisesOrOneWithRoomToWork)
+{
+    const fs::path pdf = m_folder / "blatt.pdf";
+    m_savePath = QString::fromStdString(pdf.string());
+    ExerciseChoiceDialog* dialog
+        = typeCodes(m_lecturer->worksheetAction(), QStringLiteral("042Z-CWS 32DA-1EY"));
+    ASSERT_NE(dialog, nullptr);
+    if (GetParam().roomToWork)
+        QTest::mouseClick(dialog->spaceBox(), Qt::LeftButton);
+    EXPECT_EQ(dialog->spaceBox()->isChecked(), GetParam().roomToWork);
+    dialog->accept();
+    std::vector<std::vector<std::string>> codesByPage;
+    for (std::size_t page = 1; page <= GetParam().codesByPage.size(); ++page) {
+        const std::string n = std::to_string(page);
+        codesByPage.push_back(codesIn(pdfText(pdf, { "-f", n, "-l", n })));
+    }
+    EXPECT_EQ(codesByPage, GetParam().codesByPage);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, SheetPagesTest,
+    testing::Values(SheetPages { "TwoAPage", false,
+                        { { "042Z-CWS", "32DA-1EY" }, { "042Z-CWS", "32DA-1EY" } } },
+        SheetPages { "OneAPageWithRoomToWork", true,
+            { { "042Z-CWS" }, { "32DA-1EY" }, { "042Z-CWS", "32DA-1EY" } } }),
+    [](const testing::TestParamInfo<SheetPages>& info) { return std::string(info.param.name); });
 
 TEST_F(LecturerMenuTest, TheWorksheetOfTypedCodesShowsEachCodeOnSheetAndSolution)
 {
