@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 #include <regex>
 #include <set>
+#include <sys/stat.h>
 
 // The lecturer's menu entries on the real window, in process: each dialog is worked as a user
 // works it, and its accept runs without a modal loop. The codes expected here were worked out
@@ -386,6 +387,30 @@ TEST_F(LecturerMenuTest, AnUnwritablePlaceGetsAMessageAndLeavesNoFile)
             << box->text().toStdString();
         box->accept();
         EXPECT_TRUE(folderContents().empty());
+    }
+}
+
+TEST_F(LecturerMenuTest, ANamedPipeGetsAMessageAndStaysAsItIs)
+{
+    const fs::path pipe = m_folder / "rohr";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    for (QAction* action : { m_lecturer->worksheetAction(), m_lecturer->moodleAction() }) {
+        m_savePath = QString::fromStdString(pipe.string());
+        ExerciseChoiceDialog* dialog = open<ExerciseChoiceDialog>(action);
+        ASSERT_NE(dialog, nullptr);
+        dialog->countField()->setValue(1);
+        dialog->accept();
+        QMessageBox* box = nullptr;
+        for (QMessageBox* open : form().findChildren<QMessageBox*>())
+            box = open->isVisible() ? open : box;
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(),
+            QStringLiteral("Die Datei ") + m_savePath
+                + QStringLiteral(" ist keine gewöhnliche Datei, sondern ein Gerät, eine benannte "
+                                 "Pipe oder ein Socket; sie bleibt, wie sie ist."));
+        box->accept();
+        EXPECT_TRUE(fs::is_fifo(fs::symlink_status(pipe)));
+        EXPECT_EQ(folderContents(), std::set<std::string> { "rohr" });
     }
 }
 
