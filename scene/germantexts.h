@@ -308,6 +308,7 @@ inline constexpr TextTable kGermanTexts { {
     { TextId::WorksheetFileFilter, "PDF-Dateien (*.pdf)" },
     { TextId::MoodleFileFilter, "Moodle-XML-Dateien (*.xml)" },
     { TextId::FileNotWritten, "Datei nicht geschrieben" },
+    { TextId::ChoiceRoomToWork, "&Platz zum Rechnen (eine Aufgabe je Seite)" },
 
     { TextId::SheetDocumentTitle, "Überlagerungssatz – Arbeitsblatt" },
     { TextId::SheetHeader, "Überlagerungssatz – Arbeitsblatt" },
@@ -325,8 +326,26 @@ inline constexpr TextTable kGermanTexts { {
         "in mA." },
     { TextId::QuizPictureText,
         "Schaltung mit Stromquelle, zwei Spannungsquellen und fünf Widerständen" },
+    { TextId::QuizDecimalPoint,
+        "Geben Sie die Ströme in mA mit einem Dezimalpunkt an, zum Beispiel 1.25 statt 1,25." },
     { TextId::FileCannotCreate, "Die Datei {file} lässt sich nicht anlegen: {reason}" },
     { TextId::FileCannotWrite, "Die Datei {file} lässt sich nicht schreiben: {reason}" },
+    { TextId::FileNotRegular,
+        "Die Datei {file} ist keine gewöhnliche Datei, sondern ein Gerät, eine benannte Pipe oder "
+        "ein Socket; sie bleibt, wie sie ist." },
+    { TextId::FileReasonNoSpace, "Auf dem Datenträger ist kein Platz mehr frei." },
+    { TextId::FileReasonQuota, "Der zugeteilte Speicherplatz ist aufgebraucht." },
+    { TextId::FileReasonNoPermission, "Dafür fehlt die Berechtigung." },
+    { TextId::FileReasonNoFolder, "Den Ordner gibt es nicht." },
+    { TextId::FileReasonReadOnly, "Der Datenträger ist nur zum Lesen eingebunden." },
+    { TextId::FileReasonIsFolder, "Unter diesem Namen liegt ein Ordner." },
+    { TextId::FileReasonNotFolder, "Ein Teil des Pfads ist kein Ordner." },
+    { TextId::FileReasonNameTooLong, "Der Name ist zu lang." },
+    { TextId::FileReasonLinkLoop, "Zu viele symbolische Verknüpfungen hintereinander." },
+    { TextId::FileReasonInputOutput, "Der Datenträger meldet einen Ein-/Ausgabefehler." },
+    { TextId::FileReasonTooLarge, "Die Datei wäre zu groß für den Datenträger." },
+    { TextId::FileReasonInUse, "Die Datei ist gerade in Gebrauch." },
+    { TextId::FileReasonOther, "Das System meldet den Fehler Nummer {number}." },
 
     { TextId::PageLecturerTools, "Für Lehrende" },
     { TextId::PageCurrentCode, "Code dieser Aufgabe:" },
@@ -354,6 +373,7 @@ inline constexpr TextTable kGermanTexts { {
     { TextId::SheetPrintHint,
         "Im Druckdialog lässt sich das Arbeitsblatt auch als PDF speichern (A4 hochkant)." },
     { TextId::SheetBack, "Zurück zur Aufgabe" },
+    { TextId::SheetRoomToWork, "Platz zum Rechnen (eine Aufgabe je Seite)" },
 } };
 // clang-format on
 

@@ -244,6 +244,7 @@ enum class TextId {
     WorksheetFileFilter,
     MoodleFileFilter,
     FileNotWritten,
+    ChoiceRoomToWork,
 
     // The worksheets and the quiz export, besides the exercise's own texts: "Aufgabe 3",
     // "Lösung zu Aufgabe 3", "Seite 2" take their number after a space.
@@ -258,10 +259,26 @@ enum class TextId {
     SheetPage,
     QuizTask,
     QuizPictureText,
+    QuizDecimalPoint,
 
-    // What keeps a file from being written: {file} is its path, {reason} what the system said.
+    // What keeps a file from being written: {file} is its path, {reason} what the system said,
+    // in one of the reasons below; {number} is the system's number of a reason without a text.
     FileCannotCreate,
     FileCannotWrite,
+    FileNotRegular,
+    FileReasonNoSpace,
+    FileReasonQuota,
+    FileReasonNoPermission,
+    FileReasonNoFolder,
+    FileReasonReadOnly,
+    FileReasonIsFolder,
+    FileReasonNotFolder,
+    FileReasonNameTooLong,
+    FileReasonLinkLoop,
+    FileReasonInputOutput,
+    FileReasonTooLarge,
+    FileReasonInUse,
+    FileReasonOther,
 
     // The web page's tools for lecturers beside the window: the current exercise's code and its
     // link, the form that starts a code's exercise, the choice of a sheet's or a quiz's
@@ -291,9 +308,10 @@ enum class TextId {
     SheetPrint,
     SheetPrintHint,
     SheetBack,
+    SheetRoomToWork,
 };
 
-inline constexpr std::size_t kTextCount = static_cast<std::size_t>(TextId::SheetBack) + 1;
+inline constexpr std::size_t kTextCount = static_cast<std::size_t>(TextId::SheetRoomToWork) + 1;
 
 struct TextRow
 {

@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -27,6 +28,7 @@
 #include <gtest/gtest.h>
 #include <regex>
 #include <set>
+#include <sys/stat.h>
 
 // The lecturer's menu entries on the real window, in process: each dialog is worked as a user
 // works it, and its accept runs without a modal loop. The codes expected here were worked out
@@ -233,8 +235,57 @@ TEST_F(LecturerMenuTest, TheDialogsNameEveryFieldForKeyboardAndScreenReader)
         EXPECT_TRUE(text.contains(QLatin1Char('&'))) << text.toStdString();
     EXPECT_EQ(choice->countField()->minimum(), 1);
     EXPECT_EQ(choice->countField()->maximum(), 40);
+    // Room to work is a worksheet's alone.
+    EXPECT_TRUE(choice->spaceBox()->isVisible());
+    EXPECT_FALSE(choice->spaceBox()->isChecked());
+    EXPECT_TRUE(choice->spaceBox()->text().contains(QLatin1Char('&')));
     choice->reject();
+    ExerciseChoiceDialog* quiz = open<ExerciseChoiceDialog>(m_lecturer->moodleAction());
+    ASSERT_NE(quiz, nullptr);
+    EXPECT_FALSE(quiz->spaceBox()->isVisible());
+    quiz->reject();
 }
+
+struct SheetPages
+{
+    const char* name;
+    bool roomToWork;
+    std::vector<std::vector<std::string>> codesByPage; // the sheet's pages, then the solutions'
+};
+
+void PrintTo(const SheetPages& pages, std::ostream* out)
+{
+    *out << pages.name;
+}
+
+class SheetPagesTest : public LecturerMenuTest, public testing::WithParamInterface<SheetPages>
+{ };
+
+TEST_P(SheetPagesTest, HoldTwoExercisesOrOneWithRoomToWork)
+{
+    const fs::path pdf = m_folder / "blatt.pdf";
+    m_savePath = QString::fromStdString(pdf.string());
+    ExerciseChoiceDialog* dialog
+        = typeCodes(m_lecturer->worksheetAction(), QStringLiteral("042Z-CWS 32DA-1EY"));
+    ASSERT_NE(dialog, nullptr);
+    if (GetParam().roomToWork)
+        QTest::mouseClick(dialog->spaceBox(), Qt::LeftButton);
+    EXPECT_EQ(dialog->spaceBox()->isChecked(), GetParam().roomToWork);
+    dialog->accept();
+    std::vector<std::vector<std::string>> codesByPage;
+    for (std::size_t page = 1; page <= GetParam().codesByPage.size(); ++page) {
+        const std::string n = std::to_string(page);
+        codesByPage.push_back(codesIn(pdfText(pdf, { "-f", n, "-l", n })));
+    }
+    EXPECT_EQ(codesByPage, GetParam().codesByPage);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, SheetPagesTest,
+    testing::Values(SheetPages { "TwoAPage", false,
+                        { { "042Z-CWS", "32DA-1EY" }, { "042Z-CWS", "32DA-1EY" } } },
+        SheetPages { "OneAPageWithRoomToWork", true,
+            { { "042Z-CWS" }, { "32DA-1EY" }, { "042Z-CWS", "32DA-1EY" } } }),
+    [](const testing::TestParamInfo<SheetPages>& info) { return std::string(info.param.name); });
 
 TEST_F(LecturerMenuTest, TheWorksheetOfTypedCodesShowsEachCodeOnSheetAndSolution)
 {
@@ -455,6 +506,30 @@ TEST_F(LecturerMenuTest, AnUnwritablePlaceGetsAMessageAndLeavesNoFile)
             << box->text().toStdString();
         box->accept();
         EXPECT_TRUE(folderContents().empty());
+    }
+}
+
+TEST_F(LecturerMenuTest, ANamedPipeGetsAMessageAndStaysAsItIs)
+{
+    const fs::path pipe = m_folder / "rohr";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    for (QAction* action : { m_lecturer->worksheetAction(), m_lecturer->moodleAction() }) {
+        m_savePath = QString::fromStdString(pipe.string());
+        ExerciseChoiceDialog* dialog = open<ExerciseChoiceDialog>(action);
+        ASSERT_NE(dialog, nullptr);
+        dialog->countField()->setValue(1);
+        dialog->accept();
+        QMessageBox* box = nullptr;
+        for (QMessageBox* open : form().findChildren<QMessageBox*>())
+            box = open->isVisible() ? open : box;
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(),
+            QStringLiteral("Die Datei ") + m_savePath
+                + QStringLiteral(" ist keine gewöhnliche Datei, sondern ein Gerät, eine benannte "
+                                 "Pipe oder ein Socket; sie bleibt, wie sie ist."));
+        box->accept();
+        EXPECT_TRUE(fs::is_fifo(fs::symlink_status(pipe)));
+        EXPECT_EQ(folderContents(), std::set<std::string> { "rohr" });
     }
 }
 

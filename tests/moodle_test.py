@@ -2,7 +2,10 @@
 """The worksheet tool's Moodle quiz read back: well-formed XML, one Cloze question per code, and
 every NUMERICAL answer and tolerance checked against currents computed here from the code alone,
 by the superposition formulas, without the program's logic. A total has a second answer, worth
-the full mark, exactly where the partials as the table shows them add up to another hundredth."""
+the full mark, exactly where the partials as the table shows them add up to another hundredth.
+Every number in a field has a decimal point, which a Moodle in any language reads alike, and the
+question asks for one; every field is as wide as every other by Moodle's rule (its longest
+answer, as Moodle stores it); the general feedback shows the filled table."""
 
 import base64
 import decimal
@@ -25,7 +28,12 @@ CODES = ["042Z-CWS", "32DA-1EY", "33S4-Y66", "0000-000", "36GF-ZZN", "001S-5WP",
 DIFFERING = {"001S-5WP": ["-0.16", "-5.84"], "26ZS-3T6": ["-12.38", "-11.62"]}
 CLOZE = re.compile(r"\{(\d+):NUMERICAL:([^{}]+)\}")
 # One answer of a Cloze field: its grade, "=" for the full mark or "%n%", its value and tolerance.
-CLOZE_ANSWER = re.compile(r"^(=|%\d+%)([^:~#]+):([^:~#]+)(#[^~]*)?$")
+# A number as every Moodle reads it, with a point, never a comma.
+NUMBER = r"-?\d+(?:\.\d+)?(?:[eE][-+]?\d+)?"
+CLOZE_ANSWER = re.compile(r"^(=|%%\d+%%)(%s):(%s)(#[^~]*)?$" % (NUMBER, NUMBER))
+# What the question says about the decimal point.
+POINT_SENTENCE = ("Geben Sie die Ströme in mA mit einem Dezimalpunkt an, zum Beispiel 1.25 "
+                  "statt 1,25.")
 HUNDREDTH = decimal.Decimal("0.01")
 
 
@@ -124,8 +132,21 @@ def answers_of(code, field):
         match = CLOZE_ANSWER.match(answer)
         if not match:
             fail("%s: cannot read the answer %r" % (code, answer))
-        answers.append((match.group(1), float(match.group(2)), float(match.group(3))))
+        answers.append((match.group(1), match.group(2), float(match.group(3))))
     return answers
+
+
+def stored_width(text):
+    """The length of an answer as Moodle keeps it: as a PHP float turned back into text, at PHP's
+    default precision of 14 significant digits. Moodle sizes a Cloze field by the longest of its
+    answers so kept."""
+    return len("%.14G" % float(text))
+
+
+def table_cells(html):
+    """The rows of the first HTML table in html, each a list of its cells' texts."""
+    table = ET.fromstring(re.search(r"<table[^>]*>.*?</table>", html, re.S).group(0))
+    return [["".join(cell.itertext()) for cell in row] for row in table.iter("tr")]
 
 
 def close(a, b, scale=1e-6):
@@ -151,6 +172,7 @@ def main():
     if [q.get("type") for q in questions] != ["cloze"] * len(CODES):
         fail("expected %d Cloze questions" % len(CODES))
     seconds = 0
+    all_widths = set()
     for code, question in zip(CODES, questions):
         name = question.findtext("name/text")
         if name != code:
@@ -165,11 +187,24 @@ def main():
         if sums != by_hand:
             fail("%s: the test's own sums %s, by hand %s" % (code, sums, by_hand))
         sums = [None] * 9 + sums
+        if POINT_SENTENCE not in html:
+            fail(code + ": the question does not ask for a decimal point")
+        widths = set()
         for index, ((marks, field), w, added) in enumerate(zip(fields, expected, sums)):
             answers = answers_of(code, field)
-            if marks != "1" or len(answers) != (1 if added is None else 2):
+            if marks != "1" or len(answers) != (2 if added is None else 3):
                 fail("%s: field %d is %s, the partials shown add up to %s"
                      % (code, index, field, added))
+            # Last, the answer worth nothing that sets the width: longer than every other one.
+            padding = answers.pop()
+            if padding[0] != "%0%" or abs(float(padding[1]) - w) < 1000:
+                fail("%s: field %d ends in %s, not in a far-off answer worth nothing"
+                     % (code, index, padding))
+            longest = max(stored_width(a[1]) for a in answers)
+            if longest >= stored_width(padding[1]) or len(padding[1]) != stored_width(padding[1]):
+                fail("%s: field %d has an answer as long as its padding: %s" % (code, index, field))
+            widths.add(stored_width(padding[1]))
+            answers = [(grade, float(value), tolerance) for grade, value, tolerance in answers]
             grade, value, tolerance = answers[0]
             if grade != "=" or not close(value, w):
                 fail("%s: answer %s, expected %r" % (code, value, w))
@@ -198,11 +233,29 @@ def main():
         if shown.replace(".", ",") not in labels or "%d mA" % e[0] not in labels:
             fail("%s: the picture's labels are %s" % (code, labels))
 
+        if len(widths) != 1:
+            fail("%s: fields of widths %s" % (code, sorted(widths)))
+        all_widths.update(widths)
+
         feedback = question.findtext("generalfeedback/text")
         if feedback is None or "Lösungsweg, 4. Schritt:" not in feedback:
             fail(code + ": no worked solution in the general feedback")
-    print("%d questions, every answer right, %d totals with a second answer"
-          % (len(questions), seconds))
+        # The filled table, each current as the window shows it in German, to two decimals for
+        # the total and the partials that are not whole.
+        shown = [["Schritt", "I1/mA", "I2/mA", "I3/mA"]]
+        for name, row in zip(["1", "2", "3", "Gesamt:"], currents(code)):
+            hundredths = [str(as_shown(x)).replace(".", ",") for x in row]
+            shown.append([name] + ([hundredths[0]] if name == "Gesamt:" else ["%d" % row[0]])
+                         + hundredths[1:])
+        if table_cells(feedback) != shown:
+            fail("%s: the feedback's table is %s, expected %s"
+                 % (code, table_cells(feedback), shown))
+        if re.search(r"\d; -?\d", feedback):
+            fail(code + ": the feedback still ends in a summary")
+    if len(all_widths) != 1:
+        fail("questions of field widths %s" % sorted(all_widths))
+    print("%d questions, every answer right, %d totals with a second answer, every field %d wide"
+          % (len(questions), seconds, all_widths.pop()))
 
 
 if __name__ == "__main__":

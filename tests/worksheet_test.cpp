@@ -9,11 +9,19 @@
 #include <QImage>
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <regex>
 #include <set>
 #include <string>
+#include <sys/mount.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <variant>
 #include <vector>
 
@@ -372,6 +380,65 @@ TEST_F(WorksheetTool, ThePagesShowTheCircuitAndTheSolutionPagesNone)
     EXPECT_EQ(countPixels(solution, solution.rect(), isBlue), 0);
 }
 
+bool isDark(QRgb p)
+{
+    return qGray(p) < 160;
+}
+
+// The sheet's pages, one by one as pdftotext reads them: which exercises each shows.
+std::vector<std::vector<std::string>> exercisesByPage(const fs::path& pdf, int pages)
+{
+    // "Aufgabe 2  Code ..." at the start of a line: the sheet's heading, not a solution's.
+    const std::regex heading("(^|\n)Aufgabe (\\d+) +Code");
+    std::vector<std::vector<std::string>> found;
+    for (int number = 1; number <= pages; ++number) {
+        const std::string n = std::to_string(number);
+        const std::string text = pdfText(pdf, { "-f", n, "-l", n });
+        std::vector<std::string> onPage;
+        for (std::sregex_iterator it(text.begin(), text.end(), heading);
+             it != std::sregex_iterator(); ++it)
+            onPage.push_back((*it)[2]);
+        found.push_back(onPage);
+    }
+    return found;
+}
+
+TEST_F(WorksheetTool, WithSpaceEachExerciseHasAPageOfItsOwnAndTheSolutionsStayAsTheyAre)
+{
+    const std::string codes = "042Z-CWS,32DA-1EY,33S4-Y66";
+    const fs::path twoAPage = m_folder / "zwei.pdf";
+    const fs::path oneAPage = m_folder / "eine.pdf";
+    ASSERT_EQ(tool({ "--codes", codes, "--output", twoAPage.string() }).exitCode, 0);
+    ASSERT_EQ(tool({ "--space", "--codes", codes, "--output", oneAPage.string() }).exitCode, 0);
+
+    // Three exercises: on pages 1, 1 and 2, or on 1, 2 and 3; two pages of solutions follow.
+    using Pages = std::vector<std::vector<std::string>>;
+    EXPECT_EQ(exercisesByPage(twoAPage, 4), (Pages { { "1", "2" }, { "3" }, {}, {} }));
+    EXPECT_EQ(exercisesByPage(oneAPage, 5), (Pages { { "1" }, { "2" }, { "3" }, {}, {} }));
+    // The same solution pages but for their numbers.
+    const auto solutions = [](const fs::path& pdf, int first) {
+        const std::string text = pdfText(pdf, { "-f", std::to_string(first) });
+        return std::regex_replace(text, std::regex("Seite \\d+"), "Seite");
+    };
+    const std::string twoAPageSolutions = solutions(twoAPage, 3);
+    EXPECT_EQ(std::count(twoAPageSolutions.begin(), twoAPageSolutions.end(), '\f'), 2);
+    EXPECT_NE(twoAPageSolutions.find("Lösung zu Aufgabe 3"), std::string::npos);
+    EXPECT_TRUE(solutions(oneAPage, 4) == twoAPageSolutions);
+
+    // The lower half of a page: the second exercise's, or free for working but for the footer.
+    for (const auto& [pdf, free] :
+        { std::pair { twoAPage, false }, std::pair { oneAPage, true } }) {
+        const QImage sheet = page(pdf, 1);
+        ASSERT_FALSE(sheet.isNull());
+        const QRect lowerHalf(0, sheet.height() / 2, sheet.width(), sheet.height() * 44 / 100);
+        const int dark = countPixels(sheet, lowerHalf, isDark);
+        if (free)
+            EXPECT_EQ(dark, 0) << pdf;
+        else
+            EXPECT_GT(dark, 1000) << pdf;
+    }
+}
+
 struct Refused
 {
     const char* name;
@@ -449,7 +516,11 @@ INSTANTIATE_TEST_SUITE_P(Arguments, WorksheetToolRefuses,
         Refused { "EmptyOutput", { "--count", "2", "--output", "" }, "Dateiname fehlt" },
         Refused {
             "UnknownOption", { "--count", "2", "--output", "OUT", "--farbe" }, "\"--farbe\"" },
-        Refused { "OptionWithoutValue", { "--count", "2", "--output" }, "braucht einen Wert" }),
+        Refused { "OptionWithoutValue", { "--count", "2", "--output" }, "braucht einen Wert" },
+        Refused { "SpaceTwice", { "--count", "2", "--space", "--output", "OUT", "--space" },
+            "--space ist doppelt" },
+        Refused { "SpaceWithoutSheet", { "--count", "2", "--space", "--moodle", "OUT" },
+            "--space gilt für das Arbeitsblatt" }),
     [](const testing::TestParamInfo<Refused>& info) { return std::string(info.param.name); });
 
 TEST_F(WorksheetTool, AnOutputItCannotWriteIsStatusOneAndLeavesNothingBehind)
@@ -468,6 +539,313 @@ TEST_F(WorksheetTool, AnOutputItCannotWriteIsStatusOneAndLeavesNothingBehind)
         }
     }
     EXPECT_TRUE(fs::is_empty(m_folder / "blatt.pdf"));
+}
+
+// The reasons in German alone, none of the system's English.
+void expectGermanReason(const ProcessResult& r, const std::string& reason)
+{
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_NE(r.err.find(reason), std::string::npos) << r.err;
+    for (const char* english : { "No such", "denied", "space", "canceled", "Read-only", "rror" })
+        EXPECT_EQ(r.err.find(english), std::string::npos) << r.err;
+}
+
+TEST_F(WorksheetTool, AFileItCannotWriteNamesTheReasonInGerman)
+{
+    fs::create_directory(m_folder / "ordner.pdf");
+    std::ofstream(m_folder / "datei") << "x";
+    const struct
+    {
+        fs::path place;
+        const char* reason;
+    } cases[] = {
+        { m_folder / "fehlt" / "blatt.pdf", "Den Ordner gibt es nicht." },
+        { m_folder / "ordner.pdf", "Unter diesem Namen liegt ein Ordner." },
+        { m_folder / "datei" / "blatt.pdf", "Ein Teil des Pfads ist kein Ordner." },
+        { m_folder / (std::string(300, 'n') + ".pdf"), "Der Name ist zu lang." },
+    };
+    for (const auto& c : cases)
+        for (const char* option : { "--output", "--moodle" })
+            expectGermanReason(tool({ "--codes", "042Z-CWS", option, c.place.string() }), c.reason);
+    EXPECT_EQ(folderContents(), (std::set<std::string> { "datei", "ordner.pdf" }));
+}
+
+// Something other than a regular file at the target: made by the test, never opened by the
+// tool (a named pipe would block it), and there as it was afterwards.
+struct SpecialFile
+{
+    const char* name;
+    std::function<bool(const fs::path&)> make; // false where this system does not allow it
+};
+
+void PrintTo(const SpecialFile& special, std::ostream* out)
+{
+    *out << special.name;
+}
+
+class WorksheetToolLeavesAlone : public WorksheetTool,
+                                 public testing::WithParamInterface<SpecialFile>
+{ };
+
+TEST_P(WorksheetToolLeavesAlone, WhatIsNoRegularFileWithStatusOne)
+{
+    const fs::path special = m_folder / "ziel";
+    if (!GetParam().make(special))
+        GTEST_SKIP() << "this system does not let the test make " << GetParam().name;
+    struct stat before
+    { };
+    ASSERT_EQ(lstat(special.c_str(), &before), 0);
+    const fs::path link = m_folder / "verweis.pdf";
+    fs::create_symlink(special, link);
+    const fs::path good = m_folder / "gut.xml";
+    const std::vector<std::vector<std::string>> runs {
+        { "--output", special.string() },
+        { "--moodle", special.string() },
+        { "--output", link.string() },
+        // The other file is not written either.
+        { "--moodle", good.string(), "--output", special.string() },
+        { "--output", (m_folder / "gut.pdf").string(), "--moodle", link.string() },
+    };
+    for (std::vector<std::string> args : runs) {
+        args.insert(args.begin(), { "--codes", "042Z-CWS" });
+        const ProcessResult r = tool(args);
+        EXPECT_EQ(r.exitCode, 1) << r.err;
+        EXPECT_NE(r.err.find("ist keine gewöhnliche Datei"), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        struct stat after
+        { };
+        ASSERT_EQ(lstat(special.c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_rdev, before.st_rdev);
+        EXPECT_EQ(folderContents(), (std::set<std::string> { "ziel", "verweis.pdf" }));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, WorksheetToolLeavesAlone,
+    testing::Values(
+        SpecialFile { "NamedPipe", [](const fs::path& p) { return mkfifo(p.c_str(), 0644) == 0; } },
+        SpecialFile { "Socket",
+            [](const fs::path& p) {
+                sockaddr_un address {};
+                address.sun_family = AF_UNIX;
+                if (p.string().size() >= sizeof address.sun_path)
+                    return false;
+                std::strcpy(address.sun_path, p.c_str());
+                const int s = socket(AF_UNIX, SOCK_STREAM, 0);
+                const bool bound
+                    = bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+                close(s);
+                return bound;
+            } },
+        // The null device's numbers, under the test's own name: only the superuser may make it.
+        SpecialFile { "Device",
+            [](const fs::path& p) {
+                return mknod(p.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+            } }),
+    [](const testing::TestParamInfo<SpecialFile>& info) { return std::string(info.param.name); });
+
+// Two names of one file: the sheet would overwrite the quiz. Each pair is made by the test in
+// its folder; "x" is there before the run where its second name needs it.
+struct TwoNames
+{
+    const char* name;
+    bool existing; // blatt.pdf is there before the run
+    std::function<std::string(const fs::path& folder)> second; // the name besides folder/blatt.pdf
+};
+
+void PrintTo(const TwoNames& names, std::ostream* out)
+{
+    *out << names.name;
+}
+
+class WorksheetToolSameFile : public WorksheetTool, public testing::WithParamInterface<TwoNames>
+{ };
+
+TEST_P(WorksheetToolSameFile, ByTwoNamesIsStatusTwoBeforeWritingAnything)
+{
+    const fs::path first = m_folder / "blatt.pdf";
+    if (GetParam().existing)
+        std::ofstream(first) << "alt";
+    const std::string second = GetParam().second(m_folder);
+    const std::set<std::string> before = folderContents();
+    for (const auto& [output, moodle] :
+        { std::pair { first.string(), second }, std::pair { second, first.string() } }) {
+        const ProcessResult r = tool({ "--count", "1", "--output", output, "--moodle", moodle });
+        EXPECT_EQ(r.exitCode, 2) << output << " " << moodle;
+        EXPECT_NE(r.err.find("dieselbe Datei"), std::string::npos) << r.err;
+        EXPECT_EQ(folderContents(), before);
+    }
+    if (GetParam().existing) {
+        std::ifstream kept(first);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "alt");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, WorksheetToolSameFile,
+    testing::Values(TwoNames { "WithDot", false,
+                        [](const fs::path& f) { return (f / "." / "blatt.pdf").string(); } },
+        TwoNames { "ThroughTheParent", true,
+            [](const fs::path& f) { return (f / ".." / f.filename() / "blatt.pdf").string(); } },
+        TwoNames { "RelativeAndAbsolute", false,
+            [](const fs::path& f) {
+                return fs::relative(f / "blatt.pdf", fs::current_path()).string();
+            } },
+        TwoNames { "RelativeAndAbsoluteExisting", true,
+            [](const fs::path& f) {
+                return fs::relative(f / "blatt.pdf", fs::current_path()).string();
+            } },
+        TwoNames { "SymbolicLink", true,
+            [](const fs::path& f) {
+                fs::create_symlink("blatt.pdf", f / "verweis.xml");
+                return (f / "verweis.xml").string();
+            } },
+        TwoNames { "SymbolicLinkToAFileYetToCome", false,
+            [](const fs::path& f) {
+                fs::create_symlink(f / "blatt.pdf", f / "verweis.xml");
+                return (f / "verweis.xml").string();
+            } },
+        TwoNames { "LinkedFolder", false,
+            [](const fs::path& f) {
+                fs::create_directory_symlink(".", f / "hier");
+                return (f / "hier" / "blatt.pdf").string();
+            } },
+        TwoNames { "HardLink", true,
+            [](const fs::path& f) {
+                fs::create_hard_link(f / "blatt.pdf", f / "zweiter.xml");
+                return (f / "zweiter.xml").string();
+            } }),
+    [](const testing::TestParamInfo<TwoNames>& info) { return std::string(info.param.name); });
+
+TEST_F(WorksheetTool, TwoFilesOfOneFolderAndOneNameInTwoFoldersAreBothWritten)
+{
+    fs::create_directory(m_folder / "a");
+    fs::create_directory(m_folder / "b");
+    const std::vector<std::pair<fs::path, fs::path>> pairs {
+        { m_folder / "blatt.pdf", m_folder / "blatt.xml" },
+        { m_folder / "a" / "x", m_folder / "b" / "x" },
+    };
+    for (const auto& [output, moodle] : pairs) {
+        const ProcessResult r
+            = tool({ "--count", "1", "--output", output.string(), "--moodle", moodle.string() });
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_TRUE(fs::is_regular_file(output) && fs::is_regular_file(moodle)) << output;
+    }
+}
+
+std::string contents(const fs::path& file)
+{
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(WorksheetTool, ALinkStaysALinkAndTheFileItPointsToIsReplaced)
+{
+    fs::create_directory(m_folder / "ziel");
+    std::ofstream(m_folder / "ziel" / "quiz.xml") << "alt";
+    fs::permissions(m_folder / "ziel" / "quiz.xml", fs::perms(0640));
+    fs::create_symlink("ziel/quiz.xml", m_folder / "verweis.xml");
+    // A link to a link, and one to a file yet to come.
+    fs::create_symlink("verweis.xml", m_folder / "verweis2.xml");
+    fs::create_symlink(m_folder / "ziel" / "neu.pdf", m_folder / "neu.pdf");
+    const ProcessResult r = tool({ "--codes", "042Z-CWS", "--moodle",
+        (m_folder / "verweis2.xml").string(), "--output", (m_folder / "neu.pdf").string() });
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(fs::is_symlink(m_folder / "verweis.xml"));
+    EXPECT_TRUE(fs::is_symlink(m_folder / "verweis2.xml"));
+    EXPECT_TRUE(fs::is_symlink(m_folder / "neu.pdf"));
+    EXPECT_EQ(fs::read_symlink(m_folder / "verweis.xml"), "ziel/quiz.xml");
+    EXPECT_TRUE(contents(m_folder / "ziel" / "quiz.xml").starts_with("<?xml"));
+    EXPECT_EQ(fs::status(m_folder / "ziel" / "quiz.xml").permissions(), fs::perms(0640));
+    EXPECT_TRUE(contents(m_folder / "ziel" / "neu.pdf").starts_with("%PDF"));
+    EXPECT_EQ(folderContents(),
+        (std::set<std::string> { "ziel", "verweis.xml", "verweis2.xml", "neu.pdf" }));
+}
+
+TEST_F(WorksheetTool, AReplacedFileKeepsItsPermissionsAndANewOneFollowsTheUmask)
+{
+    const fs::path file = m_folder / "quiz.xml";
+    for (const unsigned mode : { 0600U, 0640U, 0604U, 0755U, 0620U }) {
+        std::ofstream(file) << "alt";
+        fs::permissions(file, fs::perms(mode));
+        const ProcessResult r = tool({ "--count", "1", "--moodle", file.string() });
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_TRUE(contents(file).starts_with("<?xml")) << std::oct << mode;
+        EXPECT_EQ(fs::status(file).permissions(), fs::perms(mode)) << std::oct << mode;
+        EXPECT_EQ(folderContents(), std::set<std::string> { "quiz.xml" });
+    }
+    fs::remove(file);
+    for (const auto& [mask, mode] :
+        { std::pair { 022U, 0644U }, std::pair { 077U, 0600U }, std::pair { 002U, 0664U } }) {
+        const mode_t old = umask(mask);
+        const ProcessResult r = tool({ "--count", "1", "--moodle", file.string() });
+        umask(old);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(fs::status(file).permissions(), fs::perms(mode)) << std::oct << mask;
+        fs::remove(file);
+    }
+}
+
+// A small file system of the test's own, full or read-only: only where the test may mount one.
+class WorksheetToolOnSmallDisk : public WorksheetTool
+{
+protected:
+    void mountSmall(const char* options)
+    {
+        m_disk = m_folder / "platte";
+        fs::create_directory(m_disk);
+        if (geteuid() != 0 || mount("tmpfs", m_disk.c_str(), "tmpfs", 0, options) != 0)
+            GTEST_SKIP() << "a small tmpfs needs the superuser and mount(2): "
+                         << std::strerror(errno);
+        m_mounted = true;
+    }
+    void TearDown() override
+    {
+        if (m_mounted)
+            umount2(m_disk.c_str(), MNT_DETACH);
+        WorksheetTool::TearDown();
+    }
+
+    std::set<std::string> diskContents() const
+    {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(m_disk))
+            names.insert(entry.path().filename().string());
+        return names;
+    }
+
+    fs::path m_disk;
+    bool m_mounted = false;
+};
+
+TEST_F(WorksheetToolOnSmallDisk, AFullDiskIsNamedAndTheOldFileKept)
+{
+    // Three pages of 4 KiB: a few lines fit, a worksheet or a quiz of ten exercises does not.
+    mountSmall("size=12k,mode=0755");
+    std::ofstream(m_disk / "alt.xml") << "alt";
+    for (const char* option : { "--output", "--moodle" }) {
+        for (const char* name : { "neu", "alt.xml" }) {
+            const ProcessResult r = tool({ "--count", "10", option, (m_disk / name).string() });
+            expectGermanReason(r,
+                "lässt sich nicht schreiben: Auf dem Datenträger ist kein Platz "
+                "mehr frei.");
+            EXPECT_EQ(diskContents(), std::set<std::string> { "alt.xml" }) << option;
+            EXPECT_EQ(contents(m_disk / "alt.xml"), "alt");
+        }
+    }
+}
+
+TEST_F(WorksheetToolOnSmallDisk, AReadOnlyDiskIsNamed)
+{
+    mountSmall("size=12k,mode=0755");
+    std::ofstream(m_disk / "alt.xml") << "alt";
+    ASSERT_EQ(mount("tmpfs", m_disk.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=12k"), 0)
+        << std::strerror(errno);
+    for (const char* option : { "--output", "--moodle" })
+        for (const char* name : { "neu", "alt.xml" })
+            expectGermanReason(tool({ "--count", "1", option, (m_disk / name).string() }),
+                "Der Datenträger ist nur zum Lesen eingebunden.");
+    EXPECT_EQ(contents(m_disk / "alt.xml"), "alt");
 }
 
 TEST_F(WorksheetTool, HelpGoesToStandardOutput)

@@ -53,6 +53,19 @@ int main(int argc, char** argv)
         return std::fflush(stdout) == 0 ? 0 : kWriteError;
     }
 
+    // The same file by two names is as bad an argument as by one; the files themselves decide.
+    if (args.output && args.moodle
+        && sameTargetFile(
+            QString::fromStdString(*args.output), QString::fromStdString(*args.moodle)))
+        return fail(std::string(kSameFileProblem) + " (siehe --help)", kUsageError);
+    // A target that is no regular file ends the tool before either file is written.
+    for (const auto& path : { args.output, args.moodle }) {
+        if (!path)
+            continue;
+        if (const auto problem = targetProblem(QString::fromStdString(*path)))
+            return fail(problem->toStdString(), kWriteError);
+    }
+
     // Fonts need the GUI module, never a screen: the sheets are painted straight into the file.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     keepQtQuiet();
@@ -69,7 +82,10 @@ int main(int argc, char** argv)
         exercises.push_back(solvedExercise(key, separator));
 
     if (args.output) {
-        if (const auto problem = writeWorksheetPdf(exercises, QString::fromStdString(*args.output)))
+        const SheetLayout layout
+            = args.space ? SheetLayout::OneExerciseAPage : SheetLayout::TwoExercisesAPage;
+        if (const auto problem
+            = writeWorksheetPdf(exercises, QString::fromStdString(*args.output), layout))
             return fail(problem->toStdString(), kWriteError);
     }
     if (args.moodle) {

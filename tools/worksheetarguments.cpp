@@ -66,6 +66,12 @@ std::variant<WorksheetArguments, std::string> parseWorksheetArguments(
             parsed.help = true;
             return parsed;
         }
+        if (arg == "--space") {
+            if (parsed.space)
+                return "--space ist doppelt angegeben.";
+            parsed.space = true;
+            continue;
+        }
         if (arg != "--count" && arg != "--codes" && arg != "--output" && arg != "--moodle")
             return "Unbekanntes Argument " + quoted(arg) + ".";
         if (i + 1 == args.size())
@@ -100,6 +106,8 @@ std::variant<WorksheetArguments, std::string> parseWorksheetArguments(
     if (!parsed.output && !parsed.moodle)
         return "Es fehlt die Ausgabe: --output DATEI.pdf oder --moodle DATEI.xml";
     if (parsed.output == parsed.moodle)
-        return "--output und --moodle nennen dieselbe Datei.";
+        return kSameFileProblem;
+    if (parsed.space && !parsed.output)
+        return "--space gilt für das Arbeitsblatt und braucht --output DATEI.pdf.";
     return parsed;
 }

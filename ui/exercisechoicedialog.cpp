@@ -4,6 +4,7 @@
 #include "qttext.h"
 #include "sheetchoice.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -42,6 +43,7 @@ ExerciseChoiceDialog::ExerciseChoiceDialog(const QString& title, QWidget* parent
     , m_codes(new QRadioButton(qtText(TextId::ChoiceCodes), this))
     , m_codesLabel(new QLabel(qtText(TextId::ChoiceCodesPrompt), this))
     , m_codeList(new QLineEdit(this))
+    , m_space(new QCheckBox(qtText(TextId::ChoiceRoomToWork), this))
     , m_problem(new QLabel(this))
 {
     setWindowTitle(title);
@@ -54,6 +56,7 @@ ExerciseChoiceDialog::ExerciseChoiceDialog(const QString& title, QWidget* parent
     m_codeList->setMaxLength(kLongestList);
     m_codesLabel->setBuddy(m_codeList);
     m_problem->setTextFormat(Qt::PlainText);
+    m_space->setVisible(false);
     m_problem->setWordWrap(true);
     m_problem->setVisible(false);
     // Whichever field the lecturer works in is the choice.
@@ -76,8 +79,15 @@ ExerciseChoiceDialog::ExerciseChoiceDialog(const QString& title, QWidget* parent
     layout->addWidget(m_codes, 2, 0, 1, 3);
     layout->addWidget(m_codesLabel, 3, 1, 1, 2);
     layout->addWidget(m_codeList, 4, 1, 1, 2);
-    layout->addWidget(m_problem, 5, 0, 1, 3);
-    layout->addWidget(buttons, 6, 0, 1, 3);
+    layout->addWidget(m_space, 5, 0, 1, 3);
+    layout->addWidget(m_problem, 6, 0, 1, 3);
+    layout->addWidget(buttons, 7, 0, 1, 3);
+}
+
+void ExerciseChoiceDialog::offerRoomToWork()
+{
+    m_space->setVisible(true);
+    adjustSize();
 }
 
 QString ExerciseChoiceDialog::problem() const
@@ -95,6 +105,9 @@ void ExerciseChoiceDialog::accept()
         m_codeList->setFocus();
         return;
     }
+    // The box counts only where it is offered.
+    if (!m_space->isHidden() && m_space->isChecked())
+        m_choice.layout = SheetLayout::OneExerciseAPage;
     QDialog::accept();
 }
 

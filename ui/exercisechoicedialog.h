@@ -1,27 +1,32 @@
 #pragma once
 
 #include "exercisecode.h"
+#include "sheetlayout.h"
 
 #include <QDialog>
 #include <optional>
 #include <vector>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QSpinBox;
 
 // The exercises of a worksheet or a quiz as the lecturer chose them: so many drawn at random,
-// or the exercises of the codes typed, in their order.
+// or the exercises of the codes typed, in their order; and for a worksheet how they share its
+// pages.
 struct ExerciseChoice
 {
     std::optional<int> count;
     std::vector<ExerciseKey> codes;
+    SheetLayout layout = SheetLayout::TwoExercisesAPage;
 };
 
 // Asks for the exercises of a worksheet or a quiz: a number of random ones, or a list of codes.
 // A list with a code that names no exercise keeps the dialog open, every bad code named with
-// its reason; only a usable choice closes it.
+// its reason; only a usable choice closes it. For a worksheet it also offers a page of room to
+// work for each exercise.
 class ExerciseChoiceDialog : public QDialog
 {
     Q_OBJECT
@@ -35,6 +40,9 @@ public:
     QLineEdit* codesField() const { return m_codeList; }
     QLabel* countLabel() const { return m_countLabel; }
     QLabel* codesLabel() const { return m_codesLabel; }
+    QCheckBox* spaceBox() const { return m_space; }
+    // Shows the choice of one exercise a page with room to work, which only a worksheet has.
+    void offerRoomToWork();
     // Why the last list of codes was refused, one line a reason; empty while there is none.
     QString problem() const;
     const ExerciseChoice& choice() const { return m_choice; }
@@ -52,6 +60,7 @@ private:
     QRadioButton* m_codes = nullptr;
     QLabel* m_codesLabel = nullptr;
     QLineEdit* m_codeList = nullptr;
+    QCheckBox* m_space = nullptr;
     QLabel* m_problem = nullptr;
     ExerciseChoice m_choice;
 };

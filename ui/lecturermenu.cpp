@@ -107,6 +107,8 @@ void LecturerMenu::askForExercises(Export what)
 {
     const ExportTexts& texts = what == Export::Worksheet ? kWorksheetTexts : kMoodleTexts;
     auto* dialog = new ExerciseChoiceDialog(qtText(texts.title), dialogParent());
+    if (what == Export::Worksheet)
+        dialog->offerRoomToWork();
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this,
         [this, what, dialog] { exportExercises(what, dialog->choice()); });
@@ -133,7 +135,7 @@ void LecturerMenu::exportExercises(Export what, const ExerciseChoice& choice)
 
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const std::optional<QString> problem = what == Export::Worksheet
-        ? writeWorksheetPdf(exercises, path)
+        ? writeWorksheetPdf(exercises, path, choice.layout)
         : writeWholeFile(path, moodleQuiz(exercises));
     QGuiApplication::restoreOverrideCursor();
     if (problem)

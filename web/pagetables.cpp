@@ -439,6 +439,7 @@ QJsonObject lecturerObject()
         { "printHint", TextId::SheetPrintHint },
         { "back", TextId::SheetBack },
         { "moodleFileName", TextId::MoodleFileName },
+        { "roomToWork", TextId::SheetRoomToWork },
     };
     QJsonObject object { { "mostExercises", kMostSheetExercises } };
     for (const auto& [name, id] : texts)

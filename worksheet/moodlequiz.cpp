@@ -21,15 +21,39 @@ std::string plain(double value, int significantDigits)
     return decimal::General(value, significantDigits);
 }
 
-// {1:NUMERICAL:=w:tolerance}: one mark for an answer within the self-check's tolerance. A total
-// whose partials, added as the table shows them, come to another hundredth than the total itself
-// gets that sum as a second answer worth the full mark, as the self-check marks it right too.
+// Moodle makes a Cloze field as wide as its longest answer (plus a random bit), so a field sized
+// by its own answer would tell "0" from "-12.37373737". Every field therefore ends in an answer
+// worth nothing that is longer than any real one: this number, of 14 significant digits, which
+// Moodle keeps as written when it stores an answer as a floating-point number, and which nobody
+// types for a current of a few milliamperes.
+constexpr std::string_view kWidthAnswer = "-99999999.999999";
+
+// {1:NUMERICAL:=w:tolerance~...}: one mark for an answer within the self-check's tolerance. A
+// total whose partials, added as the table shows them, come to another hundredth than the total
+// itself gets that sum as a second answer worth the full mark, as the self-check marks it right
+// too. The answer that gives every field the same width comes last.
 std::string numericalAnswer(double w, std::optional<double> shownSum)
 {
     std::string answer = "{1:NUMERICAL:=" + plain(w, 10) + ":" + plain(tolerance(w), 6);
     if (shownSum && std::fabs(*shownSum - roundedHalfAway(w, 2)) > kShownSumTolerance)
         answer += "~=" + plain(*shownSum, 10) + ":" + plain(kShownSumTolerance, 6);
-    return answer + "}";
+    return answer + "~%0%" + std::string(kWidthAnswer) + ":0}";
+}
+
+// The result table as the sheets draw it, each of the twelve cells made by cell(row, column).
+template <typename Cell> std::string resultTable(const Cell& cell)
+{
+    std::string html = "<table border=\"1\">\n<tr>";
+    for (int column = 0; column < 4; ++column)
+        html += "<th>" + escapedMarkup(tableHeading(column)) + "</th>";
+    html += "</tr>\n";
+    for (int row = 0; row < 4; ++row) {
+        html += "<tr><td>" + escapedMarkup(tableRowName(row)) + "</td>";
+        for (int column = 0; column < 3; ++column)
+            html += "<td>" + cell(row, column) + "</td>";
+        html += "</tr>\n";
+    }
+    return html + "</table>\n";
 }
 
 // The instruction of a step as HTML: its heading, a line break, the text.
@@ -58,24 +82,23 @@ std::string questionHtml(const SheetExercise& exercise)
         + escapedMarkup(textFor(TextId::QuizTask)) + "</p>\n<ol>\n";
     for (const std::string& instruction : exercise.instructions)
         html += "<li>" + instructionHtml(instruction) + "</li>\n";
-    html += "</ol>\n<table border=\"1\">\n<tr>";
-    for (int column = 0; column < 4; ++column)
-        html += "<th>" + escapedMarkup(tableHeading(column)) + "</th>";
-    html += "</tr>\n";
-    for (int row = 0; row < 4; ++row) {
+    // A Moodle in English reads "2,59" as 259, one in German reads "2.59" as 2,59.
+    html += "</ol>\n<p>" + escapedMarkup(textFor(TextId::QuizDecimalPoint)) + "</p>\n";
+    return html + resultTable([&](int row, int column) {
         // The currents the self-check compares each field with, the total's shown sum among them.
-        const auto references = referencesForRow(row, exercise.values);
-        html += "<tr><td>" + escapedMarkup(tableRowName(row)) + "</td>";
-        for (const FieldReferences& field : references)
-            html += "<td>" + numericalAnswer(field.right, field.shownSum) + "</td>";
-        html += "</tr>\n";
-    }
-    return html + "</table>\n";
+        const FieldReferences field
+            = referencesForRow(row, exercise.values)[static_cast<std::size_t>(column)];
+        return numericalAnswer(field.right, field.shownSum);
+    });
 }
 
+// The filled table, as on the solution sheet, then the worked solution of every step.
 std::string feedbackHtml(const SheetExercise& exercise)
 {
-    std::string html;
+    std::string html = resultTable([&](int row, int column) {
+        return escapedMarkup(
+            exercise.table[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
+    });
     for (int step = 0; step < 4; ++step) {
         std::string worked
             = escapedMarkup(exercise.workedSolutions[static_cast<std::size_t>(step)]);
@@ -86,13 +109,7 @@ std::string feedbackHtml(const SheetExercise& exercise)
             + escapedMarkup(instruction.substr(0, instruction.find('\r'))) + "</strong>"
             + (worked.empty() ? "" : "<br>" + worked) + "</p>\n";
     }
-    html += "<p>";
-    for (int row = 0; row < 4; ++row) {
-        const auto& cells = exercise.table[static_cast<std::size_t>(row)];
-        html += escapedMarkup(tableRowName(row)) + " " + escapedMarkup(cells[0]) + "; "
-            + escapedMarkup(cells[1]) + "; " + escapedMarkup(cells[2]) + (row < 3 ? "<br>" : "");
-    }
-    return html + "</p>\n";
+    return html;
 }
 
 } // namespace

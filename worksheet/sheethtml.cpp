@@ -147,13 +147,14 @@ private:
 
 } // namespace
 
-std::string worksheetHtml(const std::vector<SheetExercise>& exercises)
+std::string worksheetHtml(const std::vector<SheetExercise>& exercises, SheetLayout layout)
 {
+    const auto perPage = static_cast<std::size_t>(exercisesPerPage(layout));
     PageWriter pages;
     pages.add("<div class=\"sheet\" data-title=\"" + escaped(textFor(TextId::SheetDocumentTitle))
         + "\">\n");
     for (std::size_t i = 0; i < exercises.size(); ++i) {
-        if (i % 2 == 0)
+        if (i % perPage == 0)
             pages.start(textFor(TextId::SheetHeader), true);
         pages.add(exerciseHtml(static_cast<int>(i) + 1, exercises[i]));
     }

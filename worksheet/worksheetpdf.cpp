@@ -234,18 +234,21 @@ private:
 
 } // namespace
 
-void paintWorksheet(QPagedPaintDevice& device, const std::vector<SheetExercise>& exercises)
+void paintWorksheet(
+    QPagedPaintDevice& device, const std::vector<SheetExercise>& exercises, SheetLayout layout)
 {
     QPainter painter(&device);
     // Tenths of a millimetre from the paper's top-left corner.
     painter.scale(device.logicalDpiX() / 254.0, device.logicalDpiY() / 254.0);
     SheetPainter sheet(device, painter);
 
+    // With one exercise a page it stands where the first of two would, the rest left free.
     const double firstTop = kMargin + kHeaderHeight;
+    const auto perPage = static_cast<std::size_t>(exercisesPerPage(layout));
     for (std::size_t i = 0; i < exercises.size(); ++i) {
-        if (i % 2 == 0)
+        if (i % perPage == 0)
             sheet.startPage(textFor(TextId::SheetHeader), true);
-        sheet.exercise(firstTop + static_cast<double>(i % 2) * kExerciseHeight,
+        sheet.exercise(firstTop + static_cast<double>(i % perPage) * kExerciseHeight,
             static_cast<int>(i) + 1, exercises[i]);
     }
 
@@ -262,7 +265,7 @@ void paintWorksheet(QPagedPaintDevice& device, const std::vector<SheetExercise>&
 }
 
 std::optional<QString> writeWorksheetPdf(
-    const std::vector<SheetExercise>& exercises, const QString& path)
+    const std::vector<SheetExercise>& exercises, const QString& path, SheetLayout layout)
 {
     return writeWholeFile(path, [&](QIODevice& file) {
         QPdfWriter pdf(&file);
@@ -271,7 +274,7 @@ std::optional<QString> writeWorksheetPdf(
         pdf.setResolution(1200);
         pdf.setTitle(text(textFor(TextId::SheetDocumentTitle)));
         pdf.setCreator(text(textFor(TextId::SheetDocumentTitle)));
-        paintWorksheet(pdf, exercises);
+        paintWorksheet(pdf, exercises, layout);
         return true;
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sheetexercise.h"
+#include "sheetlayout.h"
 
 #include <QString>
 #include <optional>
@@ -8,15 +9,17 @@
 
 class QPagedPaintDevice;
 
-// The worksheet of a list of exercises: A4 portrait, two exercises a page with code, circuit,
-// empty result table and the instruction of each step; then the solutions on pages of their own,
-// each with its code, the filled table and the worked solution of every step.
+// The worksheet of a list of exercises: A4 portrait, two exercises a page (or one, the rest of the
+// page left free for the student's working) with code, circuit, empty result table and the
+// instruction of each step; then the solutions on pages of their own, each with its code, the
+// filled table and the worked solution of every step.
 
 // Paints onto a device that is set to A4 portrait and has its first page open.
-void paintWorksheet(QPagedPaintDevice& device, const std::vector<SheetExercise>& exercises);
+void paintWorksheet(QPagedPaintDevice& device, const std::vector<SheetExercise>& exercises,
+    SheetLayout layout = SheetLayout::TwoExercisesAPage);
 
 // Writes the worksheet as a PDF with embedded fonts. The file appears whole or not at all: it is
 // written beside its place under another name and renamed when complete. Nothing, or a German
 // message saying why the file could not be written.
-std::optional<QString> writeWorksheetPdf(
-    const std::vector<SheetExercise>& exercises, const QString& path);
+std::optional<QString> writeWorksheetPdf(const std::vector<SheetExercise>& exercises,
+    const QString& path, SheetLayout layout = SheetLayout::TwoExercisesAPage);

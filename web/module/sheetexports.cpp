@@ -71,10 +71,13 @@ MODULE_EXPORT(choose_exercise_codes) int chooseExerciseCodes(int length)
 }
 
 // The chosen exercises' worksheet as HTML in the output, with numbers that show the decimal
-// separator in the first separatorLength bytes of the text input; returns its length.
-MODULE_EXPORT(worksheet_html) int worksheetHtmlExport(int separatorLength)
+// separator in the first separatorLength bytes of the text input, two exercises a page or, for
+// a roomToWork other than 0, one a page with the rest of it free for working; returns its length.
+MODULE_EXPORT(worksheet_html) int worksheetHtmlExport(int separatorLength, int roomToWork)
 {
-    return setOutput(worksheetHtml(solvedChoice(separatorLength)));
+    const SheetLayout layout
+        = roomToWork != 0 ? SheetLayout::OneExerciseAPage : SheetLayout::TwoExercisesAPage;
+    return setOutput(worksheetHtml(solvedChoice(separatorLength), layout));
 }
 
 // The chosen exercises as a Moodle XML quiz in the output, as worksheet_html; returns its length.

@@ -24,6 +24,10 @@ function buildDialog(state) {
     const [codesChoice, codesLabel] = radio('sheet-choice', 'codes', false, texts.fromCodes);
     const codes = make('textarea', { rows: 3, maxLength: kLongestCodeList, spellcheck: false,
         ariaLabel: texts.fromCodes });
+    // A worksheet's alone: one exercise a page, the rest of it free for working.
+    const roomToWork = make('input', { type: 'checkbox', name: 'sheet-room' });
+    const roomLine = make('p', { className: 'sheet-room' },
+        make('label', {}, roomToWork, ' ', texts.roomToWork));
     const message = make('p', { className: 'lecturer-message lecturer-problem', role: 'alert' });
     const submit = make('button', { type: 'submit' });
     const cancel = make('button', { type: 'button' }, texts.cancel);
@@ -32,11 +36,12 @@ function buildDialog(state) {
         make('fieldset', {}, make('legend', {}, texts.choice),
             make('p', {}, randomLabel, ' ', count),
             make('p', {}, codesLabel, make('br'), codes)),
+        roomLine,
         message,
         make('p', { className: 'sheet-dialog-buttons' }, submit, ' ', cancel));
     const dialog = make('dialog', { className: 'sheet-dialog' }, form);
     dialog.setAttribute('aria-labelledby', title.id);
-    const parts = { dialog, title, submit, message, onChosen: null };
+    const parts = { dialog, title, submit, message, roomToWork, roomLine, onChosen: null };
     // Typing into a field chooses it.
     count.addEventListener('input', () => { randomChoice.checked = true; });
     codes.addEventListener('input', () => { codesChoice.checked = true; });
@@ -48,7 +53,7 @@ function buildDialog(state) {
         message.textContent = problem ?? '';
         if (problem) return;
         dialog.close();
-        parts.onChosen();
+        parts.onChosen({ roomToWork: !roomLine.hidden && roomToWork.checked });
     });
     document.body.append(dialog);
     return parts;
@@ -64,19 +69,20 @@ function choose(state, { count, codes }) {
     return wrong ? outputText(module) : null;
 }
 
-function made(state, exportName) {
+function made(state, exportName, ...more) {
     const module = state.module;
-    module.exports[exportName](writeText(module, localeSeparator()));
+    module.exports[exportName](writeText(module, localeSeparator()), ...more);
     return outputText(module);
 }
 
-function openDialog(state, title, action, onChosen) {
+function openDialog(state, { title, action, forSheet }, onChosen) {
     const tools = state.lecturer;
     tools.sheetDialog ??= buildDialog(state);
     const parts = tools.sheetDialog;
     parts.title.textContent = title;
     parts.submit.textContent = action;
     parts.message.textContent = '';
+    parts.roomLine.hidden = !forSheet;
     parts.onChosen = onChosen;
     parts.dialog.showModal();
 }
@@ -97,9 +103,12 @@ export function buildSheetButtons(state) {
     const texts = state.tables.lecturer;
     const worksheet = make('button', { type: 'button' }, texts.makeWorksheet);
     const quiz = make('button', { type: 'button' }, texts.exportMoodle);
-    worksheet.addEventListener('click', () => openDialog(state, texts.sheetDialogTitle,
-        texts.create, () => openPrintView(state, made(state, 'worksheet_html'), worksheet)));
-    quiz.addEventListener('click', () => openDialog(state, texts.moodleDialogTitle, texts.export,
+    worksheet.addEventListener('click', () => openDialog(state,
+        { title: texts.sheetDialogTitle, action: texts.create, forSheet: true },
+        ({ roomToWork }) => openPrintView(state,
+            made(state, 'worksheet_html', roomToWork ? 1 : 0), worksheet)));
+    quiz.addEventListener('click', () => openDialog(state,
+        { title: texts.moodleDialogTitle, action: texts.export, forSheet: false },
         () => downloadQuiz(state, made(state, 'moodle_quiz'))));
     return make('p', { className: 'lecturer-sheets' }, worksheet, ' ', quiz);
 }

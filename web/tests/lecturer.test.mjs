@@ -382,10 +382,51 @@ test('the Moodle download is the desktop\'s quiz file, and reads back as XML', a
     }, quiz);
     assert.equal(read.error, null);
     assert.deepEqual(read.names, [workedCode, otherCode]);
-    const answers = [...read.question.matchAll(/\{1:NUMERICAL:=([-\d.e]+):[\d.e-]+\}/g)]
+    const answers = [...read.question.matchAll(/\{1:NUMERICAL:=([-\d.e]+):[\d.e-]+[^{}]*\}/g)]
         .map((m) => Number(m[1]));
     const known = workedTable.flat().map((value) => Number(value.replace(',', '.')));
     assert.equal(answers.length, known.length);
     answers.forEach((answer, i) => assert.ok(Math.abs(answer - known[i]) < 0.005, `${answer} ${known[i]}`));
     await page.close();
 });
+
+test('with room to work each exercise has a sheet page of its own, as the desktop tool\'s --space',
+    async () => {
+        const { page, errors } = await open();
+        // Only the worksheet's dialog offers it.
+        const box = '.sheet-dialog input[name="sheet-room"]';
+        await page.click('.lecturer-sheets button:nth-of-type(2)');
+        assert.equal(await page.$eval(box, (e) => e.checkVisibility()), false, 'in the quiz\'s dialog');
+        await page.click('.sheet-dialog button[type="button"]');
+        await page.click('.lecturer-sheets button:nth-of-type(1)');
+        assert.equal(await page.$eval(box, (e) => e.checkVisibility()), true, 'in the sheet\'s dialog');
+        assert.equal(await page.$eval(box, (e) => e.checked), false, 'unchecked at first');
+        assert.equal(await page.$eval(`${box}`, (e) => e.closest('label').textContent.trim()),
+            'Platz zum Rechnen (eine Aufgabe je Seite)');
+        await page.click(box);
+        await page.click('.sheet-dialog input[value="codes"]');
+        await page.$eval('.sheet-dialog textarea', (area) => { area.value = ''; });
+        await page.type('.sheet-dialog textarea', '042Z-CWS 32DA-1EY');
+        await page.click('.sheet-dialog button[type="submit"]');
+        await page.waitForSelector('#sheet-view:not([hidden])');
+
+        // One exercise on each sheet page, the two solutions together on theirs.
+        const codesByPage = await page.$$eval('#sheet-view .sheet-page', (pages) => pages.map(
+            (p) => [...p.querySelectorAll('.sheet-code')].map((c) => c.textContent)));
+        assert.deepEqual(codesByPage,
+            [['Code 042Z-CWS'], ['Code 32DA-1EY'], ['Code 042Z-CWS', 'Code 32DA-1EY']]);
+        const file = path.join(temporary, 'platz.pdf');
+        fs.writeFileSync(file, await page.pdf({ preferCSSPageSize: true }));
+        const printed = pdfPages(file);
+        assert.equal(printed.length, 3);
+        assert.ok(even(printed[0]).includes('Aufgabe 1') && !even(printed[0]).includes('Aufgabe 2'));
+        assert.ok(even(printed[1]).includes('Aufgabe 2') && !even(printed[1]).includes('Aufgabe 1'));
+
+        // The desktop's worksheet tool with --space makes the same pages, word for word.
+        const desktop = path.join(temporary, 'platz-desktop.pdf');
+        desktopTool(['--codes', '042Z-CWS,32DA-1EY', '--space', '--output', desktop]);
+        const words = (text) => even(text).split(' ').sort();
+        assert.deepEqual(pdfPages(desktop).map(words), printed.map(words));
+        assert.deepEqual(errors, []);
+        await page.close();
+    });
