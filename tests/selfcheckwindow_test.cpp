@@ -629,6 +629,13 @@ TEST(SelfCheckWindow, F10OpensTheMenuFromWhereverTheFocusIs)
     }
 }
 
+// Only the active one of two windows shows its focus frame: the pictures compared leave it out.
+void withoutFocusFrame()
+{
+    if (QWidget* focus = QApplication::focusWidget())
+        focus->clearFocus();
+}
+
 // The client area in the demonstration is the window it has always been: pixel for pixel what
 // Form1 shows as a window of its own, before and after a whole exercise.
 TEST(SelfCheckWindow, TheDemonstrationsClientAreaIsPixelForPixelTheFormOfItsOwn)
@@ -637,6 +644,7 @@ TEST(SelfCheckWindow, TheDemonstrationsClientAreaIsPixelForPixelTheFormOfItsOwn)
     WindowFixture alone(workedExampleDraws());
     const auto same = [&](const char* when) {
         f.settle();
+        withoutFocusFrame();
         const QImage inWindow = f.form().grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QImage ofItsOwn = alone.grab().convertToFormat(QImage::Format_RGB32);
         EXPECT_EQ(inWindow.size(), QSize(622, 444)) << when;
@@ -676,6 +684,9 @@ TEST(SelfCheckWindow, BackInTheDemonstrationTheClientAreaIsPixelForPixelTheFormO
             alone.clickButton(button);
     }
     f.settle();
+    EXPECT_EQ(f.focus(), f.form().control({ ControlName::Label1, 0 }))
+        << "the keyboard starts the new exercise at Schritt 1";
+    withoutFocusFrame();
     const QImage inWindow = f.form().grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage ofItsOwn = alone.grab().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(f.form().caption({ ControlName::cle, 0 }), QStringLiteral("24 mA"));
@@ -711,4 +722,105 @@ TEST(SelfCheckWindow, TheMenuAlsoHoldsTheLecturersEntriesWhoseCodeFollowsAModeCh
     // Code of the second exercise, from the code's formula by hand.
     EXPECT_TRUE(entries.contains(QStringLiteral("Code 33S4-Y66")))
         << entries.join(u'|').toStdString();
+}
+
+namespace {
+
+QWidget* stepButton(MainWindowFixture& f, int index)
+{
+    return f.form().control({ ControlName::Label1, index });
+}
+
+// A key's repeat while it is held, as the keyboard sends it.
+void sendRepeat(QWidget* widget, Qt::Key key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(widget, &press);
+}
+
+int darkPixels(const QImage& image, const QRect& rect)
+{
+    int count = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            count += qGray(image.pixel(x, y)) < 80 ? 1 : 0;
+    }
+    return count;
+}
+
+} // namespace
+
+// The introduction has the keyboard's focus at the start, shows it, is read by a screen reader,
+// and goes on the keys the web page starts on, once, however long the key is held.
+TEST(SelfCheckWindow, TheIntroductionHasTheFocusAndGoesOnReturnSpaceOrEscape)
+{
+    for (const Qt::Key key : { Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape }) {
+        MainWindowFixture f(workedExampleTwice());
+        ASSERT_TRUE(f.exposed());
+        f.settle();
+        QWidget* introduction = f.form().control({ ControlName::Picture1 });
+        ASSERT_EQ(f.focus(), introduction) << "key " << key;
+        QAccessibleInterface* reading = QAccessible::queryAccessibleInterface(introduction);
+        EXPECT_TRUE(reading->state().focused);
+        EXPECT_EQ(reading->text(QAccessible::Name),
+            QStringLiteral("Netzwerkanalyse nach dem Überlagerungsprinzip"));
+        EXPECT_TRUE(reading->text(QAccessible::Description).contains(QStringLiteral("Quelle n")));
+        // A dotted frame just inside the panel's left edge, which is white without the focus.
+        const QRect panel = cellInWindow(f, { ControlName::Picture1 });
+        const QRect frameColumn(panel.left() + 3, panel.top() + 20, 1, panel.height() - 40);
+        EXPECT_GT(darkPixels(f.grab(), frameColumn), 20) << "key " << key;
+
+        QTest::keyPress(f.focus(), key);
+        f.settle();
+        EXPECT_FALSE(introduction->isVisible()) << "key " << key;
+        ASSERT_EQ(f.focus(), stepButton(f, 0)) << "key " << key;
+        // The key held down: its repeats and its release reach Schritt 1, which they do not press.
+        sendRepeat(f.focus(), key);
+        sendRepeat(f.focus(), key);
+        QTest::keyRelease(f.focus(), key);
+        f.settle();
+        EXPECT_TRUE(stepEnabled(f, 0)) << "key " << key;
+        EXPECT_EQ(caption(f, ControlName::cli1, 0), QString()) << "key " << key;
+    }
+}
+
+// After a change of mode, a lecturer's code and "Wiederholen" the keyboard starts at the enabled
+// step button, and Space on it works the step.
+TEST(SelfCheckWindow, EveryNewExerciseStartsTheKeyboardAtTheEnabledStepButton)
+{
+    std::vector<double> draws = workedExampleTwice();
+    const std::vector<double> more = workedExampleTwice();
+    draws.insert(draws.end(), more.begin(), more.end());
+    MainWindowFixture f(draws);
+    ASSERT_TRUE(f.exposed());
+    f.settle();
+    f.press(Qt::Key_Return);
+    f.choose(ExerciseMode::Practice);
+    EXPECT_EQ(f.focus(), stepButton(f, 0)) << "into the self-check mode";
+    f.press(Qt::Key_Space);
+    f.settle();
+    replaceRightByKeyboard(f, 0);
+    ASSERT_EQ(f.focus(), f.field(ControlName::cli1, 0));
+
+    f.choose(ExerciseMode::Demonstration);
+    ASSERT_EQ(f.focus(), stepButton(f, 0)) << "back in the demonstration";
+    f.press(Qt::Key_Space);
+    f.settle();
+    EXPECT_FALSE(stepEnabled(f, 0)) << "Space works the demonstration's step";
+    EXPECT_EQ(f.focus(), stepButton(f, 1));
+    for (int step = 1; step < 4; ++step)
+        f.press(Qt::Key_Return);
+    f.settle();
+    ASSERT_EQ(f.focus(), stepButton(f, 4)) << "Wiederholen";
+    f.press(Qt::Key_Return);
+    f.settle();
+    EXPECT_EQ(f.focus(), stepButton(f, 0)) << "after Wiederholen";
+
+    f.clickButton(0);
+    const std::optional<ExerciseKey> key = f.form().exercise().key();
+    ASSERT_TRUE(key.has_value());
+    f.form().startExercise(*key);
+    f.settle();
+    EXPECT_TRUE(stepEnabled(f, 0));
+    EXPECT_EQ(f.focus(), stepButton(f, 0)) << "after a code";
 }

@@ -65,6 +65,11 @@ private:
     void placeControls();
     void stepButtonClicked(int index);
     void noteExercise();
+    // The keyboard's focus where a new exercise or the revealed one starts: on the introduction
+    // while it is shown, else on the enabled step button.
+    void focusStart();
+    // The same, when the control that had the focus has gone or gone grey.
+    void keepFocus();
 
     std::array<QWidget*, kControlCount> m_controls {};
     std::array<Captioned*, kControlCount> m_captions {};

@@ -48,6 +48,24 @@ QPalette lightPalette()
     return light;
 }
 
+// A button that goes grey under the focus keeps it until the window gives it to the control that
+// comes on, so that the focus moves once and not through every control in between.
+class PanelButton : public QPushButton
+{
+public:
+    PanelButton(const QString& text, QWidget* parent)
+        : QPushButton(text, parent)
+    { }
+
+protected:
+    bool focusNextPrevChild(bool next) override
+    {
+        if (!isEnabled())
+            return true;
+        return QPushButton::focusNextPrevChild(next);
+    }
+};
+
 QString withLineBreaks(QString text)
 {
     return text.replace(QChar(u'\r'), QChar(u'\n'));
@@ -64,8 +82,8 @@ PracticePanel::PracticePanel(QWidget* parent)
 
     m_layout = new QVBoxLayout(this);
     auto* buttons = new QHBoxLayout;
-    m_check = new QPushButton(qtText(TextId::CheckButton), this);
-    m_reveal = new QPushButton(qtText(TextId::RevealButton), this);
+    m_check = new PanelButton(qtText(TextId::CheckButton), this);
+    m_reveal = new PanelButton(qtText(TextId::RevealButton), this);
     for (QPushButton* button : { m_check, m_reveal }) {
         button->setEnabled(false);
         buttons->addWidget(button);
