@@ -824,3 +824,46 @@ TEST(SelfCheckWindow, EveryNewExerciseStartsTheKeyboardAtTheEnabledStepButton)
     EXPECT_TRUE(stepEnabled(f, 0));
     EXPECT_EQ(f.focus(), stepButton(f, 0)) << "after a code";
 }
+
+// A row finished with Return: the focus moves once, straight to the next step button, and the
+// key held down, its repeats and its release press nothing there. The feedback and the worked
+// solution stay.
+TEST(SelfCheckWindow, TheReturnThatFinishesARowMovesTheFocusOnceAndPressesNothingElse)
+{
+    MainWindowFixture f(workedExampleTwice());
+    ASSERT_TRUE(f.exposed());
+    f.revealExercise();
+    f.choose(ExerciseMode::Practice);
+    f.press(Qt::Key_Space);
+    f.settle();
+    replaceRightByKeyboard(f, 0);
+    for (const char* answer : { "12", "-2,59" }) {
+        f.type(QString::fromUtf8(answer));
+        f.press(Qt::Key_Tab);
+    }
+    f.type(QStringLiteral("-9,41"));
+
+    std::vector<QWidget*> focused;
+    const QMetaObject::Connection recording = QObject::connect(qApp, &QApplication::focusChanged,
+        [&focused](QWidget*, QWidget* now) { focused.push_back(now); });
+    QWidget* field = f.focus();
+    QTest::keyPress(field, Qt::Key_Return);
+    f.settle();
+    QObject::disconnect(recording);
+    EXPECT_EQ(focused, std::vector<QWidget*> { stepButton(f, 1) });
+
+    for (int repeat = 0; repeat < 3; ++repeat)
+        sendRepeat(f.focus(), Qt::Key_Return);
+    QTest::keyRelease(f.focus(), Qt::Key_Return);
+    f.settle();
+    EXPECT_TRUE(stepEnabled(f, 1)) << "Schritt 2 was not pressed";
+    EXPECT_FALSE(choice(f, 0)->isVisible()) << "no replacement opened";
+    EXPECT_EQ(f.panel().feedback(), QStringLiteral("Richtig! Alle drei Ströme stimmen."));
+    EXPECT_FALSE(f.panel().workedSolution().isEmpty());
+
+    // A press of its own works the step.
+    f.press(Qt::Key_Return);
+    f.settle();
+    EXPECT_FALSE(stepEnabled(f, 1));
+    EXPECT_TRUE(choice(f, 0)->isVisible());
+}
