@@ -351,6 +351,10 @@ inline constexpr TextTable kGermanTexts { {
     { TextId::SheetPrintHint,
         "Im Druckdialog lässt sich das Arbeitsblatt auch als PDF speichern (A4 hochkant)." },
     { TextId::SheetBack, "Zurück zur Aufgabe" },
+    { TextId::DiscardTitle, "Eingaben verwerfen?" },
+    { TextId::DiscardQuestion, "Die eingegebenen Werte gehen verloren. Trotzdem fortfahren?" },
+    { TextId::DiscardConfirm, "Verwerfen" },
+    { TextId::DiscardCancel, "Abbrechen" },
 } };
 // clang-format on
 

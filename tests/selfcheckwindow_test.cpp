@@ -10,6 +10,8 @@
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 // The self-check mode in the program's window, worked with real clicks and keys as a student
@@ -866,4 +868,89 @@ TEST(SelfCheckWindow, TheReturnThatFinishesARowMovesTheFocusOnceAndPressesNothin
     f.settle();
     EXPECT_FALSE(stepEnabled(f, 1));
     EXPECT_TRUE(choice(f, 0)->isVisible());
+}
+
+namespace {
+
+// What the question before discarding input looked like, and the key that answered it.
+struct Question
+{
+    QString title;
+    QString text;
+    QStringList buttons;
+    QString defaultButton;
+    QString escapeButton;
+    bool asked = false;
+};
+
+// Answers the question that the next call opens with a key, once it is up, as a student does.
+void answerWith(Question& seen, Qt::Key key, const QString& focusButton = QString())
+{
+    QTimer::singleShot(0, [&seen, key, focusButton] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        seen.asked = true;
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        for (QAbstractButton* button : box->buttons())
+            seen.buttons.append(button->text());
+        seen.defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
+        seen.escapeButton = box->escapeButton() ? box->escapeButton()->text() : QString();
+        QWidget* target = box;
+        for (QAbstractButton* button : box->buttons()) {
+            if (button->text() == focusButton)
+                target = button;
+        }
+        QTest::keyClick(target, key);
+    });
+}
+
+} // namespace
+
+// Typed and unchecked answers are lost only when the student says so: a change of mode, a code
+// and "Wiederholen" ask first, and Escape or Return keeps everything as it was.
+TEST(SelfCheckWindow, ANewExerciseAsksBeforeUncheckedAnswersAreLost)
+{
+    MainWindowFixture f(workedExampleTwice());
+    ASSERT_TRUE(f.exposed());
+    f.revealExercise();
+    f.choose(ExerciseMode::Practice);
+    f.press(Qt::Key_Space);
+    f.settle();
+    replaceRightByKeyboard(f, 0);
+    f.type(QStringLiteral("12"));
+    ASSERT_TRUE(f.form().exercise().hasUncheckedInput());
+    const std::optional<ExerciseKey> key = f.form().exercise().key();
+    ASSERT_TRUE(key.has_value());
+
+    Question escape;
+    answerWith(escape, Qt::Key_Escape);
+    f.choose(ExerciseMode::Demonstration);
+    ASSERT_TRUE(escape.asked);
+    EXPECT_EQ(escape.title, QStringLiteral("Eingaben verwerfen?"));
+    EXPECT_EQ(escape.text,
+        QStringLiteral("Die eingegebenen Werte gehen verloren. Trotzdem fortfahren?"));
+    EXPECT_EQ(escape.buttons.size(), 2);
+    EXPECT_TRUE(escape.buttons.contains(QStringLiteral("Verwerfen")));
+    EXPECT_EQ(escape.defaultButton, QStringLiteral("Abbrechen"));
+    EXPECT_EQ(escape.escapeButton, QStringLiteral("Abbrechen"));
+    EXPECT_EQ(f.form().exercise().mode(), ExerciseMode::Practice);
+    EXPECT_TRUE(f.window().modeAction(ExerciseMode::Practice)->isChecked());
+    EXPECT_FALSE(f.window().modeAction(ExerciseMode::Demonstration)->isChecked());
+    EXPECT_EQ(f.field(ControlName::cli1, 0)->text(), QStringLiteral("12"));
+
+    Question enter;
+    answerWith(enter, Qt::Key_Return);
+    EXPECT_FALSE(f.form().startExercise(*key));
+    EXPECT_TRUE(enter.asked) << "a code asks too";
+    EXPECT_EQ(f.field(ControlName::cli1, 0)->text(), QStringLiteral("12"));
+
+    Question discard;
+    answerWith(discard, Qt::Key_Space, QStringLiteral("Verwerfen"));
+    f.choose(ExerciseMode::Demonstration);
+    EXPECT_TRUE(discard.asked);
+    EXPECT_EQ(f.form().exercise().mode(), ExerciseMode::Demonstration);
+    EXPECT_TRUE(f.window().modeAction(ExerciseMode::Demonstration)->isChecked());
+    EXPECT_EQ(f.focus(), stepButton(f, 0));
 }

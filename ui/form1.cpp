@@ -14,6 +14,8 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImageReader>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
@@ -163,6 +165,8 @@ void Form1::stepButtonClicked(int index)
     // press) must do no more than a mouse click on the panel does.
     if (m_panel->isVisible())
         return;
+    if (index == kStepButtonCount - 1 && !mayDiscardInput())
+        return;
     m_exercise.Label1_Click(index);
     noteExercise();
     if (index == kStepButtonCount - 1)
@@ -171,20 +175,43 @@ void Form1::stepButtonClicked(int index)
         keepFocus();
 }
 
-void Form1::startExercise(const ExerciseKey& key)
+bool Form1::startExercise(const ExerciseKey& key)
 {
     createControls();
+    if (!mayDiscardInput())
+        return false;
     m_exercise.StartExercise(key);
     noteExercise();
     focusStart();
+    return true;
 }
 
-void Form1::chooseMode(ExerciseMode mode)
+bool Form1::chooseMode(ExerciseMode mode)
 {
     createControls();
+    if (!mayDiscardInput())
+        return false;
     m_exercise.Mode_Click(mode);
     noteExercise();
     focusStart();
+    return true;
+}
+
+// Asked by a message box, whose text a screen reader reads as it opens; Return or Escape keeps
+// the input, as the safe answer.
+bool Form1::mayDiscardInput()
+{
+    if (!m_exercise.hasUncheckedInput())
+        return true;
+    QMessageBox box(QMessageBox::Question, qtText(TextId::DiscardTitle),
+        qtText(TextId::DiscardQuestion), QMessageBox::NoButton, this);
+    QPushButton* discard = box.addButton(qtText(TextId::DiscardConfirm), QMessageBox::AcceptRole);
+    QPushButton* keep = box.addButton(qtText(TextId::DiscardCancel), QMessageBox::RejectRole);
+    box.setDefaultButton(keep);
+    box.setEscapeButton(keep);
+    box.setObjectName(QStringLiteral("discardQuestion"));
+    box.exec();
+    return box.clickedButton() == discard;
 }
 
 void Form1::focusStart()
