@@ -128,12 +128,16 @@ void PracticePanel::setFeedback(const QString& text)
     const QString shown = withLineBreaks(text);
     if (shown == m_feedback->text())
         return;
-    // The label's text is its name: the label tells assistive technology of the new name, and
-    // the alert asks for it to be read out without the student having to look for it.
+    // The label's text is its name, and the label an alert: the label tells assistive technology
+    // of the new name, and the alert's showing, which the desktop's bridge passes on as the
+    // toolkit's own alert event it does not, asks for it to be read out without the student
+    // having to look for it.
     m_feedback->setText(shown);
     if (!shown.isEmpty()) {
         QAccessibleEvent alert(m_feedback, QAccessible::Alert);
         QAccessible::updateAccessibility(&alert);
+        QAccessibleEvent showing(m_feedback, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&showing);
     }
 }
 
