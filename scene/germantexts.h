@@ -374,6 +374,11 @@ inline constexpr TextTable kGermanTexts { {
         "Im Druckdialog lässt sich das Arbeitsblatt auch als PDF speichern (A4 hochkant)." },
     { TextId::SheetBack, "Zurück zur Aufgabe" },
     { TextId::SheetRoomToWork, "Platz zum Rechnen (eine Aufgabe je Seite)" },
+
+    { TextId::DiscardTitle, "Eingaben verwerfen?" },
+    { TextId::DiscardQuestion, "Die eingegebenen Werte gehen verloren. Trotzdem fortfahren?" },
+    { TextId::DiscardConfirm, "Verwerfen" },
+    { TextId::DiscardCancel, "Abbrechen" },
 } };
 // clang-format on
 

@@ -309,9 +309,15 @@ enum class TextId {
     SheetPrintHint,
     SheetBack,
     SheetRoomToWork,
+
+    // The question before a new exercise throws away what was typed or chosen and not checked.
+    DiscardTitle,
+    DiscardQuestion,
+    DiscardConfirm,
+    DiscardCancel,
 };
 
-inline constexpr std::size_t kTextCount = static_cast<std::size_t>(TextId::SheetRoomToWork) + 1;
+inline constexpr std::size_t kTextCount = static_cast<std::size_t>(TextId::DiscardCancel) + 1;
 
 struct TextRow
 {

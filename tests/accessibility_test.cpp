@@ -61,8 +61,9 @@ TEST(Accessibility, StepButtonsArePushButtonsNamedByTheirCaptions)
                 static_cast<qsizetype>(kStepButtonCaptions[static_cast<std::size_t>(i)].size())));
         EXPECT_EQ(button->state().disabled, i != 0);
         // Only the enabled button can be pressed.
-        EXPECT_EQ(button->actionInterface()->actionNames(),
-            i == 0 ? QStringList { QAccessibleActionInterface::pressAction() } : QStringList {});
+        EXPECT_EQ(button->actionInterface()->actionNames().contains(
+                      QAccessibleActionInterface::pressAction()),
+            i == 0);
     }
 }
 

@@ -41,10 +41,29 @@ class Announcements:
     def __init__(self):
         self.heard = []
         pyatspi.Registry.registerEventListener(self.hear, "object:property-change:accessible-name")
+        # A screen reader reads an alert out as it shows, wherever the focus is.
+        self.alerts = []
+        pyatspi.Registry.registerEventListener(self.alert, "object:state-changed:showing")
 
     def hear(self, event):
         if event.source is not None and event.source.name:
             self.heard.append(event.source.name)
+
+    def alert(self, event):
+        if event.source is not None and event.detail1 == 1 \
+                and event.source.getRole() == pyatspi.ROLE_ALERT:
+            self.alerts.append(event.source.name)
+
+    def wait_for_alert(self, what, fragment, seconds=10.0):
+        context = GLib.MainContext.default()
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            while context.iteration(False):
+                pass
+            if any(fragment in name for name in self.alerts):
+                return
+            time.sleep(0.05)
+        fail("no alert of %s; alerts %r" % (what, self.alerts))
 
     def wait_for(self, what, fragment, seconds=10.0):
         context = GLib.MainContext.default()
@@ -155,6 +174,7 @@ def main():
         type_into(field(app, column, 1), german(value))
     press(check)
     announcements.wait_for("the right row", "Richtig!")
+    announcements.wait_for_alert("the right row", "Richtig! Alle drei")
     wait_for("Schritt 2 to be enabled", lambda: enabled(steps[1]))
     print("step 1 right: %s" % [german(v) for v in right])
 
@@ -168,6 +188,7 @@ def main():
         type_into(node, answer)
     press(check)
     announcements.wait_for("the wrong sign", "das Vorzeichen nicht")
+    announcements.wait_for_alert("the wrong sign", "das Vorzeichen nicht")
     wait_for("I2 to be marked wrong", lambda: fields[1].description == "falsch")
     if fields[0].description != "richtig":
         fail("I1 of step 2 is described as %r, not 'richtig'" % fields[0].description)

@@ -10,6 +10,8 @@
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 // The self-check mode in the program's window, worked with real clicks and keys as a student
@@ -629,6 +631,13 @@ TEST(SelfCheckWindow, F10OpensTheMenuFromWhereverTheFocusIs)
     }
 }
 
+// Only the active one of two windows shows its focus frame: the pictures compared leave it out.
+void withoutFocusFrame()
+{
+    if (QWidget* focus = QApplication::focusWidget())
+        focus->clearFocus();
+}
+
 // The client area in the demonstration is the window it has always been: pixel for pixel what
 // Form1 shows as a window of its own, before and after a whole exercise.
 TEST(SelfCheckWindow, TheDemonstrationsClientAreaIsPixelForPixelTheFormOfItsOwn)
@@ -637,6 +646,7 @@ TEST(SelfCheckWindow, TheDemonstrationsClientAreaIsPixelForPixelTheFormOfItsOwn)
     WindowFixture alone(workedExampleDraws());
     const auto same = [&](const char* when) {
         f.settle();
+        withoutFocusFrame();
         const QImage inWindow = f.form().grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QImage ofItsOwn = alone.grab().convertToFormat(QImage::Format_RGB32);
         EXPECT_EQ(inWindow.size(), QSize(622, 444)) << when;
@@ -676,6 +686,9 @@ TEST(SelfCheckWindow, BackInTheDemonstrationTheClientAreaIsPixelForPixelTheFormO
             alone.clickButton(button);
     }
     f.settle();
+    EXPECT_EQ(f.focus(), f.form().control({ ControlName::Label1, 0 }))
+        << "the keyboard starts the new exercise at Schritt 1";
+    withoutFocusFrame();
     const QImage inWindow = f.form().grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage ofItsOwn = alone.grab().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(f.form().caption({ ControlName::cle, 0 }), QStringLiteral("24 mA"));
@@ -711,4 +724,233 @@ TEST(SelfCheckWindow, TheMenuAlsoHoldsTheLecturersEntriesWhoseCodeFollowsAModeCh
     // Code of the second exercise, from the code's formula by hand.
     EXPECT_TRUE(entries.contains(QStringLiteral("Code 33S4-Y66")))
         << entries.join(u'|').toStdString();
+}
+
+namespace {
+
+QWidget* stepButton(MainWindowFixture& f, int index)
+{
+    return f.form().control({ ControlName::Label1, index });
+}
+
+// A key's repeat while it is held, as the keyboard sends it.
+void sendRepeat(QWidget* widget, Qt::Key key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(widget, &press);
+}
+
+int darkPixels(const QImage& image, const QRect& rect)
+{
+    int count = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            count += qGray(image.pixel(x, y)) < 80 ? 1 : 0;
+    }
+    return count;
+}
+
+} // namespace
+
+// The introduction has the keyboard's focus at the start, shows it, is read by a screen reader,
+// and goes on the keys the web page starts on, once, however long the key is held.
+TEST(SelfCheckWindow, TheIntroductionHasTheFocusAndGoesOnReturnSpaceOrEscape)
+{
+    for (const Qt::Key key : { Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape }) {
+        MainWindowFixture f(workedExampleTwice());
+        ASSERT_TRUE(f.exposed());
+        f.settle();
+        QWidget* introduction = f.form().control({ ControlName::Picture1 });
+        ASSERT_EQ(f.focus(), introduction) << "key " << key;
+        QAccessibleInterface* reading = QAccessible::queryAccessibleInterface(introduction);
+        EXPECT_TRUE(reading->state().focused);
+        EXPECT_EQ(reading->text(QAccessible::Name),
+            QStringLiteral("Netzwerkanalyse nach dem Überlagerungsprinzip"));
+        EXPECT_TRUE(reading->text(QAccessible::Description).contains(QStringLiteral("Quelle n")));
+        // A dotted frame just inside the panel's left edge, which is white without the focus.
+        const QRect panel = cellInWindow(f, { ControlName::Picture1 });
+        const QRect frameColumn(panel.left() + 3, panel.top() + 20, 1, panel.height() - 40);
+        EXPECT_GT(darkPixels(f.grab(), frameColumn), 20) << "key " << key;
+
+        QTest::keyPress(f.focus(), key);
+        f.settle();
+        EXPECT_FALSE(introduction->isVisible()) << "key " << key;
+        ASSERT_EQ(f.focus(), stepButton(f, 0)) << "key " << key;
+        // The key held down: its repeats and its release reach Schritt 1, which they do not press.
+        sendRepeat(f.focus(), key);
+        sendRepeat(f.focus(), key);
+        QTest::keyRelease(f.focus(), key);
+        f.settle();
+        EXPECT_TRUE(stepEnabled(f, 0)) << "key " << key;
+        EXPECT_EQ(caption(f, ControlName::cli1, 0), QString()) << "key " << key;
+    }
+}
+
+// After a change of mode, a lecturer's code and "Wiederholen" the keyboard starts at the enabled
+// step button, and Space on it works the step.
+TEST(SelfCheckWindow, EveryNewExerciseStartsTheKeyboardAtTheEnabledStepButton)
+{
+    std::vector<double> draws = workedExampleTwice();
+    const std::vector<double> more = workedExampleTwice();
+    draws.insert(draws.end(), more.begin(), more.end());
+    MainWindowFixture f(draws);
+    ASSERT_TRUE(f.exposed());
+    f.settle();
+    f.press(Qt::Key_Return);
+    f.choose(ExerciseMode::Practice);
+    EXPECT_EQ(f.focus(), stepButton(f, 0)) << "into the self-check mode";
+    f.press(Qt::Key_Space);
+    f.settle();
+    replaceRightByKeyboard(f, 0);
+    ASSERT_EQ(f.focus(), f.field(ControlName::cli1, 0));
+
+    f.choose(ExerciseMode::Demonstration);
+    ASSERT_EQ(f.focus(), stepButton(f, 0)) << "back in the demonstration";
+    f.press(Qt::Key_Space);
+    f.settle();
+    EXPECT_FALSE(stepEnabled(f, 0)) << "Space works the demonstration's step";
+    EXPECT_EQ(f.focus(), stepButton(f, 1));
+    for (int step = 1; step < 4; ++step)
+        f.press(Qt::Key_Return);
+    f.settle();
+    ASSERT_EQ(f.focus(), stepButton(f, 4)) << "Wiederholen";
+    f.press(Qt::Key_Return);
+    f.settle();
+    EXPECT_EQ(f.focus(), stepButton(f, 0)) << "after Wiederholen";
+
+    f.clickButton(0);
+    const std::optional<ExerciseKey> key = f.form().exercise().key();
+    ASSERT_TRUE(key.has_value());
+    f.form().startExercise(*key);
+    f.settle();
+    EXPECT_TRUE(stepEnabled(f, 0));
+    EXPECT_EQ(f.focus(), stepButton(f, 0)) << "after a code";
+}
+
+// A row finished with Return: the focus moves once, straight to the next step button, and the
+// key held down, its repeats and its release press nothing there. The feedback and the worked
+// solution stay.
+TEST(SelfCheckWindow, TheReturnThatFinishesARowMovesTheFocusOnceAndPressesNothingElse)
+{
+    MainWindowFixture f(workedExampleTwice());
+    ASSERT_TRUE(f.exposed());
+    f.revealExercise();
+    f.choose(ExerciseMode::Practice);
+    f.press(Qt::Key_Space);
+    f.settle();
+    replaceRightByKeyboard(f, 0);
+    for (const char* answer : { "12", "-2,59" }) {
+        f.type(QString::fromUtf8(answer));
+        f.press(Qt::Key_Tab);
+    }
+    f.type(QStringLiteral("-9,41"));
+
+    std::vector<QWidget*> focused;
+    const QMetaObject::Connection recording = QObject::connect(qApp, &QApplication::focusChanged,
+        [&focused](QWidget*, QWidget* now) { focused.push_back(now); });
+    QWidget* field = f.focus();
+    QTest::keyPress(field, Qt::Key_Return);
+    f.settle();
+    QObject::disconnect(recording);
+    EXPECT_EQ(focused, std::vector<QWidget*> { stepButton(f, 1) });
+
+    for (int repeat = 0; repeat < 3; ++repeat)
+        sendRepeat(f.focus(), Qt::Key_Return);
+    QTest::keyRelease(f.focus(), Qt::Key_Return);
+    f.settle();
+    EXPECT_TRUE(stepEnabled(f, 1)) << "Schritt 2 was not pressed";
+    EXPECT_FALSE(choice(f, 0)->isVisible()) << "no replacement opened";
+    EXPECT_EQ(f.panel().feedback(), QStringLiteral("Richtig! Alle drei Ströme stimmen."));
+    EXPECT_FALSE(f.panel().workedSolution().isEmpty());
+
+    // A press of its own works the step.
+    f.press(Qt::Key_Return);
+    f.settle();
+    EXPECT_FALSE(stepEnabled(f, 1));
+    EXPECT_TRUE(choice(f, 0)->isVisible());
+}
+
+namespace {
+
+// What the question before discarding input looked like, and the key that answered it.
+struct Question
+{
+    QString title;
+    QString text;
+    QStringList buttons;
+    QString defaultButton;
+    QString escapeButton;
+    bool asked = false;
+};
+
+// Answers the question that the next call opens with a key, once it is up, as a student does.
+void answerWith(Question& seen, Qt::Key key, const QString& focusButton = QString())
+{
+    QTimer::singleShot(0, [&seen, key, focusButton] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        seen.asked = true;
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        for (QAbstractButton* button : box->buttons())
+            seen.buttons.append(button->text());
+        seen.defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
+        seen.escapeButton = box->escapeButton() ? box->escapeButton()->text() : QString();
+        QWidget* target = box;
+        for (QAbstractButton* button : box->buttons()) {
+            if (button->text() == focusButton)
+                target = button;
+        }
+        QTest::keyClick(target, key);
+    });
+}
+
+} // namespace
+
+// Typed and unchecked answers are lost only when the student says so: a change of mode, a code
+// and "Wiederholen" ask first, and Escape or Return keeps everything as it was.
+TEST(SelfCheckWindow, ANewExerciseAsksBeforeUncheckedAnswersAreLost)
+{
+    MainWindowFixture f(workedExampleTwice());
+    ASSERT_TRUE(f.exposed());
+    f.revealExercise();
+    f.choose(ExerciseMode::Practice);
+    f.press(Qt::Key_Space);
+    f.settle();
+    replaceRightByKeyboard(f, 0);
+    f.type(QStringLiteral("12"));
+    ASSERT_TRUE(f.form().exercise().hasUncheckedInput());
+    const std::optional<ExerciseKey> key = f.form().exercise().key();
+    ASSERT_TRUE(key.has_value());
+
+    Question escape;
+    answerWith(escape, Qt::Key_Escape);
+    f.choose(ExerciseMode::Demonstration);
+    ASSERT_TRUE(escape.asked);
+    EXPECT_EQ(escape.title, QStringLiteral("Eingaben verwerfen?"));
+    EXPECT_EQ(escape.text,
+        QStringLiteral("Die eingegebenen Werte gehen verloren. Trotzdem fortfahren?"));
+    EXPECT_EQ(escape.buttons.size(), 2);
+    EXPECT_TRUE(escape.buttons.contains(QStringLiteral("Verwerfen")));
+    EXPECT_EQ(escape.defaultButton, QStringLiteral("Abbrechen"));
+    EXPECT_EQ(escape.escapeButton, QStringLiteral("Abbrechen"));
+    EXPECT_EQ(f.form().exercise().mode(), ExerciseMode::Practice);
+    EXPECT_TRUE(f.window().modeAction(ExerciseMode::Practice)->isChecked());
+    EXPECT_FALSE(f.window().modeAction(ExerciseMode::Demonstration)->isChecked());
+    EXPECT_EQ(f.field(ControlName::cli1, 0)->text(), QStringLiteral("12"));
+
+    Question enter;
+    answerWith(enter, Qt::Key_Return);
+    EXPECT_FALSE(f.form().startExercise(*key));
+    EXPECT_TRUE(enter.asked) << "a code asks too";
+    EXPECT_EQ(f.field(ControlName::cli1, 0)->text(), QStringLiteral("12"));
+
+    Question discard;
+    answerWith(discard, Qt::Key_Space, QStringLiteral("Verwerfen"));
+    f.choose(ExerciseMode::Demonstration);
+    EXPECT_TRUE(discard.asked);
+    EXPECT_EQ(f.form().exercise().mode(), ExerciseMode::Demonstration);
+    EXPECT_TRUE(f.window().modeAction(ExerciseMode::Demonstration)->isChecked());
+    EXPECT_EQ(f.focus(), stepButton(f, 0));
 }

@@ -102,7 +102,8 @@ TEST(Window, PixelsShowButtonsBordersLinesAndCovers)
     ASSERT_EQ(before.size(), QSize(622, 444));
 
     const QRect button = pixelsOf({ ControlName::Label1, 0 });
-    EXPECT_EQ(before.pixel(button.left() + 3, button.bottom() - 3), qRgb(0xC0, 0xFF, 0xC0));
+    // Between the border and the focus frame that the enabled button shows.
+    EXPECT_EQ(before.pixel(button.left() + 2, button.bottom() - 2), qRgb(0xC0, 0xFF, 0xC0));
     EXPECT_LT(qGray(before.pixel(button.left(), button.center().y())), 80) << "left border";
     EXPECT_LT(qGray(before.pixel(button.center().x(), button.bottom())), 80) << "bottom border";
     EXPECT_EQ(before.pixel(164, 280), qRgb(0, 0, 0)) << "Line1(0)";

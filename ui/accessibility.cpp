@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLabel>
 
 namespace {
 
@@ -96,8 +97,27 @@ public:
     }
 };
 
+// The self-check mode's feedback: an alert named by its text, so that a screen reader reads each
+// new one out as it shows, wherever the focus is.
+class FeedbackAccessible : public QAccessibleWidget
+{
+public:
+    explicit FeedbackAccessible(QLabel* label)
+        : QAccessibleWidget(label, QAccessible::AlertMessage)
+    { }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<QLabel*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface* createInterface(const QString& className, QObject* object)
 {
+    if (className == QLatin1String("QLabel") && object->objectName() == QLatin1String("feedback"))
+        return new FeedbackAccessible(static_cast<QLabel*>(object));
     if (className == QLatin1String("ControlLabel"))
         return new LabelAccessible(static_cast<ControlLabel*>(object));
     if (className == QLatin1String("SourceChoice"))

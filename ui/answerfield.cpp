@@ -5,6 +5,7 @@
 #include "qttext.h"
 
 #include <QAccessible>
+#include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -158,4 +159,23 @@ void AnswerField::paintEvent(QPaintEvent* event)
     painter.setBrush(Qt::NoBrush);
     const double inset = border / 2.0;
     painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
+}
+
+void AnswerField::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && event->isAutoRepeat()) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+// A field put away under the focus keeps it until the window gives it to the control that comes
+// on, so that the focus moves once and not through the row's other fields and the panel.
+bool AnswerField::focusNextPrevChild(bool next)
+{
+    if (isHidden() || !isEnabled())
+        return true;
+    return QLineEdit::focusNextPrevChild(next);
 }

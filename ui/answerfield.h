@@ -11,7 +11,8 @@ struct LabelStyle;
 // that label's font. A checked field is marked by the colour and the style of its border and by a
 // symbol just right of it, in the gap before the next column (a tick, a cross, an exclamation
 // mark), so that the mark reads without telling colours apart and leaves the cell's width to the
-// number; a screen reader hears the mark after the field's name.
+// number; a screen reader hears the mark after the field's name. Return checks the row once: its
+// repeats, while the key is held, check nothing.
 class AnswerField : public QLineEdit
 {
     Q_OBJECT
@@ -26,6 +27,8 @@ public:
     void setZoom(double zoom);
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void paintEvent(QPaintEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

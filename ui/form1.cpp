@@ -3,6 +3,7 @@
 #include "circuitdrawing.h"
 #include "controllabel.h"
 #include "controlline.h"
+#include "controlstate.h"
 #include "controltable.h"
 #include "introductionpanel.h"
 #include "labelfont.h"
@@ -13,6 +14,8 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImageReader>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
@@ -43,8 +46,16 @@ Form1::Form1(UniformSource& source, std::string decimalSeparator, QWidget* paren
           { .answerChanged
               = [this](ControlId field,
                     const QString& text) { m_exercise.Answer_Change(field, text.toStdString()); },
-              .answerEntered = [this] { m_exercise.Check_Click(); },
-              .sourceClicked = [this](int source) { m_exercise.Source_Click(source); },
+              .answerEntered =
+                  [this] {
+                      m_exercise.Check_Click();
+                      keepFocus();
+                  },
+              .sourceClicked =
+                  [this](int source) {
+                      m_exercise.Source_Click(source);
+                      keepFocus();
+                  },
               .modeShown = [this](ExerciseMode mode) { emit modeChanged(mode); } })
     , m_exercise(m_surface, source, std::move(decimalSeparator))
 {
@@ -85,6 +96,7 @@ void Form1::createControls()
 
     m_exercise.Form_Load();
     noteExercise();
+    focusStart();
 }
 
 QWidget* Form1::createControl(const ControlRow& row, Captioned*& captioned)
@@ -97,7 +109,10 @@ QWidget* Form1::createControl(const ControlRow& row, Captioned*& captioned)
     case ControlKind::Panel:
         m_panel = new IntroductionPanel(this);
         connect(m_panel, &IntroductionPanel::revealRequested, this,
-            [this] { m_exercise.Picture1_DblClick(); });
+            [this] {
+                m_exercise.Picture1_DblClick();
+                focusStart();
+            });
         widget = m_panel;
         break;
     case ControlKind::Label: {
@@ -134,8 +149,14 @@ QWidget* Form1::createControl(const ControlRow& row, Captioned*& captioned)
 void Form1::attachPracticePanel(PracticePanel* panel)
 {
     m_surface.attachPanel(panel);
-    connect(panel, &PracticePanel::checkClicked, this, [this] { m_exercise.Check_Click(); });
-    connect(panel, &PracticePanel::revealClicked, this, [this] { m_exercise.Reveal_Click(); });
+    connect(panel, &PracticePanel::checkClicked, this, [this] {
+        m_exercise.Check_Click();
+        keepFocus();
+    });
+    connect(panel, &PracticePanel::revealClicked, this, [this] {
+        m_exercise.Reveal_Click();
+        keepFocus();
+    });
 }
 
 void Form1::stepButtonClicked(int index)
@@ -144,22 +165,76 @@ void Form1::stepButtonClicked(int index)
     // press) must do no more than a mouse click on the panel does.
     if (m_panel->isVisible())
         return;
+    if (index == kStepButtonCount - 1 && !mayDiscardInput())
+        return;
     m_exercise.Label1_Click(index);
     noteExercise();
+    if (index == kStepButtonCount - 1)
+        focusStart();
+    else
+        keepFocus();
 }
 
-void Form1::startExercise(const ExerciseKey& key)
+bool Form1::startExercise(const ExerciseKey& key)
 {
     createControls();
+    if (!mayDiscardInput())
+        return false;
     m_exercise.StartExercise(key);
     noteExercise();
+    focusStart();
+    return true;
 }
 
-void Form1::chooseMode(ExerciseMode mode)
+bool Form1::chooseMode(ExerciseMode mode)
 {
     createControls();
+    if (!mayDiscardInput())
+        return false;
     m_exercise.Mode_Click(mode);
     noteExercise();
+    focusStart();
+    return true;
+}
+
+// Asked by a message box, whose text a screen reader reads as it opens; Return or Escape keeps
+// the input, as the safe answer.
+bool Form1::mayDiscardInput()
+{
+    if (!m_exercise.hasUncheckedInput())
+        return true;
+    QMessageBox box(QMessageBox::Question, qtText(TextId::DiscardTitle),
+        qtText(TextId::DiscardQuestion), QMessageBox::NoButton, this);
+    QPushButton* discard = box.addButton(qtText(TextId::DiscardConfirm), QMessageBox::AcceptRole);
+    QPushButton* keep = box.addButton(qtText(TextId::DiscardCancel), QMessageBox::RejectRole);
+    box.setDefaultButton(keep);
+    box.setEscapeButton(keep);
+    box.setObjectName(QStringLiteral("discardQuestion"));
+    box.exec();
+    return box.clickedButton() == discard;
+}
+
+void Form1::focusStart()
+{
+    QWidget* target = nullptr;
+    if (m_panel->isVisibleTo(this)) {
+        target = m_panel;
+    } else {
+        for (int index = 0; index < kStepButtonCount && target == nullptr; ++index) {
+            QWidget* button = m_controls[*controlSlot({ ControlName::Label1, index })];
+            if (button->isEnabled() && button->isVisibleTo(this))
+                target = button;
+        }
+    }
+    if (target != nullptr)
+        target->setFocus(Qt::OtherFocusReason);
+}
+
+void Form1::keepFocus()
+{
+    const QWidget* focus = window()->focusWidget();
+    if (focus == nullptr || !focus->isEnabled() || !focus->isVisibleTo(window()))
+        focusStart();
 }
 
 // What listens shows the exercise's code: a new exercise with the same values, such as a code

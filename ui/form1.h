@@ -33,10 +33,12 @@ public:
 
     Exercise& exercise() { return m_exercise; }
     const Exercise& exercise() const { return m_exercise; }
-    // The exercise of a code, started as "Wiederholen" starts a new one.
-    void startExercise(const ExerciseKey& key);
+    // The exercise of a code, started as "Wiederholen" starts a new one. Like "Wiederholen" and a
+    // change of mode, it first asks whether typed or chosen input that waits unchecked may be
+    // thrown away; false if the student keeps it, and nothing has changed.
+    bool startExercise(const ExerciseKey& key);
     // A choice of the mode switch; a new mode starts a new exercise.
-    void chooseMode(ExerciseMode mode);
+    bool chooseMode(ExerciseMode mode);
     // The self-check mode's panel, which a main window keeps beside the client area: its
     // buttons drive the exercise, and the exercise's feedback and worked solution go to it.
     void attachPracticePanel(PracticePanel* panel);
@@ -65,6 +67,12 @@ private:
     void placeControls();
     void stepButtonClicked(int index);
     void noteExercise();
+    // The keyboard's focus where a new exercise or the revealed one starts: on the introduction
+    // while it is shown, else on the enabled step button.
+    void focusStart();
+    // The same, when the control that had the focus has gone or gone grey.
+    void keepFocus();
+    bool mayDiscardInput();
 
     std::array<QWidget*, kControlCount> m_controls {};
     std::array<Captioned*, kControlCount> m_captions {};

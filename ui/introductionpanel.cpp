@@ -1,20 +1,35 @@
 #include "introductionpanel.h"
 
+#include "colour.h"
 #include "introductiondrawing.h"
+#include "labelfont.h"
+#include "twips.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 IntroductionPanel::IntroductionPanel(QWidget* parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void IntroductionPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     paintIntroduction(painter, rect());
+    if (hasFocus()) {
+        // As thin and as far in as a step button's frame, at the zoom the panel's height tells.
+        const double zoom = std::max(1.0, static_cast<double>(height()) / kClientHeightPixels);
+        const int inset = std::max(2, static_cast<int>(std::lround(3 * zoom)));
+        painter.setPen(QPen(
+            qtColour(kWindowText), std::max(1, static_cast<int>(std::lround(zoom))), Qt::DotLine));
+        painter.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+    }
 }
 
 void IntroductionPanel::requestReveal()
@@ -27,4 +42,40 @@ void IntroductionPanel::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         requestReveal();
+}
+
+// The keys the web page starts on. A held key reveals once: its repeats, and its release, go to
+// whatever has the focus then, which ignores them.
+void IntroductionPanel::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Escape:
+        if (!event->isAutoRepeat())
+            requestReveal();
+        event->accept();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void IntroductionPanel::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void IntroductionPanel::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+// The buttons lie under the panel: the focus stays on it until it is gone.
+bool IntroductionPanel::focusNextPrevChild(bool)
+{
+    return true;
 }

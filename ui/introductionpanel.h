@@ -3,7 +3,9 @@
 #include <QWidget>
 
 // Picture1: the white panel that lies over the exercise when the program starts. A double-click
-// anywhere on it, or a screen reader's press, asks for the exercise to be revealed.
+// anywhere on it, a screen reader's press, or Return, Enter, Space or Escape while it has the
+// keyboard focus asks for the exercise to be revealed. It takes the focus while it is shown and
+// shows it by a dotted frame inside its edge; Tab does not lead past it to the covered buttons.
 class IntroductionPanel : public QWidget
 {
     Q_OBJECT
@@ -20,4 +22,8 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 };

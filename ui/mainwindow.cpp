@@ -112,7 +112,9 @@ void MainWindow::chooseMode(ExerciseMode mode)
     // The panel is made only when it is first needed: the demonstration's start pays nothing.
     if (mode == ExerciseMode::Practice)
         m_area->panel();
-    form().chooseMode(mode);
+    // Kept on the mode it shows if the student keeps what waits unchecked.
+    if (!form().chooseMode(mode))
+        modeAction(exercise().mode())->setChecked(true);
 }
 
 void MainWindow::showMode(ExerciseMode mode)

@@ -48,6 +48,24 @@ QPalette lightPalette()
     return light;
 }
 
+// A button that goes grey under the focus keeps it until the window gives it to the control that
+// comes on, so that the focus moves once and not through every control in between.
+class PanelButton : public QPushButton
+{
+public:
+    PanelButton(const QString& text, QWidget* parent)
+        : QPushButton(text, parent)
+    { }
+
+protected:
+    bool focusNextPrevChild(bool next) override
+    {
+        if (!isEnabled())
+            return true;
+        return QPushButton::focusNextPrevChild(next);
+    }
+};
+
 QString withLineBreaks(QString text)
 {
     return text.replace(QChar(u'\r'), QChar(u'\n'));
@@ -64,8 +82,8 @@ PracticePanel::PracticePanel(QWidget* parent)
 
     m_layout = new QVBoxLayout(this);
     auto* buttons = new QHBoxLayout;
-    m_check = new QPushButton(qtText(TextId::CheckButton), this);
-    m_reveal = new QPushButton(qtText(TextId::RevealButton), this);
+    m_check = new PanelButton(qtText(TextId::CheckButton), this);
+    m_reveal = new PanelButton(qtText(TextId::RevealButton), this);
     for (QPushButton* button : { m_check, m_reveal }) {
         button->setEnabled(false);
         buttons->addWidget(button);
@@ -110,12 +128,16 @@ void PracticePanel::setFeedback(const QString& text)
     const QString shown = withLineBreaks(text);
     if (shown == m_feedback->text())
         return;
-    // The label's text is its name: the label tells assistive technology of the new name, and
-    // the alert asks for it to be read out without the student having to look for it.
+    // The label's text is its name, and the label an alert: the label tells assistive technology
+    // of the new name, and the alert's showing, which the desktop's bridge passes on as the
+    // toolkit's own alert event it does not, asks for it to be read out without the student
+    // having to look for it.
     m_feedback->setText(shown);
     if (!shown.isEmpty()) {
         QAccessibleEvent alert(m_feedback, QAccessible::Alert);
         QAccessible::updateAccessibility(&alert);
+        QAccessibleEvent showing(m_feedback, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&showing);
     }
 }
 

@@ -48,9 +48,9 @@ void QtFormSurface::SetEnabled(ControlId id, bool enabled)
 {
     QWidget* widget = control(id);
     widget->setEnabled(enabled);
-    // Working by keyboard, the student goes on from the step button that comes on when a row is
-    // done: the field or button that had the focus has just gone or gone grey.
-    if (enabled && m_mode == ExerciseMode::Practice && id.name == ControlName::Label1) {
+    // Working by keyboard, the student goes on from the step button that comes on: the field or
+    // button that had the focus has just gone or gone grey.
+    if (enabled && id.name == ControlName::Label1) {
         const QWidget* focus = m_client.window()->focusWidget();
         if (focus == nullptr || !focus->isEnabled() || !focus->isVisible())
             widget->setFocus(Qt::OtherFocusReason);
@@ -64,17 +64,6 @@ void QtFormSurface::SetVisible(ControlId id, bool visible)
 
 void QtFormSurface::SetMode(ExerciseMode mode)
 {
-    m_mode = mode;
-    // In the demonstration the window takes no key, as it always has; in the self-check mode the
-    // step buttons join the Tab order after the panel's buttons.
-    const bool practice = mode == ExerciseMode::Practice;
-    for (int index = 0; index < kStepButtonCount; ++index) {
-        QWidget* button = control({ ControlName::Label1, index });
-        button->setFocusPolicy(practice ? Qt::StrongFocus : Qt::NoFocus);
-        // Back in the demonstration no button shows the focus frame.
-        if (!practice)
-            button->clearFocus();
-    }
     if (m_events.modeShown)
         m_events.modeShown(mode);
 }

@@ -81,5 +81,4 @@ private:
     std::array<AnswerField*, kControlCount> m_fields {};
     std::array<SourceChoice*, kSourceCount> m_choices {};
     PracticePanel* m_panel = nullptr;
-    ExerciseMode m_mode = ExerciseMode::Demonstration;
 };

@@ -12,7 +12,7 @@ StepButton::StepButton(const LabelStyle& style, QWidget* parent)
     , m_face(style)
 {
     setAttribute(Qt::WA_OpaquePaintEvent, style.background.has_value());
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void StepButton::setCaption(const QString& caption)
@@ -42,11 +42,57 @@ void StepButton::paintEvent(QPaintEvent*)
     }
 }
 
+namespace {
+
+bool pressesButton(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space
+        || key == Qt::Key_Select;
+}
+
+} // namespace
+
 void StepButton::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        click();
+    if (!pressesButton(event->key())) {
+        QAbstractButton::keyPressEvent(event);
         return;
     }
-    QAbstractButton::keyPressEvent(event);
+    event->accept();
+    if (event->isAutoRepeat() || m_pressedKey != 0)
+        return;
+    m_pressedKey = event->key();
+    setDown(true);
+}
+
+void StepButton::keyReleaseEvent(QKeyEvent* event)
+{
+    if (!pressesButton(event->key())) {
+        QAbstractButton::keyReleaseEvent(event);
+        return;
+    }
+    event->accept();
+    if (event->isAutoRepeat() || event->key() != m_pressedKey)
+        return;
+    m_pressedKey = 0;
+    setDown(false);
+    if (isEnabled())
+        click();
+}
+
+// A key that went down here and comes up elsewhere presses nothing.
+void StepButton::focusOutEvent(QFocusEvent* event)
+{
+    m_pressedKey = 0;
+    setDown(false);
+    QAbstractButton::focusOutEvent(event);
+}
+
+// A button that goes grey under the focus keeps it until the window gives it to the control that
+// comes on, so that the focus moves once and not through every control in between.
+bool StepButton::focusNextPrevChild(bool next)
+{
+    if (!isEnabled())
+        return true;
+    return QAbstractButton::focusNextPrevChild(next);
 }

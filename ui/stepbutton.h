@@ -7,10 +7,10 @@
 
 // One of the five step buttons Label1(0..4): the look of a label with a border on light green,
 // the behaviour of a button. A click on an enabled one, or a screen reader's press, emits
-// clicked(); a disabled one greys its caption and takes neither. In the demonstration it takes
-// no keyboard focus, as the window handles no key there; the self-check mode gives it the focus
-// policy of a button, and a focused one shows a dotted frame inside its border and is pressed by
-// Space or Enter.
+// clicked(); a disabled one greys its caption and takes neither. It takes the keyboard focus as a
+// button does; a focused one shows a dotted frame inside its border and is pressed by Space,
+// Return or Enter, on the key's release and only if the key went down while it had the focus: a
+// key held from the field or button the focus came from, and a key's repeats, press nothing.
 class StepButton : public QAbstractButton, public Captioned
 {
     Q_OBJECT
@@ -27,8 +27,13 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     LabelFace m_face;
     double m_zoom = 1.0;
+    // The key that went down on this button and presses it when it comes up.
+    int m_pressedKey = 0;
 };
