@@ -23,6 +23,10 @@ namespace {
 
 bool save(QWidget& window, const QDir& folder, const QString& name)
 {
+    // The pictures show the window, not where the keyboard is: a focus frame would stand out in
+    // the introduction and be compared with the page's drawing.
+    if (QWidget* focused = QApplication::focusWidget())
+        focused->clearFocus();
     // Texts set just now are laid out in the event loop's next round.
     QApplication::processEvents();
     const QString path = folder.filePath(name);
