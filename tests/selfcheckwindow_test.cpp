@@ -929,8 +929,8 @@ TEST(SelfCheckWindow, ANewExerciseAsksBeforeUncheckedAnswersAreLost)
     f.choose(ExerciseMode::Demonstration);
     ASSERT_TRUE(escape.asked);
     EXPECT_EQ(escape.title, QStringLiteral("Eingaben verwerfen?"));
-    EXPECT_EQ(escape.text,
-        QStringLiteral("Die eingegebenen Werte gehen verloren. Trotzdem fortfahren?"));
+    EXPECT_EQ(
+        escape.text, QStringLiteral("Die eingegebenen Werte gehen verloren. Trotzdem fortfahren?"));
     EXPECT_EQ(escape.buttons.size(), 2);
     EXPECT_TRUE(escape.buttons.contains(QStringLiteral("Verwerfen")));
     EXPECT_EQ(escape.defaultButton, QStringLiteral("Abbrechen"));

@@ -15,9 +15,9 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <cassert>
 #include <utility>
@@ -108,11 +108,10 @@ QWidget* Form1::createControl(const ControlRow& row, Captioned*& captioned)
     switch (row.kind) {
     case ControlKind::Panel:
         m_panel = new IntroductionPanel(this);
-        connect(m_panel, &IntroductionPanel::revealRequested, this,
-            [this] {
-                m_exercise.Picture1_DblClick();
-                focusStart();
-            });
+        connect(m_panel, &IntroductionPanel::revealRequested, this, [this] {
+            m_exercise.Picture1_DblClick();
+            focusStart();
+        });
         widget = m_panel;
         break;
     case ControlKind::Label: {
