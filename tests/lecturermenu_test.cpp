@@ -96,6 +96,22 @@ protected:
         return dialog;
     }
 
+    // The export dialog of the action, accepted with count random exercises for the given place:
+    // the message box that refuses it, or none.
+    QMessageBox* refusedExport(QAction* action, const fs::path& place, int count)
+    {
+        m_savePath = QString::fromStdString(place.string());
+        ExerciseChoiceDialog* dialog = open<ExerciseChoiceDialog>(action);
+        if (dialog == nullptr)
+            return nullptr;
+        dialog->countField()->setValue(count);
+        dialog->accept();
+        QMessageBox* box = nullptr;
+        for (QMessageBox* shown : form().findChildren<QMessageBox*>())
+            box = shown->isVisible() ? shown : box;
+        return box;
+    }
+
     std::set<std::string> folderContents() const
     {
         std::set<std::string> names;
@@ -433,15 +449,8 @@ INSTANTIATE_TEST_SUITE_P(Codes, TypedMarkupTest,
 
 TEST_F(LecturerMenuTest, AFileNameWithMarkupIsShownAsChosen)
 {
-    const fs::path place = m_folder / "<h1>x</h1>" / "<img src=x>.pdf";
-    m_savePath = QString::fromStdString(place.string());
-    ExerciseChoiceDialog* dialog = open<ExerciseChoiceDialog>(m_lecturer->worksheetAction());
-    ASSERT_NE(dialog, nullptr);
-    dialog->countField()->setValue(1);
-    dialog->accept();
-    QMessageBox* box = nullptr;
-    for (QMessageBox* open : form().findChildren<QMessageBox*>())
-        box = open->isVisible() ? open : box;
+    QMessageBox* box = refusedExport(
+        m_lecturer->worksheetAction(), m_folder / "<h1>x</h1>" / "<img src=x>.pdf", 1);
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->text().startsWith(QStringLiteral("Die Datei ") + m_savePath + ' '))
         << box->text().toStdString();
@@ -492,15 +501,7 @@ TEST_F(LecturerMenuTest, QtsOwnDialogsReadGerman)
 TEST_F(LecturerMenuTest, AnUnwritablePlaceGetsAMessageAndLeavesNoFile)
 {
     for (QAction* action : { m_lecturer->worksheetAction(), m_lecturer->moodleAction() }) {
-        const fs::path place = m_folder / "fehlt" / "blatt";
-        m_savePath = QString::fromStdString(place.string());
-        ExerciseChoiceDialog* dialog = open<ExerciseChoiceDialog>(action);
-        ASSERT_NE(dialog, nullptr);
-        dialog->countField()->setValue(2);
-        dialog->accept();
-        QMessageBox* box = nullptr;
-        for (QMessageBox* open : form().findChildren<QMessageBox*>())
-            box = open->isVisible() ? open : box;
+        QMessageBox* box = refusedExport(action, m_folder / "fehlt" / "blatt", 2);
         ASSERT_NE(box, nullptr);
         EXPECT_TRUE(box->text().startsWith(QStringLiteral("Die Datei ") + m_savePath))
             << box->text().toStdString();
@@ -514,14 +515,7 @@ TEST_F(LecturerMenuTest, ANamedPipeGetsAMessageAndStaysAsItIs)
     const fs::path pipe = m_folder / "rohr";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
     for (QAction* action : { m_lecturer->worksheetAction(), m_lecturer->moodleAction() }) {
-        m_savePath = QString::fromStdString(pipe.string());
-        ExerciseChoiceDialog* dialog = open<ExerciseChoiceDialog>(action);
-        ASSERT_NE(dialog, nullptr);
-        dialog->countField()->setValue(1);
-        dialog->accept();
-        QMessageBox* box = nullptr;
-        for (QMessageBox* open : form().findChildren<QMessageBox*>())
-            box = open->isVisible() ? open : box;
+        QMessageBox* box = refusedExport(action, pipe, 1);
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->text(),
             QStringLiteral("Die Datei ") + m_savePath
