@@ -34,6 +34,7 @@
 //     turnDevice, scriptsRefused }: what the page shows about itself, with {feature} and {hash}
 //     to fill in
 //   practice: the self-check mode's own words on the page: { legend, demonstration, practice,
+//     discard { title, question, confirm, cancel } (asked before unchecked input is lost),
 //     check, reveal, feedbackHeading, solutionHeading, marks { right, wrong, unreadable },
 //     signs { right, wrong, unreadable } } (marks for screen readers, signs beside the field)
 //   faces: { sans, sansBold, serifBold }: each face's { family, weight } on the page
@@ -352,6 +353,11 @@ QJsonObject practiceObject()
     return { { "legend", shownText(TextId::ModeMenu) },
         { "demonstration", shownText(TextId::ModeDemonstration) },
         { "practice", shownText(TextId::ModePractice) },
+        { "discard",
+            QJsonObject { { "title", shownText(TextId::DiscardTitle) },
+                { "question", shownText(TextId::DiscardQuestion) },
+                { "confirm", shownText(TextId::DiscardConfirm) },
+                { "cancel", shownText(TextId::DiscardCancel) } } },
         { "check", shownText(TextId::CheckButton) }, { "reveal", shownText(TextId::RevealButton) },
         { "feedbackHeading", shownText(TextId::FeedbackHeading) },
         { "solutionHeading", shownText(TextId::SolutionHeading) },

@@ -242,6 +242,13 @@ MODULE_EXPORT(mode_click) void modeClick(int mode)
     showCode();
 }
 
+// Whether typed answers or chosen replacements wait unchecked: what a mode switch, "Wiederholen"
+// or a code would lose, so that the page asks first, as the desktop does.
+MODULE_EXPORT(has_unchecked_input) int hasUncheckedInput()
+{
+    return exercise && exercise->hasUncheckedInput() ? 1 : 0;
+}
+
 // The answer field over the result label in slot now holds the first length bytes of the text
 // input, as UTF-8.
 MODULE_EXPORT(answer_change) void answerChange(int slot, int length)

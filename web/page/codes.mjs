@@ -3,6 +3,7 @@
 // ueberlagerungssatz.html#aufgabe=042Z-CWS. Only the module reads a code; a text that names no
 // exercise changes nothing and gets the module's message.
 
+import { unlessInputWouldBeLost } from './discard.mjs';
 import { make } from './elements.mjs';
 import { outputText, writeText } from './moduletext.mjs';
 
@@ -49,14 +50,17 @@ export function buildCodeTools(state) {
     const form = make('form', { className: 'lecturer-from-code' },
         make('label', { htmlFor: input.id }, texts.fromCode), ' ', input, ' ',
         make('button', { type: 'submit' }, texts.startCode));
-    form.addEventListener('submit', (event) => {
-        event.preventDefault();
+    const start = () => {
         const problem = startCode(state, input.value);
         // The introduction may still hide the exercise: the message tells it has started.
         message.textContent = problem ?? texts.codeStarted.replace('{Code}', state.exerciseCode);
         message.classList.toggle('lecturer-problem', Boolean(problem));
         input.setAttribute('aria-invalid', problem ? 'true' : 'false');
         if (!problem) input.value = '';
+    };
+    form.addEventListener('submit', (event) => {
+        event.preventDefault();
+        unlessInputWouldBeLost(state, start, () => input.focus());
     });
     Object.assign(state.lecturer, { code, link, input, message });
     return [make('p', { className: 'lecturer-current' }, texts.currentCode, ' ', code, ' ', link),

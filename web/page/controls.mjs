@@ -2,6 +2,7 @@
 // them. A control's element is found by the logic's slot; the logic decides every change.
 
 import { fittedCaption } from './captionfit.mjs';
+import { unlessInputWouldBeLost } from './discard.mjs';
 import { onDoubleTap } from './doubletap.mjs';
 import { showProblem } from './startup.mjs';
 
@@ -67,6 +68,29 @@ export function focusStepButtonSoon(state) {
     });
 }
 
+// Whether a click is the button's own: a mouse's, a screen reader's, or that of a key that went
+// down on it. An Enter or Space pressed on another control, which moved the focus here before
+// the key came up or repeated, presses nothing here.
+export function pressedHere(state, button, event) {
+    return event.detail !== 0 || !state.keyDownOn || state.keyDownOn === button;
+}
+
+// Notes where each Enter or Space goes down, for pressedHere, until the task after it comes up:
+// a button's click by Space follows the keyup.
+export function trackKeys(state) {
+    const pressing = (event) => event.key === 'Enter' || event.key === ' ';
+    document.addEventListener('keydown', (event) => {
+        if (pressing(event) && !event.repeat) state.keyDownOn = event.target;
+    }, true);
+    document.addEventListener('keyup', (event) => {
+        if (!pressing(event)) return;
+        const released = state.keyDownOn;
+        setTimeout(() => {
+            if (state.keyDownOn === released) state.keyDownOn = null;
+        });
+    }, true);
+}
+
 // ---- The logic's window operations
 
 export function setCaption(state, slot, text) {
@@ -127,8 +151,7 @@ function makeStepButton(state, control) {
     element.type = 'button';
     element.className = 'step-button';
     applyStyle(element, control.style);
-    element.addEventListener('click', () => {
-        const hadFocus = document.activeElement === element;
+    const press = (hadFocus) => {
         state.changedCaptions = new Set();
         state.module?.exports.label1_click(control.index);
         announceChanges(state);
@@ -138,6 +161,15 @@ function makeStepButton(state, control) {
         }
         // The clicked button disables itself; the keyboard goes on with the next one.
         if (hadFocus) focusStepButtonSoon(state);
+    };
+    const repeats = control.index === state.tables.controls
+        .filter((other) => other.kind === 'stepButton').length - 1;
+    element.addEventListener('click', (event) => {
+        if (!pressedHere(state, element, event)) return;
+        const hadFocus = document.activeElement === element;
+        // "Wiederholen" draws a new exercise over what was typed.
+        if (repeats) unlessInputWouldBeLost(state, () => press(hadFocus));
+        else press(hadFocus);
     });
     return element;
 }
@@ -262,6 +294,7 @@ export function buildControls(state) {
             event.preventDefault();
         }
     });
+    trackKeys(state);
 }
 
 // The result table as a screen reader reads it: its cells, placed on the window as every control

@@ -2,6 +2,7 @@
 // choice goes to the logic, which starts a new exercise and sets the mode it shows.
 
 import { buildBesideWindow, placeBesideWindow } from './besidewindow.mjs';
+import { unlessInputWouldBeLost } from './discard.mjs';
 import { buildPracticePanel } from './practice.mjs';
 import { drawWindow } from './zoom.mjs';
 
@@ -12,12 +13,22 @@ function radio(state, value, caption) {
     input.name = 'mode';
     input.value = String(value);
     input.checked = value === (state.practice ? 1 : 0);
-    input.addEventListener('change', () => {
-        if (!input.checked) return;
+    const choose = () => {
+        input.checked = true;
         const fromStrip = state.besideWindow?.classList.contains('docked');
+        const scrolled = scrollY;
         state.module?.exports.mode_click(value);
         // Chosen in the strip below the window, the exercise is up there: back to it.
         if (fromStrip) scrollTo({ top: 0 });
+        // Where the page moved, the whole switch stays in view, as the keyboard is still on it.
+        if (scrollY !== scrolled) state.modeSwitch?.scrollIntoView({ block: 'nearest' });
+    };
+    input.addEventListener('change', () => {
+        if (!input.checked) return;
+        // The mode shown stays chosen until the student lets the typed values go.
+        const current = state.modeRadios[state.practice ? 1 : 0];
+        if (current) current.checked = true;
+        unlessInputWouldBeLost(state, choose, () => current?.focus());
     });
     label.append(input, ` ${caption}`);
     state.modeRadios[value] = input;
@@ -33,7 +44,10 @@ export function buildModeSwitch(state) {
     const legend = document.createElement('legend');
     legend.textContent = words.legend;
     fieldset.append(legend, radio(state, 0, words.demonstration), radio(state, 1, words.practice));
-    column.append(fieldset, buildPracticePanel(state));
+    state.modeSwitch = fieldset;
+    // The panel first in the document, the switch above it on the screen (practice.css): the
+    // keyboard goes from the answer fields to "Prüfen", and the switch comes after the exercise.
+    column.append(buildPracticePanel(state), fieldset);
     placeBesideWindow(state);
 }
 

@@ -2,7 +2,7 @@
 // panel beside the window with "Prüfen", "Lösung zeigen", the feedback and the worked solution.
 // The logic decides every change; these are its window operations and the fields' events.
 
-import { focusStepButtonSoon, place } from './controls.mjs';
+import { focusStepButtonSoon, place, pressedHere } from './controls.mjs';
 import { writeText } from './moduletext.mjs';
 
 const kMarks = ['', 'right', 'wrong', 'unreadable'];
@@ -29,7 +29,21 @@ function practiceButton(state, caption, press) {
     button.type = 'button';
     button.textContent = caption;
     button.disabled = true;
-    button.addEventListener('click', () => press(state.module.exports));
+    button.addEventListener('click', (event) => {
+        if (pressedHere(state, button, event)) press(state.module.exports);
+    });
+    // From the panel's last button the keyboard goes back to the window's step controls, before
+    // the mode switch and the tools after the window.
+    button.addEventListener('keydown', (event) => {
+        if (event.key !== 'Tab' || event.shiftKey || event.altKey || event.ctrlKey
+            || event.metaKey) return;
+        if (state.practiceButtons.some((other, i) => i > state.practiceButtons.indexOf(button)
+            && !other.disabled)) return;
+        const next = state.controlsLayer?.querySelector('.step-button:enabled, .source-choice:enabled');
+        if (!next) return;
+        event.preventDefault();
+        next.focus();
+    });
     return button;
 }
 
@@ -78,6 +92,9 @@ function makeAnswerField(state, slot, accessibleName) {
     field.addEventListener('keydown', (event) => {
         if (event.key !== 'Enter') return;
         event.preventDefault();
+        // A held Enter, or one that went down on the step button that opened the row, checks
+        // nothing: only a press in the field does.
+        if (event.repeat || state.keyDownOn !== field) return;
         if (!state.practiceButtons[0].disabled) state.module.exports.check_click();
     });
     return field;

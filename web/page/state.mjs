@@ -38,14 +38,18 @@ export function createState(tables, form) {
         windowPlace: null,
         // The self-check mode (modeswitch.mjs, practice.mjs): whether the logic shows it, the
         // column beside the window and whether the panel in it stands beside or below the
-        // window, the mode switch's radio buttons by mode, the panel with "Prüfen" and "Lösung
+        // window, the mode switch and its radio buttons by mode, the panel with "Prüfen" and "Lösung
         // zeigen" by button, the feedback and the worked solution, and the open answer fields
         // with the signs of their marks, by the slot of their result label; while a step's idle
         // sources are replaced (sources.mjs), the sources' buttons with their signs, by source.
         practice: false,
         besideWindow: null,
         panelBeside: true,
+        modeSwitch: null,
         modeRadios: [],
+        // Where the Enter or Space now down, or just released, went down: only the control it
+        // went down on acts on it (controls.mjs).
+        keyDownOn: null,
         practicePanel: null,
         practiceButtons: [],
         feedback: null,

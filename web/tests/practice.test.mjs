@@ -229,6 +229,83 @@ test('a whole self-check exercise with the keyboard alone: right, wrong and reve
     await page.close();
 });
 
+// Step 1 opened in "Selbst rechnen" by the keyboard, its sources replaced and checked, and a row
+// typed: Tab goes on to the panel's buttons, not to the mode switch, whose arrow keys would
+// start a new exercise over the row. The switch asks first: Escape keeps the row and the mode,
+// "Verwerfen" switches.
+test('typed values are not lost to Tab and the mode switch without a question', async () => {
+    const { page, errors } = await openPage(chromium.browser,
+        pageUrl(process.env.PAGE_HTML, draws), { width: 1280, height: 720 });
+    await page.waitForSelector('#beside-window fieldset');
+    await page.$eval('[data-control="Picture1"]', (p) =>
+        p.dispatchEvent(new MouseEvent('dblclick', { bubbles: true })));
+    await page.click('input[name=mode][value="1"]');
+    await page.focus('[data-control="Label1(0)"]');
+    await page.keyboard.press('Enter');
+    await nextFrame(page);
+    await replaceByKeyboard(page, 0, [1, 1]);
+    await page.waitForFunction(() => document.activeElement.matches('.answer-field'));
+    for (const [i, text] of ['12', '-2,59', '-9,41'].entries()) {
+        if (i > 0) await page.keyboard.press('Tab');
+        await page.keyboard.type(text);
+    }
+    await page.keyboard.press('Tab');
+    assert.equal(await focused(page), words.check);
+    await page.keyboard.press('Tab');
+    assert.equal(await focused(page), words.reveal);
+
+    const values = () => page.$$eval('.answer-field', (fields) => fields.map((f) => f.value));
+    const discard = words.discard;
+    await page.focus('input[name=mode][value="1"]');
+    await page.keyboard.press('ArrowUp');
+    await page.waitForSelector('dialog.discard-dialog[open]');
+    assert.deepEqual(await page.$eval('dialog.discard-dialog', (d) => ({
+        role: d.getAttribute('role'),
+        title: document.getElementById(d.getAttribute('aria-labelledby')).textContent,
+        question: document.getElementById(d.getAttribute('aria-describedby')).textContent,
+    })), { role: 'alertdialog', title: discard.title, question: discard.question });
+    assert.equal(await focused(page), discard.cancel);
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => !document.querySelector('dialog.discard-dialog'));
+    assert.equal(await page.$eval('input[name=mode]:checked', (r) => r.value), '1');
+    assert.deepEqual(await values(), ['12', '-2,59', '-9,41']);
+
+    await page.focus('input[name=mode][value="1"]');
+    await page.keyboard.press('ArrowUp');
+    await page.waitForSelector('dialog.discard-dialog[open]');
+    await page.click('dialog.discard-dialog button[value="discard"]');
+    await page.waitForFunction(() => document.querySelector('.practice-panel').hidden);
+    assert.equal(await page.$eval('input[name=mode]:checked', (r) => r.value), '0');
+    assert.deepEqual(await values(), []);
+    assert.deepEqual(errors, []);
+    await page.close();
+});
+
+// Enter held on the total's step button opens its row once, and checks nothing: its repeats
+// land on the row's first field as it takes the focus.
+test('a held Enter opens a row and does not check it', async () => {
+    const { page } = await openPage(chromium.browser, pageUrl(process.env.PAGE_HTML, draws),
+        { width: 1280, height: 720 });
+    await page.waitForSelector('#beside-window fieldset');
+    await page.$eval('[data-control="Picture1"]', (p) =>
+        p.dispatchEvent(new MouseEvent('dblclick', { bubbles: true })));
+    await page.click('input[name=mode][value="1"]');
+    for (const step of [0, 1, 2]) {
+        await page.click(`[data-control="Label1(${step})"]`);
+        await page.click('.practice-buttons button:nth-child(2)');
+        await page.click('.practice-buttons button:nth-child(2)');
+    }
+    await page.focus('[data-control="Label1(3)"]');
+    await page.keyboard.down('Enter');
+    await page.waitForFunction(() => document.activeElement.matches('.answer-field'));
+    await page.keyboard.down('Enter');
+    await page.keyboard.up('Enter');
+    await nextFrame(page);
+    assert.deepEqual((await marks(page)).map((m) => m.mark), ['', '', '']);
+    assert.deepEqual(await panelLines(page, '.feedback'), []);
+    await page.close();
+});
+
 // ---- The mode switch and the panel beside the window
 
 function overlap(a, b) {
