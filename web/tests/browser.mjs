@@ -5,6 +5,7 @@
 
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
+import { createRequire } from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -113,4 +114,16 @@ export async function openPage(browser, url, { locale = 'de-DE', languages = loc
     await page.waitForFunction(
         () => Boolean(document.querySelector('[data-control="cle(0)"]')?.textContent));
     return { page, errors };
+}
+
+// The violations an axe-core scan of the whole page finds, one line each. axe-core is put into the
+// page by the browser's driver, which the page's own policy does not govern.
+const axeSource = fs.readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+
+export async function axeViolations(page) {
+    if (!await page.evaluate(() => Boolean(window.axe))) await page.evaluate(axeSource);
+    return page.evaluate(async () => {
+        const result = await window.axe.run(document);
+        return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`);
+    });
 }

@@ -11,10 +11,9 @@
 
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
-import { createRequire } from 'node:module';
 import { after, before, test } from 'node:test';
 
-import { launchChromium, launchFirefox, openPage, pageUrl } from './browser.mjs';
+import { axeViolations, launchChromium, launchFirefox, openPage, pageUrl } from './browser.mjs';
 import { drawsFor, replayTranscript } from './exercises.mjs';
 
 const tables = JSON.parse(fs.readFileSync(process.env.PAGE_TABLES, 'utf8'));
@@ -331,16 +330,6 @@ for (const way of [keyboard, mouse]) {
 }
 
 // ---- An accessibility scan
-
-const axeSource = fs.readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
-
-async function axeViolations(page) {
-    if (!await page.evaluate(() => Boolean(window.axe))) await page.evaluate(axeSource);
-    return page.evaluate(async () => {
-        const result = await window.axe.run(document);
-        return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`);
-    });
-}
 
 test('an accessibility scan finds nothing while the sources are replaced and marked', async () => {
     const { page } = await practicePage();

@@ -9,13 +9,12 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import { createHash } from 'node:crypto';
 import http from 'node:http';
-import { createRequire } from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import { after, before, test } from 'node:test';
 
-import { isFirefox, launchChromium, launchFirefox, openPage, pageUrl, zoomBrowser } from './browser.mjs';
+import { axeViolations, isFirefox, launchChromium, launchFirefox, openPage, pageUrl, zoomBrowser } from './browser.mjs';
 import { drawsFor } from './exercises.mjs';
 import { decodePng } from './png.mjs';
 
@@ -699,18 +698,6 @@ test('draws used up say so when the next exercise needs them', async () => {
 });
 
 // ---- What a screen reader finds
-
-const axeSource = fs.readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
-
-// axe-core is put into the page by the browser's driver, which the page's own policy does not
-// govern.
-async function axeViolations(page) {
-    if (!await page.evaluate(() => Boolean(window.axe))) await page.evaluate(axeSource);
-    return page.evaluate(async () => {
-        const result = await window.axe.run(document);
-        return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`);
-    });
-}
 
 test('an accessibility scan finds nothing at the introduction, any step or the total', async () => {
     const { page } = await openPage(plain.browser, url);
