@@ -8,9 +8,9 @@
 // types them and the program checks them.
 enum class ExerciseMode { Demonstration, Practice };
 
-// How a checked answer field is marked. Unreadable: the text is empty or no number, so there is
-// no verdict on it yet.
-enum class AnswerMark { None, Right, Wrong, Unreadable };
+// How a checked answer field is marked. Unreadable: the text is no number, so there is no
+// verdict on it yet; Missing: nothing was typed (or, for a source, nothing chosen) at all.
+enum class AnswerMark { None, Right, Wrong, Unreadable, Missing };
 
 // The two buttons the self-check mode adds: "Prüfen" and "Lösung zeigen".
 enum class PracticeButton { Check, Reveal };

@@ -167,7 +167,8 @@ std::string quoted(const std::string& text)
 
 std::string_view markName(AnswerMark mark)
 {
-    constexpr std::array<std::string_view, 4> kNames { "none", "right", "wrong", "unreadable" };
+    constexpr std::array<std::string_view, 5> kNames { "none", "right", "wrong", "unreadable",
+        "missing" };
     return kNames[static_cast<std::size_t>(mark)];
 }
 

@@ -22,6 +22,7 @@ AnswerMark markFor(AnswerKind kind)
     case AnswerKind::RoundedSum:
         return AnswerMark::Right;
     case AnswerKind::Empty:
+        return AnswerMark::Missing;
     case AnswerKind::NotANumber:
         return AnswerMark::Unreadable;
     default:
@@ -35,7 +36,7 @@ AnswerMark markFor(ReplacementKind kind)
     case ReplacementKind::Correct:
         return AnswerMark::Right;
     case ReplacementKind::Empty:
-        return AnswerMark::Unreadable;
+        return AnswerMark::Missing;
     default:
         return AnswerMark::Wrong;
     }

@@ -139,15 +139,18 @@ enum class TextId {
     MarkRight,
     MarkWrong,
     MarkUnreadable,
+    MarkMissing,
     MarkSignRight,
     MarkSignWrong,
     MarkSignUnreadable,
+    MarkSignMissing,
     FieldNameInStep, // {Field} {Step}
     FieldNameInTotal, // {Field}
     // What a screen reader adds to a checked answer field's name.
     AnswerRight,
     AnswerWrong,
     AnswerUnreadable,
+    AnswerMissing,
     ParseEmpty,
     ParseGroupSeparator,
     ParseTwoSeparators,

@@ -219,7 +219,8 @@ TEST(SelfCheck, TheNextStepWaitsUntilTheRowIsRightOrShown)
         f.exercise.Check_Click();
         EXPECT_FALSE(anyButtonEnabled()) << "row " << row;
         EXPECT_EQ(f.surface.answerMark({ ControlName::cli1, row }), AnswerMark::Wrong);
-        EXPECT_EQ(f.surface.answerMark({ ControlName::cli2, row }), AnswerMark::Unreadable);
+        // Nothing typed: a mark of its own, not that of a text that is no number.
+        EXPECT_EQ(f.surface.answerMark({ ControlName::cli2, row }), AnswerMark::Missing);
         f.exercise.Reveal_Click();
         EXPECT_TRUE(f.surface.isEnabled({ ControlName::Label1, row + 1 })) << "row " << row;
         EXPECT_FALSE(f.surface.isAnswerFieldOpen({ ControlName::cli2, row }));
@@ -444,7 +445,7 @@ TEST(Replacement, EveryChoiceOfEveryStepIsJudgedAndDrawnAtOnce)
         EXPECT_TRUE(found);
         f.exercise.Check_Click();
         const AnswerMark mark = std::string(c.verdict) == "correct" ? AnswerMark::Right
-            : std::string(c.verdict) == "empty"                     ? AnswerMark::Unreadable
+            : std::string(c.verdict) == "empty"                     ? AnswerMark::Missing
                                                                     : AnswerMark::Wrong;
         EXPECT_EQ(f.surface.sourceChoice(c.source).mark, mark);
     }

@@ -272,9 +272,9 @@ TEST(SelfCheckWindow, AWrongReplacementThenARightOneInEveryStepByKeyboardAlone)
             { "falsch", "richtig" },
             { "Spannungsquelle 1: Eine abgeschaltete Spannungsquelle hat die Spannung 0 und wirkt "
               "wie ein Kurzschluss, nicht wie eine Unterbrechung." } },
-        { 1, { Choice::Short, Choice::None }, { AnswerMark::Wrong, AnswerMark::Unreadable },
+        { 1, { Choice::Short, Choice::None }, { AnswerMark::Wrong, AnswerMark::Missing },
             { "Stromquelle: Kurzschluss", "Spannungsquelle 2: nicht ersetzt" },
-            { "falsch", "nicht ersetzt" },
+            { "falsch", "fehlt" },
             { "Stromquelle: Eine abgeschaltete Stromquelle hat den Strom 0 und wirkt wie eine "
               "Unterbrechung, nicht wie ein Kurzschluss.",
                 "Spannungsquelle 2: Noch nicht ersetzt" } },
@@ -527,6 +527,26 @@ TEST(SelfCheckWindow, AfterTheRightReplacementTheDrawingIsTheDemonstrations)
         EXPECT_FALSE(sameDrawing(choosing, demonstration))
             << "while choosing, no source is covered";
     }
+}
+
+// A field left empty is marked as missing, in its own words and its own dotted border; a text
+// that is no number is unreadable, "keine Zahl" in both editions.
+TEST(SelfCheckWindow, AnEmptyFieldIsMissingAndAWordIsNoNumber)
+{
+    MainWindowFixture f(workedExampleTwice());
+    f.revealExercise();
+    f.choose(ExerciseMode::Practice);
+    f.clickButton(0);
+    replaceRightByKeyboard(f, 0);
+    typeRow(f, { "12", "", "abc" });
+    EXPECT_EQ(marks(f, 0),
+        (std::array { AnswerMark::Right, AnswerMark::Missing, AnswerMark::Unreadable }));
+    const auto description = [&](ControlName column) {
+        return QAccessible::queryAccessibleInterface(f.field(column, 0))
+            ->text(QAccessible::Description);
+    };
+    EXPECT_EQ(description(ControlName::cli2), QStringLiteral("fehlt"));
+    EXPECT_EQ(description(ControlName::cli3), QStringLiteral("keine Zahl"));
 }
 
 TEST(SelfCheckWindow, AnswerFieldsSitInTheCellsInTheirFontWithTheirNamesAndZoom)

@@ -29,6 +29,8 @@ QString spokenMark(AnswerMark mark)
         return qtText(TextId::AnswerWrong);
     case AnswerMark::Unreadable:
         return qtText(TextId::AnswerUnreadable);
+    case AnswerMark::Missing:
+        return qtText(TextId::AnswerMissing);
     case AnswerMark::None:
         break;
     }
@@ -152,9 +154,12 @@ void AnswerField::paintEvent(QPaintEvent* event)
     const int border = borderWidth();
     QPen pen(markColour(m_mark), border);
     pen.setJoinStyle(Qt::MiterJoin);
-    // Unreadable is dashed: no verdict on the number, only that there is none to judge.
+    // Unreadable is dashed, missing dotted: no verdict on a number, only that there is none to
+    // judge.
     if (m_mark == AnswerMark::Unreadable)
         pen.setStyle(Qt::DashLine);
+    else if (m_mark == AnswerMark::Missing)
+        pen.setStyle(Qt::DotLine);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     const double inset = border / 2.0;

@@ -15,6 +15,7 @@ QColor markColour(AnswerMark mark)
     case AnswerMark::Wrong:
         return qtColour(kWrongMark);
     case AnswerMark::Unreadable:
+    case AnswerMark::Missing:
         return qtColour(kUnreadableMark);
     case AnswerMark::None:
         break;
@@ -59,6 +60,11 @@ void paintMarkSign(QPainter& painter, const QRectF& box, AnswerMark mark, Unread
             painter.drawLine(centre + QPointF(0, -h), centre + QPointF(0, h * 0.3));
         }
         painter.drawPoint(centre + QPointF(0, h * 0.9));
+        break;
+    case AnswerMark::Missing:
+        // An ellipsis: three dots on the baseline, where the value would stand.
+        for (const double x : { -h * 0.7, 0.0, h * 0.7 })
+            painter.drawPoint(centre + QPointF(x, h * 0.6));
         break;
     case AnswerMark::None:
         break;

@@ -26,8 +26,9 @@ QString spokenMark(AnswerMark mark)
     case AnswerMark::Wrong:
         return qtText(TextId::MarkWrong);
     case AnswerMark::Unreadable:
+    case AnswerMark::Missing:
         // Nothing chosen yet.
-        return qtText(TextId::ReplacementNone);
+        return qtText(TextId::MarkMissing);
     case AnswerMark::None:
         break;
     }
@@ -100,10 +101,10 @@ void SourceChoice::paintEvent(QPaintEvent*)
     if (m_mark != AnswerMark::None) {
         QPen pen(markColour(m_mark), ring);
         pen.setJoinStyle(Qt::MiterJoin);
-        // Dashed while nothing is chosen, as an unreadable answer's border: no verdict on a
-        // choice, only that there is none.
-        if (m_mark == AnswerMark::Unreadable)
-            pen.setStyle(Qt::DashLine);
+        // Dotted while nothing is chosen, as a missing answer's border: no verdict on a choice,
+        // only that there is none.
+        if (m_mark == AnswerMark::Missing)
+            pen.setStyle(Qt::DotLine);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
         const double inset = ring / 2.0;

@@ -35,8 +35,9 @@
 //     to fill in
 //   practice: the self-check mode's own words on the page: { legend, demonstration, practice,
 //     discard { title, question, confirm, cancel } (asked before unchecked input is lost),
-//     check, reveal, feedbackHeading, solutionHeading, marks { right, wrong, unreadable },
-//     signs { right, wrong, unreadable } } (marks for screen readers, signs beside the field)
+//     check, reveal, feedbackHeading, solutionHeading, marks { right, wrong, unreadable, missing },
+//     signs { right, wrong, unreadable, missing } } (marks for screen readers, signs beside the
+//     field)
 //   faces: { sans, sansBold, serifBold }: each face's { family, weight } on the page
 //   characters: { sans, sansBold, serifBold }: every character each face must hold
 //   resultTable: { columns [the column headings], rows [{ heading, cells [slots] }] }
@@ -346,9 +347,9 @@ std::array<std::set<std::string>, kControlCount> captionsBySlot()
 // The self-check mode's words that the page itself shows; the logic sends the others.
 QJsonObject practiceObject()
 {
-    const auto marks = [](TextId right, TextId wrong, TextId unreadable) {
+    const auto marks = [](TextId right, TextId wrong, TextId unreadable, TextId missing) {
         return QJsonObject { { "right", shownText(right) }, { "wrong", shownText(wrong) },
-            { "unreadable", shownText(unreadable) } };
+            { "unreadable", shownText(unreadable) }, { "missing", shownText(missing) } };
     };
     return { { "legend", shownText(TextId::ModeMenu) },
         { "demonstration", shownText(TextId::ModeDemonstration) },
@@ -361,9 +362,12 @@ QJsonObject practiceObject()
         { "check", shownText(TextId::CheckButton) }, { "reveal", shownText(TextId::RevealButton) },
         { "feedbackHeading", shownText(TextId::FeedbackHeading) },
         { "solutionHeading", shownText(TextId::SolutionHeading) },
-        { "marks", marks(TextId::MarkRight, TextId::MarkWrong, TextId::MarkUnreadable) },
+        { "marks",
+            marks(TextId::MarkRight, TextId::MarkWrong, TextId::MarkUnreadable,
+                TextId::MarkMissing) },
         { "signs",
-            marks(TextId::MarkSignRight, TextId::MarkSignWrong, TextId::MarkSignUnreadable) } };
+            marks(TextId::MarkSignRight, TextId::MarkSignWrong, TextId::MarkSignUnreadable,
+                TextId::MarkSignMissing) } };
 }
 
 // The characters each face must hold: what the program shows in it, and for the labels the

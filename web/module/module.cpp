@@ -31,7 +31,7 @@ PAGE_IMPORT(set_visible) void pageSetVisible(int slot, int visible);
 PAGE_IMPORT(clock_now) double pageClockNow();
 
 // The self-check mode. mode: 0 demonstration, 1 practice; mark: 0 none, 1 right, 2 wrong,
-// 3 unreadable; button: 0 "Prüfen", 1 "Lösung zeigen"; texts as above.
+// 3 unreadable, 4 missing; button: 0 "Prüfen", 1 "Lösung zeigen"; texts as above.
 PAGE_IMPORT(set_mode) void pageSetMode(int mode);
 PAGE_IMPORT(open_answer_field) void pageOpenAnswerField(int slot, const char* name, int length);
 PAGE_IMPORT(close_answer_field) void pageCloseAnswerField(int slot);
@@ -109,7 +109,7 @@ private:
 
 // The page's numbers for the enums, as the imports above list them.
 static_assert(static_cast<int>(ExerciseMode::Practice) == 1);
-static_assert(static_cast<int>(AnswerMark::Unreadable) == 3);
+static_assert(static_cast<int>(AnswerMark::Missing) == 4);
 static_assert(static_cast<int>(PracticeButton::Reveal) == 1);
 
 class PageClock : public Clock

@@ -5,7 +5,7 @@
 import { focusStepButtonSoon, place, pressedHere } from './controls.mjs';
 import { writeText } from './moduletext.mjs';
 
-const kMarks = ['', 'right', 'wrong', 'unreadable'];
+const kMarks = ['', 'right', 'wrong', 'unreadable', 'missing'];
 // How wide the sign of a mark is, in the gap right of its cell.
 export const kSignWidth = 12;
 
@@ -109,7 +109,7 @@ export function makeSign(left, top, height) {
     return sign;
 }
 
-// A mark (0 none, 1 right, 2 wrong, 3 unreadable) on a control and the sign beside it: in the
+// A mark (0 none, 1 right, 2 wrong, 3 unreadable, 4 missing) on a control and the sign beside it: in the
 // control's colour and border (practice.css) by data-mark, the sign, and for a screen reader the
 // mark's word as the control's description. Returns the mark's name, empty for none.
 export function showMark(state, element, sign, mark) {
@@ -159,7 +159,7 @@ export function setAnswerMark(state, slot, mark) {
     const open = state.answerFields.get(slot);
     if (!open) return;
     const name = showMark(state, open.field, open.sign, mark);
-    open.field.setAttribute('aria-invalid', String(name === 'wrong' || name === 'unreadable'));
+    open.field.setAttribute('aria-invalid', String(name === 'wrong' || name === 'unreadable' || name === 'missing'));
 }
 
 export function setFeedback(state, text) {

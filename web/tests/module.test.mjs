@@ -25,7 +25,7 @@ async function recordingModule({ clock = () => Date.now() } = {}) {
     const quoted = (value) =>
         '"' + value.replace(/[\\"]/g, (c) => '\\' + c).replace(/\r/g, '\\r') + '"';
     const flag = (value) => (value ? 'true' : 'false');
-    const marks = ['none', 'right', 'wrong', 'unreadable'];
+    const marks = ['none', 'right', 'wrong', 'unreadable', 'missing'];
     const page = {
         set_caption: (slot, pointer, length) =>
             lines.push(`SetCaption ${nameOfSlot.get(slot)} ${quoted(text(pointer, length))}`),
@@ -200,8 +200,8 @@ test('module ignores an answer for no control or longer than the text it was giv
     const before = module.lines.length;
     module.exports.check_click();
     // Nothing reached cli1(0): it is checked as the empty field it still is.
-    assert.deepEqual(module.lines.slice(before, before + 3), ['SetAnswerMark cli1(0) unreadable',
-        'SetAnswerMark cli2(0) unreadable', 'SetAnswerMark cli3(0) unreadable']);
+    assert.deepEqual(module.lines.slice(before, before + 3), ['SetAnswerMark cli1(0) missing',
+        'SetAnswerMark cli2(0) missing', 'SetAnswerMark cli3(0) missing']);
 });
 
 test('module switches the mode on the page\'s choice and starts a new exercise', async () => {

@@ -105,7 +105,8 @@ async function shown(page) {
     }, lineControls.map(({ name, line }) => ({ name, line })));
 }
 
-const kBorders = { none: 'none', right: 'solid', wrong: 'solid', unreadable: 'dashed' };
+const kBorders = { none: 'none', right: 'solid', wrong: 'solid', unreadable: 'dashed',
+    missing: 'dotted' };
 
 async function assertMatches(page, events, where) {
     const want = expectedAfter(events);
@@ -284,12 +285,12 @@ for (const way of [keyboard, mouse]) {
             await press(words.check);
             await assertMatches(page, events, 'after the wrong check');
             assert.equal(expectedAfter(events).sources.get(1).mark, 'wrong', 'the case is as meant');
-            // Back to nothing: the mark goes; checked so, it is unreadable.
+            // Back to nothing: the mark goes; checked so, it is missing.
             await replace(1, 1);
             await assertMatches(page, events, 'after the choice changed');
             await press(words.check);
             await assertMatches(page, events, 'after the check of nothing');
-            assert.equal(expectedAfter(events).sources.get(1).mark, 'unreadable');
+            assert.equal(expectedAfter(events).sources.get(1).mark, 'missing');
             await replace(1, 1);
             await press(words.check);
             await assertMatches(page, events, 'after the right check');
