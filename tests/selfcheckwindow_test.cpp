@@ -99,6 +99,17 @@ void replaceRightByKeyboard(MainWindowFixture& f, int step)
     chooseByKeyboard(f, step, { Choice::None, Choice::None }, right);
 }
 
+// The self-check mode's first row, opened as a student does from the revealed exercise: Space on
+// "Schritt 1", then the right replacement, by keyboard.
+void openFirstRowByKeyboard(MainWindowFixture& f)
+{
+    f.revealExercise();
+    f.choose(ExerciseMode::Practice);
+    f.press(Qt::Key_Space);
+    f.settle();
+    replaceRightByKeyboard(f, 0);
+}
+
 // Types a row's three answers as a student does: into the first field, which has the focus when
 // the row opens, Tab to the next, Enter to check.
 void typeRow(MainWindowFixture& f, const std::array<const char*, 3>& answers)
@@ -854,11 +865,7 @@ TEST(SelfCheckWindow, TheReturnThatFinishesARowMovesTheFocusOnceAndPressesNothin
 {
     MainWindowFixture f(workedExampleTwice());
     ASSERT_TRUE(f.exposed());
-    f.revealExercise();
-    f.choose(ExerciseMode::Practice);
-    f.press(Qt::Key_Space);
-    f.settle();
-    replaceRightByKeyboard(f, 0);
+    openFirstRowByKeyboard(f);
     for (const char* answer : { "12", "-2,59" }) {
         f.type(QString::fromUtf8(answer));
         f.press(Qt::Key_Tab);
@@ -934,11 +941,7 @@ TEST(SelfCheckWindow, ANewExerciseAsksBeforeUncheckedAnswersAreLost)
 {
     MainWindowFixture f(workedExampleTwice());
     ASSERT_TRUE(f.exposed());
-    f.revealExercise();
-    f.choose(ExerciseMode::Practice);
-    f.press(Qt::Key_Space);
-    f.settle();
-    replaceRightByKeyboard(f, 0);
+    openFirstRowByKeyboard(f);
     f.type(QStringLiteral("12"));
     ASSERT_TRUE(f.form().exercise().hasUncheckedInput());
     const std::optional<ExerciseKey> key = f.form().exercise().key();
