@@ -1,7 +1,8 @@
 #include "exercisecode.h"
 
+#include "utf8.h"
+
 #include <cassert>
-#include <utility>
 
 namespace {
 
@@ -56,43 +57,6 @@ int digitOf(char c)
     return at == std::string_view::npos ? -1 : static_cast<int>(at);
 }
 
-// One UTF-8 character from the start of text: its code point and length, or U+FFFD and 1 for a
-// byte that starts no well-formed character.
-std::pair<char32_t, std::size_t> decodeCharacter(std::string_view text)
-{
-    constexpr char32_t kReplacement = 0xFFFD;
-    const auto lead = static_cast<unsigned char>(text[0]);
-    if (lead < 0x80)
-        return { lead, 1 };
-    std::size_t length = 0;
-    char32_t point = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        point = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        point = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        point = lead & 0x07;
-    } else {
-        return { kReplacement, 1 };
-    }
-    if (text.size() < length)
-        return { kReplacement, 1 };
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[i]);
-        if ((next & 0xC0) != 0x80)
-            return { kReplacement, 1 };
-        point = (point << 6) | (next & 0x3F);
-    }
-    // Overlong forms, surrogates and points past the last one are not characters.
-    const char32_t smallest = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
-    if (point < smallest || (point >= 0xD800 && point <= 0xDFFF) || point > 0x10FFFF)
-        return { kReplacement, 1 };
-    return { point, length };
-}
-
 // What a copied code or a keyboard of another script brings along in place of a code's own
 // characters.
 bool looksLikeACodeCharacter(char32_t c)
@@ -112,7 +76,9 @@ std::optional<ForeignCharacter> firstForeignCharacter(std::string_view text)
     int position = 0;
     std::size_t at = 0;
     while (at < text.size()) {
-        const auto [point, length] = decodeCharacter(text.substr(at));
+        const auto [length, read] = readUtf8Character(text.substr(at));
+        // A byte that starts no character is named as the replacement character.
+        const char32_t point = read.value_or(0xFFFD);
         ++position;
         const bool allowed = point == ' ' || point == '-'
             || (point < 0x80 && digitOf(static_cast<char>(point)) >= 0);

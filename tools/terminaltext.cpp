@@ -1,5 +1,7 @@
 #include "terminaltext.h"
 
+#include "utf8.h"
+
 #include <cstdio>
 #include <optional>
 
@@ -8,56 +10,9 @@ namespace {
 // The longest argument shown whole, in bytes of the given text.
 constexpr std::size_t kLongestArgument = 32;
 
-// One character of the text as read: a well-formed UTF-8 sequence with its code point, or a
-// single byte that is not part of one.
-struct Unit
-{
-    std::size_t length;
-    std::optional<char32_t> codePoint;
-};
-
 unsigned byteAt(std::string_view text, std::size_t i)
 {
     return static_cast<unsigned char>(text[i]);
-}
-
-// The character at the start of text, which is not empty. Overlong forms, surrogates and code
-// points past U+10FFFF are ill-formed, as are sequences cut short.
-Unit readUnit(std::string_view text)
-{
-    const unsigned lead = byteAt(text, 0);
-    if (lead < 0x80)
-        return { 1, lead };
-    std::size_t length = 0;
-    char32_t codePoint = 0;
-    char32_t smallest = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        codePoint = lead & 0x1F;
-        smallest = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        codePoint = lead & 0x0F;
-        smallest = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        codePoint = lead & 0x07;
-        smallest = 0x10000;
-    } else {
-        return { 1, std::nullopt };
-    }
-    if (text.size() < length)
-        return { 1, std::nullopt };
-    for (std::size_t i = 1; i < length; ++i) {
-        const unsigned next = byteAt(text, i);
-        if ((next & 0xC0) != 0x80)
-            return { 1, std::nullopt };
-        codePoint = (codePoint << 6) | (next & 0x3F);
-    }
-    if (codePoint < smallest || codePoint > 0x10FFFF
-        || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
-        return { 1, std::nullopt };
-    return { length, codePoint };
 }
 
 bool isControl(char32_t c)
@@ -90,7 +45,7 @@ bool appendEscaped(
 {
     std::size_t i = 0;
     while (i < text.size()) {
-        const Unit unit = readUnit(text.substr(i));
+        const Utf8Character unit = readUtf8Character(text.substr(i));
         if (i + unit.length > limit)
             return true;
         if (!unit.codePoint || isControl(*unit.codePoint))
