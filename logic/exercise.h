@@ -127,6 +127,8 @@ private:
     // The components' names beside their values, which the self-check mode shows.
     void showNames(bool visible);
     void clearPracticePanel();
+    // The worked solution of a finished step stays beside the next step until that is checked.
+    void clearWorkedSolution();
     // Whichever step is due, its button goes out and "Schritt 1" comes on, the instruction is
     // emptied and every source uncovered, as before a new exercise.
     void resetSteps();
@@ -141,4 +143,5 @@ private:
     ExerciseValues m_values;
     std::optional<OpenRow> m_openRow;
     std::optional<ReplacementPhase> m_replacement;
+    bool m_showsWorkedSolution = false;
 };

@@ -50,8 +50,6 @@ constexpr std::array<TextId, 3> kChooseInstructions { TextId::ChooseStep1, TextI
 void Exercise::openRow(int row)
 {
     computeRow(row);
-    m_surface.SetFeedback("");
-    m_surface.SetWorkedSolution("");
     openAnswerFields(row);
 }
 
@@ -71,8 +69,6 @@ void Exercise::openReplacement(int step)
 {
     computeRow(step);
     m_replacement = ReplacementPhase { .step = step };
-    m_surface.SetFeedback("");
-    m_surface.SetWorkedSolution("");
     for (int source = 0; source < kSourceCount; ++source) {
         const bool acting = source == step;
         m_surface.OpenSourceChoice(
@@ -97,6 +93,7 @@ void Exercise::closeReplacement(const std::string& feedback)
         showReplacement(source, source == step ? Replacement::None : rightReplacement(source));
     openAnswerFields(step);
     m_surface.SetFeedback(feedback);
+    clearWorkedSolution();
 }
 
 void Exercise::showReplacement(int source, Replacement choice)
@@ -193,10 +190,12 @@ void Exercise::checkReplacement()
         m_surface.SetSourceMark(source, m_replacement->marks[s]);
         allRight = allRight && kind == ReplacementKind::Correct;
     }
-    if (allRight)
+    if (allRight) {
         closeReplacement(std::string(textFor(TextId::ReplacementAllRight)));
-    else
+    } else {
         m_surface.SetFeedback(replacementFeedback(verdicts));
+        clearWorkedSolution();
+    }
 }
 
 void Exercise::closeRow(const std::string& feedback)
@@ -209,6 +208,7 @@ void Exercise::closeRow(const std::string& feedback)
     showRow(row);
     m_surface.SetFeedback(feedback);
     m_surface.SetWorkedSolution(workedSolution(row, m_values, m_decimalSeparator));
+    m_showsWorkedSolution = true;
     m_surface.SetPracticeEnabled(PracticeButton::Check, false);
     m_surface.SetPracticeEnabled(PracticeButton::Reveal, false);
     m_surface.SetEnabled({ ControlName::Label1, row + 1 }, true);
@@ -218,6 +218,15 @@ void Exercise::clearPracticePanel()
 {
     m_surface.SetFeedback("");
     m_surface.SetWorkedSolution("");
+    m_showsWorkedSolution = false;
+}
+
+void Exercise::clearWorkedSolution()
+{
+    if (!m_showsWorkedSolution)
+        return;
+    m_surface.SetWorkedSolution("");
+    m_showsWorkedSolution = false;
 }
 
 std::vector<std::pair<ControlId, AnswerKind>> Exercise::answerVerdicts() const
@@ -272,10 +281,12 @@ void Exercise::Check_Click()
         m_surface.SetAnswerMark(verdicts[c].first, m_openRow->marks[c]);
     }
     const std::string feedback = feedbackText(fields, numbers, m_decimalSeparator);
-    if (allRight)
+    if (allRight) {
         closeRow(feedback);
-    else
+    } else {
         m_surface.SetFeedback(feedback);
+        clearWorkedSolution();
+    }
 }
 
 void Exercise::Reveal_Click()

@@ -52,8 +52,8 @@ SetVisible cleName(2) true
 
 // The worked example in the self-check mode: at step 1 a click on the acting source, voltage
 // source 2 opened and checked, then short-circuited; the row typed with a wrong sign, checked,
-// mended and checked again; step 2's replacement and row revealed; a check and a reveal on the
-// finished row change nothing.
+// mended and checked again; step 2's replacement and row revealed, step 1's worked solution
+// standing until then; a check and a reveal on the finished row change nothing.
 const std::string kSelfCheck
     = "SetMode practice\n" + kNamesShown + kLoad + R"(SetVisible Picture1 false
 SetVisible Label3 false
@@ -62,8 +62,6 @@ SetCaption text1 ""
 SetVisible Label2(0) false
 SetVisible Label2(1) false
 SetVisible Label2(2) false
-SetFeedback ""
-SetWorkedSolution ""
 OpenSourceChoice source(0) "Stromquelle: wirkt in diesem Schritt" acting
 OpenSourceChoice source(1) "Spannungsquelle 1: nicht ersetzt" idle
 OpenSourceChoice source(2) "Spannungsquelle 2: nicht ersetzt" idle
@@ -132,8 +130,6 @@ SetCaption text1 ""
 SetVisible Label2(0) false
 SetVisible Label2(1) false
 SetVisible Label2(2) false
-SetFeedback ""
-SetWorkedSolution ""
 OpenSourceChoice source(0) "Stromquelle: nicht ersetzt" idle
 OpenSourceChoice source(1) "Spannungsquelle 1: wirkt in diesem Schritt" acting
 OpenSourceChoice source(2) "Spannungsquelle 2: nicht ersetzt" idle
@@ -156,6 +152,7 @@ SetCaption text1 "2. Schritt:\rStromquelle durch Trennung und Spannungsquelle 2 
 SetPracticeEnabled check true
 SetPracticeEnabled reveal true
 SetFeedback "Die richtige Ersetzung ist jetzt eingezeichnet. Berechnen Sie jetzt die Teilströme dieses Schritts."
+SetWorkedSolution ""
 CloseAnswerField cli1(1)
 CloseAnswerField cli2(1)
 CloseAnswerField cli3(1)

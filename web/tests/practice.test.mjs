@@ -282,7 +282,8 @@ test('typed values are not lost to Tab and the mode switch without a question', 
 });
 
 // Enter held on the total's step button opens its row once, and checks nothing: its repeats
-// land on the row's first field as it takes the focus.
+// land on the row's first field as it takes the focus. The shown step 3 keeps its feedback and
+// worked solution until the total is checked.
 test('a held Enter opens a row and does not check it', async () => {
     const { page } = await openPage(chromium.browser, pageUrl(process.env.PAGE_HTML, draws),
         { width: 1280, height: 720 });
@@ -295,6 +296,8 @@ test('a held Enter opens a row and does not check it', async () => {
         await page.click('.practice-buttons button:nth-child(2)');
         await page.click('.practice-buttons button:nth-child(2)');
     }
+    const step3 = await panelLines(page, '.worked-solution');
+    assert.ok(step3.length > 0);
     await page.focus('[data-control="Label1(3)"]');
     await page.keyboard.down('Enter');
     await page.waitForFunction(() => document.activeElement.matches('.answer-field'));
@@ -302,7 +305,12 @@ test('a held Enter opens a row and does not check it', async () => {
     await page.keyboard.up('Enter');
     await nextFrame(page);
     assert.deepEqual((await marks(page)).map((m) => m.mark), ['', '', '']);
-    assert.deepEqual(await panelLines(page, '.feedback'), []);
+    assert.deepEqual(await panelLines(page, '.feedback'),
+        ['Die Lösung steht jetzt in der Tabelle, der Lösungsweg darunter.']);
+    assert.deepEqual(await panelLines(page, '.worked-solution'), step3);
+    await page.click('.practice-buttons button:nth-child(1)');
+    assert.ok((await panelLines(page, '.feedback'))[0].startsWith('I1: '));
+    assert.deepEqual(await panelLines(page, '.worked-solution'), []);
     await page.close();
 });
 
