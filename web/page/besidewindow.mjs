@@ -77,17 +77,25 @@ function placeModeSwitch(state, column, { zoom, left, top }) {
     else column.hidden = true;
 }
 
+// Moved in the document, the column would drop the keyboard's place in it (a mode radio just
+// chosen); it takes it along.
+function moveKeepingFocus(column, move) {
+    const focused = column.contains(document.activeElement) ? document.activeElement : null;
+    move();
+    if (focused && document.activeElement !== focused) focused.focus({ preventScroll: true });
+}
+
 function dock(column, strip) {
     column.classList.add('docked');
     column.classList.remove('below');
     column.style.transform = '';
-    if (column.parentElement !== strip) strip.prepend(column);
+    if (column.parentElement !== strip) moveKeepingFocus(column, () => strip.prepend(column));
 }
 
 function undock(state, column) {
     if (!column.classList.contains('docked')) return;
     column.classList.remove('docked');
-    state.form.after(column);
+    moveKeepingFocus(column, () => state.form.after(column));
 }
 
 function placePanel(state, column, { zoom, left, top }) {

@@ -17,11 +17,13 @@ function radio(state, value, caption) {
         input.checked = true;
         const fromStrip = state.besideWindow?.classList.contains('docked');
         const scrolled = scrollY;
+        const byKeyboard = input.matches(':focus-visible');
         state.module?.exports.mode_click(value);
         // Chosen in the strip below the window, the exercise is up there: back to it.
         if (fromStrip) scrollTo({ top: 0 });
-        // Where the page moved, the whole switch stays in view, as the keyboard is still on it.
-        if (scrollY !== scrolled) state.modeSwitch?.scrollIntoView({ block: 'nearest' });
+        // Where the page moved, or the keyboard is on the switch, the whole switch stays in view
+        // wherever it went.
+        if (byKeyboard || scrollY !== scrolled) state.modeSwitch?.scrollIntoView({ block: 'nearest' });
     };
     input.addEventListener('change', () => {
         if (!input.checked) return;

@@ -12,7 +12,7 @@ import fs from 'node:fs';
 import { after, before, test } from 'node:test';
 
 import { launchChromium, openPage, pageUrl, zoomBrowser } from './browser.mjs';
-import { drawsFor, replayTranscript } from './exercises.mjs';
+import { codeOf, drawsFor, replayTranscript } from './exercises.mjs';
 
 const tables = JSON.parse(fs.readFileSync(process.env.PAGE_TABLES, 'utf8'));
 const words = tables.practice;
@@ -253,6 +253,13 @@ test('typed values are not lost to Tab and the mode switch without a question', 
     assert.equal(await focused(page), words.check);
     await page.keyboard.press('Tab');
     assert.equal(await focused(page), words.reveal);
+    // And back the same way.
+    for (const [i, back] of [words.check, 'I3 in Schritt 1, in Milliampere'].entries()) {
+        await page.keyboard.down('Shift');
+        await page.keyboard.press('Tab');
+        await page.keyboard.up('Shift');
+        assert.equal(await focused(page), back, `Shift+Tab ${i + 1}`);
+    }
 
     const values = () => page.$$eval('.answer-field', (fields) => fields.map((f) => f.value));
     const discard = words.discard;
@@ -269,6 +276,18 @@ test('typed values are not lost to Tab and the mode switch without a question', 
     await page.waitForFunction(() => !document.querySelector('dialog.discard-dialog'));
     assert.equal(await page.$eval('input[name=mode]:checked', (r) => r.value), '1');
     assert.deepEqual(await values(), ['12', '-2,59', '-9,41']);
+
+    // A code asks as well; kept, the code stays typed for later.
+    const code = codeOf([5, 4, 3, 2, 1], [6, 8, 12]);
+    await page.type('#lecturer-code-input', code);
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('dialog.discard-dialog[open]');
+    assert.equal(await focused(page), discard.cancel);
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => !document.querySelector('dialog.discard-dialog'));
+    assert.deepEqual(await values(), ['12', '-2,59', '-9,41']);
+    assert.equal(await page.$eval('#lecturer-code-input', (i) => i.value), code);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'lecturer-code-input');
 
     await page.focus('input[name=mode][value="1"]');
     await page.keyboard.press('ArrowUp');
@@ -420,5 +439,38 @@ test('answer fields fill their cells in the cells\' font, zoomed with the window
         }
         await page.click('.practice-buttons button:nth-child(2)');
     }
+    await page.close();
+});
+
+// In a viewport without a margin the switch stands in the strip below the window. Chosen there by
+// the keyboard, the exercise comes back into view, and with it the whole switch, which keeps the
+// focus.
+test('after a mode switch that scrolled the page, the whole switch is in view', async () => {
+    const [width, height] = [622, 444];
+    const { page } = await openPage(chromium.browser, pageUrl(process.env.PAGE_HTML, draws),
+        { width, height });
+    await page.waitForSelector('#beside-window.docked fieldset');
+    await page.$eval('[data-control="Picture1"]', (p) =>
+        p.dispatchEvent(new MouseEvent('dblclick', { bubbles: true })));
+    await page.focus('input[name=mode][value="0"]');
+    await page.keyboard.press('ArrowDown');
+    await page.waitForFunction(() => !document.querySelector('.practice-panel').hidden);
+    await nextFrame(page);
+    const seen = () => page.$eval('fieldset.mode-switch', (f) => {
+        const r = f.getBoundingClientRect();
+        return { top: r.top, bottom: r.bottom, left: r.left, right: r.right,
+            focus: document.activeElement.name ?? document.activeElement.tagName };
+    });
+    const assertInView = (box, where) => {
+        assert.equal(box.focus, 'mode', `${where}: ${JSON.stringify(box)}`);
+        assert.ok(box.top >= 0 && box.left >= 0 && box.bottom <= height + 0.5
+            && box.right <= width + 0.5, `${where}, the switch in view: ${JSON.stringify(box)}`);
+    };
+    assertInView(await seen(), 'in the self-check mode');
+    // Back in the demonstration the switch returns to the strip, below the window.
+    await page.keyboard.press('ArrowUp');
+    await page.waitForFunction(() => document.querySelector('.practice-panel').hidden);
+    await nextFrame(page);
+    assertInView(await seen(), 'back in the demonstration');
     await page.close();
 });
