@@ -6,6 +6,10 @@ accessibility on. Finds the program over AT-SPI as a screen reader would, reads 
 presses the buttons, and checks every result against an independent nodal analysis.
 """
 
+import ctypes
+import ctypes.util
+import re
+import subprocess
 import sys
 import time
 
@@ -13,6 +17,7 @@ import pyatspi
 
 APP_NAME = "Überlagerungssatz"
 TITLE = "Netzwerkanalyse nach dem Überlagerungsprinzip"
+WINDOW_TITLE = "Überlagerungssatz - Übung 1"
 
 
 def fail(message):
@@ -36,6 +41,26 @@ def find_application():
         if app is not None and app.name == APP_NAME:
             return app
     return None
+
+
+def focus_window(title):
+    """Gives the program's window the keyboard, as a window manager does when it maps one; the
+    bare X server the tests run on has none, so no window is active until then."""
+    found = subprocess.run(["xwininfo", "-name", title], capture_output=True, text=True)
+    match = re.search(r"Window id: (0x[0-9a-f]+)", found.stdout)
+    if not match:
+        fail("no window named %r on the X server: %s" % (title, found.stderr.strip()))
+    x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XSetInputFocus.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_ulong]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = x11.XOpenDisplay(None)
+    if not display:
+        fail("cannot open the X display")
+    revert_to_parent, current_time = 2, 0
+    x11.XSetInputFocus(display, int(match.group(1), 16), revert_to_parent, current_time)
+    x11.XCloseDisplay(display)
 
 
 def descendants(node):

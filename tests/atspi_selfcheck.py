@@ -13,9 +13,9 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from atspi_exercise import (TITLE, by_description, by_role_and_name, descendants, enabled,
-                            exercise_values, fail, find_application, nodal_analysis, number,
-                            press, showing, wait_for)
+from atspi_exercise import (TITLE, WINDOW_TITLE, by_description, by_role_and_name, descendants,
+                            enabled, exercise_values, fail, find_application, focus_window,
+                            nodal_analysis, number, press, showing, wait_for)
 
 COLUMNS = ("I1", "I2", "I3")
 
@@ -147,6 +147,12 @@ def main():
     app = wait_for("the program on the accessibility bus", find_application)
     panel = wait_for("the introduction", lambda: next(
         (n for n in descendants(app) if n.name == TITLE), None))
+    # The keyboard starts on the introduction, which a screen reader reads as it takes the focus.
+    focus_window(WINDOW_TITLE)
+    wait_for("the introduction to have the focus",
+             lambda: panel.getState().contains(pyatspi.STATE_FOCUSED))
+    if "Überlagerungssatz" not in panel.description:
+        fail("the introduction reads %r" % panel.description[:80])
     press(panel)
     wait_for("the introduction to go", lambda: not showing(panel))
 
