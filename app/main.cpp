@@ -6,6 +6,7 @@
 #include "randomsource.h"
 
 #include <QLocale>
+#include <cstdlib>
 
 // No command line: whatever arguments the program is started with change nothing.
 int main()
@@ -14,8 +15,13 @@ int main()
     // always does under it, and a screen reader finds the menu with the window.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     const std::unique_ptr<QApplication> application = createApplication();
-    installQtTranslation();
-    QApplication::setApplicationName(qtText(TextId::ApplicationName));
+    // The language the environment asks for; the numbers as the system writes them.
+    const Language language = preferredLanguage(environmentLanguageTags([](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string(value != nullptr ? value : "");
+    }));
+    installQtTranslation(language);
+    QApplication::setApplicationName(qtText(TextId::ApplicationName, language));
     QApplication::setApplicationVersion(QStringLiteral(PROGRAM_VERSION));
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.ueberlagerungssatz"));
@@ -23,7 +29,7 @@ int main()
 
     SystemClock clock;
     ClockSeededSource source(clock);
-    MainWindow window(source, QLocale::system().decimalPoint().toStdString());
+    MainWindow window(source, { language, QLocale::system().decimalPoint().toStdString() });
     window.show();
     return QApplication::exec();
 }

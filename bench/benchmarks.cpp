@@ -21,7 +21,7 @@ void WholeExercise(benchmark::State& state)
     SystemClock clock;
     ClockSeededSource source(clock);
     RecordingSurface surface;
-    Exercise exercise(surface, source, ",");
+    Exercise exercise(surface, source, localeOf(Language::German));
     for (auto _ : state) {
         exercise.Form_Load();
         for (int button = 0; button < 5; ++button)

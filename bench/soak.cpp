@@ -49,7 +49,7 @@ int main(int argc, char** argv)
 
     {
         RecordingSurface surface;
-        Exercise exercise(surface, source, ",");
+        Exercise exercise(surface, source, localeOf(Language::German));
         const auto run = [&] {
             exercise.Form_Load();
             for (int button = 0; button < 5; ++button)
@@ -64,7 +64,7 @@ int main(int argc, char** argv)
         report("the logic", logicExercises, before, residentKiB(0));
     }
 
-    Form1 window(source, ",");
+    Form1 window(source, localeOf(Language::German));
     if (!showExposed(window)) {
         std::fprintf(stderr, "soak: the window was never shown\n");
         return 1;

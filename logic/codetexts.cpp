@@ -25,17 +25,18 @@ bool showsItself(char32_t point)
 
 } // namespace
 
-std::string codeProblemMessage(std::string_view typed, CodeProblem problem)
+std::string codeProblemMessage(std::string_view typed, CodeProblem problem, Language language)
 {
     if (problem != CodeProblem::UnknownCharacter)
-        return std::string(codeProblemText(problem));
+        return std::string(codeProblemText(problem, language));
     const auto foreign = firstForeignCharacter(typed);
     if (!foreign)
-        return std::string(codeProblemText(problem));
+        return std::string(codeProblemText(problem, language));
     const std::string name = showsItself(foreign->codePoint)
         ? "„" + foreign->text + "“ (" + codePointName(foreign->codePoint) + ")"
         : codePointName(foreign->codePoint);
     return fillIn(
-        textFor(foreign->lookAlike ? TextId::CodeLookAlikeCharacter : TextId::CodeForeignCharacter),
+        textFor(foreign->lookAlike ? TextId::CodeLookAlikeCharacter : TextId::CodeForeignCharacter,
+            language),
         { { "Character", name }, { "Position", std::to_string(foreign->position) } });
 }

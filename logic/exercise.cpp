@@ -4,20 +4,19 @@
 
 #include <utility>
 
-Exercise::Exercise(
-    FormSurface& surface, UniformSource& source, std::string decimalSeparator, ExerciseMode mode)
+Exercise::Exercise(FormSurface& surface, UniformSource& source, Locale locale, ExerciseMode mode)
     : m_surface(surface)
     , m_source(source)
-    , m_decimalSeparator(std::move(decimalSeparator))
+    , m_locale(std::move(locale))
     , m_mode(mode)
 { }
 
 std::string Exercise::general(double value) const
 {
-    return FormatGeneral(value, m_decimalSeparator);
+    return FormatGeneral(value, m_locale.decimalSeparator);
 }
 
 std::string Exercise::fixed2(double value) const
 {
-    return FormatFixed2(value, m_decimalSeparator);
+    return FormatFixed2(value, m_locale.decimalSeparator);
 }

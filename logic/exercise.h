@@ -4,6 +4,7 @@
 #include "diagnosis.h"
 #include "exercisecode.h"
 #include "formsurface.h"
+#include "language.h"
 #include "replacement.h"
 
 #include <array>
@@ -42,7 +43,7 @@ inline constexpr std::size_t kTotalRow = 3;
 class Exercise
 {
 public:
-    Exercise(FormSurface& surface, UniformSource& source, std::string decimalSeparator,
+    Exercise(FormSurface& surface, UniformSource& source, Locale locale,
         ExerciseMode mode = ExerciseMode::Demonstration);
 
     // The window's three events.
@@ -64,6 +65,7 @@ public:
     void Replace_Change(int source, Replacement choice);
 
     ExerciseMode mode() const { return m_mode; }
+    const Locale& locale() const { return m_locale; }
     // What "Prüfen" would find now in each field of the open row; empty when no row is open.
     std::vector<std::pair<ControlId, AnswerKind>> answerVerdicts() const;
     // Whether the student has typed an answer, or chosen a replacement, that no check has judged
@@ -138,7 +140,7 @@ private:
 
     FormSurface& m_surface;
     UniformSource& m_source;
-    std::string m_decimalSeparator;
+    Locale m_locale;
     ExerciseMode m_mode;
     ExerciseValues m_values;
     std::optional<OpenRow> m_openRow;

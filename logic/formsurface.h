@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controlid.h"
+#include "language.h"
 
 #include <string>
 

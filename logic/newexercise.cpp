@@ -39,7 +39,7 @@ void Exercise::showExercise(const ExerciseKey& key)
             r = 3.3;
         m_values.R[i] = r;
         m_surface.SetCaption({ ControlName::clr, static_cast<int>(i) },
-            general(r) + std::string(textFor(TextId::UnitKiloOhm)));
+            general(r) + std::string(textFor(TextId::UnitKiloOhm, m_locale.language)));
     }
 
     for (std::size_t i = 0; i < m_values.E.size(); ++i) {
@@ -47,8 +47,8 @@ void Exercise::showExercise(const ExerciseKey& key)
         m_values.E[i] = e;
         // E(0) is the current source.
         const TextId unit = i == 0 ? TextId::UnitMilliAmpere : TextId::UnitVolt;
-        m_surface.SetCaption(
-            { ControlName::cle, static_cast<int>(i) }, general(e) + std::string(textFor(unit)));
+        m_surface.SetCaption({ ControlName::cle, static_cast<int>(i) },
+            general(e) + std::string(textFor(unit, m_locale.language)));
     }
 
     m_values.I1[kTotalRow] = 0.0;

@@ -31,56 +31,56 @@ std::string withMinusSign(std::string number)
     return number;
 }
 
-std::string_view problemText(AnswerProblem problem)
+std::string_view problemText(AnswerProblem problem, Language language)
 {
     switch (problem) {
     case AnswerProblem::Empty:
-        return textFor(TextId::ParseEmpty);
+        return textFor(TextId::ParseEmpty, language);
     case AnswerProblem::GroupSeparator:
-        return textFor(TextId::ParseGroupSeparator);
+        return textFor(TextId::ParseGroupSeparator, language);
     case AnswerProblem::TwoSeparators:
-        return textFor(TextId::ParseTwoSeparators);
+        return textFor(TextId::ParseTwoSeparators, language);
     case AnswerProblem::Letters:
-        return textFor(TextId::ParseLetters);
+        return textFor(TextId::ParseLetters, language);
     case AnswerProblem::LookAlikeDigits:
-        return textFor(TextId::ParseLookAlikeDigits);
+        return textFor(TextId::ParseLookAlikeDigits, language);
     case AnswerProblem::None:
     case AnswerProblem::NotANumber:
         break;
     }
-    return textFor(TextId::ParseNotANumber);
+    return textFor(TextId::ParseNotANumber, language);
 }
 
-std::string_view kindText(const FieldVerdict& verdict)
+std::string_view kindText(const FieldVerdict& verdict, Language language)
 {
     switch (verdict.kind) {
     case AnswerKind::Empty:
     case AnswerKind::NotANumber:
-        return problemText(verdict.problem);
+        return problemText(verdict.problem, language);
     case AnswerKind::Sign:
-        return textFor(TextId::KindSign);
+        return textFor(TextId::KindSign, language);
     case AnswerKind::Unit:
-        return textFor(TextId::KindUnit);
+        return textFor(TextId::KindUnit, language);
     case AnswerKind::UnitMicro:
-        return textFor(TextId::KindUnitMicro);
+        return textFor(TextId::KindUnitMicro, language);
     case AnswerKind::Coarse:
-        return textFor(TextId::KindCoarse);
+        return textFor(TextId::KindCoarse, language);
     case AnswerKind::PartialSign:
-        return textFor(TextId::KindPartialSign);
+        return textFor(TextId::KindPartialSign, language);
     case AnswerKind::MissingStep:
-        return textFor(TextId::KindMissingStep);
+        return textFor(TextId::KindMissingStep, language);
     case AnswerKind::Divider:
-        return textFor(TextId::KindDivider);
+        return textFor(TextId::KindDivider, language);
     case AnswerKind::Series:
-        return textFor(TextId::KindSeries);
+        return textFor(TextId::KindSeries, language);
     case AnswerKind::Replacement:
-        return textFor(TextId::KindReplacement);
+        return textFor(TextId::KindReplacement, language);
     case AnswerKind::Correct:
     case AnswerKind::RoundedSum:
     case AnswerKind::Unknown:
         break;
     }
-    return textFor(TextId::KindUnknown);
+    return textFor(TextId::KindUnknown, language);
 }
 
 constexpr std::array<TextId, kSourceCount> kSourceNames { TextId::DescribeCurrentSource,
@@ -121,18 +121,19 @@ std::string fillIn(std::string_view text, const TextValues& values)
     return out;
 }
 
-std::string answerFieldName(int column, int row)
+std::string answerFieldName(int column, int row, Language language)
 {
     const std::string field(kFieldNames[static_cast<std::size_t>(column)]);
     if (row == 3)
-        return fillIn(textFor(TextId::FieldNameInTotal), { { "Field", field } });
-    return fillIn(textFor(TextId::FieldNameInStep),
+        return fillIn(textFor(TextId::FieldNameInTotal, language), { { "Field", field } });
+    return fillIn(textFor(TextId::FieldNameInStep, language),
         { { "Field", field }, { "Step", std::to_string(row + 1) } });
 }
 
 std::string feedbackText(const std::array<FieldVerdict, 3>& verdicts,
-    const std::array<double, 3>& numbers, std::string_view decimalSeparator)
+    const std::array<double, 3>& numbers, const Locale& locale)
 {
+    const Language language = locale.language;
     std::string text;
     const auto addLine = [&text](std::string_view line) {
         if (!text.empty())
@@ -144,45 +145,47 @@ std::string feedbackText(const std::array<FieldVerdict, 3>& verdicts,
     for (std::size_t c = 0; c < verdicts.size(); ++c) {
         const FieldVerdict& verdict = verdicts[c];
         const std::string field(kFieldNames[c]);
-        const std::string prefix = fillIn(textFor(TextId::FieldPrefix), { { "Field", field } });
+        const std::string prefix
+            = fillIn(textFor(TextId::FieldPrefix, language), { { "Field", field } });
         allNumbers = allNumbers && verdict.problem == AnswerProblem::None;
         if (verdict.kind == AnswerKind::RoundedSum) {
             addLine(prefix
-                + fillIn(textFor(TextId::KindRoundedSum),
+                + fillIn(textFor(TextId::KindRoundedSum, language),
                     { { "Field", field },
-                        { "Exact", exactTotal(verdict.right, decimalSeparator) } }));
+                        { "Exact", exactTotal(verdict.right, locale.decimalSeparator) } }));
             continue;
         }
         if (verdict.kind == AnswerKind::Correct) {
             if (verdict.unit == AnswerUnit::Ampere || verdict.unit == AnswerUnit::MicroAmpere)
-                addLine(prefix + std::string(textFor(TextId::OtherUnit)));
+                addLine(prefix + std::string(textFor(TextId::OtherUnit, language)));
             continue;
         }
         allRight = false;
-        addLine(prefix + std::string(kindText(verdict)));
+        addLine(prefix + std::string(kindText(verdict, language)));
     }
     if (allRight)
-        addLine(textFor(TextId::AllRight));
+        addLine(textFor(TextId::AllRight, language));
     else if (allNumbers && !matchesWithinTolerance(numbers[0] + numbers[1] + numbers[2], 0.0))
-        addLine(textFor(TextId::NodeRuleReminder));
+        addLine(textFor(TextId::NodeRuleReminder, language));
     return text;
 }
 
-std::string_view sourceName(int source)
+std::string_view sourceName(int source, Language language)
 {
-    return textFor(kSourceNames[static_cast<std::size_t>(source)]);
+    return textFor(kSourceNames[static_cast<std::size_t>(source)], language);
 }
 
-std::string sourceChoiceName(int source, bool acting, Replacement choice)
+std::string sourceChoiceName(int source, bool acting, Replacement choice, Language language)
 {
     const TextId state
         = acting ? TextId::SourceActing : kReplacementStates[static_cast<std::size_t>(choice)];
-    return fillIn(textFor(TextId::SourceChoiceName),
-        { { "Source", std::string(sourceName(source)) },
-            { "State", std::string(textFor(state)) } });
+    return fillIn(textFor(TextId::SourceChoiceName, language),
+        { { "Source", std::string(sourceName(source, language)) },
+            { "State", std::string(textFor(state, language)) } });
 }
 
-std::string replacementFeedback(const std::vector<std::pair<int, ReplacementKind>>& verdicts)
+std::string replacementFeedback(
+    const std::vector<std::pair<int, ReplacementKind>>& verdicts, Language language)
 {
     constexpr std::array<TextId, 4> kTexts { TextId::ReplacementAllRight, TextId::ReplacementEmpty,
         TextId::ReplacementOpened, TextId::ReplacementShorted };
@@ -192,15 +195,17 @@ std::string replacementFeedback(const std::vector<std::pair<int, ReplacementKind
             continue;
         if (!text.empty())
             text += '\r';
-        text += fillIn(
-                    textFor(TextId::FieldPrefix), { { "Field", std::string(sourceName(source)) } })
-            + std::string(textFor(kTexts[static_cast<std::size_t>(kind)]));
+        text += fillIn(textFor(TextId::FieldPrefix, language),
+                    { { "Field", std::string(sourceName(source, language)) } })
+            + std::string(textFor(kTexts[static_cast<std::size_t>(kind)], language));
     }
     return text;
 }
 
-std::string workedSolution(int row, const ExerciseValues& values, std::string_view decimalSeparator)
+std::string workedSolution(int row, const ExerciseValues& values, const Locale& locale)
 {
+    const Language language = locale.language;
+    const std::string_view decimalSeparator = locale.decimalSeparator;
     const auto r = static_cast<std::size_t>(row);
     const auto& E = values.E;
     const auto& R = values.R;
@@ -226,7 +231,7 @@ std::string workedSolution(int row, const ExerciseValues& values, std::string_vi
     for (const TextId line : kSolutionLines[r]) {
         if (!text.empty())
             text += '\r';
-        text += fillIn(textFor(line), numbers);
+        text += fillIn(textFor(line, language), numbers);
     }
     return text;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "diagnosis.h"
+#include "language.h"
 #include "replacement.h"
 
 #include <array>
@@ -20,7 +21,7 @@ using TextValues = std::vector<std::pair<std::string_view, std::string>>;
 std::string fillIn(std::string_view text, const TextValues& values);
 
 // What a screen reader calls the answer field of a column (0..2) in a row (0..3).
-std::string answerFieldName(int column, int row);
+std::string answerFieldName(int column, int row, Language language);
 
 // One answer field's verdict with what the parser found and the field's right value, for the
 // feedback.
@@ -36,19 +37,19 @@ struct FieldVerdict
 // remark (the total from rounded partials, an answer in another unit), and the reminder of the
 // node rule when some field is not right and all three are numbers that do not add up to zero.
 std::string feedbackText(const std::array<FieldVerdict, 3>& verdicts,
-    const std::array<double, 3>& numbers, std::string_view decimalSeparator);
+    const std::array<double, 3>& numbers, const Locale& locale);
 
 // What a screen reader calls a source's control in the replacement phase: its name and state.
-std::string sourceChoiceName(int source, bool acting, Replacement choice);
+std::string sourceChoiceName(int source, bool acting, Replacement choice, Language language);
 
 // The source's name as the feedback and the screen reader say it: "Spannungsquelle 1".
-std::string_view sourceName(int source);
+std::string_view sourceName(int source, Language language);
 
 // The feedback of a check of the replacement: one line for each idle source whose choice is not
 // right, each with the rule it breaks; empty when all are right.
-std::string replacementFeedback(const std::vector<std::pair<int, ReplacementKind>>& verdicts);
+std::string replacementFeedback(
+    const std::vector<std::pair<int, ReplacementKind>>& verdicts, Language language);
 
 // The worked solution of a row: each current's formula, first in symbols, then with the
 // exercise's numbers, then its result as the table shows it, and why R0 and R1 do not appear.
-std::string workedSolution(
-    int row, const ExerciseValues& values, std::string_view decimalSeparator);
+std::string workedSolution(int row, const ExerciseValues& values, const Locale& locale);

@@ -4,10 +4,10 @@
 #include <cassert>
 #include <string_view>
 
-RecordingSurface::RecordingSurface()
+RecordingSurface::RecordingSurface(Language language)
 {
     for (std::size_t slot = 0; slot < kControlCount; ++slot)
-        m_states[slot] = initialControlState(controlAtSlot(slot));
+        m_states[slot] = initialControlState(controlAtSlot(slot), language);
 }
 
 void RecordingSurface::SetCaption(ControlId id, const std::string& text)

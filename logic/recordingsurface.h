@@ -42,7 +42,8 @@ public:
         friend bool operator==(const Call&, const Call&) = default;
     };
 
-    RecordingSurface();
+    // The controls as a window in that language starts them.
+    explicit RecordingSurface(Language language = kDefaultLanguage);
 
     void SetCaption(ControlId id, const std::string& text) override;
     void SetEnabled(ControlId id, bool enabled) override;

@@ -57,7 +57,8 @@ void Exercise::openAnswerFields(int row)
 {
     m_openRow = OpenRow { .row = row };
     for (std::size_t c = 0; c < kColumns.size(); ++c)
-        m_surface.OpenAnswerField({ kColumns[c], row }, answerFieldName(static_cast<int>(c), row));
+        m_surface.OpenAnswerField(
+            { kColumns[c], row }, answerFieldName(static_cast<int>(c), row, m_locale.language));
     showInstruction(row);
     m_surface.SetPracticeEnabled(PracticeButton::Check, true);
     m_surface.SetPracticeEnabled(PracticeButton::Reveal, true);
@@ -72,10 +73,10 @@ void Exercise::openReplacement(int step)
     for (int source = 0; source < kSourceCount; ++source) {
         const bool acting = source == step;
         m_surface.OpenSourceChoice(
-            source, sourceChoiceName(source, acting, Replacement::None), acting);
+            source, sourceChoiceName(source, acting, Replacement::None, m_locale.language), acting);
     }
-    m_surface.SetCaption(
-        { ControlName::text1 }, std::string(textFor(kChooseInstructions[std::size_t(step)])));
+    m_surface.SetCaption({ ControlName::text1 },
+        std::string(textFor(kChooseInstructions[std::size_t(step)], m_locale.language)));
     m_surface.SetPracticeEnabled(PracticeButton::Check, true);
     m_surface.SetPracticeEnabled(PracticeButton::Reveal, true);
 }
@@ -158,8 +159,8 @@ void Exercise::Source_Click(int source)
     if (!m_replacement || source < 0 || source >= kSourceCount)
         return;
     if (source == m_replacement->step) {
-        m_surface.SetFeedback(
-            fillIn(textFor(TextId::SourceActs), { { "Source", std::string(sourceName(source)) } }));
+        m_surface.SetFeedback(fillIn(textFor(TextId::SourceActs, m_locale.language),
+            { { "Source", std::string(sourceName(source, m_locale.language)) } }));
         return;
     }
     Replace_Change(source, nextReplacement(m_replacement->choices[std::size_t(source)]));
@@ -172,7 +173,8 @@ void Exercise::Replace_Change(int source, Replacement choice)
     const auto s = static_cast<std::size_t>(source);
     m_replacement->choices[s] = choice;
     showReplacement(source, choice);
-    m_surface.SetSourceChoiceName(source, sourceChoiceName(source, false, choice));
+    m_surface.SetSourceChoiceName(
+        source, sourceChoiceName(source, false, choice, m_locale.language));
     // A changed choice is not the one that was judged.
     if (m_replacement->marks[s] != AnswerMark::None) {
         m_replacement->marks[s] = AnswerMark::None;
@@ -191,9 +193,9 @@ void Exercise::checkReplacement()
         allRight = allRight && kind == ReplacementKind::Correct;
     }
     if (allRight) {
-        closeReplacement(std::string(textFor(TextId::ReplacementAllRight)));
+        closeReplacement(std::string(textFor(TextId::ReplacementAllRight, m_locale.language)));
     } else {
-        m_surface.SetFeedback(replacementFeedback(verdicts));
+        m_surface.SetFeedback(replacementFeedback(verdicts, m_locale.language));
         clearWorkedSolution();
     }
 }
@@ -207,7 +209,7 @@ void Exercise::closeRow(const std::string& feedback)
         m_surface.CloseAnswerField({ column, row });
     showRow(row);
     m_surface.SetFeedback(feedback);
-    m_surface.SetWorkedSolution(workedSolution(row, m_values, m_decimalSeparator));
+    m_surface.SetWorkedSolution(workedSolution(row, m_values, m_locale));
     m_showsWorkedSolution = true;
     m_surface.SetPracticeEnabled(PracticeButton::Check, false);
     m_surface.SetPracticeEnabled(PracticeButton::Reveal, false);
@@ -280,7 +282,7 @@ void Exercise::Check_Click()
         m_openRow->marks[c] = markFor(kind);
         m_surface.SetAnswerMark(verdicts[c].first, m_openRow->marks[c]);
     }
-    const std::string feedback = feedbackText(fields, numbers, m_decimalSeparator);
+    const std::string feedback = feedbackText(fields, numbers, m_locale);
     if (allRight) {
         closeRow(feedback);
     } else {
@@ -292,9 +294,9 @@ void Exercise::Check_Click()
 void Exercise::Reveal_Click()
 {
     if (m_replacement)
-        closeReplacement(std::string(textFor(TextId::ReplacementRevealed)));
+        closeReplacement(std::string(textFor(TextId::ReplacementRevealed, m_locale.language)));
     else if (m_openRow)
-        closeRow(std::string(textFor(TextId::Revealed)));
+        closeRow(std::string(textFor(TextId::Revealed, m_locale.language)));
 }
 
 void Exercise::Mode_Click(ExerciseMode mode)

@@ -100,6 +100,6 @@ void Exercise::showRow(int row)
 
 void Exercise::showInstruction(int row)
 {
-    m_surface.SetCaption(
-        kInstruction, std::string(textFor(kInstructions[static_cast<std::size_t>(row)])));
+    m_surface.SetCaption(kInstruction,
+        std::string(textFor(kInstructions[static_cast<std::size_t>(row)], m_locale.language)));
 }

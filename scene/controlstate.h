@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controlid.h"
+#include "language.h"
 
 #include <string>
 
@@ -20,4 +21,4 @@ struct ControlState
 // The step buttons Label1(0..4).
 inline constexpr int kStepButtonCount = membersOf(ControlName::Label1);
 
-ControlState initialControlState(ControlId id);
+ControlState initialControlState(ControlId id, Language language);

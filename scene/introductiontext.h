@@ -75,10 +75,10 @@ inline constexpr std::array<Line, 26> kLines { {
 // clang-format on
 
 // The title, for a screen reader's name of the panel.
-std::string title();
+std::string title(Language language);
 
 // The introduction as plain text, for a screen reader: the title and every paragraph and list
 // item on a line of its own, the lines of each joined with a space.
-std::string plainText();
+std::string plainText(Language language);
 
 } // namespace introduction

@@ -2,7 +2,22 @@
 
 #include "germantexts.h"
 
-std::string_view textFor(TextId id)
+namespace {
+
+const TextTable& tableOf(Language language)
 {
-    return kGermanTexts[static_cast<std::size_t>(id)].text;
+    switch (language) {
+    case Language::German:
+        return kGermanTexts;
+    case Language::English:
+        break;
+    }
+    return kGermanTexts;
+}
+
+} // namespace
+
+std::string_view textFor(TextId id, Language language)
+{
+    return tableOf(language)[static_cast<std::size_t>(id)].text;
 }

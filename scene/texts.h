@@ -1,5 +1,7 @@
 #pragma once
 
+#include "language.h"
+
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -341,5 +343,5 @@ constexpr bool hasEveryTextInOrder(const TextTable& table)
     return true;
 }
 
-// The wording of a text in the program's language, German.
-std::string_view textFor(TextId id);
+// The wording of a text in a language.
+std::string_view textFor(TextId id, Language language);

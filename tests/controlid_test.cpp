@@ -41,7 +41,7 @@ TEST(ControlState, OnlySchritt1StartsEnabledAndTheCoversStartHidden)
 {
     for (std::size_t slot = 0; slot < kControlCount; ++slot) {
         const ControlId id = controlAtSlot(slot);
-        const ControlState state = initialControlState(id);
+        const ControlState state = initialControlState(id, Language::German);
         const bool isButton = id.name == ControlName::Label1;
         // What only the self-check mode shows starts hidden, with the covers.
         const bool isName = id.name == ControlName::clrName || id.name == ControlName::cleName;

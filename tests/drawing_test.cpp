@@ -51,14 +51,15 @@ QImage renderCircuit()
 {
     return render(
         [](QPainter& p, const QRectF& r) {
-            paintCircuit(p, LayoutScale::fitting(r.size().toSize()));
+            paintCircuit(p, LayoutScale::fitting(r.size().toSize()), Language::German);
         },
         { kClientWidthPixels, kClientHeightPixels }, Qt::red);
 }
 
 QImage renderIntroduction()
 {
-    return render(paintIntroduction, panelSize(), Qt::green);
+    return render([](QPainter& p, const QRectF& r) { paintIntroduction(p, r, Language::German); },
+        panelSize(), Qt::green);
 }
 
 TEST(CircuitDrawing, WiresLeadsAndSymbolsAreBlackAndResistorsHollow)
@@ -112,16 +113,17 @@ TEST(CircuitDrawing, VoltageSourcesShowBlueNumbersAndTheTableItsHeadings)
     const auto isBlue = [](QRgb p) { return qBlue(p) > 200 && qRed(p) < 120 && qGreen(p) < 120; };
     for (const circuit::Text& text : circuit::kTexts) {
         const QRect cell(circuitPixel(text.anchor.x, text.anchor.y - text.cellHeight),
-            circuitPixel(text.anchor.x + text.averageWidth * textFor(text.text).size() * 1.5,
+            circuitPixel(text.anchor.x
+                    + text.averageWidth * textFor(text.text, Language::German).size() * 1.5,
                 text.anchor.y));
         int blue = 0;
         for (int y = cell.top(); y <= cell.bottom(); ++y)
             for (int x = cell.left(); x <= cell.right(); ++x)
                 blue += isBlue(image.pixel(x, y));
         if (text.colour == kBlue)
-            EXPECT_GT(blue, 10) << textFor(text.text);
+            EXPECT_GT(blue, 10) << textFor(text.text, Language::German);
         else
-            EXPECT_GT(countPixels(image, cell, isInk), 5) << textFor(text.text);
+            EXPECT_GT(countPixels(image, cell, isInk), 5) << textFor(text.text, Language::German);
     }
     EXPECT_EQ(countPixels(image, image.rect(), [](QRgb p) { return p == qRgb(255, 0, 0); }), 0)
         << "the drawing fills its whole target";
@@ -149,9 +151,10 @@ TEST(CircuitDrawing, TableTextsHaveTheirAverageCharacterWidth)
         const QRect cell = circuitRect(
             text.anchor.x, text.anchor.y - text.cellHeight, c.searchEnd, text.anchor.y);
         const auto ink = inkColumns(image, cell.adjusted(-2, 0, 0, 0));
-        ASSERT_TRUE(ink) << textFor(text.text);
-        EXPECT_GE(ink->second - ink->first + 1, c.narrowest) << textFor(text.text);
-        EXPECT_LE(ink->second - ink->first + 1, c.widest) << textFor(text.text);
+        ASSERT_TRUE(ink) << textFor(text.text, Language::German);
+        EXPECT_GE(ink->second - ink->first + 1, c.narrowest)
+            << textFor(text.text, Language::German);
+        EXPECT_LE(ink->second - ink->first + 1, c.widest) << textFor(text.text, Language::German);
         EXPECT_NEAR(ink->first, circuitPixel(text.anchor.x, 0).x(), 2) << "keeps its anchor";
     }
     // "Gesamt:" still ends before the column of I1 begins.

@@ -127,7 +127,7 @@ TEST(ClockSeededSource, ResistancesOfOneExerciseDifferWithAFrozenClock)
     FrozenClock clock;
     ClockSeededSource source(clock);
     RecordingSurface surface;
-    Exercise exercise(surface, source, ",");
+    Exercise exercise(surface, source, localeOf(Language::German));
     int allEqual = 0;
     for (int n = 0; n < 100; ++n) {
         exercise.NewExercise();

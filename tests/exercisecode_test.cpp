@@ -143,8 +143,9 @@ TEST_P(BadCodes, AreRejectedWithTheirOwnMessage)
     const auto read = readExerciseCode(GetParam().typed);
     ASSERT_TRUE(std::holds_alternative<CodeProblem>(read));
     EXPECT_EQ(std::get<CodeProblem>(read), GetParam().problem);
-    EXPECT_NE(codeProblemText(GetParam().problem).find(GetParam().messagePart), std::string::npos)
-        << codeProblemText(GetParam().problem);
+    EXPECT_NE(codeProblemText(GetParam().problem, Language::German).find(GetParam().messagePart),
+        std::string::npos)
+        << codeProblemText(GetParam().problem, Language::German);
 }
 
 INSTANTIATE_TEST_SUITE_P(ExerciseCode, BadCodes, testing::ValuesIn(kBadCodes),
@@ -221,7 +222,8 @@ TEST(ExerciseCode, NamesTheFirstForeignCharacterWithItsPlaceAndWhetherItLooksLik
         EXPECT_EQ(foreign->codePoint, c.codePoint);
         EXPECT_EQ(foreign->position, c.position);
         EXPECT_EQ(foreign->lookAlike, c.lookAlike);
-        const std::string message = codeProblemMessage(c.typed, CodeProblem::UnknownCharacter);
+        const std::string message
+            = codeProblemMessage(c.typed, CodeProblem::UnknownCharacter, Language::German);
         EXPECT_NE(message.find("an Stelle " + std::to_string(c.position)), std::string::npos)
             << message;
         EXPECT_EQ(
@@ -229,15 +231,15 @@ TEST(ExerciseCode, NamesTheFirstForeignCharacterWithItsPlaceAndWhetherItLooksLik
             << message;
     }
     EXPECT_FALSE(firstForeignCharacter(" 042z-cws "));
-    EXPECT_EQ(codeProblemMessage("\u041e42Z-CWS", CodeProblem::UnknownCharacter),
+    EXPECT_EQ(codeProblemMessage("\u041e42Z-CWS", CodeProblem::UnknownCharacter, Language::German),
         "Das Zeichen „\u041e“ (U+041E) an Stelle 1 sieht aus wie ein Zeichen eines Codes, ist aber "
         "keines: Bitte den Code mit der Tastatur eintippen, mit 0 bis 9 und A bis Z außer U.");
     // What cannot be seen is named by its code point alone.
-    EXPECT_EQ(codeProblemMessage("042\u200bZ-CWS", CodeProblem::UnknownCharacter),
+    EXPECT_EQ(codeProblemMessage("042\u200bZ-CWS", CodeProblem::UnknownCharacter, Language::German),
         "Das Zeichen U+200B an Stelle 4 sieht aus wie ein Zeichen eines Codes, ist aber keines: "
         "Bitte den Code mit der Tastatur eintippen, mit 0 bis 9 und A bis Z außer U.");
-    EXPECT_EQ(codeProblemMessage("042Z-CWF", CodeProblem::WrongCheckCharacter),
-        codeProblemText(CodeProblem::WrongCheckCharacter));
+    EXPECT_EQ(codeProblemMessage("042Z-CWF", CodeProblem::WrongCheckCharacter, Language::German),
+        codeProblemText(CodeProblem::WrongCheckCharacter, Language::German));
 }
 
 TEST(ExerciseCode, EveryProblemHasAMessageOfItsOwn)
@@ -245,9 +247,10 @@ TEST(ExerciseCode, EveryProblemHasAMessageOfItsOwn)
     constexpr std::array kProblems { CodeProblem::UnknownCharacter, CodeProblem::WrongLength,
         CodeProblem::WrongCheckCharacter, CodeProblem::NumberOutOfRange };
     for (std::size_t i = 0; i < kProblems.size(); ++i) {
-        EXPECT_FALSE(codeProblemText(kProblems[i]).empty());
+        EXPECT_FALSE(codeProblemText(kProblems[i], Language::German).empty());
         for (std::size_t j = 0; j < i; ++j)
-            EXPECT_NE(codeProblemText(kProblems[i]), codeProblemText(kProblems[j]));
+            EXPECT_NE(codeProblemText(kProblems[i], Language::German),
+                codeProblemText(kProblems[j], Language::German));
     }
 }
 

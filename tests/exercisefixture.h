@@ -11,10 +11,16 @@
 // One exercise over a recording surface, fed with scripted draws.
 struct ExerciseFixture
 {
+    // German, with the decimal separator given.
     explicit ExerciseFixture(std::vector<double> draws, std::string separator = ",",
         ExerciseMode mode = ExerciseMode::Demonstration)
-        : source(std::move(draws))
-        , exercise(surface, source, std::move(separator), mode)
+        : ExerciseFixture(std::move(draws), Locale { Language::German, std::move(separator) }, mode)
+    { }
+
+    ExerciseFixture(std::vector<double> draws, Locale locale, ExerciseMode mode)
+        : surface(locale.language)
+        , source(std::move(draws))
+        , exercise(surface, source, std::move(locale), mode)
     { }
 
     const std::string& caption(ControlName name, int index = kNoIndex) const

@@ -172,7 +172,7 @@ TEST(Fuzz, RandomMouseInputNeverBringsTheWindowIntoAWrongState)
     std::mt19937_64 random(g_seed);
     SeededClock clock(g_seed);
     ClockSeededSource source(clock);
-    Form1 window(source, ",");
+    Form1 window(source, localeOf(Language::German));
     ASSERT_TRUE(showExposed(window));
     const Checker checker(window);
     Model model;

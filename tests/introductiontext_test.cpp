@@ -25,7 +25,7 @@ bool startsWith(const std::string& text, std::string_view start)
 // three items, and the request to start, each on a line of its own.
 TEST(IntroductionText, ReadsAsTitleParagraphsListItemsAndRequest)
 {
-    const std::vector<std::string> lines = linesOf(introduction::plainText());
+    const std::vector<std::string> lines = linesOf(introduction::plainText(Language::German));
     const std::vector<std::string_view> starts {
         "Netzwerkanalyse nach dem Überlagerungsprinzip",
         "In diesem Modul lernen Sie",
@@ -38,14 +38,15 @@ TEST(IntroductionText, ReadsAsTitleParagraphsListItemsAndRequest)
         "Das Programm führt das Prinzip",
         "<Start durch Doppelklick>",
     };
-    ASSERT_EQ(lines.size(), starts.size()) << introduction::plainText();
+    ASSERT_EQ(lines.size(), starts.size()) << introduction::plainText(Language::German);
     for (std::size_t i = 0; i < starts.size(); ++i)
         EXPECT_TRUE(startsWith(lines[i], starts[i])) << lines[i];
     // A line that wraps inside an item goes on after a space.
     EXPECT_NE(lines[4].find("durch Unterbrechnung, Spannungsquellen durch Kurzschluss ersetzt."),
         std::string::npos)
         << lines[4];
-    EXPECT_EQ(introduction::title(), "Netzwerkanalyse nach dem Überlagerungsprinzip");
+    EXPECT_EQ(
+        introduction::title(Language::German), "Netzwerkanalyse nach dem Überlagerungsprinzip");
 }
 
 } // namespace

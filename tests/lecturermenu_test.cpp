@@ -206,8 +206,8 @@ TEST_P(BadCodeTest, ShowsItsMessageInTheDialogAndChangesNothing)
     QTest::keyClicks(dialog->codeField(), QString::fromUtf8(GetParam().typed));
     dialog->accept();
 
-    const QString message
-        = QString::fromStdString(codeProblemMessage(GetParam().typed, GetParam().problem));
+    const QString message = QString::fromStdString(
+        codeProblemMessage(GetParam().typed, GetParam().problem, Language::German));
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_NE(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(dialog->problem(), message);

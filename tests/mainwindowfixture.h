@@ -20,7 +20,7 @@ class MainWindowFixture
 public:
     explicit MainWindowFixture(std::vector<double> draws)
         : m_source(std::move(draws))
-        , m_window(std::make_unique<MainWindow>(m_source, ","))
+        , m_window(std::make_unique<MainWindow>(m_source, localeOf(Language::German)))
         , m_exposed(showExposed(*m_window))
     {
         // Active, as the window a student types into is: only there does the focus show.

@@ -19,7 +19,7 @@ public:
     {
         m_app = new QApplication(m_argc, m_argv);
         // Qt's own texts as the program has them.
-        installQtTranslation();
+        installQtTranslation(Language::German);
         installAccessibility();
     }
     void TearDown() override { delete m_app; }

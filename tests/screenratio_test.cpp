@@ -151,7 +151,7 @@ TEST(LineWidth, ShortCircuitLinesLieOnTheirWiresAtEverySize)
 TEST(ScreenRatio, TheWindowOpensNoLargerThanTheScreenInTheLayoutsProportions)
 {
     ScriptedSource source(workedExampleDraws());
-    Form1 window(source, ",");
+    Form1 window(source, localeOf(Language::German));
     ASSERT_TRUE(showExposed(window));
     const QSize available = QGuiApplication::primaryScreen()->availableSize();
     EXPECT_LE(window.width(), available.width());

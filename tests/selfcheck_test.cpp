@@ -564,11 +564,11 @@ TEST(Feedback, TheNodeRuleReminderComesOnlyWithAFieldThatIsNotRight)
     // Each within its tolerance, together 0,11 off: right, and no contradiction beside it.
     EXPECT_EQ(feedbackText(
                   { { { K::Correct, P::None }, { K::Correct, P::None }, { K::Correct, P::None } } },
-                  { 12.0, -2.61, -9.5 }, ","),
+                  { 12.0, -2.61, -9.5 }, localeOf(Language::German)),
         "Richtig! Alle drei Ströme stimmen.");
     EXPECT_EQ(
         feedbackText({ { { K::Correct, P::None }, { K::Sign, P::None }, { K::Correct, P::None } } },
-            { 12.0, 2.59, -9.41 }, ","),
+            { 12.0, 2.59, -9.41 }, localeOf(Language::German)),
         "I2: Der Betrag stimmt, das Vorzeichen nicht: Jeder Strom zählt positiv, wenn er in den "
         "oberen mittleren Knoten fließt.\rDenken Sie an die Knotenregel: Am oberen mittleren "
         "Knoten gilt I1 + I2 + I3 = 0, Ihre drei Werte ergeben zusammen aber nicht 0.");
@@ -579,7 +579,7 @@ TEST(Feedback, RightWithARemarkGivesTheExactTotalOrTheTablesUnit)
     EXPECT_EQ(feedbackText({ { { K::Correct, P::None },
                                { K::RoundedSum, P::None, AnswerUnit::None, -0.14926 },
                                { K::Correct, P::None, AnswerUnit::Ampere } } },
-                  { 12.0, -0.16, -8.92 }, ","),
+                  { 12.0, -0.16, -8.92 }, localeOf(Language::German)),
         "I2: Richtig aus den gerundeten Teilströmen der Tabelle addiert. Genau ist I2 = "
         "−0,1493\u00a0"
         "mA.\rI3: Richtig. Die Tabelle nennt die Ströme in mA.\rRichtig! Alle drei Ströme "

@@ -24,7 +24,7 @@ TEST(SheetChoice, ReadsTheCodesOfAListInOrder)
         { "042Z-CWS 0000-000  36GF-ZZN", { kWorked, kFirst, kLast } },
     };
     for (const auto& c : cases) {
-        const auto read = readCodeList(c.text);
+        const auto read = readCodeList(c.text, Language::German);
         ASSERT_TRUE(std::holds_alternative<std::vector<ExerciseKey>>(read)) << c.text;
         EXPECT_EQ(std::get<std::vector<ExerciseKey>>(read), c.keys) << c.text;
     }
@@ -54,7 +54,7 @@ TEST(SheetChoice, NamesEveryBadCodeByItsPlace)
         { " ,\n- ", "Bitte 1 bis 40 Aufgaben wählen." },
     };
     for (const auto& c : cases) {
-        const auto read = readCodeList(c.text);
+        const auto read = readCodeList(c.text, Language::German);
         ASSERT_TRUE(std::holds_alternative<std::string>(read)) << c.text;
         EXPECT_EQ(std::get<std::string>(read), c.message) << c.text;
     }
@@ -65,10 +65,10 @@ TEST(SheetChoice, TakesFortyCodesAndNoMore)
     std::string list = "042Z-CWS";
     for (int i = 1; i < 40; ++i)
         list += ",042Z-CWS";
-    const auto forty = readCodeList(list);
+    const auto forty = readCodeList(list, Language::German);
     ASSERT_TRUE(std::holds_alternative<std::vector<ExerciseKey>>(forty));
     EXPECT_EQ(std::get<std::vector<ExerciseKey>>(forty).size(), 40u);
-    const auto more = readCodeList(list + ",0000-000");
+    const auto more = readCodeList(list + ",0000-000", Language::German);
     ASSERT_TRUE(std::holds_alternative<std::string>(more));
     EXPECT_EQ(std::get<std::string>(more), "Bitte 1 bis 40 Aufgaben wählen.");
 }
@@ -76,9 +76,10 @@ TEST(SheetChoice, TakesFortyCodesAndNoMore)
 TEST(SheetChoice, DrawsOneToFortyRandomExercises)
 {
     for (const int count : { 1, 2, 40 })
-        EXPECT_EQ(randomCountProblem(count), std::nullopt) << count;
+        EXPECT_EQ(randomCountProblem(count, Language::German), std::nullopt) << count;
     for (const int count : { -1, 0, 41, 1000 })
-        EXPECT_EQ(randomCountProblem(count), "Bitte 1 bis 40 Aufgaben wählen.") << count;
+        EXPECT_EQ(randomCountProblem(count, Language::German), "Bitte 1 bis 40 Aufgaben wählen.")
+            << count;
 }
 
 } // namespace

@@ -18,7 +18,7 @@ class WindowFixture
 public:
     explicit WindowFixture(std::vector<double> draws)
         : m_source(std::move(draws))
-        , m_window(std::make_unique<Form1>(m_source, ","))
+        , m_window(std::make_unique<Form1>(m_source, localeOf(Language::German)))
         , m_exposed(showAtOriginalSize(*m_window))
     { }
 

@@ -280,7 +280,8 @@ TEST(CircuitSvg, EveryValueAndNameStandsAtItsLabelsPlace)
 {
     const auto key = readExerciseCode("32DA-1EY");
     ASSERT_TRUE(std::holds_alternative<ExerciseKey>(key));
-    const SheetExercise exercise = solvedExercise(std::get<ExerciseKey>(key), ",");
+    const SheetExercise exercise
+        = solvedExercise(std::get<ExerciseKey>(key), localeOf(Language::German));
     struct Label
     {
         ControlId id;
@@ -296,7 +297,7 @@ TEST(CircuitSvg, EveryValueAndNameStandsAtItsLabelsPlace)
         labels.push_back({ { ControlName::cleName, i }, kComponentNames[std::size_t(5 + i)] });
     }
 
-    const std::string svg = circuitSvg(exercise);
+    const std::string svg = circuitSvg(exercise, Language::German);
     const std::regex text(R"re(<text x="([\d.]+)" y="([\d.]+)"[^>]*>([^<]*)</text>)re");
     for (const Label& label : labels) {
         std::vector<std::pair<double, double>> places;

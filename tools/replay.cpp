@@ -126,7 +126,8 @@ bool deliver(Exercise& exercise, const RecordingSurface& surface, const ReplayEv
 // The line --codes adds after the calls of a new exercise.
 std::string codeLine(const Exercise& exercise)
 {
-    return std::string(textFor(TextId::CodeLabel)) + ' ' + exerciseCode(*exercise.key()) + '\n';
+    return std::string(textFor(TextId::CodeLabel, exercise.locale().language)) + ' '
+        + exerciseCode(*exercise.key()) + '\n';
 }
 
 } // namespace
@@ -151,8 +152,8 @@ int main(int argc, char** argv)
         source = std::make_unique<ClockSeededSource>(clock);
     }
 
-    RecordingSurface surface;
-    Exercise exercise(surface, *source, args.decimalSeparator,
+    RecordingSurface surface(args.language);
+    Exercise exercise(surface, *source, Locale { args.language, args.decimalSeparator },
         args.practice ? ExerciseMode::Practice : ExerciseMode::Demonstration);
     std::string out;
     for (const ReplayEvent& event : args.events) {

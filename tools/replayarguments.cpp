@@ -139,7 +139,8 @@ std::optional<std::string> practiceProblem(const ReplayArguments& parsed)
 
 // An event that starts the exercise of a code, a message about its code, or nothing for an event
 // of another kind.
-std::optional<std::variant<ReplayEvent, std::string>> parseCodeEvent(const std::string& text)
+std::optional<std::variant<ReplayEvent, std::string>> parseCodeEvent(
+    const std::string& text, Language language)
 {
     constexpr std::string_view kPrefix = "code:";
     if (!text.starts_with(kPrefix))
@@ -147,7 +148,7 @@ std::optional<std::variant<ReplayEvent, std::string>> parseCodeEvent(const std::
     const auto read = readExerciseCode(std::string_view(text).substr(kPrefix.size()));
     if (const auto* problem = std::get_if<CodeProblem>(&read))
         return "bad code " + quotedArgument(text) + ": "
-            + codeProblemMessage(std::string_view(text).substr(kPrefix.size()), *problem);
+            + codeProblemMessage(std::string_view(text).substr(kPrefix.size()), *problem, language);
     return ReplayEvent {
         .kind = ReplayEvent::Kind::Code, .text = text, .key = std::get<ExerciseKey>(read)
     };
@@ -177,13 +178,22 @@ std::variant<ReplayArguments, std::string> parseReplayArguments(
 {
     ReplayArguments parsed;
     bool separatorGiven = false;
+    bool languageGiven = false;
+    // The language first, wherever it stands: the messages on the events are in it.
+    for (std::size_t i = 0; i + 1 < args.size(); ++i) {
+        if (args[i] == "--language") {
+            if (const auto language = languageOfCode(args[i + 1]))
+                parsed.language = *language;
+            break;
+        }
+    }
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--help") {
             parsed.help = true;
             return parsed;
         }
-        if (arg == "--decimal-separator" || arg == "--draws") {
+        if (arg == "--decimal-separator" || arg == "--draws" || arg == "--language") {
             if (i + 1 == args.size())
                 return "option '" + arg + "' needs a value";
             const std::string& value = args[++i];
@@ -194,6 +204,12 @@ std::variant<ReplayArguments, std::string> parseReplayArguments(
                 if (auto* problem = std::get_if<std::string>(&draws))
                     return *problem;
                 parsed.draws = std::get<std::vector<double>>(std::move(draws));
+            } else if (arg == "--language") {
+                if (languageGiven)
+                    return "option '--language' is given twice";
+                if (!languageOfCode(value))
+                    return "bad language " + quotedArgument(value) + ": expected de or en";
+                languageGiven = true;
             } else {
                 if (separatorGiven)
                     return "option '--decimal-separator' is given twice";
@@ -216,7 +232,7 @@ std::variant<ReplayArguments, std::string> parseReplayArguments(
         }
         if (arg.starts_with("-"))
             return "unknown option " + quotedArgument(arg);
-        if (auto codeEvent = parseCodeEvent(arg)) {
+        if (auto codeEvent = parseCodeEvent(arg, parsed.language)) {
             if (auto* problem = std::get_if<std::string>(&*codeEvent))
                 return *problem;
             parsed.events.push_back(std::get<ReplayEvent>(*codeEvent));
@@ -231,6 +247,8 @@ std::variant<ReplayArguments, std::string> parseReplayArguments(
                   "(see --help)";
         parsed.events.push_back(*event);
     }
+    if (!separatorGiven)
+        parsed.decimalSeparator = languageName(parsed.language).decimalSeparator;
     if (auto problem = orderProblem(parsed.events))
         return *problem;
     if (auto problem = practiceProblem(parsed))

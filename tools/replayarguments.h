@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exercisecode.h"
+#include "language.h"
 #include "replacement.h"
 
 #include <optional>
@@ -32,14 +33,15 @@ struct ReplayArguments
     bool help = false;
     bool practice = false; // the self-check mode from the load event on
     bool codes = false; // a line with the code after each new exercise
-    std::string decimalSeparator = ",";
+    Language language = kDefaultLanguage; // of the texts in the calls and of the messages
+    std::string decimalSeparator = ","; // the language's own unless given
     std::optional<std::vector<double>> draws; // nothing: the real clock-seeded source
     std::vector<ReplayEvent> events;
 };
 
 inline constexpr const char* kReplayUsage
-    = "Usage: ueberlagerungssatz-replay [--decimal-separator SEP] [--draws U1,U2,...] [--codes]\n"
-      "                                  [--practice] EVENT...\n"
+    = "Usage: ueberlagerungssatz-replay [--language de|en] [--decimal-separator SEP]\n"
+      "                                  [--draws U1,U2,...] [--codes] [--practice] EVENT...\n"
       "Runs the exercise logic without a window and prints every call it makes to the window.\n"
       "\n"
       "Events, delivered in order; the first is load, and only the first:\n"
@@ -62,7 +64,9 @@ inline constexpr const char* kReplayUsage
       "  reveal     a click on \"Lösung zeigen\"\n"
       "\n"
       "Options:\n"
-      "  --decimal-separator SEP  decimal separator of the shown numbers (default \",\")\n"
+      "  --language de|en         the language of the program's texts (default de)\n"
+      "  --decimal-separator SEP  decimal separator of the shown numbers (default the\n"
+      "                           language's own: \",\" for de, \".\" for en)\n"
       "  --draws U1,U2,...        the uniform draws in [0, 1) that new exercises use, in order\n"
       "                           (default: the clock-seeded random source)\n"
       "  --practice               run in the self-check mode from the load event on\n"

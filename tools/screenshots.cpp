@@ -43,7 +43,7 @@ class SelfCheckWindow
 public:
     SelfCheckWindow()
         : m_source(twice(workedExampleDraws()))
-        , m_window(m_source, ",")
+        , m_window(m_source, localeOf(Language::German))
     {
         m_window.resize(
             kClientWidthPixels, kClientHeightPixels + m_window.menuBar()->minimumHeight());
@@ -127,7 +127,7 @@ int main(int argc, char** argv)
     const QDir folder(QString::fromLocal8Bit(argv[1]));
 
     ScriptedSource source(workedExampleDraws());
-    Form1 window(source, ",");
+    Form1 window(source, localeOf(Language::German));
     if (!showExposed(window)) {
         std::cerr << "ueberlagerungssatz-screenshots: the window was never shown\n";
         return 1;

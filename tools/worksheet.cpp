@@ -48,6 +48,7 @@ int main(int argc, char** argv)
     if (const auto* problem = std::get_if<std::string>(&parsed))
         return fail(*problem + " (siehe --help)", kUsageError);
     const WorksheetArguments& args = std::get<WorksheetArguments>(parsed);
+    const Language language = Language::German;
     if (args.help) {
         std::fputs(kWorksheetUsage, stdout);
         return std::fflush(stdout) == 0 ? 0 : kWriteError;
@@ -62,7 +63,7 @@ int main(int argc, char** argv)
     for (const auto& path : { args.output, args.moodle }) {
         if (!path)
             continue;
-        if (const auto problem = targetProblem(QString::fromStdString(*path)))
+        if (const auto problem = targetProblem(QString::fromStdString(*path), language))
             return fail(problem->toStdString(), kWriteError);
     }
 
@@ -76,21 +77,21 @@ int main(int argc, char** argv)
     ClockSeededSource source(clock);
     const std::vector<ExerciseKey> keys
         = args.count ? drawnExerciseKeys(source, *args.count) : args.codes;
-    const std::string separator = QLocale::system().decimalPoint().toStdString();
+    const Locale locale { language, QLocale::system().decimalPoint().toStdString() };
     std::vector<SheetExercise> exercises;
     for (const ExerciseKey& key : keys)
-        exercises.push_back(solvedExercise(key, separator));
+        exercises.push_back(solvedExercise(key, locale));
 
     if (args.output) {
         const SheetLayout layout
             = args.space ? SheetLayout::OneExerciseAPage : SheetLayout::TwoExercisesAPage;
         if (const auto problem
-            = writeWorksheetPdf(exercises, QString::fromStdString(*args.output), layout))
+            = writeWorksheetPdf(exercises, language, QString::fromStdString(*args.output), layout))
             return fail(problem->toStdString(), kWriteError);
     }
     if (args.moodle) {
-        const auto problem
-            = writeWholeFile(QString::fromStdString(*args.moodle), moodleQuiz(exercises));
+        const auto problem = writeWholeFile(
+            QString::fromStdString(*args.moodle), moodleQuiz(exercises, language), language);
         if (problem)
             return fail(problem->toStdString(), kWriteError);
     }

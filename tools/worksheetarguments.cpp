@@ -34,7 +34,7 @@ std::variant<std::vector<ExerciseKey>, std::string> parseCodes(const std::string
         if (!problems.empty())
             problems += '\n';
         problems += "--codes, Code " + std::to_string(bad.position) + " " + quoted(bad.typed) + ": "
-            + codeProblemMessage(bad.typed, bad.problem);
+            + codeProblemMessage(bad.typed, bad.problem, Language::German);
     }
     if (!problems.empty())
         return problems;

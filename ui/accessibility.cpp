@@ -81,13 +81,15 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return QString::fromStdString(introduction::title());
+            return QString::fromStdString(introduction::title(panel()->language()));
         if (t == QAccessible::Description)
-            return QString::fromStdString(introduction::plainText());
+            return QString::fromStdString(introduction::plainText(panel()->language()));
         return QAccessibleWidget::text(t);
     }
 
     QStringList actionNames() const override { return { pressAction() }; }
+
+    IntroductionPanel* panel() const { return static_cast<IntroductionPanel*>(widget()); }
 
     // Stands for the double-click that reveals the exercise.
     void doAction(const QString& action) override

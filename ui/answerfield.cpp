@@ -20,17 +20,17 @@ constexpr double kMarkBorder = 2.0;
 constexpr double kSymbolGap = 3.0;
 constexpr double kSymbolWidth = 13.0;
 
-QString spokenMark(AnswerMark mark)
+QString spokenMark(AnswerMark mark, Language language)
 {
     switch (mark) {
     case AnswerMark::Right:
-        return qtText(TextId::AnswerRight);
+        return qtText(TextId::AnswerRight, language);
     case AnswerMark::Wrong:
-        return qtText(TextId::AnswerWrong);
+        return qtText(TextId::AnswerWrong, language);
     case AnswerMark::Unreadable:
-        return qtText(TextId::AnswerUnreadable);
+        return qtText(TextId::AnswerUnreadable, language);
     case AnswerMark::Missing:
-        return qtText(TextId::AnswerMissing);
+        return qtText(TextId::AnswerMissing, language);
     case AnswerMark::None:
         break;
     }
@@ -68,9 +68,11 @@ private:
     AnswerMark m_mark = AnswerMark::None;
 };
 
-AnswerField::AnswerField(ControlId resultLabel, const LabelStyle& style, QWidget* parent)
+AnswerField::AnswerField(
+    ControlId resultLabel, const LabelStyle& style, Language language, QWidget* parent)
     : QLineEdit(parent)
     , m_resultLabel(resultLabel)
+    , m_language(language)
     , m_style(style)
     , m_symbol(new Symbol(parent))
 {
@@ -100,7 +102,7 @@ void AnswerField::setMark(AnswerMark mark)
         return;
     m_mark = mark;
     setTextMargins(borderWidth(), 0, borderWidth(), 0);
-    setAccessibleDescription(spokenMark(mark));
+    setAccessibleDescription(spokenMark(mark, m_language));
     m_symbol->setMark(mark);
     m_symbol->setVisible(mark != AnswerMark::None && isVisible());
     update();

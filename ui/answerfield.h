@@ -18,7 +18,7 @@ class AnswerField : public QLineEdit
     Q_OBJECT
 
 public:
-    AnswerField(ControlId resultLabel, const LabelStyle& style, QWidget* parent);
+    AnswerField(ControlId resultLabel, const LabelStyle& style, Language language, QWidget* parent);
 
     ControlId resultLabel() const { return m_resultLabel; }
     AnswerMark mark() const { return m_mark; }
@@ -42,6 +42,7 @@ private:
     void placeSymbol();
 
     ControlId m_resultLabel;
+    Language m_language;
     const LabelStyle& m_style;
     AnswerMark m_mark = AnswerMark::None;
     double m_zoom = 1.0;

@@ -111,12 +111,13 @@ void paintLines(QPainter& painter, const DevicePlacement& place)
 
 } // namespace
 
-void paintCircuit(QPainter& painter, const LayoutScale& layout)
+void paintCircuit(QPainter& painter, const LayoutScale& layout, Language language)
 {
-    paintCircuit(painter, layout, QRegion(layout.clientRect()));
+    paintCircuit(painter, layout, QRegion(layout.clientRect()), language);
 }
 
-void paintCircuit(QPainter& painter, const LayoutScale& layout, const QRegion& exposed)
+void paintCircuit(
+    QPainter& painter, const LayoutScale& layout, const QRegion& exposed, Language language)
 {
     const QRect client = layout.clientRect();
     painter.save();
@@ -134,7 +135,7 @@ void paintCircuit(QPainter& painter, const LayoutScale& layout, const QRegion& e
     painter.scale(static_cast<double>(client.width()) / kWidth,
         static_cast<double>(client.height()) / kHeight);
     for (const Text& t : kTexts) {
-        const QString text = qtText(t.text);
+        const QString text = qtText(t.text, language);
         // Generous bounds: twice the average width for every character.
         const QRectF cell(QPointF(t.anchor.x, t.anchor.y - t.cellHeight),
             QSizeF(2.0 * t.averageWidth * static_cast<double>(text.size()), t.cellHeight));

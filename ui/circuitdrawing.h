@@ -1,5 +1,7 @@
 #pragma once
 
+#include "language.h"
+
 class LayoutScale;
 class QPainter;
 class QRegion;
@@ -8,8 +10,9 @@ class QRegion;
 // headings of the result table, on the layout's client area. Its straight lines lie on the
 // pixels of the original layout, zoomed as the controls are, so that they meet the
 // short-circuit lines of Form1 exactly; every line is as wide as the window's other lines.
-void paintCircuit(QPainter& painter, const LayoutScale& layout);
+void paintCircuit(QPainter& painter, const LayoutScale& layout, Language language);
 
 // The same, sparing the texts that lie wholly outside exposed (in the painter's coordinates):
 // the first paint, under the introduction, needs none of them.
-void paintCircuit(QPainter& painter, const LayoutScale& layout, const QRegion& exposed);
+void paintCircuit(
+    QPainter& painter, const LayoutScale& layout, const QRegion& exposed, Language language);

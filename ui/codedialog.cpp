@@ -15,15 +15,16 @@ constexpr int kLongestCode = 32;
 
 } // namespace
 
-CodeDialog::CodeDialog(QWidget* parent)
+CodeDialog::CodeDialog(Language language, QWidget* parent)
     : QDialog(parent)
-    , m_prompt(new QLabel(qtText(TextId::ExerciseFromCodePrompt), this))
+    , m_language(language)
+    , m_prompt(new QLabel(qtText(TextId::ExerciseFromCodePrompt, language), this))
     , m_field(new QLineEdit(this))
     , m_problem(new QLabel(this))
 {
-    setWindowTitle(qtText(TextId::ExerciseFromCodeTitle));
+    setWindowTitle(qtText(TextId::ExerciseFromCodeTitle, language));
     m_prompt->setBuddy(m_field);
-    m_field->setAccessibleName(qtText(TextId::ExerciseFromCodeName));
+    m_field->setAccessibleName(qtText(TextId::ExerciseFromCodeName, language));
     m_field->setMaxLength(kLongestCode);
     // The reason is a program text, but never markup: whatever comes to be said is shown as it is.
     m_problem->setTextFormat(Qt::PlainText);
@@ -51,7 +52,7 @@ void CodeDialog::accept()
     const std::string typed = m_field->text().toStdString();
     const auto read = readExerciseCode(typed);
     if (const auto* problem = std::get_if<CodeProblem>(&read)) {
-        showProblem(QString::fromStdString(codeProblemMessage(typed, *problem)));
+        showProblem(QString::fromStdString(codeProblemMessage(typed, *problem, m_language)));
         m_field->setFocus();
         m_field->selectAll();
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exercisecode.h"
+#include "language.h"
 
 #include <QDialog>
 #include <optional>
@@ -15,7 +16,7 @@ class CodeDialog : public QDialog
     Q_OBJECT
 
 public:
-    explicit CodeDialog(QWidget* parent = nullptr);
+    explicit CodeDialog(Language language, QWidget* parent = nullptr);
 
     QLineEdit* codeField() const { return m_field; }
     QLabel* promptLabel() const { return m_prompt; }
@@ -28,6 +29,7 @@ public:
     void accept() override;
 
 private:
+    Language m_language;
     void showProblem(const QString& problem);
 
     QLabel* m_prompt = nullptr;

@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <cmath>
 
-ExerciseArea::ExerciseArea(UniformSource& source, std::string decimalSeparator, QWidget* parent)
+ExerciseArea::ExerciseArea(UniformSource& source, Locale locale, QWidget* parent)
     : QWidget(parent)
-    , m_form(new Form1(source, std::move(decimalSeparator), this))
+    , m_form(new Form1(source, std::move(locale), this))
     , m_openingSize(m_form->size())
 {
     // Form1 has made itself the size it opens at; as a child it keeps its minimum.
@@ -19,7 +19,7 @@ ExerciseArea::ExerciseArea(UniformSource& source, std::string decimalSeparator, 
 PracticePanel& ExerciseArea::panel()
 {
     if (m_panel == nullptr) {
-        m_panel = new PracticePanel(this);
+        m_panel = new PracticePanel(m_form->language(), this);
         m_panel->hide();
         m_form->attachPracticePanel(m_panel);
     }

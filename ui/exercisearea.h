@@ -1,5 +1,7 @@
 #pragma once
 
+#include "language.h"
+
 #include <QWidget>
 #include <string>
 
@@ -16,7 +18,7 @@ class ExerciseArea : public QWidget
     Q_OBJECT
 
 public:
-    ExerciseArea(UniformSource& source, std::string decimalSeparator, QWidget* parent = nullptr);
+    ExerciseArea(UniformSource& source, Locale locale, QWidget* parent = nullptr);
 
     Form1& form() const { return *m_form; }
     // The panel, made and attached the first time it is asked for.

@@ -28,31 +28,33 @@ QString shortened(const std::string& typed)
     return text.size() > kLongest ? text.left(kLongest) + QStringLiteral("…") : text;
 }
 
-QString withMost(TextId id)
+QString withMost(TextId id, Language language)
 {
-    return qtText(id).replace(QStringLiteral("{Most}"), QString::number(kMostSheetExercises));
+    return qtText(id, language)
+        .replace(QStringLiteral("{Most}"), QString::number(kMostSheetExercises));
 }
 
 } // namespace
 
-ExerciseChoiceDialog::ExerciseChoiceDialog(const QString& title, QWidget* parent)
+ExerciseChoiceDialog::ExerciseChoiceDialog(const QString& title, Language language, QWidget* parent)
     : QDialog(parent)
-    , m_random(new QRadioButton(qtText(TextId::ChoiceRandom), this))
-    , m_countLabel(new QLabel(withMost(TextId::ChoiceCount), this))
+    , m_language(language)
+    , m_random(new QRadioButton(qtText(TextId::ChoiceRandom, language), this))
+    , m_countLabel(new QLabel(withMost(TextId::ChoiceCount, language), this))
     , m_count(new QSpinBox(this))
-    , m_codes(new QRadioButton(qtText(TextId::ChoiceCodes), this))
-    , m_codesLabel(new QLabel(qtText(TextId::ChoiceCodesPrompt), this))
+    , m_codes(new QRadioButton(qtText(TextId::ChoiceCodes, language), this))
+    , m_codesLabel(new QLabel(qtText(TextId::ChoiceCodesPrompt, language), this))
     , m_codeList(new QLineEdit(this))
-    , m_space(new QCheckBox(qtText(TextId::ChoiceRoomToWork), this))
+    , m_space(new QCheckBox(qtText(TextId::ChoiceRoomToWork, language), this))
     , m_problem(new QLabel(this))
 {
     setWindowTitle(title);
     m_random->setChecked(true);
     m_count->setRange(1, kMostSheetExercises);
     m_count->setValue(kSuggestedCount);
-    m_count->setAccessibleName(qtText(TextId::ChoiceCountName));
+    m_count->setAccessibleName(qtText(TextId::ChoiceCountName, language));
     m_countLabel->setBuddy(m_count);
-    m_codeList->setAccessibleName(qtText(TextId::ChoiceCodesName));
+    m_codeList->setAccessibleName(qtText(TextId::ChoiceCodesName, language));
     m_codeList->setMaxLength(kLongestList);
     m_codesLabel->setBuddy(m_codeList);
     m_problem->setTextFormat(Qt::PlainText);
@@ -118,17 +120,18 @@ std::optional<QString> ExerciseChoiceDialog::readCodes()
     if (!list.problems.empty()) {
         QStringList lines;
         for (const CodeListProblem& bad : list.problems)
-            lines << qtText(TextId::ChoiceBadCode)
+            lines << qtText(TextId::ChoiceBadCode, m_language)
                          .replace(QStringLiteral("{Number}"), QString::number(bad.position))
                          .replace(QStringLiteral("{Problem}"),
-                             QString::fromStdString(codeProblemMessage(bad.typed, bad.problem)))
+                             QString::fromStdString(
+                                 codeProblemMessage(bad.typed, bad.problem, m_language)))
                          .replace(QStringLiteral("{Code}"), shortened(bad.typed));
         return lines.join(QLatin1Char('\n'));
     }
     if (list.keys.empty())
-        return qtText(TextId::ChoiceNoCodes);
+        return qtText(TextId::ChoiceNoCodes, m_language);
     if (list.count > kMostSheetExercises)
-        return withMost(TextId::ChoiceTooManyCodes)
+        return withMost(TextId::ChoiceTooManyCodes, m_language)
             .replace(QStringLiteral("{Count}"), QString::number(list.count));
     m_choice.codes = list.keys;
     return std::nullopt;

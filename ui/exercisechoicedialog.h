@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exercisecode.h"
+#include "language.h"
 #include "sheetlayout.h"
 
 #include <QDialog>
@@ -32,7 +33,7 @@ class ExerciseChoiceDialog : public QDialog
     Q_OBJECT
 
 public:
-    explicit ExerciseChoiceDialog(const QString& title, QWidget* parent = nullptr);
+    ExerciseChoiceDialog(const QString& title, Language language, QWidget* parent = nullptr);
 
     QRadioButton* randomButton() const { return m_random; }
     QRadioButton* codesButton() const { return m_codes; }
@@ -51,6 +52,7 @@ public:
     void accept() override;
 
 private:
+    Language m_language;
     std::optional<QString> readCodes();
     void showProblem(const QString& problem);
 

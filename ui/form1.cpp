@@ -40,9 +40,9 @@ QIcon programIcon()
 
 } // namespace
 
-Form1::Form1(UniformSource& source, std::string decimalSeparator, QWidget* parent)
+Form1::Form1(UniformSource& source, Locale locale, QWidget* parent)
     : QWidget(parent)
-    , m_surface(m_controls, m_captions, *this, m_layout,
+    , m_surface(m_controls, m_captions, *this, m_layout, locale.language,
           { .answerChanged
               = [this](ControlId field,
                     const QString& text) { m_exercise.Answer_Change(field, text.toStdString()); },
@@ -57,9 +57,9 @@ Form1::Form1(UniformSource& source, std::string decimalSeparator, QWidget* paren
                       keepFocus();
                   },
               .modeShown = [this](ExerciseMode mode) { emit modeChanged(mode); } })
-    , m_exercise(m_surface, source, std::move(decimalSeparator))
+    , m_exercise(m_surface, source, std::move(locale))
 {
-    setWindowTitle(qtText(TextId::WindowTitle));
+    setWindowTitle(qtText(TextId::WindowTitle, language()));
     setWindowIcon(programIcon());
     // Opens at the client size, or as much of it as the screen offers; enlarged or made
     // smaller, the whole layout zooms uniformly.
@@ -102,12 +102,12 @@ void Form1::createControls()
 QWidget* Form1::createControl(const ControlRow& row, Captioned*& captioned)
 {
     const InitialState& initial = row.initial;
-    const QString caption = initial.caption ? qtText(*initial.caption) : QString();
+    const QString caption = initial.caption ? qtText(*initial.caption, language()) : QString();
     QWidget* widget = nullptr;
     captioned = nullptr;
     switch (row.kind) {
     case ControlKind::Panel:
-        m_panel = new IntroductionPanel(this);
+        m_panel = new IntroductionPanel(language(), this);
         connect(m_panel, &IntroductionPanel::revealRequested, this, [this] {
             m_exercise.Picture1_DblClick();
             focusStart();
@@ -137,9 +137,9 @@ QWidget* Form1::createControl(const ControlRow& row, Captioned*& captioned)
     assert(widget);
     widget->setObjectName(QString::fromStdString(controlIdText(row.id)));
     if (row.reading.name)
-        widget->setAccessibleName(qtText(*row.reading.name));
+        widget->setAccessibleName(qtText(*row.reading.name, language()));
     if (row.reading.description)
-        widget->setAccessibleDescription(qtText(*row.reading.description));
+        widget->setAccessibleDescription(qtText(*row.reading.description, language()));
     widget->setEnabled(initial.enabled);
     widget->setVisible(initial.visible);
     return widget;
@@ -202,10 +202,12 @@ bool Form1::mayDiscardInput()
 {
     if (!m_exercise.hasUncheckedInput())
         return true;
-    QMessageBox box(QMessageBox::Question, qtText(TextId::DiscardTitle),
-        qtText(TextId::DiscardQuestion), QMessageBox::NoButton, this);
-    QPushButton* discard = box.addButton(qtText(TextId::DiscardConfirm), QMessageBox::AcceptRole);
-    QPushButton* keep = box.addButton(qtText(TextId::DiscardCancel), QMessageBox::RejectRole);
+    QMessageBox box(QMessageBox::Question, qtText(TextId::DiscardTitle, language()),
+        qtText(TextId::DiscardQuestion, language()), QMessageBox::NoButton, this);
+    QPushButton* discard
+        = box.addButton(qtText(TextId::DiscardConfirm, language()), QMessageBox::AcceptRole);
+    QPushButton* keep
+        = box.addButton(qtText(TextId::DiscardCancel, language()), QMessageBox::RejectRole);
     box.setDefaultButton(keep);
     box.setEscapeButton(keep);
     box.setObjectName(QStringLiteral("discardQuestion"));
@@ -307,5 +309,5 @@ void Form1::paintEvent(QPaintEvent* event)
     // font.
     if (m_panel == nullptr || m_panel->isVisibleTo(this))
         return;
-    paintCircuit(painter, m_layout, event->region());
+    paintCircuit(painter, m_layout, event->region(), language());
 }

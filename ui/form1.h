@@ -25,7 +25,10 @@ class Form1 : public QWidget
     Q_OBJECT
 
 public:
-    Form1(UniformSource& source, std::string decimalSeparator, QWidget* parent = nullptr);
+    Form1(UniformSource& source, Locale locale, QWidget* parent = nullptr);
+
+    // The language of every text the window shows; the exercise's, chosen when it was made.
+    Language language() const { return m_exercise.locale().language; }
 
     QWidget* control(ControlId id) const;
     // The caption a label or step button shows; empty for other controls. For tests and tools.

@@ -17,7 +17,7 @@ const DrawingFont kTimesBold { { QStringLiteral("Times New Roman"),
 
 } // namespace
 
-void paintIntroduction(QPainter& painter, const QRectF& target)
+void paintIntroduction(QPainter& painter, const QRectF& target, Language language)
 {
     painter.save();
     painter.setClipRect(target, Qt::IntersectClip);
@@ -28,7 +28,7 @@ void paintIntroduction(QPainter& painter, const QRectF& target)
         QRectF(QPointF(kBarLeft, kBarTop), QPointF(kBarRight, kBarBottom)), qtColour(kBarColour));
     for (const Line& line : kLines) {
         drawTopLeftText(painter, kTimesBold, QPointF(line.x, line.top), line.height,
-            kTimesNewRomanBoldAverage, qtColour(line.colour), qtText(line.text));
+            kTimesNewRomanBoldAverage, qtColour(line.colour), qtText(line.text, language));
     }
     painter.restore();
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "language.h"
+
 class QPainter;
 class QRectF;
 
 // The introduction on Picture1: title, explanation, the superposition algorithm and the request
 // to start, scaled to fill target. Lines that run past its right edge are clipped there.
-void paintIntroduction(QPainter& painter, const QRectF& target);
+void paintIntroduction(QPainter& painter, const QRectF& target, Language language);

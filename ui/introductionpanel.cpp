@@ -11,8 +11,9 @@
 #include <algorithm>
 #include <cmath>
 
-IntroductionPanel::IntroductionPanel(QWidget* parent)
+IntroductionPanel::IntroductionPanel(Language language, QWidget* parent)
     : QWidget(parent)
+    , m_language(language)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
@@ -21,7 +22,7 @@ IntroductionPanel::IntroductionPanel(QWidget* parent)
 void IntroductionPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    paintIntroduction(painter, rect());
+    paintIntroduction(painter, rect(), m_language);
     if (hasFocus()) {
         // As thin and as far in as a step button's frame, at the zoom the panel's height tells.
         const double zoom = std::max(1.0, static_cast<double>(height()) / kClientHeightPixels);

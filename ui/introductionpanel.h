@@ -1,5 +1,7 @@
 #pragma once
 
+#include "language.h"
+
 #include <QWidget>
 
 // Picture1: the white panel that lies over the exercise when the program starts. A double-click
@@ -11,7 +13,8 @@ class IntroductionPanel : public QWidget
     Q_OBJECT
 
 public:
-    explicit IntroductionPanel(QWidget* parent);
+    IntroductionPanel(Language language, QWidget* parent);
+    Language language() const { return m_language; }
 
     // What a double-click does; nothing once the panel is hidden.
     void requestReveal();
@@ -26,4 +29,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+
+private:
+    Language m_language;
 };

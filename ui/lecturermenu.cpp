@@ -57,15 +57,15 @@ LecturerMenu::LecturerMenu(QMenu& menu, Form1& form)
     if (!menu.isEmpty())
         menu.addSeparator();
     m_code = menu.addAction(QString(), this, &LecturerMenu::copyCode);
-    m_code->setStatusTip(qtText(TextId::CopyCodeTip));
-    m_code->setToolTip(qtText(TextId::CopyCodeTip));
-    m_fromCode
-        = menu.addAction(qtText(TextId::ExerciseFromCodeMenu), this, &LecturerMenu::askForCode);
+    m_code->setStatusTip(qtText(TextId::CopyCodeTip, language()));
+    m_code->setToolTip(qtText(TextId::CopyCodeTip, language()));
+    m_fromCode = menu.addAction(
+        qtText(TextId::ExerciseFromCodeMenu, language()), this, &LecturerMenu::askForCode);
     menu.addSeparator();
-    m_worksheet = menu.addAction(
-        qtText(TextId::WorksheetMenu), this, [this] { askForExercises(Export::Worksheet); });
+    m_worksheet = menu.addAction(qtText(TextId::WorksheetMenu, language()), this,
+        [this] { askForExercises(Export::Worksheet); });
     m_moodle = menu.addAction(
-        qtText(TextId::MoodleMenu), this, [this] { askForExercises(Export::Moodle); });
+        qtText(TextId::MoodleMenu, language()), this, [this] { askForExercises(Export::Moodle); });
 
     showCode();
     connect(&form, &Form1::exerciseChanged, this, &LecturerMenu::showCode);
@@ -81,7 +81,7 @@ void LecturerMenu::setSavePathChooser(SavePathChooser chooser)
 void LecturerMenu::showCode()
 {
     const std::optional<ExerciseKey> key = m_form.exercise().key();
-    QString text = qtText(TextId::CodeLabel);
+    QString text = qtText(TextId::CodeLabel, language());
     if (key)
         text += QLatin1Char(' ') + QString::fromStdString(exerciseCode(*key));
     m_code->setText(text);
@@ -96,7 +96,7 @@ void LecturerMenu::copyCode()
 
 void LecturerMenu::askForCode()
 {
-    auto* dialog = new CodeDialog(dialogParent());
+    auto* dialog = new CodeDialog(language(), dialogParent());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(
         dialog, &QDialog::accepted, this, [this, dialog] { m_form.startExercise(*dialog->key()); });
@@ -106,7 +106,8 @@ void LecturerMenu::askForCode()
 void LecturerMenu::askForExercises(Export what)
 {
     const ExportTexts& texts = what == Export::Worksheet ? kWorksheetTexts : kMoodleTexts;
-    auto* dialog = new ExerciseChoiceDialog(qtText(texts.title), dialogParent());
+    auto* dialog
+        = new ExerciseChoiceDialog(qtText(texts.title, language()), language(), dialogParent());
     if (what == Export::Worksheet)
         dialog->offerRoomToWork();
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -119,24 +120,24 @@ void LecturerMenu::exportExercises(Export what, const ExerciseChoice& choice)
 {
     const ExportTexts& texts = what == Export::Worksheet ? kWorksheetTexts : kMoodleTexts;
     const QString path = m_choosePath(dialogParent(),
-        { qtText(texts.saveTitle), qtText(texts.fileName), qtText(texts.filter),
-            QString::fromLatin1(texts.suffix) });
+        { qtText(texts.saveTitle, language()), qtText(texts.fileName, language()),
+            qtText(texts.filter, language()), QString::fromLatin1(texts.suffix) });
     if (path.isEmpty())
         return;
     m_folder = QFileInfo(path).absolutePath();
 
     const std::vector<ExerciseKey> keys
         = choice.count ? drawnExerciseKeys(m_source, *choice.count) : choice.codes;
-    // The numbers as the window shows them.
-    const std::string separator = QLocale::system().decimalPoint().toStdString();
+    // The numbers and texts as the window shows them.
+    const Locale& locale = m_form.exercise().locale();
     std::vector<SheetExercise> exercises;
     for (const ExerciseKey& key : keys)
-        exercises.push_back(solvedExercise(key, separator));
+        exercises.push_back(solvedExercise(key, locale));
 
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const std::optional<QString> problem = what == Export::Worksheet
-        ? writeWorksheetPdf(exercises, path, choice.layout)
-        : writeWholeFile(path, moodleQuiz(exercises));
+        ? writeWorksheetPdf(exercises, locale.language, path, choice.layout)
+        : writeWholeFile(path, moodleQuiz(exercises, locale.language), locale.language);
     QGuiApplication::restoreOverrideCursor();
     if (problem)
         tellProblem(*problem);
@@ -144,12 +145,17 @@ void LecturerMenu::exportExercises(Export what, const ExerciseChoice& choice)
 
 void LecturerMenu::tellProblem(const QString& problem)
 {
-    auto* box = new QMessageBox(QMessageBox::Warning, qtText(TextId::FileNotWritten), problem,
-        QMessageBox::Ok, dialogParent());
+    auto* box = new QMessageBox(QMessageBox::Warning, qtText(TextId::FileNotWritten, language()),
+        problem, QMessageBox::Ok, dialogParent());
     // The message names the file as chosen: a name with markup in it is shown as typed.
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
+}
+
+Language LecturerMenu::language() const
+{
+    return m_form.language();
 }
 
 QWidget* LecturerMenu::dialogParent() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exercisechoicedialog.h"
+#include "language.h"
 #include "randomsource.h"
 
 #include <QObject>
@@ -54,6 +55,7 @@ private:
     void askForExercises(Export what);
     void exportExercises(Export what, const ExerciseChoice& choice);
     void tellProblem(const QString& problem);
+    Language language() const;
     QWidget* dialogParent() const;
     QString chooseSavePath(QWidget* parent, const SaveRequest& request);
 

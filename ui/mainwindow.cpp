@@ -17,16 +17,16 @@ namespace {
 // The menu bar's text at the size of the table's, and the bar's height with room around it.
 
 // The menu's and the items' first letters are their keyboard mnemonics (Alt+Ü, then V or S).
-QString withMnemonic(TextId text)
+QString withMnemonic(TextId text, Language language)
 {
-    return QLatin1Char('&') + qtText(text);
+    return QLatin1Char('&') + qtText(text, language);
 }
 
 } // namespace
 
-MainWindow::MainWindow(UniformSource& source, std::string decimalSeparator, QWidget* parent)
+MainWindow::MainWindow(UniformSource& source, Locale locale, QWidget* parent)
     : QMainWindow(parent)
-    , m_area(new ExerciseArea(source, std::move(decimalSeparator), this))
+    , m_area(new ExerciseArea(source, std::move(locale), this))
 {
     setCentralWidget(m_area);
     setWindowTitle(form().windowTitle());
@@ -54,11 +54,12 @@ QMenu* MainWindow::exerciseMenu()
 {
     if (m_exerciseMenu != nullptr)
         return m_exerciseMenu;
-    m_exerciseMenu = new QMenu(withMnemonic(TextId::ModeMenu), this);
+    m_exerciseMenu = new QMenu(withMnemonic(TextId::ModeMenu, form().language()), this);
     m_modes = new QActionGroup(this);
     m_modes->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
-    m_demonstration = m_exerciseMenu->addAction(withMnemonic(TextId::ModeDemonstration));
-    m_practice = m_exerciseMenu->addAction(withMnemonic(TextId::ModePractice));
+    m_demonstration
+        = m_exerciseMenu->addAction(withMnemonic(TextId::ModeDemonstration, form().language()));
+    m_practice = m_exerciseMenu->addAction(withMnemonic(TextId::ModePractice, form().language()));
     for (QAction* action : { m_demonstration, m_practice }) {
         action->setCheckable(true);
         m_modes->addAction(action);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formsurface.h"
+#include "language.h"
 
 #include <QMainWindow>
 #include <string>
@@ -23,7 +24,7 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    MainWindow(UniformSource& source, std::string decimalSeparator, QWidget* parent = nullptr);
+    MainWindow(UniformSource& source, Locale locale, QWidget* parent = nullptr);
 
     Form1& form() const;
     Exercise& exercise() const;

@@ -73,7 +73,7 @@ QString withLineBreaks(QString text)
 
 } // namespace
 
-PracticePanel::PracticePanel(QWidget* parent)
+PracticePanel::PracticePanel(Language language, QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("practicePanel"));
@@ -82,8 +82,8 @@ PracticePanel::PracticePanel(QWidget* parent)
 
     m_layout = new QVBoxLayout(this);
     auto* buttons = new QHBoxLayout;
-    m_check = new PanelButton(qtText(TextId::CheckButton), this);
-    m_reveal = new PanelButton(qtText(TextId::RevealButton), this);
+    m_check = new PanelButton(qtText(TextId::CheckButton, language), this);
+    m_reveal = new PanelButton(qtText(TextId::RevealButton, language), this);
     for (QPushButton* button : { m_check, m_reveal }) {
         button->setEnabled(false);
         buttons->addWidget(button);
@@ -93,19 +93,19 @@ PracticePanel::PracticePanel(QWidget* parent)
     connect(m_check, &QPushButton::clicked, this, &PracticePanel::checkClicked);
     connect(m_reveal, &QPushButton::clicked, this, &PracticePanel::revealClicked);
 
-    addHeading(TextId::FeedbackHeading);
+    addHeading(TextId::FeedbackHeading, language);
     m_feedback = addText();
     m_feedback->setObjectName(QStringLiteral("feedback"));
-    addHeading(TextId::SolutionHeading);
+    addHeading(TextId::SolutionHeading, language);
     m_solution = addText();
     m_solution->setObjectName(QStringLiteral("workedSolution"));
     m_layout->addStretch();
     setZoom(1.0);
 }
 
-QLabel* PracticePanel::addHeading(TextId text)
+QLabel* PracticePanel::addHeading(TextId text, Language language)
 {
-    auto* heading = new QLabel(qtText(text), this);
+    auto* heading = new QLabel(qtText(text, language), this);
     heading->setTextFormat(Qt::PlainText);
     m_headings.append(heading);
     m_layout->addWidget(heading);

@@ -22,7 +22,7 @@ public:
     static constexpr int kWidth = 330;
     static constexpr int kFontPixels = 13;
 
-    explicit PracticePanel(QWidget* parent = nullptr);
+    explicit PracticePanel(Language language, QWidget* parent = nullptr);
 
     void setFeedback(const QString& text);
     // Lines are split by carriage returns.
@@ -42,7 +42,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QLabel* addHeading(TextId text);
+    QLabel* addHeading(TextId text, Language language);
     QLabel* addText();
 
     QVBoxLayout* m_layout = nullptr;

@@ -22,11 +22,12 @@ constexpr std::array<ControlName, 3> kColumns { ControlName::cli1, ControlName::
 
 QtFormSurface::QtFormSurface(const std::array<QWidget*, kControlCount>& controls,
     const std::array<Captioned*, kControlCount>& captions, QWidget& client,
-    const LayoutScale& layout, Events events)
+    const LayoutScale& layout, Language language, Events events)
     : m_controls(controls)
     , m_captions(captions)
     , m_client(client)
     , m_layout(layout)
+    , m_language(language)
     , m_events(std::move(events))
 { }
 
@@ -80,7 +81,7 @@ AnswerField* QtFormSurface::fieldFor(ControlId resultLabel)
     assert(slot);
     AnswerField*& field = m_fields[*slot];
     if (field == nullptr) {
-        field = new AnswerField(resultLabel, *controlRow(resultLabel).style, &m_client);
+        field = new AnswerField(resultLabel, *controlRow(resultLabel).style, m_language, &m_client);
         field->hide();
         QObject::connect(
             field, &QLineEdit::textChanged, field, [this, resultLabel](const QString& text) {
@@ -197,7 +198,7 @@ SourceChoice* QtFormSurface::choiceFor(int source)
     assert(source >= 0 && source < kSourceCount);
     SourceChoice*& choice = m_choices[static_cast<std::size_t>(source)];
     if (choice == nullptr) {
-        choice = new SourceChoice(source, &m_client);
+        choice = new SourceChoice(source, m_language, &m_client);
         choice->hide();
         QObject::connect(choice, &SourceChoice::clicked, choice, [this, source] {
             if (m_events.sourceClicked)

@@ -35,7 +35,7 @@ public:
 
     QtFormSurface(const std::array<QWidget*, kControlCount>& controls,
         const std::array<Captioned*, kControlCount>& captions, QWidget& client,
-        const LayoutScale& layout, Events events);
+        const LayoutScale& layout, Language language, Events events);
 
     void attachPanel(PracticePanel* panel) { m_panel = panel; }
     // Places the open answer fields in their cells at the client area's zoom.
@@ -77,6 +77,7 @@ private:
     const std::array<Captioned*, kControlCount>& m_captions;
     QWidget& m_client;
     const LayoutScale& m_layout;
+    Language m_language;
     Events m_events;
     std::array<AnswerField*, kControlCount> m_fields {};
     std::array<SourceChoice*, kSourceCount> m_choices {};

@@ -18,17 +18,17 @@ constexpr double kRingWidth = 2.0;
 constexpr double kSignGap = 1.0;
 constexpr double kSignSide = 12.0;
 
-QString spokenMark(AnswerMark mark)
+QString spokenMark(AnswerMark mark, Language language)
 {
     switch (mark) {
     case AnswerMark::Right:
-        return qtText(TextId::MarkRight);
+        return qtText(TextId::MarkRight, language);
     case AnswerMark::Wrong:
-        return qtText(TextId::MarkWrong);
+        return qtText(TextId::MarkWrong, language);
     case AnswerMark::Unreadable:
     case AnswerMark::Missing:
         // Nothing chosen yet.
-        return qtText(TextId::MarkMissing);
+        return qtText(TextId::MarkMissing, language);
     case AnswerMark::None:
         break;
     }
@@ -42,9 +42,10 @@ int zoomed(double pixels, double zoom)
 
 } // namespace
 
-SourceChoice::SourceChoice(int source, QWidget* parent)
+SourceChoice::SourceChoice(int source, Language language, QWidget* parent)
     : QAbstractButton(parent)
     , m_source(source)
+    , m_language(language)
 {
     setObjectName(QStringLiteral("source:%1").arg(source));
     setCursor(Qt::PointingHandCursor);
@@ -72,7 +73,7 @@ void SourceChoice::setMark(AnswerMark mark)
     if (mark == m_mark)
         return;
     m_mark = mark;
-    setAccessibleDescription(spokenMark(mark));
+    setAccessibleDescription(spokenMark(mark, m_language));
     update();
 }
 

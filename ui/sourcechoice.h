@@ -17,7 +17,7 @@ class SourceChoice : public QAbstractButton
     Q_OBJECT
 
 public:
-    SourceChoice(int source, QWidget* parent);
+    SourceChoice(int source, Language language, QWidget* parent);
 
     int source() const { return m_source; }
     bool acting() const { return m_acting; }
@@ -38,6 +38,7 @@ private:
     int ringWidth() const;
 
     int m_source;
+    Language m_language;
     bool m_acting = false;
     AnswerMark m_mark = AnswerMark::None;
     double m_zoom = 1.0;

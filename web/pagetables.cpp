@@ -102,9 +102,12 @@ QJsonObject facesObject()
         { kFaceKeys.at(Face::SerifBold), face("page-serif", "700") } };
 }
 
+// The page's tables are German; the English ones come beside them.
+constexpr Language kTablesLanguage = Language::German;
+
 QString shownText(TextId id)
 {
-    const std::string_view text = textFor(id);
+    const std::string_view text = textFor(id, kTablesLanguage);
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
@@ -276,8 +279,8 @@ QJsonObject introductionObject(const std::map<Face, FaceProportions>& proportion
             QJsonObject { { "left", kBarLeft }, { "top", kBarTop }, { "right", kBarRight },
                 { "bottom", kBarBottom }, { "colour", colour(kBarColour) } } },
         { "face", kFaceKeys.at(Face::SerifBold) }, { "lines", lines },
-        { "title", QString::fromStdString(title()) },
-        { "plainText", QString::fromStdString(plainText()) } };
+        { "title", QString::fromStdString(title(kTablesLanguage)) },
+        { "plainText", QString::fromStdString(plainText(kTablesLanguage)) } };
 }
 
 // The result table as a screen reader reads it: the drawing's headings over the columns and
@@ -328,7 +331,7 @@ std::array<std::set<std::string>, kControlCount> captionsBySlot()
 {
     RecordingSurface surface;
     MiddleSource source;
-    Exercise exercise(surface, source, ",");
+    Exercise exercise(surface, source, localeOf(Language::German));
     exercise.Form_Load();
     exercise.Picture1_DblClick();
     for (int button = 0; button < kStepButtonCount; ++button)
@@ -336,7 +339,7 @@ std::array<std::set<std::string>, kControlCount> captionsBySlot()
 
     std::array<std::set<std::string>, kControlCount> captions;
     for (std::size_t slot = 0; slot < kControlCount; ++slot)
-        captions[slot].insert(initialControlState(controlAtSlot(slot)).caption);
+        captions[slot].insert(initialControlState(controlAtSlot(slot), kTablesLanguage).caption);
     for (const RecordingSurface::Call& call : surface.calls()) {
         if (call.kind == RecordingSurface::Call::Kind::Caption)
             captions[*controlSlot(call.id)].insert(call.text);

@@ -21,8 +21,8 @@ inline constexpr double kTwipsPerUnitY = kClientHeightTwips / circuit::kHeight;
 inline constexpr std::array<ControlName, 2> kNameGroups { ControlName::clrName,
     ControlName::cleName };
 
-inline std::string_view nameCaption(ControlId id)
+inline std::string_view nameCaption(ControlId id, Language language)
 {
     const ControlRow& row = controlRow(id);
-    return row.initial.caption ? textFor(*row.initial.caption) : std::string_view();
+    return row.initial.caption ? textFor(*row.initial.caption, language) : std::string_view();
 }

@@ -56,7 +56,7 @@ void paintShapes(QPainter& painter)
 }
 
 // The texts of the circuit itself: the arrows' names and the sources' numbers, not the table's.
-void paintCircuitTexts(QPainter& painter)
+void paintCircuitTexts(QPainter& painter, Language language)
 {
     painter.save();
     painter.scale(kTwipsPerUnitX, kTwipsPerUnitY);
@@ -65,7 +65,7 @@ void paintCircuitTexts(QPainter& painter)
             continue;
         drawCellText(painter, t.bold ? kCircuitFaceBold : kCircuitFace,
             QPointF(t.anchor.x, t.anchor.y), t.cellHeight, t.averageWidth, qtColour(t.colour),
-            qtText(t.text));
+            qtText(t.text, language));
     }
     painter.restore();
 }
@@ -84,7 +84,7 @@ void paintValueLabel(QPainter& painter, ControlId id, const std::string& caption
     painter.drawText(place, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
 }
 
-void paintValueLabels(QPainter& painter, const SheetExercise& exercise)
+void paintValueLabels(QPainter& painter, const SheetExercise& exercise, Language language)
 {
     painter.save();
     painter.scale(kTwipsPerPixel, kTwipsPerPixel);
@@ -95,7 +95,8 @@ void paintValueLabels(QPainter& painter, const SheetExercise& exercise)
         paintValueLabel(painter, { ControlName::cle, static_cast<int>(i) }, exercise.sources[i]);
     for (const ControlName group : kNameGroups) {
         for (int i = 0; i < membersOf(group); ++i)
-            paintValueLabel(painter, { group, i }, std::string(nameCaption({ group, i })));
+            paintValueLabel(
+                painter, { group, i }, std::string(nameCaption({ group, i }, language)));
     }
     painter.restore();
 }
@@ -107,7 +108,8 @@ double circuitPictureAspect()
     return static_cast<double>(kCircuitArea.width) / kCircuitArea.height;
 }
 
-void paintCircuitPicture(QPainter& painter, const QRectF& target, const SheetExercise& exercise)
+void paintCircuitPicture(
+    QPainter& painter, const QRectF& target, const SheetExercise& exercise, Language language)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -117,7 +119,7 @@ void paintCircuitPicture(QPainter& painter, const QRectF& target, const SheetExe
     painter.scale(scale, scale);
     painter.translate(-kCircuitArea.left, -kCircuitArea.top);
     paintShapes(painter);
-    paintCircuitTexts(painter);
-    paintValueLabels(painter, exercise);
+    paintCircuitTexts(painter, language);
+    paintValueLabels(painter, exercise, language);
     painter.restore();
 }

@@ -81,7 +81,7 @@ std::string shapes()
 
 // The circuit's own texts, sized by the window's rule for them: cell height and average
 // character width, condensed as the drawing's two scales make them.
-std::string texts()
+std::string texts(Language language)
 {
     std::string out = "<g font-family=\"Arial, 'Liberation Sans', sans-serif\">\n";
     for (const Text& t : kTexts) {
@@ -93,7 +93,7 @@ std::string texts()
         out += "<text transform=\"translate(" + x(t.anchor) + " " + number(baseline) + ") scale("
             + number(size.horizontalScale, 4) + " 1)\" font-size=\"" + number(size.em)
             + "\" fill=\"" + hex(t.colour) + "\"" + (t.bold ? " font-weight=\"bold\"" : "") + ">"
-            + escapedMarkup(textFor(t.text)) + "</text>\n";
+            + escapedMarkup(textFor(t.text, language)) + "</text>\n";
     }
     return out + "</g>\n";
 }
@@ -110,7 +110,7 @@ std::string valueLabel(ControlId id, const std::string& caption)
 
 } // namespace
 
-std::string circuitSvg(const SheetExercise& exercise)
+std::string circuitSvg(const SheetExercise& exercise, Language language)
 {
     const TwipsRect& area = kCircuitArea;
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -121,7 +121,7 @@ std::string circuitSvg(const SheetExercise& exercise)
     out += "<rect x=\"" + number(area.left) + "\" y=\"" + number(area.top) + "\" width=\""
         + number(area.width) + "\" height=\"" + number(area.height) + "\" fill=\""
         + hex(kBackground) + "\"/>\n";
-    out += shapes() + texts();
+    out += shapes() + texts(language);
     out += "<g font-family=\"'MS Sans Serif', 'Liberation Sans', Arial, sans-serif\">\n";
     for (std::size_t i = 0; i < exercise.resistances.size(); ++i)
         out += valueLabel({ ControlName::clr, static_cast<int>(i) }, exercise.resistances[i]);
@@ -129,7 +129,7 @@ std::string circuitSvg(const SheetExercise& exercise)
         out += valueLabel({ ControlName::cle, static_cast<int>(i) }, exercise.sources[i]);
     for (const ControlName group : kNameGroups) {
         for (int i = 0; i < membersOf(group); ++i)
-            out += valueLabel({ group, i }, std::string(nameCaption({ group, i })));
+            out += valueLabel({ group, i }, std::string(nameCaption({ group, i }, language)));
     }
     return out + "</g>\n</svg>\n";
 }

@@ -41,14 +41,14 @@ std::string numericalAnswer(double w, std::optional<double> shownSum)
 }
 
 // The result table as the sheets draw it, each of the twelve cells made by cell(row, column).
-template <typename Cell> std::string resultTable(const Cell& cell)
+template <typename Cell> std::string resultTable(const Cell& cell, Language language)
 {
     std::string html = "<table border=\"1\">\n<tr>";
     for (int column = 0; column < 4; ++column)
-        html += "<th>" + escapedMarkup(tableHeading(column)) + "</th>";
+        html += "<th>" + escapedMarkup(tableHeading(column, language)) + "</th>";
     html += "</tr>\n";
     for (int row = 0; row < 4; ++row) {
-        html += "<tr><td>" + escapedMarkup(tableRowName(row)) + "</td>";
+        html += "<tr><td>" + escapedMarkup(tableRowName(row, language)) + "</td>";
         for (int column = 0; column < 3; ++column)
             html += "<td>" + cell(row, column) + "</td>";
         html += "</tr>\n";
@@ -73,39 +73,45 @@ std::string pictureName(const SheetExercise& exercise)
     return "schaltung-" + exercise.code + ".svg";
 }
 
-std::string questionHtml(const SheetExercise& exercise)
+std::string questionHtml(const SheetExercise& exercise, Language language)
 {
     std::string html = "<p>"
-        + escapedMarkup(std::string(textFor(TextId::CodeLabel)) + " " + exercise.code)
+        + escapedMarkup(std::string(textFor(TextId::CodeLabel, language)) + " " + exercise.code)
         + "</p>\n<p><img src=\"@@PLUGINFILE@@/" + escapedMarkup(pictureName(exercise)) + "\" alt=\""
-        + escapedMarkup(textFor(TextId::QuizPictureText)) + "\"></p>\n<p>"
-        + escapedMarkup(textFor(TextId::QuizTask)) + "</p>\n<ol>\n";
+        + escapedMarkup(textFor(TextId::QuizPictureText, language)) + "\"></p>\n<p>"
+        + escapedMarkup(textFor(TextId::QuizTask, language)) + "</p>\n<ol>\n";
     for (const std::string& instruction : exercise.instructions)
         html += "<li>" + instructionHtml(instruction) + "</li>\n";
     // A Moodle in English reads "2,59" as 259, one in German reads "2.59" as 2,59.
-    html += "</ol>\n<p>" + escapedMarkup(textFor(TextId::QuizDecimalPoint)) + "</p>\n";
-    return html + resultTable([&](int row, int column) {
-        // The currents the self-check compares each field with, the total's shown sum among them.
-        const FieldReferences field
-            = referencesForRow(row, exercise.values)[static_cast<std::size_t>(column)];
-        return numericalAnswer(field.right, field.shownSum);
-    });
+    html += "</ol>\n<p>" + escapedMarkup(textFor(TextId::QuizDecimalPoint, language)) + "</p>\n";
+    return html
+        + resultTable(
+            [&](int row, int column) {
+                // The currents the self-check compares each field with, the total's shown sum among
+                // them.
+                const FieldReferences field
+                    = referencesForRow(row, exercise.values)[static_cast<std::size_t>(column)];
+                return numericalAnswer(field.right, field.shownSum);
+            },
+            language);
 }
 
 // The filled table, as on the solution sheet, then the worked solution of every step.
-std::string feedbackHtml(const SheetExercise& exercise)
+std::string feedbackHtml(const SheetExercise& exercise, Language language)
 {
-    std::string html = resultTable([&](int row, int column) {
-        return escapedMarkup(
-            exercise.table[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
-    });
+    std::string html = resultTable(
+        [&](int row, int column) {
+            return escapedMarkup(
+                exercise.table[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
+        },
+        language);
     for (int step = 0; step < 4; ++step) {
         std::string worked
             = escapedMarkup(exercise.workedSolutions[static_cast<std::size_t>(step)]);
         for (std::size_t at = worked.find('\r'); at != std::string::npos; at = worked.find('\r'))
             worked.replace(at, 1, "<br>");
         const std::string& instruction = exercise.instructions[static_cast<std::size_t>(step)];
-        html += "<p><strong>" + escapedMarkup(textFor(TextId::SheetWorkedSolution)) + ", "
+        html += "<p><strong>" + escapedMarkup(textFor(TextId::SheetWorkedSolution, language)) + ", "
             + escapedMarkup(instruction.substr(0, instruction.find('\r'))) + "</strong>"
             + (worked.empty() ? "" : "<br>" + worked) + "</p>\n";
     }
@@ -114,16 +120,17 @@ std::string feedbackHtml(const SheetExercise& exercise)
 
 } // namespace
 
-std::string moodleQuiz(const std::vector<SheetExercise>& exercises)
+std::string moodleQuiz(const std::vector<SheetExercise>& exercises, Language language)
 {
     std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n";
     for (const SheetExercise& exercise : exercises) {
         xml += "<question type=\"cloze\">\n<name><text>" + escapedMarkup(exercise.code)
             + "</text></name>\n<questiontext format=\"html\">\n<text>"
-            + escapedMarkup(questionHtml(exercise)) + "</text>\n<file name=\""
+            + escapedMarkup(questionHtml(exercise, language)) + "</text>\n<file name=\""
             + escapedMarkup(pictureName(exercise)) + "\" path=\"/\" encoding=\"base64\">"
-            + base64(circuitSvg(exercise)) + "</file>\n</questiontext>\n"
-            + "<generalfeedback format=\"html\">\n<text>" + escapedMarkup(feedbackHtml(exercise))
+            + base64(circuitSvg(exercise, language)) + "</file>\n</questiontext>\n"
+            + "<generalfeedback format=\"html\">\n<text>"
+            + escapedMarkup(feedbackHtml(exercise, language))
             + "</text>\n</generalfeedback>\n<penalty>0.3333333</penalty>\n<hidden>0</hidden>\n"
             + "</question>\n";
     }

@@ -41,10 +41,10 @@ bool blank(std::string_view entry)
     return entry.find_first_not_of(" \t-") == std::string_view::npos;
 }
 
-std::string countMessage()
+std::string countMessage(Language language)
 {
-    return fillIn(
-        textFor(TextId::SheetCountRange), { { "Most", std::to_string(kMostSheetExercises) } });
+    return fillIn(textFor(TextId::SheetCountRange, language),
+        { { "Most", std::to_string(kMostSheetExercises) } });
 }
 
 } // namespace
@@ -52,7 +52,7 @@ std::string countMessage()
 std::vector<ExerciseKey> drawnExerciseKeys(UniformSource& source, int count)
 {
     RecordingSurface surface;
-    Exercise exercise(surface, source, ",");
+    Exercise exercise(surface, source, Locale {});
     std::vector<ExerciseKey> keys;
     for (int i = 0; i < count; ++i) {
         exercise.NewExercise();
@@ -95,32 +95,33 @@ CodeList readExerciseCodeList(std::string_view text)
     return list;
 }
 
-std::string codeListProblems(const CodeList& list)
+std::string codeListProblems(const CodeList& list, Language language)
 {
     std::string lines;
     for (const CodeListProblem& bad : list.problems) {
         if (!lines.empty())
             lines += '\n';
-        lines += fillIn(textFor(TextId::SheetCodeProblem),
+        lines += fillIn(textFor(TextId::SheetCodeProblem, language),
             { { "Number", std::to_string(bad.position) },
-                { "Problem", codeProblemMessage(bad.typed, bad.problem) } });
+                { "Problem", codeProblemMessage(bad.typed, bad.problem, language) } });
     }
     return lines;
 }
 
-std::optional<std::string> randomCountProblem(int count)
+std::optional<std::string> randomCountProblem(int count, Language language)
 {
     if (count < 1 || count > kMostSheetExercises)
-        return countMessage();
+        return countMessage(language);
     return std::nullopt;
 }
 
-std::variant<std::vector<ExerciseKey>, std::string> readCodeList(std::string_view text)
+std::variant<std::vector<ExerciseKey>, std::string> readCodeList(
+    std::string_view text, Language language)
 {
     const CodeList list = readExerciseCodeList(text);
     if (!list.problems.empty())
-        return codeListProblems(list);
+        return codeListProblems(list, language);
     if (list.keys.empty() || list.count > kMostSheetExercises)
-        return countMessage();
+        return countMessage(language);
     return list.keys;
 }

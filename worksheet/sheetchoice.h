@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exercisecode.h"
+#include "language.h"
 
 #include <optional>
 #include <string>
@@ -41,10 +42,11 @@ struct CodeList
 CodeList readExerciseCodeList(std::string_view text);
 
 // One line for each bad code of a list, with its place and what is wrong with it.
-std::string codeListProblems(const CodeList& list);
+std::string codeListProblems(const CodeList& list, Language language);
 
 // The same checks with one German message for what is wrong, for the page: every bad code on a
 // line of its own.
 // Nothing when 1 .. kMostSheetExercises random exercises may be drawn, else why not.
-std::optional<std::string> randomCountProblem(int count);
-std::variant<std::vector<ExerciseKey>, std::string> readCodeList(std::string_view text);
+std::optional<std::string> randomCountProblem(int count, Language language);
+std::variant<std::vector<ExerciseKey>, std::string> readCodeList(
+    std::string_view text, Language language);

@@ -4,11 +4,11 @@
 #include "randomsource.h"
 #include "recordingsurface.h"
 
-SheetExercise solvedExercise(const ExerciseKey& key, const std::string& decimalSeparator)
+SheetExercise solvedExercise(const ExerciseKey& key, const Locale& locale)
 {
-    RecordingSurface surface;
+    RecordingSurface surface(locale.language);
     ScriptedSource noDraws({});
-    Exercise exercise(surface, noDraws, decimalSeparator);
+    Exercise exercise(surface, noDraws, locale);
     exercise.StartExercise(key);
 
     SheetExercise sheet;
@@ -32,7 +32,6 @@ SheetExercise solvedExercise(const ExerciseKey& key, const std::string& decimalS
     }
     sheet.values = exercise.values();
     for (std::size_t step = 0; step < sheet.workedSolutions.size(); ++step)
-        sheet.workedSolutions[step]
-            = workedSolution(static_cast<int>(step), sheet.values, decimalSeparator);
+        sheet.workedSolutions[step] = workedSolution(static_cast<int>(step), sheet.values, locale);
     return sheet;
 }

@@ -21,4 +21,4 @@ struct SheetExercise
     ExerciseValues values; // after the total
 };
 
-SheetExercise solvedExercise(const ExerciseKey& key, const std::string& decimalSeparator);
+SheetExercise solvedExercise(const ExerciseKey& key, const Locale& locale);

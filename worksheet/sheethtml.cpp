@@ -42,31 +42,32 @@ std::string_view bodyOf(std::string_view instruction)
 }
 
 // The picture without its XML declaration, which has no place inside an HTML document.
-std::string inlineCircuit(const SheetExercise& exercise)
+std::string inlineCircuit(const SheetExercise& exercise, Language language)
 {
-    std::string svg = circuitSvg(exercise);
+    std::string svg = circuitSvg(exercise, language);
     if (svg.starts_with("<?xml"))
         svg.erase(0, svg.find('\n') + 1);
     return svg;
 }
 
-std::string heading(std::string_view word, int number, const SheetExercise& exercise)
+std::string heading(
+    std::string_view word, int number, const SheetExercise& exercise, Language language)
 {
     return "<h2 class=\"sheet-heading\"><span>" + escaped(word) + " " + std::to_string(number)
-        + "</span><span class=\"sheet-code\">" + escaped(textFor(TextId::CodeLabel)) + " "
+        + "</span><span class=\"sheet-code\">" + escaped(textFor(TextId::CodeLabel, language)) + " "
         + escaped(exercise.code) + "</span></h2>\n";
 }
 
 // The result table; its cells hold the values or stay empty to be filled in.
-std::string table(const SheetExercise* filled)
+std::string table(const SheetExercise* filled, Language language)
 {
     std::string out = "<table class=\"sheet-table\">\n<tr>";
     for (int column = 0; column < 4; ++column)
-        out += "<th>" + escaped(tableHeading(column)) + "</th>";
+        out += "<th>" + escaped(tableHeading(column, language)) + "</th>";
     out += "</tr>\n";
     for (int row = 0; row < 4; ++row) {
         out += row == 3 ? "<tr class=\"sheet-total\">" : "<tr>";
-        out += "<th>" + escaped(tableRowName(row)) + "</th>";
+        out += "<th>" + escaped(tableRowName(row, language)) + "</th>";
         for (std::size_t column = 0; column < 3; ++column)
             out += "<td>"
                 + (filled ? escaped(filled->table[static_cast<std::size_t>(row)][column]) : "")
@@ -85,24 +86,26 @@ std::string stepText(std::string_view headingLine, std::string_view body)
     return out + "</p>\n";
 }
 
-std::string exerciseHtml(int number, const SheetExercise& exercise)
+std::string exerciseHtml(int number, const SheetExercise& exercise, Language language)
 {
     std::string out = "<article class=\"sheet-exercise\">\n"
-        + heading(textFor(TextId::SheetExercise), number, exercise)
+        + heading(textFor(TextId::SheetExercise, language), number, exercise, language)
         + "<div class=\"sheet-columns\">\n" + "<figure class=\"sheet-circuit\">\n"
-        + inlineCircuit(exercise) + "</figure>\n" + "<div class=\"sheet-task\">\n<p>"
-        + escaped(textFor(TextId::SheetTask)) + "</p>\n" + table(nullptr) + "</div>\n</div>\n";
+        + inlineCircuit(exercise, language) + "</figure>\n" + "<div class=\"sheet-task\">\n<p>"
+        + escaped(textFor(TextId::SheetTask, language)) + "</p>\n" + table(nullptr, language)
+        + "</div>\n</div>\n";
     for (const std::string& instruction : exercise.instructions)
         out += stepText(headingOf(instruction), bodyOf(instruction));
     return out + "</article>\n";
 }
 
-std::string solutionHtml(int number, const SheetExercise& exercise)
+std::string solutionHtml(int number, const SheetExercise& exercise, Language language)
 {
     std::string out = "<article class=\"sheet-solution\">\n"
-        + heading(textFor(TextId::SheetSolution), number, exercise) + table(&exercise);
+        + heading(textFor(TextId::SheetSolution, language), number, exercise, language)
+        + table(&exercise, language);
     for (std::size_t step = 0; step < exercise.instructions.size(); ++step)
-        out += stepText(std::string(textFor(TextId::SheetWorkedSolution)) + ", "
+        out += stepText(std::string(textFor(TextId::SheetWorkedSolution, language)) + ", "
                 + std::string(headingOf(exercise.instructions[step])),
             exercise.workedSolutions[step]);
     return out + "</article>\n";
@@ -111,6 +114,10 @@ std::string solutionHtml(int number, const SheetExercise& exercise)
 class PageWriter
 {
 public:
+    explicit PageWriter(Language language)
+        : m_language(language)
+    { }
+
     void start(std::string_view header, bool nameField)
     {
         finish();
@@ -118,7 +125,7 @@ public:
         m_out += "<section class=\"sheet-page\">\n<header class=\"sheet-header\"><span>"
             + escaped(header) + "</span>";
         if (nameField)
-            m_out += "<span>" + escaped(textFor(TextId::SheetNameField)) + "</span>";
+            m_out += "<span>" + escaped(textFor(TextId::SheetNameField, m_language)) + "</span>";
         m_out += "</header>\n";
     }
 
@@ -135,11 +142,12 @@ private:
     {
         if (m_page == 0 || m_finished == m_page)
             return;
-        m_out += "<footer class=\"sheet-footer\">" + escaped(textFor(TextId::SheetPage)) + " "
-            + std::to_string(m_page) + "</footer>\n</section>\n";
+        m_out += "<footer class=\"sheet-footer\">" + escaped(textFor(TextId::SheetPage, m_language))
+            + " " + std::to_string(m_page) + "</footer>\n</section>\n";
         m_finished = m_page;
     }
 
+    Language m_language;
     std::string m_out;
     int m_page = 0;
     int m_finished = 0;
@@ -147,22 +155,23 @@ private:
 
 } // namespace
 
-std::string worksheetHtml(const std::vector<SheetExercise>& exercises, SheetLayout layout)
+std::string worksheetHtml(
+    const std::vector<SheetExercise>& exercises, Language language, SheetLayout layout)
 {
     const auto perPage = static_cast<std::size_t>(exercisesPerPage(layout));
-    PageWriter pages;
-    pages.add("<div class=\"sheet\" data-title=\"" + escaped(textFor(TextId::SheetDocumentTitle))
-        + "\">\n");
+    PageWriter pages(language);
+    pages.add("<div class=\"sheet\" data-title=\""
+        + escaped(textFor(TextId::SheetDocumentTitle, language)) + "\">\n");
     for (std::size_t i = 0; i < exercises.size(); ++i) {
         if (i % perPage == 0)
-            pages.start(textFor(TextId::SheetHeader), true);
-        pages.add(exerciseHtml(static_cast<int>(i) + 1, exercises[i]));
+            pages.start(textFor(TextId::SheetHeader, language), true);
+        pages.add(exerciseHtml(static_cast<int>(i) + 1, exercises[i], language));
     }
     // Two solutions a page in smaller print, as in the PDF.
     for (std::size_t i = 0; i < exercises.size(); ++i) {
         if (i % 2 == 0)
-            pages.start(textFor(TextId::SheetSolutionHeader), false);
-        pages.add(solutionHtml(static_cast<int>(i) + 1, exercises[i]));
+            pages.start(textFor(TextId::SheetSolutionHeader, language), false);
+        pages.add(solutionHtml(static_cast<int>(i) + 1, exercises[i], language));
     }
     return pages.result() + "</div>\n";
 }

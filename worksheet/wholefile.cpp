@@ -16,53 +16,53 @@
 
 namespace {
 
-QString fromText(TextId id)
+QString fromText(TextId id, Language language)
 {
-    const std::string_view wording = textFor(id);
+    const std::string_view wording = textFor(id, language);
     return QString::fromUtf8(wording.data(), static_cast<qsizetype>(wording.size()));
 }
 
 // The system's reason in German: the usual ones each in words, any other by its number.
-QString reason(int error)
+QString reason(int error, Language language)
 {
     switch (error) {
     case ENOSPC:
-        return fromText(TextId::FileReasonNoSpace);
+        return fromText(TextId::FileReasonNoSpace, language);
     case EDQUOT:
-        return fromText(TextId::FileReasonQuota);
+        return fromText(TextId::FileReasonQuota, language);
     case EACCES:
     case EPERM:
-        return fromText(TextId::FileReasonNoPermission);
+        return fromText(TextId::FileReasonNoPermission, language);
     case ENOENT:
-        return fromText(TextId::FileReasonNoFolder);
+        return fromText(TextId::FileReasonNoFolder, language);
     case EROFS:
-        return fromText(TextId::FileReasonReadOnly);
+        return fromText(TextId::FileReasonReadOnly, language);
     case EISDIR:
-        return fromText(TextId::FileReasonIsFolder);
+        return fromText(TextId::FileReasonIsFolder, language);
     case ENOTDIR:
-        return fromText(TextId::FileReasonNotFolder);
+        return fromText(TextId::FileReasonNotFolder, language);
     case ENAMETOOLONG:
-        return fromText(TextId::FileReasonNameTooLong);
+        return fromText(TextId::FileReasonNameTooLong, language);
     case ELOOP:
-        return fromText(TextId::FileReasonLinkLoop);
+        return fromText(TextId::FileReasonLinkLoop, language);
     case EIO:
-        return fromText(TextId::FileReasonInputOutput);
+        return fromText(TextId::FileReasonInputOutput, language);
     case EFBIG:
-        return fromText(TextId::FileReasonTooLarge);
+        return fromText(TextId::FileReasonTooLarge, language);
     case EBUSY:
     case ETXTBSY:
-        return fromText(TextId::FileReasonInUse);
+        return fromText(TextId::FileReasonInUse, language);
     default:
-        return fromText(TextId::FileReasonOther)
+        return fromText(TextId::FileReasonOther, language)
             .replace(QLatin1String("{number}"), QString::number(error));
     }
 }
 
-QString problem(TextId text, const QString& path, int error)
+QString problem(TextId text, const QString& path, int error, Language language)
 {
-    return fromText(text)
+    return fromText(text, language)
         .replace(QLatin1String("{file}"), path)
-        .replace(QLatin1String("{reason}"), reason(error));
+        .replace(QLatin1String("{reason}"), reason(error, language));
 }
 
 std::string localName(const QString& path)
@@ -148,19 +148,19 @@ int createBeside(const std::string& target, mode_t mode, std::string& name)
 
 } // namespace
 
-std::optional<QString> targetProblem(const QString& path)
+std::optional<QString> targetProblem(const QString& path, Language language)
 {
     int error = 0;
     const std::optional<std::string> target = landing(localName(path), error);
     if (!target)
-        return problem(TextId::FileCannotCreate, path, error);
+        return problem(TextId::FileCannotCreate, path, error, language);
     struct stat status
     { };
     if (stat(target->c_str(), &status) != 0 || S_ISREG(status.st_mode))
         return std::nullopt;
     if (S_ISDIR(status.st_mode))
-        return problem(TextId::FileCannotCreate, path, EISDIR);
-    return problem(TextId::FileNotRegular, path, 0);
+        return problem(TextId::FileCannotCreate, path, EISDIR, language);
+    return problem(TextId::FileNotRegular, path, 0, language);
 }
 
 bool sameTargetFile(const QString& a, const QString& b)
@@ -184,9 +184,9 @@ bool sameTargetFile(const QString& a, const QString& b)
 }
 
 std::optional<QString> writeWholeFile(
-    const QString& path, const std::function<bool(QIODevice&)>& write)
+    const QString& path, const std::function<bool(QIODevice&)>& write, Language language)
 {
-    if (auto refused = targetProblem(path))
+    if (auto refused = targetProblem(path, language))
         return refused;
     int error = 0;
     const std::string target = *landing(localName(path), error);
@@ -197,7 +197,7 @@ std::optional<QString> writeWholeFile(
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         if (!write(buffer))
-            return problem(TextId::FileCannotWrite, path, ENOMEM);
+            return problem(TextId::FileCannotWrite, path, ENOMEM, language);
     }
 
     // A file that is there keeps its permission bits and, where the system allows, its owner; a
@@ -207,11 +207,11 @@ std::optional<QString> writeWholeFile(
     { };
     const bool replaces = stat(target.c_str(), &existing) == 0;
     if (replaces && access(target.c_str(), W_OK) != 0)
-        return problem(TextId::FileCannotCreate, path, errno);
+        return problem(TextId::FileCannotCreate, path, errno, language);
     std::string own;
     const int descriptor = createBeside(target, replaces ? 0600 : 0666, own);
     if (descriptor < 0)
-        return problem(TextId::FileCannotCreate, path, errno);
+        return problem(TextId::FileCannotCreate, path, errno, language);
 
     error = writeAll(descriptor, bytes);
     if (error == 0 && replaces) {
@@ -230,7 +230,7 @@ std::optional<QString> writeWholeFile(
         error = errno;
     if (error != 0) {
         unlink(own.c_str());
-        return problem(TextId::FileCannotWrite, path, error);
+        return problem(TextId::FileCannotWrite, path, error, language);
     }
     // The new name on the disk too; a folder that cannot say so has the file all the same.
     const std::string folder = std::filesystem::path(target).parent_path().string();
@@ -244,10 +244,14 @@ std::optional<QString> writeWholeFile(
     return std::nullopt;
 }
 
-std::optional<QString> writeWholeFile(const QString& path, const std::string& content)
+std::optional<QString> writeWholeFile(
+    const QString& path, const std::string& content, Language language)
 {
-    return writeWholeFile(path, [&](QIODevice& file) {
-        return file.write(content.data(), static_cast<qint64>(content.size()))
-            == static_cast<qint64>(content.size());
-    });
+    return writeWholeFile(
+        path,
+        [&](QIODevice& file) {
+            return file.write(content.data(), static_cast<qint64>(content.size()))
+                == static_cast<qint64>(content.size());
+        },
+        language);
 }

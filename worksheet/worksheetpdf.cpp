@@ -79,7 +79,8 @@ double paragraphHeight(QPainter& painter, const QFont& font, double width, const
 }
 
 // The result table with a grid; the cells hold the values or stay empty to be filled in.
-double paintTable(QPainter& painter, double left, double top, const SheetExercise* filled)
+double paintTable(
+    QPainter& painter, double left, double top, const SheetExercise* filled, Language language)
 {
     const double columnWidth = kTableWidth / 4;
     const double rowHeight = filled ? kFilledRowHeight : kTableRowHeight;
@@ -96,10 +97,10 @@ double paintTable(QPainter& painter, double left, double top, const SheetExercis
     };
     painter.setFont(sheetFont(kTableSize, true));
     for (int column = 0; column < 4; ++column)
-        painter.drawText(cell(0, column), Qt::AlignCenter, text(tableHeading(column)));
+        painter.drawText(cell(0, column), Qt::AlignCenter, text(tableHeading(column, language)));
     for (int row = 0; row < 4; ++row) {
         painter.setFont(sheetFont(kTableSize, row == 3));
-        painter.drawText(cell(row + 1, 0), Qt::AlignCenter, text(tableRowName(row)));
+        painter.drawText(cell(row + 1, 0), Qt::AlignCenter, text(tableRowName(row, language)));
         if (!filled)
             continue;
         for (int column = 0; column < 3; ++column)
@@ -133,9 +134,10 @@ std::pair<QString, QString> splitInstruction(const std::string& instruction)
 class SheetPainter
 {
 public:
-    SheetPainter(QPagedPaintDevice& device, QPainter& painter)
+    SheetPainter(QPagedPaintDevice& device, QPainter& painter, Language language)
         : m_device(device)
         , m_painter(painter)
+        , m_language(language)
     { }
 
     void startPage(std::string_view header, bool nameField)
@@ -148,13 +150,14 @@ public:
         const QRectF line(kMargin, kMargin - 50, kContentWidth, 50);
         m_painter.drawText(line, Qt::AlignLeft | Qt::AlignBottom, text(header));
         if (nameField)
-            m_painter.drawText(
-                line, Qt::AlignRight | Qt::AlignBottom, text(textFor(TextId::SheetNameField)));
+            m_painter.drawText(line, Qt::AlignRight | Qt::AlignBottom,
+                text(textFor(TextId::SheetNameField, m_language)));
         m_painter.setPen(QPen(Qt::black, kGridWidth));
         m_painter.drawLine(
             QPointF(kMargin, kMargin + 10), QPointF(kPageWidth - kMargin, kMargin + 10));
         m_painter.drawText(QRectF(kMargin, kFooterTop, kContentWidth, 60), Qt::AlignCenter,
-            text(textFor(TextId::SheetPage)) + QLatin1Char(' ') + QString::number(m_page));
+            text(textFor(TextId::SheetPage, m_language)) + QLatin1Char(' ')
+                + QString::number(m_page));
     }
 
     void heading(double top, std::string_view word, int number, const SheetExercise& exercise)
@@ -165,20 +168,21 @@ public:
         m_painter.drawText(line, Qt::AlignLeft | Qt::AlignTop,
             text(word) + QLatin1Char(' ') + QString::number(number));
         m_painter.drawText(line, Qt::AlignRight | Qt::AlignTop,
-            text(textFor(TextId::CodeLabel)) + QLatin1Char(' ')
+            text(textFor(TextId::CodeLabel, m_language)) + QLatin1Char(' ')
                 + QString::fromStdString(exercise.code));
     }
 
     void exercise(double top, int number, const SheetExercise& exercise)
     {
-        heading(top, textFor(TextId::SheetExercise), number, exercise);
+        heading(top, textFor(TextId::SheetExercise, m_language), number, exercise);
         double y = top + kHeadingHeight;
         const double circuitHeight = kCircuitWidth / circuitPictureAspect();
-        paintCircuitPicture(m_painter, QRectF(kMargin, y, kCircuitWidth, circuitHeight), exercise);
+        paintCircuitPicture(
+            m_painter, QRectF(kMargin, y, kCircuitWidth, circuitHeight), exercise, m_language);
         m_painter.setPen(Qt::black);
         const double taskHeight = paragraph(m_painter, sheetFont(kBodySize), kTableLeft, y,
-            kTableWidth, text(textFor(TextId::SheetTask)));
-        paintTable(m_painter, kTableLeft, y + taskHeight + 40, nullptr);
+            kTableWidth, text(textFor(TextId::SheetTask, m_language)));
+        paintTable(m_painter, kTableLeft, y + taskHeight + 40, nullptr, m_language);
         y += circuitHeight + 30;
         for (const std::string& instruction : exercise.instructions) {
             const auto [headingLine, body] = splitInstruction(instruction);
@@ -205,9 +209,9 @@ public:
 
     void solution(double top, int number, const SheetExercise& exercise)
     {
-        heading(top, textFor(TextId::SheetSolution), number, exercise);
+        heading(top, textFor(TextId::SheetSolution, m_language), number, exercise);
         double y = top + kHeadingHeight;
-        y += paintTable(m_painter, kMargin, y, &exercise) + 40;
+        y += paintTable(m_painter, kMargin, y, &exercise, m_language) + 40;
         m_painter.setPen(Qt::black);
         for (int step = 0; step < 4; ++step) {
             const QString body
@@ -221,33 +225,34 @@ public:
 
 private:
     // "Lösungsweg, 1. Schritt:"
-    static QString stepHeading(const SheetExercise& exercise, int step)
+    QString stepHeading(const SheetExercise& exercise, int step) const
     {
-        return text(textFor(TextId::SheetWorkedSolution)) + QStringLiteral(", ")
+        return text(textFor(TextId::SheetWorkedSolution, m_language)) + QStringLiteral(", ")
             + splitInstruction(exercise.instructions[static_cast<std::size_t>(step)]).first;
     }
 
     QPagedPaintDevice& m_device;
     QPainter& m_painter;
+    Language m_language;
     int m_page = 0;
 };
 
 } // namespace
 
-void paintWorksheet(
-    QPagedPaintDevice& device, const std::vector<SheetExercise>& exercises, SheetLayout layout)
+void paintWorksheet(QPagedPaintDevice& device, const std::vector<SheetExercise>& exercises,
+    Language language, SheetLayout layout)
 {
     QPainter painter(&device);
     // Tenths of a millimetre from the paper's top-left corner.
     painter.scale(device.logicalDpiX() / 254.0, device.logicalDpiY() / 254.0);
-    SheetPainter sheet(device, painter);
+    SheetPainter sheet(device, painter, language);
 
     // With one exercise a page it stands where the first of two would, the rest left free.
     const double firstTop = kMargin + kHeaderHeight;
     const auto perPage = static_cast<std::size_t>(exercisesPerPage(layout));
     for (std::size_t i = 0; i < exercises.size(); ++i) {
         if (i % perPage == 0)
-            sheet.startPage(textFor(TextId::SheetHeader), true);
+            sheet.startPage(textFor(TextId::SheetHeader, language), true);
         sheet.exercise(firstTop + static_cast<double>(i % perPage) * kExerciseHeight,
             static_cast<int>(i) + 1, exercises[i]);
     }
@@ -256,7 +261,7 @@ void paintWorksheet(
     for (std::size_t i = 0; i < exercises.size(); ++i) {
         const double height = sheet.solutionHeight(exercises[i]);
         if (y + height > kFooterTop) {
-            sheet.startPage(textFor(TextId::SheetSolutionHeader), false);
+            sheet.startPage(textFor(TextId::SheetSolutionHeader, language), false);
             y = firstTop;
         }
         sheet.solution(y, static_cast<int>(i) + 1, exercises[i]);
@@ -264,17 +269,20 @@ void paintWorksheet(
     }
 }
 
-std::optional<QString> writeWorksheetPdf(
-    const std::vector<SheetExercise>& exercises, const QString& path, SheetLayout layout)
+std::optional<QString> writeWorksheetPdf(const std::vector<SheetExercise>& exercises,
+    Language language, const QString& path, SheetLayout layout)
 {
-    return writeWholeFile(path, [&](QIODevice& file) {
-        QPdfWriter pdf(&file);
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-            QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-        pdf.setResolution(1200);
-        pdf.setTitle(text(textFor(TextId::SheetDocumentTitle)));
-        pdf.setCreator(text(textFor(TextId::SheetDocumentTitle)));
-        paintWorksheet(pdf, exercises, layout);
-        return true;
-    });
+    return writeWholeFile(
+        path,
+        [&](QIODevice& file) {
+            QPdfWriter pdf(&file);
+            pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+            pdf.setResolution(1200);
+            pdf.setTitle(text(textFor(TextId::SheetDocumentTitle, language)));
+            pdf.setCreator(text(textFor(TextId::SheetDocumentTitle, language)));
+            paintWorksheet(pdf, exercises, language, layout);
+            return true;
+        },
+        language);
 }

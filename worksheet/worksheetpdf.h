@@ -16,10 +16,10 @@ class QPagedPaintDevice;
 
 // Paints onto a device that is set to A4 portrait and has its first page open.
 void paintWorksheet(QPagedPaintDevice& device, const std::vector<SheetExercise>& exercises,
-    SheetLayout layout = SheetLayout::TwoExercisesAPage);
+    Language language, SheetLayout layout = SheetLayout::TwoExercisesAPage);
 
 // Writes the worksheet as a PDF with embedded fonts. The file appears whole or not at all: it is
 // written beside its place under another name and renamed when complete. Nothing, or a German
 // message saying why the file could not be written.
 std::optional<QString> writeWorksheetPdf(const std::vector<SheetExercise>& exercises,
-    const QString& path, SheetLayout layout = SheetLayout::TwoExercisesAPage);
+    Language language, const QString& path, SheetLayout layout = SheetLayout::TwoExercisesAPage);

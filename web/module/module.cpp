@@ -192,8 +192,9 @@ MODULE_EXPORT(scripted_draws_ran_dry) int scriptedDrawsRanDry()
 
 // The window's creation and load event: a new exercise whose numbers show the decimal separator
 // in the first separatorLength bytes of the input buffer, in the demonstration (mode 0, what a
-// page that passes no mode gets) or the self-check mode (1).
-MODULE_EXPORT(form_load) void formLoad(int separatorLength, int mode)
+// page that passes no mode gets) or the self-check mode (1), with the texts of a language (its
+// place among the languages; 0, German, for a page that passes none).
+MODULE_EXPORT(form_load) void formLoad(int separatorLength, int mode, int language)
 {
     std::string separator(inputText(separatorLength));
     UniformSource* source = nullptr;
@@ -204,7 +205,7 @@ MODULE_EXPORT(form_load) void formLoad(int separatorLength, int mode)
             clockSource.emplace(pageClock);
         source = &*clockSource;
     }
-    exercise.emplace(surface, *source, std::move(separator),
+    exercise.emplace(surface, *source, Locale { languageAt(language), std::move(separator) },
         mode == 1 ? ExerciseMode::Practice : ExerciseMode::Demonstration);
     exercise->Form_Load();
     showCode();
@@ -289,7 +290,7 @@ MODULE_EXPORT(start_exercise_code) int startExerciseCode(int length)
     const std::string typed(inputText(length));
     const auto read = readExerciseCode(typed);
     if (const auto* problem = std::get_if<CodeProblem>(&read)) {
-        setOutput(codeProblemMessage(typed, *problem));
+        setOutput(codeProblemMessage(typed, *problem, exercise->locale().language));
         return 1 + static_cast<int>(*problem);
     }
     exercise->StartExercise(std::get<ExerciseKey>(read));

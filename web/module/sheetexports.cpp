@@ -26,12 +26,12 @@ public:
 
 std::vector<ExerciseKey> chosen;
 
-std::vector<SheetExercise> solvedChoice(int separatorLength)
+std::vector<SheetExercise> solvedChoice(int separatorLength, Language language)
 {
-    const std::string separator(inputText(separatorLength));
+    const Locale locale { language, std::string(inputText(separatorLength)) };
     std::vector<SheetExercise> exercises;
     for (const ExerciseKey& key : chosen)
-        exercises.push_back(solvedExercise(key, separator));
+        exercises.push_back(solvedExercise(key, locale));
     return exercises;
 }
 
@@ -39,16 +39,16 @@ std::vector<SheetExercise> solvedChoice(int separatorLength)
 
 // count new exercises drawn exactly as the window draws them. 0, or 1 with the message in the
 // output when count is not allowed; the choice stays as it was then.
-MODULE_EXPORT(choose_random_exercises) int chooseRandomExercises(int count)
+MODULE_EXPORT(choose_random_exercises) int chooseRandomExercises(int count, int language)
 {
-    if (const auto problem = randomCountProblem(count)) {
+    if (const auto problem = randomCountProblem(count, languageAt(language))) {
         setOutput(*problem);
         return 1;
     }
     PageClock clock;
     ClockSeededSource source(clock);
     RecordingSurface surface;
-    Exercise exercise(surface, source, ",");
+    Exercise exercise(surface, source, localeOf(Language::German));
     chosen.clear();
     for (int i = 0; i < count; ++i) {
         exercise.NewExercise();
@@ -59,9 +59,9 @@ MODULE_EXPORT(choose_random_exercises) int chooseRandomExercises(int count)
 
 // The exercises of the codes in the first length bytes of the text input. 0, or 1 with the
 // message in the output for the first bad code; the choice stays as it was then.
-MODULE_EXPORT(choose_exercise_codes) int chooseExerciseCodes(int length)
+MODULE_EXPORT(choose_exercise_codes) int chooseExerciseCodes(int length, int language)
 {
-    auto read = readCodeList(inputText(length));
+    auto read = readCodeList(inputText(length), languageAt(language));
     if (auto* problem = std::get_if<std::string>(&read)) {
         setOutput(std::move(*problem));
         return 1;
@@ -73,15 +73,19 @@ MODULE_EXPORT(choose_exercise_codes) int chooseExerciseCodes(int length)
 // The chosen exercises' worksheet as HTML in the output, with numbers that show the decimal
 // separator in the first separatorLength bytes of the text input, two exercises a page or, for
 // a roomToWork other than 0, one a page with the rest of it free for working; returns its length.
-MODULE_EXPORT(worksheet_html) int worksheetHtmlExport(int separatorLength, int roomToWork)
+MODULE_EXPORT(worksheet_html)
+int worksheetHtmlExport(int separatorLength, int roomToWork, int language)
 {
     const SheetLayout layout
         = roomToWork != 0 ? SheetLayout::OneExerciseAPage : SheetLayout::TwoExercisesAPage;
-    return setOutput(worksheetHtml(solvedChoice(separatorLength), layout));
+    const Language chosenLanguage = languageAt(language);
+    return setOutput(
+        worksheetHtml(solvedChoice(separatorLength, chosenLanguage), chosenLanguage, layout));
 }
 
 // The chosen exercises as a Moodle XML quiz in the output, as worksheet_html; returns its length.
-MODULE_EXPORT(moodle_quiz) int moodleQuizExport(int separatorLength)
+MODULE_EXPORT(moodle_quiz) int moodleQuizExport(int separatorLength, int language)
 {
-    return setOutput(moodleQuiz(solvedChoice(separatorLength)));
+    const Language chosenLanguage = languageAt(language);
+    return setOutput(moodleQuiz(solvedChoice(separatorLength, chosenLanguage), chosenLanguage));
 }

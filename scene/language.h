@@ -1,0 +1,83 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The languages the program speaks, and the locale a window, a sheet or a tool's run works in:
+// the language of its texts and the decimal separator of its numbers. No text is chosen by a
+// setting of the whole process; every edition carries its locale where its texts are made.
+
+enum class Language { German, English };
+
+struct LanguageName
+{
+    Language language;
+    std::string_view code; // ISO 639-1, as a locale or a browser names it
+    std::string_view decimalSeparator; // the language's own
+};
+
+// Every language, in the order of Language; a new one is one more row here and its text table.
+inline constexpr std::array<LanguageName, 2> kLanguages { {
+    { Language::German, "de", "," },
+    { Language::English, "en", "." },
+} };
+
+constexpr bool hasEveryLanguageInOrder()
+{
+    for (std::size_t i = 0; i < kLanguages.size(); ++i) {
+        if (kLanguages[i].language != static_cast<Language>(i))
+            return false;
+    }
+    return true;
+}
+static_assert(hasEveryLanguageInOrder());
+
+// German where nothing names a language; the fallback for one that the program does not speak.
+inline constexpr Language kDefaultLanguage = Language::German;
+inline constexpr Language kFallbackLanguage = Language::English;
+
+struct Locale
+{
+    Language language = kDefaultLanguage;
+    std::string decimalSeparator = ",";
+};
+
+constexpr const LanguageName& languageName(Language language)
+{
+    return kLanguages[static_cast<std::size_t>(language)];
+}
+
+// The language at a place of kLanguages, as the page names it; the default for any other number.
+constexpr Language languageAt(int index)
+{
+    return index >= 0 && index < static_cast<int>(kLanguages.size())
+        ? kLanguages[static_cast<std::size_t>(index)].language
+        : kDefaultLanguage;
+}
+
+// A language with its own decimal separator.
+inline Locale localeOf(Language language)
+{
+    return { language, std::string(languageName(language).decimalSeparator) };
+}
+
+// The language a code names ("de", "en"), exactly; nothing for any other text.
+std::optional<Language> languageOfCode(std::string_view code);
+
+// The language of a locale name or a language tag ("de_DE.UTF-8", "de-AT", "en", "fr_FR@euro"):
+// the one whose code the name starts with, else the fallback. Nothing for a name that sets no
+// language: an empty one, "C" or "POSIX" (with or without a codeset).
+std::optional<Language> languageOfTag(std::string_view tag);
+
+// The language of a list of preferences, most wanted first, as the environment or a browser
+// gives them: the first that names a language decides; with none, the default.
+Language preferredLanguage(std::span<const std::string> tags);
+
+// The desktop's and the tools' preferences from the environment: LANGUAGE (a colon-separated
+// list), then the first set of LC_ALL, LC_MESSAGES and LANG. getenv names the lookup, so that
+// tests can give their own environment.
+std::vector<std::string> environmentLanguageTags(std::string (*getenv)(const char* name));
