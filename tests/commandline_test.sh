@@ -13,16 +13,13 @@ trap 'stop_window; rm -rf "$work"' EXIT
 source "$here/programwindow.sh"
 echo '* { background: red; color: green; font-size: 30px; }' >"$work/look.qss"
 
-# One dump of the window; while the server, which has no window manager, still maps or resizes it, a read
-# can fail, so it is tried again.
+# One dump of the window, once it can be read whole; a read that fails then is a failure.
 dump() {
-    local tries
-    for ((tries = 0; tries < 20; tries++)); do
-        xwd -silent -id "$1" -out "$2" 2>/dev/null && return 0
-        sleep 0.1
-    done
-    echo "FAIL: the window cannot be read" >&2
-    exit 1
+    window_on_screen "$1" "$work" >/dev/null || exit 1
+    if ! xwd -silent -id "$1" -out "$2" 2>"$work/xwd.log"; then
+        echo "FAIL: the window, $(window_state "$1"), cannot be read: $(cat "$work/xwd.log")" >&2
+        exit 1
+    fi
 }
 
 # The window's pixels once painting has settled: alike for a second, five dumps in a row.

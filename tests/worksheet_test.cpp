@@ -542,13 +542,18 @@ TEST_F(WorksheetTool, AnOutputItCannotWriteIsStatusOneAndLeavesNothingBehind)
     EXPECT_TRUE(fs::is_empty(m_folder / "blatt.pdf"));
 }
 
-// The reasons in German alone, none of the system's English.
-void expectGermanReason(const ProcessResult& r, const std::string& reason)
+// The reasons in German alone, none of the system's English; the file's name, which the message
+// names and which may hold any word (a temporary folder "with space"), is left out of the search.
+void expectGermanReason(const ProcessResult& r, const fs::path& place, const std::string& reason)
 {
     EXPECT_EQ(r.exitCode, 1) << r.err;
     EXPECT_NE(r.err.find(reason), std::string::npos) << r.err;
+    std::string message = r.err;
+    const std::string name = place.string();
+    for (std::size_t at = message.find(name); at != std::string::npos; at = message.find(name, at))
+        message.erase(at, name.size());
     for (const char* english : { "No such", "denied", "space", "canceled", "Read-only", "rror" })
-        EXPECT_EQ(r.err.find(english), std::string::npos) << r.err;
+        EXPECT_EQ(message.find(english), std::string::npos) << r.err;
 }
 
 TEST_F(WorksheetTool, AFileItCannotWriteNamesTheReasonInGerman)
@@ -567,7 +572,8 @@ TEST_F(WorksheetTool, AFileItCannotWriteNamesTheReasonInGerman)
     };
     for (const auto& c : cases)
         for (const char* option : { "--output", "--moodle" })
-            expectGermanReason(tool({ "--codes", "042Z-CWS", option, c.place.string() }), c.reason);
+            expectGermanReason(
+                tool({ "--codes", "042Z-CWS", option, c.place.string() }), c.place, c.reason);
     EXPECT_EQ(folderContents(), (std::set<std::string> { "datei", "ordner.pdf" }));
 }
 
@@ -827,7 +833,7 @@ TEST_F(WorksheetToolOnSmallDisk, AFullDiskIsNamedAndTheOldFileKept)
     for (const char* option : { "--output", "--moodle" }) {
         for (const char* name : { "neu", "alt.xml" }) {
             const ProcessResult r = tool({ "--count", "10", option, (m_disk / name).string() });
-            expectGermanReason(r,
+            expectGermanReason(r, m_disk / name,
                 "lässt sich nicht schreiben: Auf dem Datenträger ist kein Platz "
                 "mehr frei.");
             EXPECT_EQ(diskContents(), std::set<std::string> { "alt.xml" }) << option;
@@ -845,7 +851,7 @@ TEST_F(WorksheetToolOnSmallDisk, AReadOnlyDiskIsNamed)
     for (const char* option : { "--output", "--moodle" })
         for (const char* name : { "neu", "alt.xml" })
             expectGermanReason(tool({ "--count", "1", option, (m_disk / name).string() }),
-                "Der Datenträger ist nur zum Lesen eingebunden.");
+                m_disk / name, "Der Datenträger ist nur zum Lesen eingebunden.");
     EXPECT_EQ(contents(m_disk / "alt.xml"), "alt");
 }
 
