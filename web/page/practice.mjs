@@ -7,7 +7,8 @@ import { focusStepButtonSoon, place, pressedHere } from './controls.mjs';
 import { writeText } from './moduletext.mjs';
 
 const kMarks = ['', 'right', 'wrong', 'unreadable', 'missing'];
-// How wide the sign of a mark is, in the gap right of its cell.
+// How wide the sign of a mark is: a source's, in the corner of its place; an answer field's stands
+// beside the field as the rule for answer fields places it (answerfit.mjs).
 export const kSignWidth = 12;
 
 // The logic's only line break is a carriage return; each line of the panel is a paragraph.
@@ -117,7 +118,7 @@ function refit(state, slot) {
     if (open.field.value.length <= state.tables.answerFit.mostCharacters) open.field.scrollLeft = 0;
 }
 
-// The sign of a mark, kSignWidth wide, its left edge at left.
+// The sign of a mark, kSignWidth wide, its left edge at left, until an answer field's is fitted.
 export function makeSign(left, top, height) {
     const sign = document.createElement('span');
     sign.className = 'answer-sign';
