@@ -1,6 +1,7 @@
 #include "qtformsurface.h"
 
 #include "answerfield.h"
+#include "answerfit.h"
 #include "captioned.h"
 #include "controlstate.h"
 #include "controltable.h"
@@ -98,8 +99,8 @@ AnswerField* QtFormSurface::fieldFor(ControlId resultLabel)
 
 void QtFormSurface::place(AnswerField& field) const
 {
-    field.setZoom(m_layout.scale());
-    field.setGeometry(m_layout.map(controlRow(field.resultLabel()).rect()));
+    field.place(m_layout.map(controlRow(field.resultLabel()).rect()),
+        m_layout.map(answerReach(field.resultLabel())), m_layout.scale());
 }
 
 void QtFormSurface::placeAnswerFields()

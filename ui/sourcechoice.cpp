@@ -6,6 +6,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPolygon>
 #include <algorithm>
 #include <cmath>
 
@@ -115,10 +116,22 @@ void SourceChoice::paintEvent(QPaintEvent*)
     }
     if (hasFocus()) {
         const int inset = ring + std::max(2, zoomed(2, m_zoom));
-        QPen dotted(qtColour(kWindowText), zoomed(1, m_zoom), Qt::DotLine);
+        const int pen = zoomed(1, m_zoom);
+        QPen dotted(qtColour(kWindowText), pen, Qt::DotLine);
         painter.setPen(dotted);
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+        const QRect frame = rect().adjusted(inset, inset, -inset - 1, -inset - 1);
+        if (m_mark == AnswerMark::None) {
+            painter.drawRect(frame);
+        } else {
+            // Round the sign in the top right corner, which the frame would cross, a pen's
+            // width and a pixel clear of it.
+            const QRect sign = signRect();
+            const int clear = pen + 1;
+            const QPoint notch(sign.left() - clear, sign.bottom() + clear);
+            painter.drawPolygon(QPolygon({ frame.topLeft(), QPoint(notch.x(), frame.top()), notch,
+                QPoint(frame.right(), notch.y()), frame.bottomRight(), frame.bottomLeft() }));
+        }
     }
 }
 

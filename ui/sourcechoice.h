@@ -10,8 +10,8 @@
 // emits clicked(). An idle source takes the keyboard's focus and shows it by a dotted frame; the
 // acting source takes only clicks, and a screen reader's press. Its name, which tells the
 // source's state, is its accessible name and its tooltip. A checked choice is marked by a ring in
-// the mark's colour, dashed while nothing is chosen, and by a sign in its top right corner; a
-// screen reader hears the mark as the description.
+// the mark's colour, dashed while nothing is chosen, and by a sign in its top right corner, which
+// the focus frame goes round; a screen reader hears the mark as the description.
 class SourceChoice : public QAbstractButton
 {
     Q_OBJECT

@@ -17,6 +17,9 @@
 //     border, borderColour, background (absent: see-through) }
 //   captionFit: the rule for one-line captions: { substituteStretch, narrowestStretch,
 //     stretchStep (per cent), smallestPixelSize, lineHeightPerPixelSize }
+//   answerFit: the rule for answer fields (scene/answerfit.h): { mostCharacters, signGap,
+//     signWidth, focusRingWidth, focusRingOffset, cursorWidth, smallestPixelSize, reaches
+//     { "cli1(0)": { left, width }, ... } } (each result cell's reach along its row)
 //   deviceLines: the rule for lines on the device: { allowance, narrowestLine }
 //   circuit: in its own logical units: { width, height, background, lineColour, sourceRadius,
 //     resistors [{ corners [4 points], lead1 [2], lead2 [2] }], sources [{ centre, symbol [2] }],
@@ -45,6 +48,7 @@
 //     by name, with {Problem} and {Code} to fill in; and mostExercises, the most exercises a
 //     sheet or quiz holds
 
+#include "answerfit.h"
 #include "captionfit.h"
 #include "circuitshapes.h"
 #include "controlstate.h"
@@ -325,6 +329,26 @@ QJsonObject captionFitObject()
         { "lineHeightPerPixelSize", kCaptionFit.lineHeightPerPixelSize } };
 }
 
+// The rule for answer fields, as data for the page's implementation of it; the reaches by the
+// names of their cells.
+QJsonObject answerFitObject()
+{
+    QJsonObject reaches;
+    for (const AnswerReach& reach : kAnswerReaches) {
+        for (int row = 0; row <= kLastResultRow; ++row) {
+            const ControlId cell { reach.column, row };
+            const TwipsRect r = answerReach(cell);
+            reaches.insert(QString::fromStdString(controlIdText(cell)),
+                QJsonObject { { "left", pixels(r.left) }, { "width", pixels(r.width) } });
+        }
+    }
+    return { { "mostCharacters", kAnswerFit.mostCharacters }, { "signGap", kAnswerFit.signGap },
+        { "signWidth", kAnswerFit.signWidth }, { "focusRingWidth", kAnswerFit.focusRingWidth },
+        { "focusRingOffset", kAnswerFit.focusRingOffset },
+        { "cursorWidth", kAnswerFit.cursorWidth },
+        { "smallestPixelSize", kAnswerFit.smallestPixelSize }, { "reaches", reaches } };
+}
+
 // Every caption the logic can give each control, by slot: one whole exercise and a new one, whose
 // captions differ from any other exercise's only in their digits.
 std::array<std::set<std::string>, kControlCount> captionsBySlot()
@@ -503,6 +527,7 @@ int main(int argc, char** argv)
             QJsonObject { { "width", kClientWidthPixels }, { "height", kClientHeightPixels } } },
         { "controls", controls },
         { "captionFit", captionFitObject() },
+        { "answerFit", answerFitObject() },
         { "deviceLines", deviceLinesObject() },
         { "circuit", circuitObject(proportions) },
         { "introduction", introductionObject(proportions) },

@@ -2,11 +2,13 @@
 // panel beside the window with "Prüfen", "Lösung zeigen", the feedback and the worked solution.
 // The logic decides every change; these are its window operations and the fields' events.
 
+import { fitAnswerField } from './answerfit.mjs';
 import { focusStepButtonSoon, place, pressedHere } from './controls.mjs';
 import { writeText } from './moduletext.mjs';
 
 const kMarks = ['', 'right', 'wrong', 'unreadable', 'missing'];
-// How wide the sign of a mark is, in the gap right of its cell.
+// How wide the sign of a mark is: a source's, in the corner of its place; an answer field's stands
+// beside the field as the rule for answer fields places it (answerfit.mjs).
 export const kSignWidth = 12;
 
 // The logic's only line break is a carriage return; each line of the panel is a paragraph.
@@ -88,7 +90,14 @@ function makeAnswerField(state, slot, accessibleName) {
     place(field, control.rect);
     field.style.fontSize = `${control.style.pixelSize}px`;
     field.style.fontWeight = control.style.bold ? '700' : '400';
-    field.addEventListener('input', () => passAnswer(state, slot, field.value));
+    // The focus ring as the rule has it, clear of the mark's sign.
+    const { focusRingWidth, focusRingOffset } = state.tables.answerFit;
+    field.style.setProperty('--focus-ring-width', `${focusRingWidth}px`);
+    field.style.setProperty('--focus-ring-offset', `${focusRingOffset}px`);
+    field.addEventListener('input', () => {
+        refit(state, slot);
+        passAnswer(state, slot, field.value);
+    });
     field.addEventListener('keydown', (event) => {
         if (event.key !== 'Enter') return;
         event.preventDefault();
@@ -100,7 +109,16 @@ function makeAnswerField(state, slot, accessibleName) {
     return field;
 }
 
-// The sign of a mark, kSignWidth wide, its left edge at left.
+// An open field fitted to its text, with its sign beside it (answerfit.mjs); a text that fits is
+// shown from its first character, whatever the typing scrolled before.
+function refit(state, slot) {
+    const open = state.answerFields.get(slot);
+    if (!open) return;
+    fitAnswerField(state, state.controls[slot], open.field, open.sign);
+    if (open.field.value.length <= state.tables.answerFit.mostCharacters) open.field.scrollLeft = 0;
+}
+
+// The sign of a mark, kSignWidth wide, its left edge at left, until an answer field's is fitted.
 export function makeSign(left, top, height) {
     const sign = document.createElement('span');
     sign.className = 'answer-sign';
@@ -144,6 +162,7 @@ export function openAnswerField(state, slot, accessibleName) {
     // The row's first field takes the keyboard, with the next frame as the step buttons do.
     if (state.answerFields.size === 0) requestAnimationFrame(() => field.focus());
     state.answerFields.set(slot, { field, sign });
+    refit(state, slot);
 }
 
 export function closeAnswerField(state, slot) {
@@ -159,6 +178,8 @@ export function setAnswerMark(state, slot, mark) {
     const open = state.answerFields.get(slot);
     if (!open) return;
     const name = showMark(state, open.field, open.sign, mark);
+    // A mark's border is wider than a plain one.
+    refit(state, slot);
     open.field.setAttribute('aria-invalid', String(name === 'wrong' || name === 'unreadable' || name === 'missing'));
 }
 
