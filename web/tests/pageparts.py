@@ -1,0 +1,23 @@
+"""Reading back what assemble.py writes: the page's parts."""
+
+import base64
+import gzip
+import json
+import re
+
+
+def unpacked(html):
+    """The page's first script and first style, and its packed parts by name: four bytes of the
+    directory's length, the directory ([name, length] pairs as JSON), the parts, all in one gzip
+    stream in base64."""
+    packed = re.search(r'<script id="packed" type="application/octet-stream">([^<]*)</script>',
+                       html)
+    stream = gzip.decompress(base64.b64decode(packed[1]))
+    length = int.from_bytes(stream[:4], "little")
+    parts, offset = {}, 4 + length
+    for name, size in json.loads(stream[4:offset]):
+        parts[name] = stream[offset:offset + size].decode("utf-8", "replace")
+        offset += size
+    parts["first script"] = re.search(r"<script>\n(.*?)\n</script>", html, re.DOTALL)[1]
+    parts["first style"] = re.search(r"<style>\n(.*?)\n</style>", html, re.DOTALL)[1]
+    return parts
