@@ -25,6 +25,7 @@ Which forms of import and export the modules may use, and how the style sheets a
 are joined: page/README.md.
 
 Usage: assemble.py --page-dir DIR --tables FILE --module FILE --fonts DIR --icon FILE --output FILE
+       [--depfile FILE]
 """
 
 import argparse
@@ -33,10 +34,12 @@ import gzip
 import hashlib
 import html
 import json
+import os
 import pathlib
 import re
 import sys
 
+import pagefaces
 from pagefaces import FACES, panel_row
 
 
@@ -45,7 +48,12 @@ def fail(message):
     sys.exit(2)
 
 
+# Every file the page is made from, for the build's depfile (--depfile).
+READ = []
+
+
 def read_bytes(path):
+    READ.append(pathlib.Path(path))
     try:
         return pathlib.Path(path).read_bytes()
     except OSError as error:
@@ -261,6 +269,7 @@ FIRST_STYLE = "page.css"
 
 
 def packed_style_names(page):
+    READ.append(page)
     return sorted(p.name for p in page.glob("*.css") if p.name != FIRST_STYLE)
 
 
@@ -383,10 +392,30 @@ def fill(template, values):
     return template
 
 
+def depfile_path(path):
+    """A path as Make and Ninja read it in a rule."""
+    return os.path.abspath(path).replace("$", "$$").replace("#", "\\#").replace(" ", "\\ ")
+
+
+def write_depfile(depfile, output):
+    """The files the page was made from, this script and its module among them, as the
+    prerequisites of the output: a build tool makes the page again when one of them changes. The
+    page's folder is one of them, so a file added to it or taken out counts as a change too."""
+    sources = [pathlib.Path(__file__), pathlib.Path(pagefaces.__file__), *READ]
+    names = list(dict.fromkeys(depfile_path(path) for path in sources))
+    rule = f"{depfile_path(output)}: \\\n" + " \\\n".join(f"  {name}" for name in names) + "\n"
+    try:
+        pathlib.Path(depfile).write_text(rule, encoding="utf-8")
+    except OSError as error:
+        fail(f"cannot write '{depfile}': {error.strerror}")
+
+
 def main():
     parser = argparse.ArgumentParser(description="Puts the web page together as one HTML file.")
     for option in ("--page-dir", "--tables", "--module", "--fonts", "--icon", "--output"):
         parser.add_argument(option, required=True)
+    parser.add_argument("--depfile", help="also write the files the page is made from, as a"
+                        " Makefile rule for the output")
     args = parser.parse_args()
 
     page = pathlib.Path(args.page_dir)
@@ -467,6 +496,8 @@ def main():
         pathlib.Path(args.output).write_text(result, encoding="utf-8")
     except OSError as error:
         fail(f"cannot write '{args.output}': {error.strerror}")
+    if args.depfile:
+        write_depfile(args.depfile, args.output)
 
 
 if __name__ == "__main__":

@@ -2,12 +2,13 @@
 """assemble.py on pages of a few lines: every form of import and export that web/page/README.md
 names as read is joined into a page whose scripts run (in Node) and compute what the snippets
 compute; every other form ends assemble.py with status 2 and a message that names the file and
-the line, and writes no page.
+the line, and writes no page. The depfile names exactly the files the page was made from.
 
 Usage: assemble_test.py ASSEMBLE_PY PAGE_DIR TABLES FONTS_DIR ICON
 (the build's tables and fonts; PAGE_DIR gives the page's markup)."""
 
 import json
+import os
 import pathlib
 import re
 import subprocess
@@ -15,7 +16,7 @@ import sys
 import tempfile
 import unittest
 
-from pageparts import unpacked
+from pageparts import depfile_entries, unpacked
 
 ASSEMBLE, REAL_PAGE, TABLES, FONTS, ICON = sys.argv[1:6]
 MARKUP = pathlib.Path(REAL_PAGE, "page.html").read_text(encoding="utf-8")
@@ -205,11 +206,12 @@ def assemble(page, folder):
     module = pathlib.Path(folder, "module.wasm")
     module.write_bytes(b"\0asm\1\0\0\0")
     output = pathlib.Path(folder, "page out.html")
+    depfile = pathlib.Path(folder, "page out.html.d")
     run = subprocess.run([sys.executable, "-B", ASSEMBLE, "--page-dir", str(page),
                           "--tables", TABLES, "--module", str(module), "--fonts", FONTS,
-                          "--icon", ICON, "--output", str(output)],
+                          "--icon", ICON, "--output", str(output), "--depfile", str(depfile)],
                          capture_output=True, text=True)
-    return run, output
+    return run, output, depfile
 
 
 RUN_SCRIPTS = """
@@ -239,7 +241,7 @@ class Assemble(unittest.TestCase):
     def test_accepted_forms_make_a_page_whose_scripts_run(self):
         for what, files, expected in ACCEPTED:
             with self.subTest(what), tempfile.TemporaryDirectory() as folder:
-                run, output = assemble(make_page(folder, files), folder)
+                run, output, _ = assemble(make_page(folder, files), folder)
                 self.assertEqual(run.returncode, 0, run.stderr)
                 self.assertEqual(run.stderr, "")
                 parts = unpacked(output.read_text(encoding="ascii"))
@@ -249,23 +251,44 @@ class Assemble(unittest.TestCase):
         for what, files, message in REFUSED:
             with self.subTest(what), tempfile.TemporaryDirectory() as folder:
                 page = make_page(folder, files)
-                run, output = assemble(page, folder)
+                run, output, depfile = assemble(page, folder)
                 self.assertEqual(run.returncode, 2, run.stderr)
                 self.assertRegex(run.stderr,
                                  r"^assemble\.py: (%s/)?%s" % (re.escape(str(page)), message))
                 self.assertEqual(run.stderr.count("\n"), 1, run.stderr)
                 self.assertFalse(output.exists())
+                self.assertFalse(depfile.exists())
 
     def test_style_sheets_other_than_the_first_are_packed_in_name_order(self):
         files = {"page.css": "p { color: red; }\n", "b.css": "/* b */\n.b {\n    top: 0;\n}\n",
                  "a.css": ".a { top: 0; }\n"}
         with tempfile.TemporaryDirectory() as folder:
-            run, output = assemble(make_page(folder, files), folder)
+            run, output, _ = assemble(make_page(folder, files), folder)
             self.assertEqual(run.returncode, 0, run.stderr)
             parts = unpacked(output.read_text(encoding="ascii"))
             self.assertEqual(parts["style"], ".a { top: 0; }\n.b {\ntop: 0;\n}")
             self.assertTrue(parts["first style"].endswith("\np { color: red; }"),
                             parts["first style"])
+
+    def test_the_depfile_names_the_files_the_page_is_made_from(self):
+        files = {"parts.mjs": PARTS, "x.css": ".x { top: 0; }\n", "notes.txt": "not read\n",
+                 "unused.css.orig": "not read\n",
+                 "main.mjs": "import { twice } from './parts.mjs';\nglobalThis.seen = twice(1);\n"}
+        with tempfile.TemporaryDirectory() as folder:
+            page = make_page(folder, files)
+            run, output, depfile = assemble(page, folder)
+            self.assertEqual(run.returncode, 0, run.stderr)
+            target, prerequisites = depfile_entries(depfile)
+            self.assertEqual(target, str(output))
+            here = pathlib.Path(ASSEMBLE).resolve().parent
+            expected = {str(page)} | {str(page / name) for name in (
+                "page.html", "page.css", "x.css", "first.mjs", "main.mjs", "parts.mjs")}
+            expected |= {os.path.abspath(pathlib.Path(FONTS, f"{face}.woff2"))
+                         for face in ("sans", "sansBold", "serifBold")}
+            expected |= {os.path.abspath(TABLES), os.path.abspath(ICON),
+                         str(pathlib.Path(folder, "module.wasm")),
+                         str(here / "assemble.py"), str(here / "pagefaces.py")}
+            self.assertEqual(prerequisites, expected)
 
 
 if __name__ == "__main__":

@@ -1,4 +1,4 @@
-"""Reading back what assemble.py writes: the page's parts."""
+"""Reading back what assemble.py writes: the page's parts and its depfile."""
 
 import base64
 import gzip
@@ -21,3 +21,12 @@ def unpacked(html):
     parts["first script"] = re.search(r"<script>\n(.*?)\n</script>", html, re.DOTALL)[1]
     parts["first style"] = re.search(r"<style>\n(.*?)\n</style>", html, re.DOTALL)[1]
     return parts
+
+
+def depfile_entries(depfile):
+    """The target and the prerequisites of a one-rule depfile, with its escapes undone."""
+    text = depfile.read_text(encoding="utf-8").replace("\\\n", " ")
+    words = [w.replace("\0", " ").replace("\\#", "#").replace("$$", "$")
+             for w in text.replace("\\ ", "\0").split()]
+    assert words[0].endswith(":"), words
+    return words[0][:-1], set(words[1:])
