@@ -110,8 +110,9 @@ configure_and_build() {
 }
 
 # What the web edition needs besides: clang and wasm-ld with the wasm32 C and C++ libraries for the
-# module, fontTools and brotli for the fonts, and Chromium and Firefox ESR for its tests. Node.js
-# and npm come with the machine.
+# module, fontTools and brotli for the fonts, and Chromium and Firefox ESR for its tests, and make
+# for the test of the page's rule with the Makefile generator. Node.js and npm come with the
+# machine.
 WEB_PACKAGES=(
     clang-19
     lld-19
@@ -123,6 +124,7 @@ WEB_PACKAGES=(
     python3-brotli
     chromium
     firefox-esr
+    make
 )
 
 # The npm packages of package.json at the versions package-lock.json pins, into node_modules of

@@ -21,7 +21,11 @@ nothing else; the icon is embedded, so nothing is asked for. A host's own policy
 them: the markup then carries the sentence that says so, which only the first script (by a class
 the style sheet reads) and the style sheet keep off the screen.
 
+Which forms of import and export the modules may use, and how the style sheets and the markup
+are joined: page/README.md.
+
 Usage: assemble.py --page-dir DIR --tables FILE --module FILE --fonts DIR --icon FILE --output FILE
+       [--depfile FILE]
 """
 
 import argparse
@@ -30,10 +34,12 @@ import gzip
 import hashlib
 import html
 import json
+import os
 import pathlib
 import re
 import sys
 
+import pagefaces
 from pagefaces import FACES, panel_row
 
 
@@ -42,7 +48,12 @@ def fail(message):
     sys.exit(2)
 
 
+# Every file the page is made from, for the build's depfile (--depfile).
+READ = []
+
+
 def read_bytes(path):
+    READ.append(pathlib.Path(path))
     try:
         return pathlib.Path(path).read_bytes()
     except OSError as error:
@@ -80,23 +91,96 @@ def in_script(text):
     return script_escapes(text).replace("</", "<\\/")
 
 
-IMPORT = re.compile(r"^import \{([\w\s,]+)\} from '\./([\w-]+\.mjs)';$")
-EXPORT = re.compile(r"^export (?:async function|function|const|let) (\w+)")
+# The forms of import and export the modules may use (page/README.md): one statement a line, at
+# its start. The modules are joined into one scope, so the names they export are the page's own.
+IMPORT = re.compile(r"import \{([^{}]*)\} from '\./([\w-]+\.mjs)';")
+EXPORT = re.compile(r"export (?:async function|function|class|const|let)"
+                    r" ([A-Za-z_$][\w$]*)(?![\w$])")
+IMPORT_FORM = "`import { a, b } from './file.mjs';`"
+EXPORT_FORM = ("`export function`, `export async function`, `export class`, `export const` or"
+               " `export let` with one name")
+# The keywords as words of the code, not as a property (texts.export), a key ({ export: 1 }) or part
+# of a word (exports).
+KEYWORD = re.compile(r"(?<![\w$.])(import|export)(?![\w$]|\s*:)")
+DYNAMIC_IMPORT = re.compile(r"(?<![\w$.])import\s*\(")
+IMPORT_META = re.compile(r"(?<![\w$.])import\s*\.\s*meta\b")
+# The joined scripts' own name for the first script's modules (joined_script).
+RESERVED = ("firstFrame",)
 
 
-def read_module(page, name):
-    """The module's imports as (names, file) and its text without them."""
-    imports = []
-    body = []
-    for number, line in enumerate(read_bytes(page / name).decode("utf-8").splitlines(), 1):
-        if line.startswith("import "):
-            match = IMPORT.match(line)
-            if not match:
-                fail(f"{name}:{number}: expected import {{ names }} from './file.mjs';")
-            imports.append(([n.strip() for n in match[1].split(",") if n.strip()], match[2]))
-        else:
-            body.append(line)
-    return imports, body
+class Module:
+    """A module of the page: its imports as (names, file, line), its exports as (name, line) and
+    its text without its imports. Its messages name it by `where`, its path."""
+
+    def __init__(self, where, text):
+        self.where = where
+        self.imports = []
+        self.exports = []
+        self.body = []
+        for number, line in enumerate(text.splitlines(), 1):
+            self.read_line(number, line)
+
+    def refuse(self, number, message, line):
+        shown = line.strip()
+        fail(f"{self.where}:{number}: {message}: {shown[:80]}{' ...' if len(shown) > 80 else ''}")
+
+    def read_line(self, number, line):
+        if line.strip().startswith("//"):
+            self.body.append(line)
+            return
+        # The page's script is compacted line by line (compact_script), which only a string or
+        # template that ends on its own line survives.
+        if line.count("`") % 2:
+            self.refuse(number, "a template continues on the next line, which the page's compacted"
+                        " script cannot keep", line)
+        if line.rstrip().endswith("\\"):
+            self.refuse(number, "a string continues on the next line, which the page's compacted"
+                        " script cannot keep", line)
+        # What stands before a comment; a // in a string or a regular expression cuts it short
+        # too, so what follows one goes unchecked.
+        code = line.split("//", 1)[0]
+        if DYNAMIC_IMPORT.search(code):
+            self.refuse(number, "import() would load a file at run time, which the page does not"
+                        " carry; import it with " + IMPORT_FORM, line)
+        if IMPORT_META.search(code):
+            self.refuse(number, "import.meta has no meaning in the page's joined classic scripts",
+                        line)
+        keywords = list(KEYWORD.finditer(code))
+        if not keywords:
+            self.body.append(line)
+            return
+        misplaced = next((k for i, k in enumerate(keywords) if i or k.start()), None)
+        if misplaced:
+            self.refuse(number, f"'{misplaced[1]}' is read only at the start of a line, one"
+                        " statement a line (and not as a word in a string)", line)
+        if keywords[0][1] == "import":
+            self.read_import(number, line)
+            return
+        match = EXPORT.match(line)
+        if not match:
+            self.refuse(number, f"an export is read only as {EXPORT_FORM}", line)
+        if match[1] in RESERVED:
+            self.refuse(number, f"'{match[1]}' is the joined script's own name", line)
+        self.exports.append((match[1], number))
+        self.body.append(line[len("export "):])
+
+    def read_import(self, number, line):
+        match = IMPORT.fullmatch(line)
+        if not match:
+            self.refuse(number, f"an import is read only as {IMPORT_FORM}, alone on its line", line)
+        names = [name.strip() for name in match[1].split(",")]
+        if names and not names[-1]:
+            names.pop()
+        for name in names:
+            if " as " in f" {name} ":
+                self.refuse(number, "an import cannot rename what it imports (as); the modules"
+                            " share one scope, so each name is the same everywhere", line)
+            if not re.fullmatch(r"[A-Za-z_$][\w$]*", name):
+                self.refuse(number, f"an import names its bindings separated by commas,"
+                            f" not '{name}'", line)
+        if not names:
+            self.refuse(number, "an import names at least one binding", line)
+        self.imports.append((names, match[2], number))
 
 
 def joined_script(page, entry, provided=None, written=None):
@@ -104,28 +188,55 @@ def joined_script(page, entry, provided=None, written=None):
     one script, and the names each of them exports. Modules in `provided`, by name with the names
     they export, come from the first script instead. Without it the script is the first one,
     which keeps its modules as `firstFrame`. Modules in `written`, by name with their text, are
-    the build's own, not files of the page."""
+    the build's own, not files of the page.
+
+    The modules share the script's scope: each is a function whose exports become constants of
+    the script. So a name is exported by one module alone, and a module imports only what the
+    module it names exports."""
     provided = provided or {}
     written = written or {}
     parts = []
     done = {}
     bound = set()
+    declared = {}
 
-    def add(name, importing):
+    def declare(name, where):
+        if name in declared:
+            fail(f"{where}: '{name}' is exported by {declared[name]} too; the page's modules share"
+                 " one scope, so an exported name is one module's alone")
+        declared[name] = where
+
+    def add(name, importing, via=None):
         if name in done or name in bound:
             return
         if name in importing:
-            fail(f"the page's modules import each other in a circle: {' -> '.join(importing + [name])}")
+            fail(f"{via}: the page's modules import each other in a circle, which the joined script"
+                 f" cannot order: {' -> '.join(importing + [name])}")
         if name in provided:
             bound.add(name)
+            for exported in provided[name]:
+                declare(exported, f"{name} (in the first script)")
             parts.append(f"const {{ {', '.join(provided[name])} }} = firstFrame['{name}'];")
             return
-        imports, body = ([], written[name].splitlines()) if name in written else read_module(page, name)
-        for _, dependency in imports:
-            add(dependency, importing + [name])
-        exported = [m[1] for m in map(EXPORT.match, body) if m]
+        if name in written:
+            module = Module(f"{name} (written by assemble.py)", written[name])
+        else:
+            module = Module(page / name, read_bytes(page / name).decode("utf-8"))
+        for names, dependency, number in module.imports:
+            if dependency not in written and dependency not in provided \
+                    and not (page / dependency).is_file():
+                fail(f"{module.where}:{number}: imports './{dependency}', which the page's folder"
+                     f" {page} does not hold")
+            add(dependency, importing + [name], f"{module.where}:{number}")
+            exports = done.get(dependency, provided.get(dependency, ()))
+            missing = [n for n in names if n not in exports]
+            if missing:
+                fail(f"{module.where}:{number}: './{dependency}' exports no {', '.join(missing)}")
+        for exported, number in module.exports:
+            declare(exported, f"{module.where}:{number}")
+        exported = [n for n, _ in module.exports]
         done[name] = exported
-        text = "\n".join(line[len("export "):] if EXPORT.match(line) else line for line in body)
+        text = "\n".join(module.body)
         parts.append(f"// ---- {name}\nconst {{ {', '.join(exported)} }} = (() => {{\n{text.strip()}\n"
                      f"return {{ {', '.join(exported)} }};\n}})();")
 
@@ -140,16 +251,10 @@ def joined_script(page, entry, provided=None, written=None):
 # The browser reads every byte of the page before its first frame, so the page carries its script
 # and styles without their comments and indentation, which are half of them.
 def compact_script(text):
-    """The script without its comment lines, indentation and empty lines. A line can only start
-    inside a string where a template runs over lines, which the page's script has none of."""
-    lines = []
-    for number, line in enumerate(text.splitlines(), 1):
-        if line.count("`") % 2:
-            fail(f"the page's script line {number} continues a template on the next line: {line.strip()}")
-        line = line.strip()
-        if line and not line.startswith("//"):
-            lines.append(line)
-    return "\n".join(lines)
+    """The script without its comment lines, indentation and empty lines. A line could only
+    start inside a string where a template or a string runs over lines, which Module refuses."""
+    lines = (line.strip() for line in text.splitlines())
+    return "\n".join(line for line in lines if line and not line.startswith("//"))
 
 
 def compact_style(text):
@@ -158,15 +263,19 @@ def compact_style(text):
     return "\n".join(line.strip() for line in text.splitlines() if line.strip())
 
 
+# The first frame's style sheet is in the page; every other one comes packed with the script that
+# makes what it styles, all of them in the order of their names.
+FIRST_STYLE = "page.css"
+
+
+def packed_style_names(page):
+    READ.append(page)
+    return sorted(p.name for p in page.glob("*.css") if p.name != FIRST_STYLE)
+
+
 def joined_styles(page, names):
     """The named style sheets of the page, in this order."""
     return "\n\n".join(read_bytes(page / name).decode("utf-8").strip() for name in names)
-
-
-# The first frame's style sheet is in the page; the controls', the self-check mode's and the
-# lecturers' tools' come packed with the script that makes what they style.
-FIRST_STYLE = ("page.css",)
-PACKED_STYLES = ("controls.css", "practice.css", "lecturer.css")
 
 
 def source_hash(text):
@@ -271,25 +380,46 @@ def json_text(value):
     return json.dumps(value, ensure_ascii=False, separators=(",", ":"))
 
 
+PLACEHOLDER = re.compile(r"@[A-Z_]+@")
+
+
 def fill(template, values):
     for key, value in values.items():
         placeholder = f"@{key}@"
         if placeholder not in template:
-            fail(f"the page has no {placeholder}")
+            fail(f"the page's markup (page.html) has no {placeholder}")
         template = template.replace(placeholder, value)
     return template
+
+
+def depfile_path(path):
+    """A path as Make and Ninja read it in a rule."""
+    return os.path.abspath(path).replace("$", "$$").replace("#", "\\#").replace(" ", "\\ ")
+
+
+def write_depfile(depfile, output):
+    """The files the page was made from, this script and its module among them, as the
+    prerequisites of the output: a build tool makes the page again when one of them changes. The
+    page's folder is one of them, so a file added to it or taken out counts as a change too."""
+    sources = [pathlib.Path(__file__), pathlib.Path(pagefaces.__file__), *READ]
+    names = list(dict.fromkeys(depfile_path(path) for path in sources))
+    rule = f"{depfile_path(output)}: \\\n" + " \\\n".join(f"  {name}" for name in names) + "\n"
+    try:
+        pathlib.Path(depfile).write_text(rule, encoding="utf-8")
+    except OSError as error:
+        fail(f"cannot write '{depfile}': {error.strerror}")
 
 
 def main():
     parser = argparse.ArgumentParser(description="Puts the web page together as one HTML file.")
     for option in ("--page-dir", "--tables", "--module", "--fonts", "--icon", "--output"):
         parser.add_argument(option, required=True)
+    parser.add_argument("--depfile", help="also write the files the page is made from, as a"
+                        " Makefile rule for the output")
     args = parser.parse_args()
 
     page = pathlib.Path(args.page_dir)
-    unplaced = sorted({p.name for p in page.glob("*.css")} - set(FIRST_STYLE + PACKED_STYLES))
-    if unplaced:
-        fail(f"the style sheets {', '.join(unplaced)} are neither in the page nor packed")
+    packed_styles = packed_style_names(page)
     fonts = {face: read_bytes(pathlib.Path(args.fonts) / f"{face}.woff2") for face in FACES}
     try:
         tables = json.loads(read_bytes(args.tables).decode("utf-8"))
@@ -313,11 +443,19 @@ def main():
     face_module = ("export const introductionFace = {"
                    f" family: {json.dumps(face_family)}, weight: {json.dumps(str(face_weight))},"
                    f" bytes: '{base64.b64encode(fonts[introduction_face]).decode('ascii')}' }};")
-    first_script, first_modules = joined_script(page, "first.mjs",
-                                                written={"introductionface.mjs": face_module})
-    main_script, _ = joined_script(page, "main.mjs", first_modules)
+    written = {"introductionface.mjs": face_module}
+    mine = sorted(str(page / name) for name in written if (page / name).exists())
+    if mine:
+        fail(f"{', '.join(mine)}: a module of this name is the build's own, written by assemble.py")
+    first_script, first_modules = joined_script(page, "first.mjs", written=written)
+    main_script, main_modules = joined_script(page, "main.mjs", first_modules)
+    unused = sorted({p.name for p in page.glob("*.mjs")} - set(first_modules) - set(main_modules))
+    if unused:
+        fail(f"{', '.join(str(page / name) for name in unused)}: imported neither from first.mjs"
+             " nor from main.mjs, so not in the page; import it, or take it out of the page's"
+             " folder")
     main_script = script_escapes(compact_script(main_script))
-    packed_style = style_escapes(compact_style(joined_styles(page, PACKED_STYLES)))
+    packed_style = style_escapes(compact_style(joined_styles(page, packed_styles)))
 
     rest_tables = {key: value for key, value in tables.items() if key not in first_tables}
     rest = packed({
@@ -327,8 +465,8 @@ def main():
         "module": read_bytes(args.module),
         **{face: data for face, data in fonts.items() if face != introduction_face},
     })
-    style = first_style + "\n" + compact_style(joined_styles(page, FIRST_STYLE))
-    result = fill(read_bytes(page / "page.html").decode("utf-8"), {
+    style = first_style + "\n" + compact_style(joined_styles(page, (FIRST_STYLE,)))
+    values = {
         "TITLE": in_markup(title),
         "NEEDS_SCRIPT": in_markup(needs_script),
         "TURN_DEVICE": in_markup(turn_device),
@@ -339,7 +477,15 @@ def main():
         "PACKED": rest,
         "ICON": base64.b64encode(read_bytes(args.icon)).decode("ascii"),
         "SCRIPT": in_script(compact_script(first_script)),
-    })
+    }
+    template = read_bytes(page / "page.html").decode("utf-8")
+    known = sorted(f"@{key}@" for key in [*values, "POLICY"])
+    for number, line in enumerate(template.splitlines(), 1):
+        for placeholder in PLACEHOLDER.findall(line):
+            if placeholder not in known:
+                fail(f"{page / 'page.html'}:{number}: {placeholder} is none of the build's"
+                     f" placeholders ({', '.join(known)})")
+    result = fill(template, values)
     # The policy's meta element holds no inline block itself, so it is filled in last.
     result = fill(result, {"POLICY": html.escape(content_security_policy(
         result, {"script": [main_script], "style": [packed_style]}))})
@@ -350,6 +496,8 @@ def main():
         pathlib.Path(args.output).write_text(result, encoding="utf-8")
     except OSError as error:
         fail(f"cannot write '{args.output}': {error.strerror}")
+    if args.depfile:
+        write_depfile(args.depfile, args.output)
 
 
 if __name__ == "__main__":
