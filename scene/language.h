@@ -18,12 +18,13 @@ struct LanguageName
     Language language;
     std::string_view code; // ISO 639-1, as a locale or a browser names it
     std::string_view decimalSeparator; // the language's own
+    std::string_view ownName; // as its speakers write it, whatever language is shown
 };
 
 // Every language, in the order of Language; a new one is one more row here and its text table.
 inline constexpr std::array<LanguageName, 2> kLanguages { {
-    { Language::German, "de", "," },
-    { Language::English, "en", "." },
+    { Language::German, "de", ",", "Deutsch" },
+    { Language::English, "en", ".", "English" },
 } };
 
 constexpr bool hasEveryLanguageInOrder()
@@ -35,6 +36,10 @@ constexpr bool hasEveryLanguageInOrder()
     return true;
 }
 static_assert(hasEveryLanguageInOrder());
+
+// The choice of the language, in every language at once: whoever cannot read the one shown
+// still finds it.
+inline constexpr std::string_view kLanguageChoiceTitle = "Sprache / Language";
 
 // German where nothing names a language; the fallback for one that the program does not speak.
 inline constexpr Language kDefaultLanguage = Language::German;

@@ -108,10 +108,7 @@ QWidget* Form1::createControl(const ControlRow& row, Captioned*& captioned)
     switch (row.kind) {
     case ControlKind::Panel:
         m_panel = new IntroductionPanel(language(), this);
-        connect(m_panel, &IntroductionPanel::revealRequested, this, [this] {
-            m_exercise.Picture1_DblClick();
-            focusStart();
-        });
+        connect(m_panel, &IntroductionPanel::revealRequested, this, &Form1::revealExercise);
         widget = m_panel;
         break;
     case ControlKind::Label: {
@@ -213,6 +210,17 @@ bool Form1::mayDiscardInput()
     box.setObjectName(QStringLiteral("discardQuestion"));
     box.exec();
     return box.clickedButton() == discard;
+}
+
+bool Form1::introductionShown() const
+{
+    return m_panel != nullptr && m_panel->isVisibleTo(this);
+}
+
+void Form1::revealExercise()
+{
+    m_exercise.Picture1_DblClick();
+    focusStart();
 }
 
 void Form1::focusStart()

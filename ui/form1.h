@@ -42,6 +42,12 @@ public:
     bool startExercise(const ExerciseKey& key);
     // A choice of the mode switch; a new mode starts a new exercise.
     bool chooseMode(ExerciseMode mode);
+    // Whether typed or chosen input that waits unchecked may be thrown away: true when there is
+    // none, else the student's answer to the question.
+    bool mayDiscardInput();
+    // Whether the introduction still covers the exercise, and its going as a double-click does.
+    bool introductionShown() const;
+    void revealExercise();
     // The self-check mode's panel, which a main window keeps beside the client area: its
     // buttons drive the exercise, and the exercise's feedback and worked solution go to it.
     void attachPracticePanel(PracticePanel* panel);
@@ -75,7 +81,6 @@ private:
     void focusStart();
     // The same, when the control that had the focus has gone or gone grey.
     void keepFocus();
-    bool mayDiscardInput();
 
     std::array<QWidget*, kControlCount> m_controls {};
     std::array<Captioned*, kControlCount> m_captions {};

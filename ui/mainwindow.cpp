@@ -6,6 +6,7 @@
 #include "menubarmetrics.h"
 #include "practicepanel.h"
 #include "qttext.h"
+#include "qttranslation.h"
 
 #include <QActionGroup>
 #include <QMenu>
@@ -26,11 +27,9 @@ QString withMnemonic(TextId text, Language language)
 
 MainWindow::MainWindow(UniformSource& source, Locale locale, QWidget* parent)
     : QMainWindow(parent)
-    , m_area(new ExerciseArea(source, std::move(locale), this))
+    , m_source(source)
 {
-    setCentralWidget(m_area);
-    setWindowTitle(form().windowTitle());
-    setWindowIcon(form().windowIcon());
+    makeArea(std::move(locale));
 
     // The menu bar has a height and a font size of its own, as the client area has, and gets its
     // menu in the event loop's first round: so the window's size is known without measuring a
@@ -45,7 +44,6 @@ MainWindow::MainWindow(UniformSource& source, Locale locale, QWidget* parent)
     bar->setFont(menuFont);
     bar->setFixedHeight(kMenuBarHeight);
     QMetaObject::invokeMethod(this, &MainWindow::completeMenuBar, Qt::QueuedConnection);
-    connect(&form(), &Form1::modeChanged, this, &MainWindow::showMode);
     // The client area opens at the size it has as a window of its own, the menu bar above it.
     resize(m_area->sizeHint() + QSize(0, kMenuBarHeight));
 }
@@ -73,6 +71,70 @@ QMenu* MainWindow::exerciseMenu()
     return m_exerciseMenu;
 }
 
+void MainWindow::makeArea(Locale locale)
+{
+    m_area = new ExerciseArea(m_source, std::move(locale), this);
+    setCentralWidget(m_area);
+    setWindowTitle(form().windowTitle());
+    setWindowIcon(form().windowIcon());
+    connect(&form(), &Form1::modeChanged, this, &MainWindow::showMode);
+}
+
+QMenu* MainWindow::languageMenu()
+{
+    if (m_languageMenu != nullptr)
+        return m_languageMenu;
+    m_languageMenu = new QMenu(QLatin1Char('&')
+            + QString::fromUtf8(
+                kLanguageChoiceTitle.data(), static_cast<qsizetype>(kLanguageChoiceTitle.size())),
+        this);
+    m_languages = new QActionGroup(this);
+    m_languages->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    for (const LanguageName& name : kLanguages) {
+        QAction* action = m_languageMenu->addAction(QLatin1Char('&')
+            + QString::fromUtf8(name.ownName.data(), static_cast<qsizetype>(name.ownName.size())));
+        action->setCheckable(true);
+        action->setChecked(name.language == form().language());
+        m_languages->addAction(action);
+        connect(action, &QAction::triggered, this,
+            [this, language = name.language] { chooseLanguage(language); });
+    }
+    return m_languageMenu;
+}
+
+QAction* MainWindow::languageAction(Language language)
+{
+    return languageMenu()->actions().at(static_cast<qsizetype>(language));
+}
+
+bool MainWindow::chooseLanguage(Language language)
+{
+    if (language == form().language())
+        return true;
+    if (!form().mayDiscardInput()) {
+        languageAction(form().language())->setChecked(true);
+        return false;
+    }
+    const ExerciseMode mode = exercise().mode();
+    const bool revealed = !form().introductionShown();
+    const QSize size = this->size();
+    installQtTranslation(language);
+    // The exercise's menu belongs to the old window's language: it goes with it.
+    menuBar()->clear();
+    delete m_exerciseMenu;
+    m_exerciseMenu = nullptr;
+    makeArea(localeOf(language));
+    menuBar()->addMenu(exerciseMenu());
+    menuBar()->addMenu(languageMenu());
+    if (revealed)
+        form().revealExercise();
+    if (mode == ExerciseMode::Practice)
+        chooseMode(mode);
+    resize(size);
+    languageAction(language)->setChecked(true);
+    return true;
+}
+
 QAction* MainWindow::modeAction(ExerciseMode mode)
 {
     exerciseMenu();
@@ -83,6 +145,7 @@ QAction* MainWindow::modeAction(ExerciseMode mode)
 void MainWindow::completeMenuBar()
 {
     menuBar()->addMenu(exerciseMenu());
+    menuBar()->addMenu(languageMenu());
 
     // F10 opens the menu bar's first menu, as on most desktops, wherever the focus is; Alt alone
     // and Alt+Ü do it by the style's own rule.

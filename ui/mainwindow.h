@@ -32,17 +32,28 @@ public:
     // event loop's first round, and is made then unless it is asked for sooner.
     QMenu* exerciseMenu();
     QAction* modeAction(ExerciseMode mode);
+    // The menu "Sprache / Language", one entry a language.
+    QMenu* languageMenu();
+    QAction* languageAction(Language language);
+    // A choice of that menu: after the question whether unchecked input may go, every text
+    // changes to the language, Qt's own among them, and a new exercise starts in the mode the
+    // window had, the introduction gone if it was. False if the student keeps the input.
+    bool chooseLanguage(Language language);
     // The self-check mode's panel, made when that mode is first chosen.
     PracticePanel* practicePanel() const;
 
 private:
     void completeMenuBar();
+    void makeArea(Locale locale);
     void chooseMode(ExerciseMode mode);
     void showMode(ExerciseMode mode);
 
+    UniformSource& m_source;
     ExerciseArea* m_area = nullptr;
     QMenu* m_exerciseMenu = nullptr;
     QActionGroup* m_modes = nullptr;
     QAction* m_demonstration = nullptr;
     QAction* m_practice = nullptr;
+    QMenu* m_languageMenu = nullptr;
+    QActionGroup* m_languages = nullptr;
 };
