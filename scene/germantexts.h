@@ -78,40 +78,33 @@ inline constexpr TextTable kGermanTexts { {
     { TextId::NameVoltageSource2, "Uq2" },
 
     { TextId::IntroductionTitle, "Netzwerkanalyse nach dem Überlagerungsprinzip" },
-    { TextId::IntroductionAbout1,
-        "In diesem Modul lernen Sie ein Verfahren zur Analyse und Synthese" },
-    { TextId::IntroductionAbout2,
-        "elektrischer Netzwerke kennen, den Überlagerungssatz. Er gilt nur für" },
-    { TextId::IntroductionAbout3,
-        "Netzwerke aus linearen aktiven und passiven Bauelementen. Nach der" },
-    { TextId::IntroductionAbout4,
-        "Demonstration können Sie solche Netzwerke ohne fremde Hilfe nach dem" },
-    { TextId::IntroductionAbout5, "Überlagerungsprinzip berechnen." },
-    { TextId::IntroductionAlgorithm1,
-        "Ein Ingenieur muss kleine Netzwerke aus Widerständen, Strom- und" },
-    { TextId::IntroductionAlgorithm2,
-        "Spannungsquellen auch ohne Rechnerunterstützung analysieren können." },
-    { TextId::IntroductionAlgorithm3,
+    { TextId::IntroductionAbout,
+        "In diesem Modul lernen Sie ein Verfahren zur Analyse und Synthese\r"
+        "elektrischer Netzwerke kennen, den Überlagerungssatz. Er gilt nur für\r"
+        "Netzwerke aus linearen aktiven und passiven Bauelementen. Nach der\r"
+        "Demonstration können Sie solche Netzwerke ohne fremde Hilfe nach dem\r"
+        "Überlagerungsprinzip berechnen." },
+    { TextId::IntroductionAlgorithm,
+        "Ein Ingenieur muss kleine Netzwerke aus Widerständen, Strom- und\r"
+        "Spannungsquellen auch ohne Rechnerunterstützung analysieren können.\r"
         "Dem Überlagerungssatz liegt der folgende Algorithmus zugrunde:" },
     { TextId::ListNumber1, "1." },
     { TextId::ListNumber2, "2." },
     { TextId::ListNumber3, "3." },
     { TextId::ChooseSource, "Quelle n auswählen" },
-    { TextId::DeactivateOthers1,
-        "Alle Quellen <> n deaktivieren, d.h. Stromquellen werden durch Unterbrechnung," },
-    { TextId::DeactivateOthers2, "Spannungsquellen durch Kurzschluss ersetzt." },
+    { TextId::DeactivateOthers,
+        "Alle Quellen <> n deaktivieren, d.h. Stromquellen werden durch Unterbrechnung,\r"
+        "Spannungsquellen durch Kurzschluss ersetzt." },
     { TextId::ComputeEffect, "Wirkung der n-ten Quellen auf die Netzwerkgröße (U, I) berechnen" },
     { TextId::NextSource, "n = n+1" },
-    { TextId::AddPartialResults1,
-        "Nach Berechnung des Einflusses der letzten Quelle sind alle Teilergebnisse zu" },
-    { TextId::AddPartialResults2, "addieren." },
-    { TextId::IntroductionButtons1,
-        "Das Programm führt das Prinzip in Schritten vor, die Sie selbst mit" },
-    { TextId::IntroductionButtons2,
-        "den Schaltflächen steuern. Klicken Sie nacheinander auf \"Schritt 1\"," },
-    { TextId::IntroductionButtons3,
-        "\"Schritt 2\", \"Schritt 3\" und dann auf \"Gesamt\", und rechnen Sie" },
-    { TextId::IntroductionButtons4, "jeden Schritt selbst nach, um ihn nachzuvollziehen." },
+    { TextId::AddPartialResults,
+        "Nach Berechnung des Einflusses der letzten Quelle sind alle Teilergebnisse zu\r"
+        "addieren." },
+    { TextId::IntroductionButtons,
+        "Das Programm führt das Prinzip in Schritten vor, die Sie selbst mit\r"
+        "den Schaltflächen steuern. Klicken Sie nacheinander auf \"Schritt 1\",\r"
+        "\"Schritt 2\", \"Schritt 3\" und dann auf \"Gesamt\", und rechnen Sie\r"
+        "jeden Schritt selbst nach, um ihn nachzuvollziehen." },
     { TextId::StartRequest, "<Start durch Doppelklick>" },
 
     { TextId::PageIgnoredDraws,

@@ -83,30 +83,20 @@ enum class TextId {
     NameVoltageSource1,
     NameVoltageSource2,
 
-    // The introduction, line by line as it is drawn.
+    // The introduction, one text per paragraph or list item; in German its lines as they are
+    // drawn, parted by carriage returns (introductiontext.h places each).
     IntroductionTitle,
-    IntroductionAbout1,
-    IntroductionAbout2,
-    IntroductionAbout3,
-    IntroductionAbout4,
-    IntroductionAbout5,
-    IntroductionAlgorithm1,
-    IntroductionAlgorithm2,
-    IntroductionAlgorithm3,
+    IntroductionAbout,
+    IntroductionAlgorithm,
     ListNumber1,
     ListNumber2,
     ListNumber3,
     ChooseSource,
-    DeactivateOthers1,
-    DeactivateOthers2,
+    DeactivateOthers,
     ComputeEffect,
     NextSource,
-    AddPartialResults1,
-    AddPartialResults2,
-    IntroductionButtons1,
-    IntroductionButtons2,
-    IntroductionButtons3,
-    IntroductionButtons4,
+    AddPartialResults,
+    IntroductionButtons,
     StartRequest,
 
     // The web page's messages on the browser's console; {hash}, {capacity} and {error} stand

@@ -28,7 +28,7 @@ void paintIntroduction(QPainter& painter, const QRectF& target)
         QRectF(QPointF(kBarLeft, kBarTop), QPointF(kBarRight, kBarBottom)), qtColour(kBarColour));
     for (const Line& line : kLines) {
         drawTopLeftText(painter, kTimesBold, QPointF(line.x, line.top), line.height,
-            kTimesNewRomanBoldAverage, qtColour(line.colour), qtText(line.text));
+            kTimesNewRomanBoldAverage, qtColour(line.colour), qtText(lineText(line)));
     }
     painter.restore();
 }

@@ -3,10 +3,15 @@
 #include "texts.h"
 
 #include <QString>
+#include <string_view>
 
-// A text of the text table as Qt takes it.
+// A text of the text table, or a part of one such as a line, as Qt takes it.
+inline QString qtText(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 inline QString qtText(TextId id)
 {
-    const std::string_view text = textFor(id);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return qtText(textFor(id));
 }
