@@ -276,6 +276,7 @@ inline constexpr TextTable kGermanTexts { {
         "Das Zeichen {Character} an Stelle {Position} sieht aus wie ein Zeichen eines Codes, ist "
         "aber keines: Bitte den Code mit der Tastatur eintippen, mit 0 bis 9 und A bis Z außer "
         "U." },
+    { TextId::CodeCharacterShown, "„{Character}“ ({CodePoint})" },
     { TextId::CodeLabel, "Code" },
 
     { TextId::CopyCodeTip, "Kopiert den Code der Aufgabe in die Zwischenablage." },
@@ -342,6 +343,39 @@ inline constexpr TextTable kGermanTexts { {
     { TextId::FileReasonTooLarge, "Die Datei wäre zu groß für den Datenträger." },
     { TextId::FileReasonInUse, "Die Datei ist gerade in Gebrauch." },
     { TextId::FileReasonOther, "Das System meldet den Fehler Nummer {number}." },
+
+    { TextId::WorksheetToolUsage,
+        "Aufruf: ueberlagerungssatz-arbeitsblatt (--count N | --codes CODE,CODE,...)\r"
+        "                                       [--output DATEI.pdf [--space]] [--moodle DATEI.xml]\r"
+        "Erstellt ein Arbeitsblatt mit Lösungsblättern als PDF (A4 hochkant) und/oder eine\r"
+        "Moodle-XML-Datei mit einer Cloze-Frage je Aufgabe.\r"
+        "\r"
+        "  --count N            N zufällige Aufgaben, 1 bis 40\r"
+        "  --codes A,B,...      die Aufgaben dieser Codes (wie 042Z-CWS), 1 bis 40\r"
+        "  --output DATEI.pdf   das Arbeitsblatt\r"
+        "  --space              eine Aufgabe je Seite, der Rest der Seite bleibt frei zum\r"
+        "                       Rechnen (sonst zwei Aufgaben je Seite)\r"
+        "  --moodle DATEI.xml   die Aufgaben als Moodle-Quiz\r"
+        "  --help               zeigt diesen Text" },
+    { TextId::WorksheetToolSeeHelp, "{Problem} (siehe --help)" },
+    { TextId::WorksheetToolUnknownArgument, "Unbekanntes Argument {Argument}." },
+    { TextId::WorksheetToolNeedsValue, "{Option} braucht einen Wert." },
+    { TextId::WorksheetToolGivenTwice, "{Option} ist doppelt angegeben." },
+    { TextId::WorksheetToolCountOrCodes,
+        "{Option}: --count und --codes gehen nur einmal und nicht zusammen." },
+    { TextId::WorksheetToolBadCount,
+        "--count {Value}: erwartet wird eine ganze Zahl von 1 bis {Most}." },
+    { TextId::WorksheetToolBadCode, "--codes, Code {Number} {Code}: {Problem}" },
+    { TextId::WorksheetToolNoCodes, "--codes: Bitte mindestens einen Code angeben." },
+    { TextId::WorksheetToolTooManyCodes, "--codes: höchstens {Most} Codes auf einem Arbeitsblatt." },
+    { TextId::WorksheetToolNoFileName, "{Option}: der Dateiname fehlt." },
+    { TextId::WorksheetToolNoExercises,
+        "Es fehlen die Aufgaben: --count N oder --codes CODE,CODE,..." },
+    { TextId::WorksheetToolNoOutput,
+        "Es fehlt die Ausgabe: --output DATEI.pdf oder --moodle DATEI.xml" },
+    { TextId::WorksheetToolSameFile, "--output und --moodle nennen dieselbe Datei." },
+    { TextId::WorksheetToolSpaceNeedsOutput,
+        "--space gilt für das Arbeitsblatt und braucht --output DATEI.pdf." },
 
     { TextId::PageLecturerTools, "Für Lehrende" },
     { TextId::PageCurrentCode, "Code dieser Aufgabe:" },

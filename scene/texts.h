@@ -206,6 +206,7 @@ enum class TextId {
     CodeNumberOutOfRange,
     CodeForeignCharacter, // {Character} {Position}
     CodeLookAlikeCharacter, // {Character} {Position}
+    CodeCharacterShown, // {Character} {CodePoint}: a character that can be seen, in quotes
     CodeLabel,
 
     // The lecturer's entries of the desktop's "Übung" menu and their dialogs: the current code,
@@ -272,6 +273,26 @@ enum class TextId {
     FileReasonTooLarge,
     FileReasonInUse,
     FileReasonOther,
+
+    // The worksheet tool's command line: its usage, lines parted by carriage returns, and one
+    // line per bad argument. {Option} and {Argument} are an argument as given, {Value} and {Code}
+    // one quoted; {Most} is the most exercises a sheet takes, {Number} a code's place in the
+    // list, {Problem} what is wrong.
+    WorksheetToolUsage,
+    WorksheetToolSeeHelp, // {Problem}
+    WorksheetToolUnknownArgument, // {Argument}
+    WorksheetToolNeedsValue, // {Option}
+    WorksheetToolGivenTwice, // {Option}
+    WorksheetToolCountOrCodes, // {Option}
+    WorksheetToolBadCount, // {Value} {Most}
+    WorksheetToolBadCode, // {Number} {Code} {Problem}
+    WorksheetToolNoCodes,
+    WorksheetToolTooManyCodes, // {Most}
+    WorksheetToolNoFileName, // {Option}
+    WorksheetToolNoExercises,
+    WorksheetToolNoOutput,
+    WorksheetToolSameFile,
+    WorksheetToolSpaceNeedsOutput,
 
     // The web page's tools for lecturers beside the window: the current exercise's code and its
     // link, the form that starts a code's exercise, the choice of a sheet's or a quiz's

@@ -1,8 +1,11 @@
 #include "worksheetarguments.h"
 
 #include "codetexts.h"
+#include "practicewording.h"
 #include "terminaltext.h"
+#include "texts.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -20,8 +23,8 @@ std::variant<int, std::string> parseCount(const std::string& text)
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
     if (text.empty() || error != std::errc() || end != text.data() + text.size() || count < 1
         || count > kMostSheetExercises)
-        return "--count " + quoted(text) + ": erwartet wird eine ganze Zahl von 1 bis "
-            + std::to_string(kMostSheetExercises) + ".";
+        return fillIn(textFor(TextId::WorksheetToolBadCount),
+            { { "Value", quoted(text) }, { "Most", std::to_string(kMostSheetExercises) } });
     return count;
 }
 
@@ -33,27 +36,41 @@ std::variant<std::vector<ExerciseKey>, std::string> parseCodes(const std::string
     for (const CodeListProblem& bad : read.problems) {
         if (!problems.empty())
             problems += '\n';
-        problems += "--codes, Code " + std::to_string(bad.position) + " " + quoted(bad.typed) + ": "
-            + codeProblemMessage(bad.typed, bad.problem);
+        problems += fillIn(textFor(TextId::WorksheetToolBadCode),
+            { { "Number", std::to_string(bad.position) }, { "Code", quoted(bad.typed) },
+                { "Problem", codeProblemMessage(bad.typed, bad.problem) } });
     }
     if (!problems.empty())
         return problems;
     if (read.keys.empty())
-        return std::string("--codes: Bitte mindestens einen Code angeben.");
+        return std::string(textFor(TextId::WorksheetToolNoCodes));
     if (read.count > kMostSheetExercises)
-        return "--codes: höchstens " + std::to_string(kMostSheetExercises)
-            + " Codes auf einem Arbeitsblatt.";
+        return fillIn(textFor(TextId::WorksheetToolTooManyCodes),
+            { { "Most", std::to_string(kMostSheetExercises) } });
     return read.keys;
 }
 
 std::optional<std::string> fileProblem(const std::string& option, const std::string& path)
 {
     if (path.empty())
-        return option + ": der Dateiname fehlt.";
+        return fillIn(textFor(TextId::WorksheetToolNoFileName), { { "Option", option } });
     return std::nullopt;
 }
 
+// A message that names an option as given.
+std::string aboutOption(TextId text, const std::string& option)
+{
+    return fillIn(textFor(text), { { "Option", option } });
+}
+
 } // namespace
+
+std::string worksheetUsage()
+{
+    std::string usage(textFor(TextId::WorksheetToolUsage));
+    std::replace(usage.begin(), usage.end(), '\r', '\n');
+    return usage + '\n';
+}
 
 std::variant<WorksheetArguments, std::string> parseWorksheetArguments(
     const std::vector<std::string>& args)
@@ -68,18 +85,19 @@ std::variant<WorksheetArguments, std::string> parseWorksheetArguments(
         }
         if (arg == "--space") {
             if (parsed.space)
-                return "--space ist doppelt angegeben.";
+                return aboutOption(TextId::WorksheetToolGivenTwice, arg);
             parsed.space = true;
             continue;
         }
         if (arg != "--count" && arg != "--codes" && arg != "--output" && arg != "--moodle")
-            return "Unbekanntes Argument " + quoted(arg) + ".";
+            return fillIn(
+                textFor(TextId::WorksheetToolUnknownArgument), { { "Argument", quoted(arg) } });
         if (i + 1 == args.size())
-            return arg + " braucht einen Wert.";
+            return aboutOption(TextId::WorksheetToolNeedsValue, arg);
         const std::string& value = args[++i];
         if (arg == "--count" || arg == "--codes") {
             if (parsed.count || codesGiven)
-                return arg + ": --count und --codes gehen nur einmal und nicht zusammen.";
+                return aboutOption(TextId::WorksheetToolCountOrCodes, arg);
             if (arg == "--count") {
                 auto count = parseCount(value);
                 if (auto* problem = std::get_if<std::string>(&count))
@@ -96,18 +114,18 @@ std::variant<WorksheetArguments, std::string> parseWorksheetArguments(
         }
         std::optional<std::string>& target = arg == "--output" ? parsed.output : parsed.moodle;
         if (target)
-            return arg + " ist doppelt angegeben.";
+            return aboutOption(TextId::WorksheetToolGivenTwice, arg);
         if (auto problem = fileProblem(arg, value))
             return *problem;
         target = value;
     }
     if (!parsed.count && !codesGiven)
-        return "Es fehlen die Aufgaben: --count N oder --codes CODE,CODE,...";
+        return std::string(textFor(TextId::WorksheetToolNoExercises));
     if (!parsed.output && !parsed.moodle)
-        return "Es fehlt die Ausgabe: --output DATEI.pdf oder --moodle DATEI.xml";
+        return std::string(textFor(TextId::WorksheetToolNoOutput));
     if (parsed.output == parsed.moodle)
-        return kSameFileProblem;
+        return std::string(textFor(TextId::WorksheetToolSameFile));
     if (parsed.space && !parsed.output)
-        return "--space gilt für das Arbeitsblatt und braucht --output DATEI.pdf.";
+        return std::string(textFor(TextId::WorksheetToolSpaceNeedsOutput));
     return parsed;
 }
