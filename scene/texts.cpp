@@ -1,5 +1,6 @@
 #include "texts.h"
 
+#include "englishtexts.h"
 #include "germantexts.h"
 
 std::string_view textFor(TextId id)
