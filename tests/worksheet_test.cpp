@@ -854,6 +854,10 @@ TEST_F(WorksheetTool, HelpGoesToStandardOutput)
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_NE(r.out.find("--count N"), std::string::npos);
     EXPECT_NE(r.out.find("--codes"), std::string::npos);
+    // The usage's lines reach the terminal as lines: twelve, each ended by a newline alone.
+    EXPECT_EQ(r.out.find('\r'), std::string::npos);
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 12);
+    EXPECT_TRUE(r.out.ends_with("diesen Text\n"));
 }
 
 } // namespace
