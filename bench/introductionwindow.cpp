@@ -41,7 +41,8 @@ protected:
             font.setPixelSize(qRound(line.height * sy));
             painter.setFont(font);
             painter.setPen(QColor(line.colour.red(), line.colour.green(), line.colour.blue()));
-            const std::string_view text = kGermanTexts[static_cast<std::size_t>(line.text)].text;
+            const std::string_view text
+                = lineOf(kGermanTexts[static_cast<std::size_t>(line.text)].text, line.number);
             painter.drawText(QPointF(x(line.x), y(line.top) + painter.fontMetrics().ascent()),
                 QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
         }

@@ -1,5 +1,6 @@
 #include "texts.h"
 
+#include "englishtexts.h"
 #include "germantexts.h"
 
 namespace {
@@ -10,7 +11,7 @@ const TextTable& tableOf(Language language)
     case Language::German:
         return kGermanTexts;
     case Language::English:
-        break;
+        return kEnglishTexts;
     }
     return kGermanTexts;
 }

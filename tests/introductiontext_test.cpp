@@ -1,5 +1,6 @@
 #include "introductiontext.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
@@ -47,6 +48,63 @@ TEST(IntroductionText, ReadsAsTitleParagraphsListItemsAndRequest)
         << lines[4];
     EXPECT_EQ(
         introduction::title(Language::German), "Netzwerkanalyse nach dem Überlagerungsprinzip");
+}
+
+// A text's lines part at carriage returns; a number past the last line gives nothing.
+TEST(IntroductionText, LineOfATextIsFoundByItsNumber)
+{
+    struct Case
+    {
+        std::string_view text;
+        int number;
+        std::string_view line;
+    };
+    const Case cases[] = {
+        { "eins", 1, "eins" },
+        { "eins", 2, "" },
+        { "eins\rzwei\rdrei", 1, "eins" },
+        { "eins\rzwei\rdrei", 2, "zwei" },
+        { "eins\rzwei\rdrei", 3, "drei" },
+        { "eins\rzwei\rdrei", 4, "" },
+        { "eins\r\rdrei", 2, "" },
+        { "eins\r\rdrei", 3, "drei" },
+        { "eins\r", 2, "" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(introduction::lineOf(c.text, c.number), c.line) << c.text << " " << c.number;
+    EXPECT_EQ(introduction::lineCount("eins"), 1);
+    EXPECT_EQ(introduction::lineCount("eins\rzwei\rdrei"), 3);
+    EXPECT_EQ(introduction::lineCount("eins\r"), 2);
+}
+
+// The lines stand where they stood when each was a text of its own: the drawn line at a place
+// is the German line that was there.
+TEST(IntroductionText, EachLineHasItsGermanWordingAtItsPlace)
+{
+    struct Case
+    {
+        int top;
+        int x;
+        std::string_view text;
+    };
+    const Case cases[] = {
+        { 125, 0, "In diesem Modul lernen Sie ein Verfahren zur Analyse und Synthese" },
+        { 355, 0, "Überlagerungsprinzip berechnen." },
+        { 527, 0, "Spannungsquellen auch ohne Rechnerunterstützung analysieren können." },
+        { 757, 150,
+            "Alle Quellen <> n deaktivieren, d.h. Stromquellen werden durch Unterbrechnung," },
+        { 815, 150, "Spannungsquellen durch Kurzschluss ersetzt." },
+        { 872, 0, "1." },
+        { 1045, 150, "addieren." },
+        { 1332, 0, "\"Schritt 2\", \"Schritt 3\" und dann auf \"Gesamt\", und rechnen Sie" },
+        { 1390, 0, "jeden Schritt selbst nach, um ihn nachzuvollziehen." },
+    };
+    for (const Case& c : cases) {
+        const auto line = std::find_if(introduction::kLines.begin(), introduction::kLines.end(),
+            [&](const introduction::Line& l) { return l.top == c.top && l.x == c.x; });
+        ASSERT_NE(line, introduction::kLines.end()) << c.top << " " << c.x;
+        EXPECT_EQ(introduction::lineText(*line), c.text) << c.top << " " << c.x;
+    }
 }
 
 } // namespace

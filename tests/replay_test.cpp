@@ -319,6 +319,9 @@ TEST(Replay, HelpGoesToStandardOutput)
     const ProcessResult r = replay({ "--help" });
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_NE(r.out.find("Usage: ueberlagerungssatz-replay"), std::string::npos);
+    // The buttons go by the captions the window shows.
+    for (const char* button : { "\"Prüfen\"", "\"Lösung zeigen\"", "\"Wiederholen\"" })
+        EXPECT_NE(r.out.find(button), std::string::npos) << button;
 }
 
 TEST(Replay, AFailingWriteIsStatusOneWithAMessage)

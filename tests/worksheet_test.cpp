@@ -861,6 +861,32 @@ TEST_F(WorksheetTool, HelpGoesToStandardOutput)
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_NE(r.out.find("--count N"), std::string::npos);
     EXPECT_NE(r.out.find("--codes"), std::string::npos);
+    // The usage's lines reach the terminal as lines: fourteen, each ended by a newline alone.
+    EXPECT_EQ(r.out.find('\r'), std::string::npos);
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 14);
+    EXPECT_TRUE(r.out.ends_with("diesen Text\n"));
+}
+
+// --language chooses the language of every message, wherever it stands among the arguments; one
+// that names no language of the program is refused in German.
+TEST_F(WorksheetTool, SpeaksTheLanguageItIsGiven)
+{
+    const ProcessResult help = tool({ "--help", "--language", "en" });
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.starts_with("Usage: ueberlagerungssatz-arbeitsblatt")) << help.out;
+    EXPECT_TRUE(help.out.ends_with("shows this text\n")) << help.out;
+
+    const std::string pdf = (m_folder / "a.pdf").string();
+    const ProcessResult count = tool({ "--count", "0", "--output", pdf, "--language", "en" });
+    EXPECT_EQ(count.exitCode, 2);
+    EXPECT_NE(count.err.find("(see --help)"), std::string::npos) << count.err;
+    EXPECT_EQ(count.err.find("siehe"), std::string::npos) << count.err;
+
+    const ProcessResult bad = tool({ "--language", "fr", "--count", "1", "--output", pdf });
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_NE(bad.err.find("--language \"fr\": erwartet wird de oder en."), std::string::npos)
+        << bad.err;
+    EXPECT_FALSE(fs::exists(pdf));
 }
 
 } // namespace

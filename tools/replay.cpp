@@ -139,7 +139,7 @@ int main(int argc, char** argv)
         return fail(*problem + " (try --help)");
     const ReplayArguments& args = std::get<ReplayArguments>(parsed);
     if (args.help)
-        return writeOut(kReplayUsage);
+        return writeOut(replayUsage(args.language));
 
     SystemClock clock;
     std::unique_ptr<UniformSource> source;

@@ -98,6 +98,17 @@ void drawCellText(QPainter& painter, const DrawingFont& face, QPointF anchor, do
         { bottomLeft.x(), bottomLeft.y() - size.baselineAboveBottom }, colour, text);
 }
 
+double topLeftTextWidth(
+    const DrawingFont& face, double characterHeight, double intendedAverage, const QString& text)
+{
+    // Measured large, where the advances are the design's to a fraction of a unit.
+    constexpr double kScale = 16;
+    const TextSize size = characterTextSize(
+        faceProportions(face), intendedAverage, characterHeight, kScale, kScale);
+    const SizedFont sized = sizedFont(face, size);
+    return QFontMetricsF(sized.font).horizontalAdvance(text) * sized.horizontalScale / kScale;
+}
+
 void drawTopLeftText(QPainter& painter, const DrawingFont& face, QPointF anchor,
     double characterHeight, double intendedAverage, const QColor& colour, const QString& text)
 {

@@ -36,5 +36,9 @@ void drawCellText(QPainter& painter, const DrawingFont& face, QPointF anchor, do
 // Draws text whose first character's top-left corner is at anchor, with a character height of
 // characterHeight logical units, in the proportions of a face whose classic average is
 // intendedAverage per em, widened or condensed as the drawing's logical space is.
+// How wide drawTopLeftText draws a text, in logical units at a scale of 1 in both axes.
+double topLeftTextWidth(
+    const DrawingFont& face, double characterHeight, double intendedAverage, const QString& text);
+
 void drawTopLeftText(QPainter& painter, const DrawingFont& face, QPointF anchor,
     double characterHeight, double intendedAverage, const QColor& colour, const QString& text);

@@ -109,10 +109,14 @@ QJsonObject facesObject()
 // The page's tables are German; the English ones come beside them.
 constexpr Language kTablesLanguage = Language::German;
 
+QString shownText(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 QString shownText(TextId id)
 {
-    const std::string_view text = textFor(id, kTablesLanguage);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return shownText(textFor(id, kTablesLanguage));
 }
 
 QString shownText(std::optional<TextId> id)
@@ -275,7 +279,7 @@ QJsonObject introductionObject(const std::map<Face, FaceProportions>& proportion
         const TextSize size = characterTextSize(
             proportions.at(Face::SerifBold), kTimesNewRomanBoldAverage, line.height, 1.0, 1.0);
         lines.append(QJsonObject { { "top", line.top }, { "x", line.x },
-            { "text", shownText(line.text) }, { "role", roleName(line.role) },
+            { "text", shownText(lineText(line)) }, { "role", roleName(line.role) },
             { "size", sizeObject(size) }, { "colour", colour(line.colour) } });
     }
     return { { "width", kWidth }, { "height", kHeight }, { "background", colour(kBackground) },
@@ -418,7 +422,7 @@ QJsonObject charactersObject()
     for (const circuit::Text& t : circuit::kTexts)
         text[t.bold ? Face::SansBold : Face::Sans] += shownText(t.text);
     for (const introduction::Line& line : introduction::kLines)
-        text[Face::SerifBold] += shownText(line.text);
+        text[Face::SerifBold] += shownText(lineText(line));
 
     QJsonObject object;
     for (auto& [face, characters] : text) {
