@@ -86,6 +86,8 @@ std::vector<PlacedLine> placedLines(Language language, const TextWidth& width)
     double most = 0;
     for (const Line& line : kLines)
         most = std::max(most, line.x + width(lineText(line), line.height));
+    // A German line may run past the panel's edge, where it is cut off; none of these does.
+    most = std::min(most, kWidth);
 
     // Where the German introduction put the previous paragraph's first line and its lowest one so
     // far, and where this language's went.

@@ -121,10 +121,10 @@ using TextWidth = std::function<double(std::string_view text, int height)>;
 
 // The introduction of a language, line by line. The German one is kLines, exactly. Any other
 // keeps its paragraphs and list items, their order, places and faces, and breaks each at spaces
-// wherever a line would reach past the German introduction's widest line; a paragraph with more
-// lines than the German one pushes the ones below it down, each keeping its distance from the
-// line above it, and one with fewer leaves the next at its German place. Lines follow at 57.5
-// units.
+// wherever a line would reach past the German introduction's widest line or the panel's edge; a
+// paragraph with more lines than the German one pushes the ones below it down, each keeping its
+// distance from the line above it, and one with fewer leaves the next at its German place. Lines
+// follow at 57.5 units.
 std::vector<PlacedLine> placedLines(Language language, const TextWidth& width);
 
 // The title, for a screen reader's name of the panel.

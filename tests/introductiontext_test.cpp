@@ -107,4 +107,72 @@ TEST(IntroductionText, EachLineHasItsGermanWordingAtItsPlace)
     }
 }
 
+// A face of one width for every character, 0.45 of the height, a little wider than Times New
+// Roman on average: wide enough that the English
+// paragraphs need several lines each.
+double evenWidth(std::string_view text, int height)
+{
+    return 0.45 * height * static_cast<double>(text.size());
+}
+
+std::vector<std::string> wordsOf(std::string_view text)
+{
+    std::vector<std::string> words;
+    std::istringstream in { std::string(text) };
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    return words;
+}
+
+TEST(IntroductionLayout, TheGermanOneIsItsLinesAsPlaced)
+{
+    const auto placed = introduction::placedLines(Language::German, evenWidth);
+    ASSERT_EQ(placed.size(), introduction::kLines.size());
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const introduction::Line& line = introduction::kLines[i];
+        EXPECT_EQ(placed[i].top, line.top) << i;
+        EXPECT_EQ(placed[i].x, line.x) << i;
+        EXPECT_EQ(placed[i].height, line.height) << i;
+        EXPECT_EQ(placed[i].text, introduction::lineText(line)) << i;
+    }
+}
+
+// Another language's paragraphs keep every word in its order, on lines no wider than the German
+// ones or the panel, one row below the other, a list item beside its number, all on the panel.
+TEST(IntroductionLayout, AnotherLanguageWrapsItsParagraphsWithinTheGermanWidth)
+{
+    double most = 0;
+    for (const introduction::Line& line : introduction::kLines)
+        most = std::max(most, line.x + evenWidth(introduction::lineText(line), line.height));
+    most = std::min(most, introduction::kWidth);
+
+    const auto placed = introduction::placedLines(Language::English, evenWidth);
+    std::vector<std::string> shown;
+    int previousTop = -1000;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const introduction::PlacedLine& line = placed[i];
+        const bool oneWord = wordsOf(line.text).size() == 1;
+        EXPECT_TRUE(oneWord || line.x + evenWidth(line.text, line.height) <= most + 1e-9)
+            << line.text;
+        EXPECT_LE(line.top + line.height, introduction::kHeight) << line.text;
+        if (line.role == introduction::Role::Continued && i > 0
+            && placed[i - 1].role == introduction::Role::ListNumber)
+            EXPECT_EQ(line.top, placed[i - 1].top) << line.text << ": beside its number";
+        else
+            EXPECT_GE(line.top, previousTop + 57) << line.text;
+        previousTop = line.top;
+        for (std::string& word : wordsOf(line.text))
+            shown.push_back(std::move(word));
+    }
+    std::vector<std::string> written;
+    for (const introduction::Line& line : introduction::kLines) {
+        if (line.number == 1) {
+            for (std::string& word : wordsOf(textFor(line.text, Language::English)))
+                written.push_back(std::move(word));
+        }
+    }
+    EXPECT_EQ(shown, written);
+    EXPECT_GT(placed.size(), 20U) << "the paragraphs wrapped";
+}
+
 } // namespace
