@@ -321,6 +321,7 @@ inline constexpr TextTable kEnglishTexts { {
         "in mA." },
     { TextId::QuizPictureText,
         "Circuit with a current source, two voltage sources and five resistors" },
+    { TextId::QuizPictureFile, "circuit-{Code}.svg" },
     { TextId::QuizDecimalPoint,
         "Give the currents in mA with a decimal point, for example 1.25." },
     { TextId::FileCannotCreate, "The file {file} cannot be created: {reason}" },

@@ -323,6 +323,7 @@ inline constexpr TextTable kGermanTexts { {
         "in mA." },
     { TextId::QuizPictureText,
         "Schaltung mit Stromquelle, zwei Spannungsquellen und fünf Widerständen" },
+    { TextId::QuizPictureFile, "schaltung-{Code}.svg" },
     { TextId::QuizDecimalPoint,
         "Geben Sie die Ströme in mA mit einem Dezimalpunkt an, zum Beispiel 1.25 statt 1,25." },
     { TextId::FileCannotCreate, "Die Datei {file} lässt sich nicht anlegen: {reason}" },

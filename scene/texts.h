@@ -255,6 +255,7 @@ enum class TextId {
     SheetPage,
     QuizTask,
     QuizPictureText,
+    QuizPictureFile, // {Code}
     QuizDecimalPoint,
 
     // What keeps a file from being written: {file} is its path, {reason} what the system said,

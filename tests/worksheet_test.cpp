@@ -2,6 +2,7 @@
 #include "controltable.h"
 #include "exercisecode.h"
 #include "exercisefixture.h"
+#include "germanwords.h"
 #include "pdftext.h"
 #include "processrunner.h"
 #include "scripteddraws.h"
@@ -107,6 +108,26 @@ ExpectedExercise windowShows(const std::string& code, const std::vector<double>&
         expected.rows.push_back(std::string(rowNames[row]) + " " + f.caption(ControlName::cli1, row)
             + " " + f.caption(ControlName::cli2, row) + " " + f.caption(ControlName::cli3, row));
     return expected;
+}
+
+// With --language en the sheets and the quiz are English through and through: no German word in
+// the PDF's text or in the quiz's file, the numbers with the point.
+TEST_F(WorksheetTool, InEnglishTheSheetsAndTheQuizHoldNoGermanWord)
+{
+    const fs::path pdf = m_folder / "sheet.pdf";
+    const fs::path quiz = m_folder / "quiz.xml";
+    const ProcessResult r = tool({ "--language", "en", "--codes", "042Z-CWS,32DA-1EY", "--output",
+        pdf.string(), "--moodle", quiz.string() });
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::ifstream in(quiz);
+    const std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const auto& [what, text] :
+        { std::pair { "sheet", pdfText(pdf) }, std::pair { "quiz", xml } }) {
+        const std::vector<std::string> german = germanWordsIn(text);
+        EXPECT_TRUE(german.empty()) << what << ": " << german.front();
+    }
+    EXPECT_NE(pdfText(pdf).find("-2.59"), std::string::npos);
+    EXPECT_EQ(pdfText(pdf).find("-2,59"), std::string::npos);
 }
 
 TEST_F(WorksheetTool, SheetAndSolutionShowEveryCodeValueAndTableEntry)

@@ -88,7 +88,11 @@ int main(int argc, char** argv)
     ClockSeededSource source(clock);
     const std::vector<ExerciseKey> keys
         = args.count ? drawnExerciseKeys(source, *args.count) : args.codes;
-    const Locale locale { language, QLocale::system().decimalPoint().toStdString() };
+    // The numbers as the window shows them, in the user's locale; in a language asked for, in
+    // that language's way.
+    const Locale locale = args.languageGiven
+        ? localeOf(language)
+        : Locale { language, QLocale::system().decimalPoint().toStdString() };
     std::vector<SheetExercise> exercises;
     for (const ExerciseKey& key : keys)
         exercises.push_back(solvedExercise(key, locale));

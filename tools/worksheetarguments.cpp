@@ -107,6 +107,7 @@ std::variant<WorksheetArguments, std::string> parseWorksheetArguments(
                 return fillIn(textFor(TextId::WorksheetToolBadLanguage, language),
                     { { "Value", quoted(value) } });
             languageGiven = true;
+            parsed.languageGiven = true;
             continue;
         }
         if (arg == "--space") {

@@ -21,6 +21,7 @@ struct WorksheetArguments
     std::optional<std::string> moodle; // the Moodle XML quiz
     bool space = false; // one exercise a page, the rest of it free for working
     Language language = kDefaultLanguage; // of the sheets, the quiz and the messages
+    bool languageGiven = false; // then the numbers take the language's separator too
 };
 
 // The language that --language names, looked for first wherever it stands, so that every message

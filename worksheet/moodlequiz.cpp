@@ -5,6 +5,7 @@
 #include "codetexts.h"
 #include "decimaldigits.h"
 #include "diagnosis.h"
+#include "practicewording.h"
 #include "tableheadings.h"
 #include "textmarkup.h"
 #include "texts.h"
@@ -68,17 +69,17 @@ std::string instructionHtml(const std::string& instruction)
     return "<strong>" + out;
 }
 
-std::string pictureName(const SheetExercise& exercise)
+std::string pictureName(const SheetExercise& exercise, Language language)
 {
-    return "schaltung-" + exercise.code + ".svg";
+    return fillIn(textFor(TextId::QuizPictureFile, language), { { "Code", exercise.code } });
 }
 
 std::string questionHtml(const SheetExercise& exercise, Language language)
 {
     std::string html = "<p>"
         + escapedMarkup(std::string(textFor(TextId::CodeLabel, language)) + " " + exercise.code)
-        + "</p>\n<p><img src=\"@@PLUGINFILE@@/" + escapedMarkup(pictureName(exercise)) + "\" alt=\""
-        + escapedMarkup(textFor(TextId::QuizPictureText, language)) + "\"></p>\n<p>"
+        + "</p>\n<p><img src=\"@@PLUGINFILE@@/" + escapedMarkup(pictureName(exercise, language))
+        + "\" alt=\"" + escapedMarkup(textFor(TextId::QuizPictureText, language)) + "\"></p>\n<p>"
         + escapedMarkup(textFor(TextId::QuizTask, language)) + "</p>\n<ol>\n";
     for (const std::string& instruction : exercise.instructions)
         html += "<li>" + instructionHtml(instruction) + "</li>\n";
@@ -127,7 +128,7 @@ std::string moodleQuiz(const std::vector<SheetExercise>& exercises, Language lan
         xml += "<question type=\"cloze\">\n<name><text>" + escapedMarkup(exercise.code)
             + "</text></name>\n<questiontext format=\"html\">\n<text>"
             + escapedMarkup(questionHtml(exercise, language)) + "</text>\n<file name=\""
-            + escapedMarkup(pictureName(exercise)) + "\" path=\"/\" encoding=\"base64\">"
+            + escapedMarkup(pictureName(exercise, language)) + "\" path=\"/\" encoding=\"base64\">"
             + base64(circuitSvg(exercise, language)) + "</file>\n</questiontext>\n"
             + "<generalfeedback format=\"html\">\n<text>"
             + escapedMarkup(feedbackHtml(exercise, language))
