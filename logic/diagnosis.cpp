@@ -155,10 +155,19 @@ double roundedHalfAway(double value, int decimals)
     return value < 0 ? -magnitude : magnitude;
 }
 
-namespace {
+std::vector<RightAnswer> rightAnswers(const FieldReferences& references)
+{
+    std::vector<RightAnswer> answers { { .kind = AnswerKind::Correct,
+        .value = references.right,
+        .tolerance = tolerance(references.right) } };
+    if (references.shownSum)
+        answers.push_back({ .kind = AnswerKind::RoundedSum,
+            .value = *references.shownSum,
+            .tolerance = kShownSumTolerance });
+    return answers;
+}
 
-// Typed decimals are not exact in binary; the slack is far below any digit a student types.
-constexpr double kBinarySlack = 1e-9;
+namespace {
 
 // The mistakes that every row shares, tried after the right value: the right value rounded too
 // coarsely, the sign, and the unit.
@@ -170,12 +179,12 @@ std::optional<AnswerKind> slipOf(const ParsedAnswer& answer, double v)
     const bool asMilliAmpere
         = answer.unit == AnswerUnit::None || answer.unit == AnswerUnit::MilliAmpere;
     if (asMilliAmpere && answer.decimals < 2 && x != 0.0
-        && std::fabs(x - roundedHalfAway(v, answer.decimals)) <= kBinarySlack)
+        && liesWithin(x, roundedHalfAway(v, answer.decimals), 0.0))
         return AnswerKind::Coarse;
     if (matchesWithinTolerance(-x, v))
         return AnswerKind::Sign;
     if (asMilliAmpere) {
-        if (std::fabs(1000.0 * x - v) <= std::max(0.01, 0.05 * std::fabs(v)) + kBinarySlack)
+        if (liesWithin(1000.0 * x, v, std::max(0.01, 0.05 * std::fabs(v))))
             return AnswerKind::Unit;
         // No absolute floor here, or every small number would match a right value of 0.
         if (v != 0.0 && std::fabs(x / 1000.0 - v) <= 0.05 * std::fabs(v))
@@ -214,12 +223,11 @@ AnswerKind diagnose(const ParsedAnswer& answer, const FieldReferences& reference
     if (answer.problem != AnswerProblem::None)
         return AnswerKind::NotANumber;
     const double x = answer.value;
+    for (const RightAnswer& right : rightAnswers(references)) {
+        if (liesWithin(x, right.value, right.tolerance))
+            return right.kind;
+    }
     const double v = references.right;
-    if (matchesWithinTolerance(x, v))
-        return AnswerKind::Correct;
-    if (references.shownSum
-        && std::fabs(x - *references.shownSum) <= kShownSumTolerance + kBinarySlack)
-        return AnswerKind::RoundedSum;
     if (const auto slip = slipOf(answer, v))
         return *slip;
     if (references.shownSum)
