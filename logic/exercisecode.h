@@ -15,7 +15,7 @@
 // What a code holds: the E6 position of every resistance and the three source values.
 struct ExerciseKey
 {
-    std::array<int, 5> e6Positions {}; // 0..5 for 1.0, 1.5, 2.2, 3.3, 4.7, 6.8 kOhm
+    std::array<int, 5> e6Positions {}; // 0..5: the place in kE6Series
     std::array<int, 3> sources {}; // 1..24: mA for the current source, V for the voltage sources
 
     friend bool operator==(const ExerciseKey&, const ExerciseKey&) = default;

@@ -2,19 +2,7 @@
 #include "formsurface.h"
 #include "randomsource.h"
 #include "texts.h"
-
-#include <cmath>
-
-namespace {
-
-// Rounds to one decimal the way the E6 corrections below expect: the results are exactly the
-// doubles nearest to 1.0, 1.5, 2.2, 3.2, 4.6 and 6.8.
-double roundToTenths(double value)
-{
-    return std::round(value * 10.0) / 10.0;
-}
-
-} // namespace
+#include "valuespace.h"
 
 void Exercise::NewExercise()
 {
@@ -28,15 +16,8 @@ void Exercise::NewExercise()
 
 void Exercise::showExercise(const ExerciseKey& key)
 {
-    const double e6Base = std::pow(10.0, 1.0 / 6.0);
-
     for (std::size_t i = 0; i < m_values.R.size(); ++i) {
-        double r = roundToTenths(std::pow(e6Base, key.e6Positions[i]));
-        // The rounded powers of 10^(1/6) are not quite the E6 series.
-        if (r == 4.6)
-            r = 4.7;
-        if (r == 3.2)
-            r = 3.3;
+        const double r = kE6Series[static_cast<std::size_t>(key.e6Positions[i])];
         m_values.R[i] = r;
         m_surface.SetCaption({ ControlName::clr, static_cast<int>(i) },
             general(r) + std::string(textFor(TextId::UnitKiloOhm)));
