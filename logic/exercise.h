@@ -20,8 +20,8 @@ class UniformSource;
 // currents are the three steps, row 3 the total.
 struct ExerciseValues
 {
-    std::array<std::uint8_t, 3> E {}; // current source in mA, voltage sources 1 and 2 in V
-    std::array<double, 5> R {};
+    std::array<std::uint8_t, kSourceCount> E {}; // current source in mA, voltage sources in V
+    std::array<double, kResistorCount> R {};
     std::array<double, 4> I1 {};
     std::array<double, 4> I2 {};
     // Single precision on purpose: the digits shown for I3, and for I2 in step 3, are those of a

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "valuespace.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -15,14 +17,11 @@
 // What a code holds: the E6 position of every resistance and the three source values.
 struct ExerciseKey
 {
-    std::array<int, 5> e6Positions {}; // 0..5: the place in kE6Series
-    std::array<int, 3> sources {}; // 1..24: mA for the current source, V for the voltage sources
+    std::array<int, kResistorCount> e6Positions {}; // 0 .. kE6Count - 1: the place in kE6Series
+    std::array<int, kSourceCount> sources {}; // kLowestSourceValue .. kHighestSourceValue
 
     friend bool operator==(const ExerciseKey&, const ExerciseKey&) = default;
 };
-
-// Every possible exercise: 6^5 resistance choices times 24^3 source choices.
-inline constexpr std::uint32_t kExerciseNumberCount = 107'495'424;
 
 // 0 .. kExerciseNumberCount - 1; the key's values must lie in their ranges.
 std::uint32_t exerciseNumber(const ExerciseKey& key);

@@ -24,7 +24,7 @@ std::optional<ExerciseKey> Exercise::key() const
         key.e6Positions[i] = static_cast<int>(found - kE6Series.begin());
     }
     for (std::size_t i = 0; i < key.sources.size(); ++i) {
-        if (m_values.E[i] < 1 || m_values.E[i] > 24)
+        if (m_values.E[i] < kLowestSourceValue || m_values.E[i] > kHighestSourceValue)
             return std::nullopt;
         key.sources[i] = m_values.E[i];
     }

@@ -8,9 +8,9 @@ void Exercise::NewExercise()
 {
     ExerciseKey key;
     for (int& k : key.e6Positions)
-        k = static_cast<int>(m_source.next() * 6.0);
+        k = static_cast<int>(m_source.next() * kE6Count);
     for (int& e : key.sources)
-        e = static_cast<std::uint8_t>(m_source.next() * 24.0 + 1.0);
+        e = static_cast<std::uint8_t>(m_source.next() * kSourceValueCount + kLowestSourceValue);
     showExercise(key);
 }
 

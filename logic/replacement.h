@@ -1,12 +1,12 @@
 #pragma once
 
+#include "exerciseshape.h"
+
 #include <array>
 #include <string_view>
 
 // The self-check mode's first part of a step: before its currents, the student replaces each
-// idle source. The sources are numbered as E: 0 the current source, 1 and 2 the voltage sources.
-
-inline constexpr int kSourceCount = 3;
+// idle source (kSourceCount, numbered as E).
 
 // What the student chose for a source: nothing yet, a short circuit or an open circuit.
 enum class Replacement { None, Short, Open };
