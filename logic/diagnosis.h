@@ -1,6 +1,7 @@
 #pragma once
 
 #include "answer.h"
+#include "exerciseshape.h"
 
 #include <array>
 #include <optional>
@@ -39,7 +40,7 @@ constexpr bool isRightKind(AnswerKind kind)
 }
 
 // The three currents I1, I2, I3 of one circuit, positive into the upper middle node.
-using Currents = std::array<double, 3>;
+using Currents = std::array<double, kCurrentCount>;
 
 // How far the total may lie from the sum of the partials as the table shows them, in mA: half a
 // unit of the table's last digit.
@@ -65,9 +66,9 @@ struct FieldReferences
 // current source has no closed path is no circuit and left out. Step 0..2.
 std::vector<Currents> replacementVariants(int step, const ExerciseValues& values);
 
-// The references of the three fields of a row (0..2 the steps, 3 the total), whose right values
+// The references of the three fields of a row (the steps, then kTotalRow), whose right values
 // are the ones the row holds.
-std::array<FieldReferences, 3> referencesForRow(int row, const ExerciseValues& values);
+std::array<FieldReferences, kCurrentCount> referencesForRow(int row, const ExerciseValues& values);
 
 // A number the self-check marks right in a field: within tolerance of value, in mA.
 struct RightAnswer

@@ -36,9 +36,7 @@ void Exercise::showExercise(const ExerciseKey& key)
     m_values.I2[kTotalRow] = 0.0;
     m_values.I3[kTotalRow] = 0.0F;
     for (std::size_t row = 0; row < m_values.I1.size(); ++row) {
-        const int index = static_cast<int>(row);
-        m_surface.SetCaption({ ControlName::cli1, index }, "");
-        m_surface.SetCaption({ ControlName::cli2, index }, "");
-        m_surface.SetCaption({ ControlName::cli3, index }, "");
+        for (const ControlName column : kCurrentColumns)
+            m_surface.SetCaption({ column, static_cast<int>(row) }, "");
     }
 }

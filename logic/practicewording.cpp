@@ -9,10 +9,10 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 3> kFieldNames { "I1", "I2", "I3" };
+constexpr std::array<std::string_view, kCurrentCount> kFieldNames { "I1", "I2", "I3" };
 
 // The rows of each worked solution, in the order they are shown.
-constexpr std::array<std::array<TextId, 5>, 4> kSolutionLines { {
+constexpr std::array<std::array<TextId, 5>, kStepCount> kSolutionLines { {
     { TextId::Step1I1, TextId::LoopResistance, TextId::Step1I2, TextId::Step1I3,
         TextId::Step1WhyNotR0R1 },
     { TextId::Step2I1, TextId::LoopResistance, TextId::Step2I2, TextId::Step2I3,
@@ -124,14 +124,14 @@ std::string fillIn(std::string_view text, const TextValues& values)
 std::string answerFieldName(int column, int row)
 {
     const std::string field(kFieldNames[static_cast<std::size_t>(column)]);
-    if (row == 3)
+    if (row == kTotalRow)
         return fillIn(textFor(TextId::FieldNameInTotal), { { "Field", field } });
     return fillIn(textFor(TextId::FieldNameInStep),
         { { "Field", field }, { "Step", std::to_string(row + 1) } });
 }
 
-std::string feedbackText(const std::array<FieldVerdict, 3>& verdicts,
-    const std::array<double, 3>& numbers, std::string_view decimalSeparator)
+std::string feedbackText(const std::array<FieldVerdict, kCurrentCount>& verdicts,
+    const std::array<double, kCurrentCount>& numbers, std::string_view decimalSeparator)
 {
     std::string text;
     const auto addLine = [&text](std::string_view line) {
@@ -218,7 +218,7 @@ std::string workedSolution(int row, const ExerciseValues& values, std::string_vi
         { "R4", general(R[4]) },
         { "R34", general(R[3] + R[4]) },
         { "S", general((R[2] + R[3]) + R[4]) },
-        { "I1", row == 3 ? fixed2(values.I1[r]) : general(values.I1[r]) },
+        { "I1", row == kTotalRow ? fixed2(values.I1[r]) : general(values.I1[r]) },
         { "I2", fixed2(values.I2[r]) },
         { "I3", fixed2(values.I3[r]) },
     };

@@ -112,7 +112,7 @@ private:
     std::string m_feedback;
     std::string m_workedSolution;
     std::array<bool, 2> m_practiceEnabled {}; // both start disabled
-    std::array<SourceChoice, 3> m_sourceChoices {};
+    std::array<SourceChoice, kSourceCount> m_sourceChoices {};
 };
 
 // One call as a line of the replay transcript, for example  SetCaption clr(2) "2,2 kOhm"  with

@@ -56,6 +56,7 @@
 #include "recordingsurface.h"
 #include "sheetchoice.h"
 #include "sheetexercise.h"
+#include "tableheadings.h"
 #include "textmetrics.h"
 #include "texts.h"
 
@@ -102,10 +103,14 @@ QJsonObject facesObject()
         { kFaceKeys.at(Face::SerifBold), face("page-serif", "700") } };
 }
 
+QString shownText(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 QString shownText(TextId id)
 {
-    const std::string_view text = textFor(id);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return shownText(textFor(id));
 }
 
 QString shownText(std::optional<TextId> id)
@@ -284,17 +289,16 @@ QJsonObject introductionObject(const std::map<Face, FaceProportions>& proportion
 // beside the rows, and the slots of each row's cells.
 QJsonObject resultTableObject()
 {
-    const QJsonArray columns { shownText(TextId::TableStep), shownText(TextId::TableI1),
-        shownText(TextId::TableI2), shownText(TextId::TableI3) };
-    constexpr TextId kRowHeadings[]
-        = { TextId::TableRow1, TextId::TableRow2, TextId::TableRow3, TextId::TableTotal };
+    QJsonArray columns;
+    for (int column = 0; column < kTableColumns; ++column)
+        columns.append(shownText(tableHeading(column)));
     QJsonArray rows;
-    for (int row = 0; row < 4; ++row) {
+    for (int row = 0; row < kStepCount; ++row) {
         QJsonArray cells;
-        for (const ControlName column : { ControlName::cli1, ControlName::cli2, ControlName::cli3 })
+        for (const ControlName column : kCurrentColumns)
             cells.append(static_cast<int>(*controlSlot(ControlId { column, row })));
         rows.append(
-            QJsonObject { { "heading", shownText(kRowHeadings[row]) }, { "cells", cells } });
+            QJsonObject { { "heading", shownText(tableRowName(row)) }, { "cells", cells } });
     }
     return { { "columns", columns }, { "rows", rows } };
 }

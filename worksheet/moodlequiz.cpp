@@ -50,12 +50,12 @@ std::string numericalAnswer(const FieldReferences& field)
 template <typename Cell> std::string resultTable(const Cell& cell)
 {
     std::string html = "<table border=\"1\">\n<tr>";
-    for (int column = 0; column < 4; ++column)
+    for (int column = 0; column < kTableColumns; ++column)
         html += "<th>" + escapedMarkup(tableHeading(column)) + "</th>";
     html += "</tr>\n";
-    for (int row = 0; row < 4; ++row) {
+    for (int row = 0; row < kStepCount; ++row) {
         html += "<tr><td>" + escapedMarkup(tableRowName(row)) + "</td>";
-        for (int column = 0; column < 3; ++column)
+        for (int column = 0; column < kCurrentCount; ++column)
             html += "<td>" + cell(row, column) + "</td>";
         html += "</tr>\n";
     }
@@ -104,7 +104,7 @@ std::string feedbackHtml(const SheetExercise& exercise)
         return escapedMarkup(
             exercise.table[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
     });
-    for (int step = 0; step < 4; ++step) {
+    for (int step = 0; step < kStepCount; ++step) {
         std::string worked
             = escapedMarkup(exercise.workedSolutions[static_cast<std::size_t>(step)]);
         for (std::size_t at = worked.find('\r'); at != std::string::npos; at = worked.find('\r'))

@@ -61,13 +61,13 @@ std::string heading(std::string_view word, int number, const SheetExercise& exer
 std::string table(const SheetExercise* filled)
 {
     std::string out = "<table class=\"sheet-table\">\n<tr>";
-    for (int column = 0; column < 4; ++column)
+    for (int column = 0; column < kTableColumns; ++column)
         out += "<th>" + escaped(tableHeading(column)) + "</th>";
     out += "</tr>\n";
-    for (int row = 0; row < 4; ++row) {
-        out += row == 3 ? "<tr class=\"sheet-total\">" : "<tr>";
+    for (int row = 0; row < kStepCount; ++row) {
+        out += row == kTotalRow ? "<tr class=\"sheet-total\">" : "<tr>";
         out += "<th>" + escaped(tableRowName(row)) + "</th>";
-        for (std::size_t column = 0; column < 3; ++column)
+        for (std::size_t column = 0; column < kCurrentCount; ++column)
             out += "<td>"
                 + (filled ? escaped(filled->table[static_cast<std::size_t>(row)][column]) : "")
                 + "</td>";

@@ -81,33 +81,33 @@ double paragraphHeight(QPainter& painter, const QFont& font, double width, const
 // The result table with a grid; the cells hold the values or stay empty to be filled in.
 double paintTable(QPainter& painter, double left, double top, const SheetExercise* filled)
 {
-    const double columnWidth = kTableWidth / 4;
+    const double columnWidth = kTableWidth / kTableColumns;
     const double rowHeight = filled ? kFilledRowHeight : kTableRowHeight;
     painter.setPen(QPen(Qt::black, kGridWidth));
-    for (int line = 0; line <= 5; ++line)
+    for (int line = 0; line <= kTableRows; ++line)
         painter.drawLine(QPointF(left, top + line * rowHeight),
             QPointF(left + kTableWidth, top + line * rowHeight));
-    for (int line = 0; line <= 4; ++line)
+    for (int line = 0; line <= kTableColumns; ++line)
         painter.drawLine(QPointF(left + line * columnWidth, top),
-            QPointF(left + line * columnWidth, top + 5 * rowHeight));
+            QPointF(left + line * columnWidth, top + kTableRows * rowHeight));
 
     const auto cell = [&](int row, int column) {
         return QRectF(left + column * columnWidth, top + row * rowHeight, columnWidth, rowHeight);
     };
     painter.setFont(sheetFont(kTableSize, true));
-    for (int column = 0; column < 4; ++column)
+    for (int column = 0; column < kTableColumns; ++column)
         painter.drawText(cell(0, column), Qt::AlignCenter, text(tableHeading(column)));
-    for (int row = 0; row < 4; ++row) {
-        painter.setFont(sheetFont(kTableSize, row == 3));
+    for (int row = 0; row < kStepCount; ++row) {
+        painter.setFont(sheetFont(kTableSize, row == kTotalRow));
         painter.drawText(cell(row + 1, 0), Qt::AlignCenter, text(tableRowName(row)));
         if (!filled)
             continue;
-        for (int column = 0; column < 3; ++column)
+        for (int column = 0; column < kCurrentCount; ++column)
             painter.drawText(cell(row + 1, column + 1), Qt::AlignCenter,
                 QString::fromStdString(filled->table[static_cast<std::size_t>(row)]
                                                     [static_cast<std::size_t>(column)]));
     }
-    return 5 * rowHeight;
+    return kTableRows * rowHeight;
 }
 
 // "1. Schritt:" in bold, then the rest of a text whose first line is its heading.
@@ -188,8 +188,8 @@ public:
 
     double solutionHeight(const SheetExercise& exercise)
     {
-        double height = kHeadingHeight + 5 * kFilledRowHeight + 40;
-        for (int step = 0; step < 4; ++step) {
+        double height = kHeadingHeight + kTableRows * kFilledRowHeight + 40;
+        for (int step = 0; step < kStepCount; ++step) {
             height += paragraphHeight(m_painter, sheetFont(kSolutionBodySize, true), kContentWidth,
                 stepHeading(exercise, step));
             const QString body
@@ -209,7 +209,7 @@ public:
         double y = top + kHeadingHeight;
         y += paintTable(m_painter, kMargin, y, &exercise) + 40;
         m_painter.setPen(Qt::black);
-        for (int step = 0; step < 4; ++step) {
+        for (int step = 0; step < kStepCount; ++step) {
             const QString body
                 = QString::fromStdString(exercise.workedSolutions[static_cast<std::size_t>(step)])
                       .replace(QLatin1Char('\r'), QLatin1Char('\n'));
