@@ -55,10 +55,10 @@ std::optional<Currents> solve(const std::array<Branch, kCurrentCount>& branches)
 
 std::string_view answerKindName(AnswerKind kind)
 {
-    constexpr std::array<std::string_view, 14> kNames { "empty", "notanumber", "correct",
-        "roundedsum", "coarse", "sign", "unit", "unit", "divider", "series", "replacement",
-        "partialsign", "missingstep", "unknown" };
-    static_assert(kNames.size() == static_cast<std::size_t>(AnswerKind::Unknown) + 1);
+    constexpr auto kNames = std::to_array<std::string_view>(
+        { "empty", "notanumber", "correct", "roundedsum", "coarse", "sign", "unit", "unit",
+            "divider", "series", "replacement", "partialsign", "missingstep", "unknown" });
+    static_assert(kNames.size() == kAnswerKindCount);
     return kNames[static_cast<std::size_t>(kind)];
 }
 

@@ -4,6 +4,7 @@
 #include "exerciseshape.h"
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,9 @@ enum class AnswerKind {
     MissingStep, // the total: one step's partial left out
     Unknown,
 };
+
+// How many kinds there are: Unknown stays the last.
+inline constexpr std::size_t kAnswerKindCount = static_cast<std::size_t>(AnswerKind::Unknown) + 1;
 
 // "empty", "notanumber", "correct", ...: the names the replay tool prints. Both unit kinds are
 // "unit"; the feedback tells them apart.

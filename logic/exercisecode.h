@@ -3,6 +3,7 @@
 #include "valuespace.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -39,6 +40,8 @@ enum class CodeProblem {
     WrongCheckCharacter,
     NumberOutOfRange,
 };
+inline constexpr std::size_t kCodeProblemCount
+    = static_cast<std::size_t>(CodeProblem::NumberOutOfRange) + 1;
 
 // Reads a typed code: case, spaces and hyphens do not matter, I and L read as 1, O as 0.
 std::variant<ExerciseKey, CodeProblem> readExerciseCode(std::string_view text);

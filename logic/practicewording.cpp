@@ -86,8 +86,9 @@ std::string_view kindText(const FieldVerdict& verdict)
 constexpr std::array<TextId, kSourceCount> kSourceNames { TextId::DescribeCurrentSource,
     TextId::DescribeVoltageSource1, TextId::DescribeVoltageSource2 };
 
-constexpr std::array<TextId, 3> kReplacementStates { TextId::ReplacementNone,
-    TextId::ReplacementShort, TextId::ReplacementOpen };
+constexpr std::array kReplacementStates { TextId::ReplacementNone, TextId::ReplacementShort,
+    TextId::ReplacementOpen };
+static_assert(kReplacementStates.size() == kReplacementCount);
 
 // The exact total for the feedback: four decimals tell it from the table's two.
 std::string exactTotal(double value, std::string_view decimalSeparator)
@@ -184,8 +185,9 @@ std::string sourceChoiceName(int source, bool acting, Replacement choice)
 
 std::string replacementFeedback(const std::vector<std::pair<int, ReplacementKind>>& verdicts)
 {
-    constexpr std::array<TextId, 4> kTexts { TextId::ReplacementAllRight, TextId::ReplacementEmpty,
+    constexpr std::array kTexts { TextId::ReplacementAllRight, TextId::ReplacementEmpty,
         TextId::ReplacementOpened, TextId::ReplacementShorted };
+    static_assert(kTexts.size() == kReplacementKindCount);
     std::string text;
     for (const auto& [source, kind] : verdicts) {
         if (kind == ReplacementKind::Correct)

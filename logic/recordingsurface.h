@@ -111,7 +111,7 @@ private:
     std::array<AnswerField, kControlCount> m_fields;
     std::string m_feedback;
     std::string m_workedSolution;
-    std::array<bool, 2> m_practiceEnabled {}; // both start disabled
+    std::array<bool, kPracticeButtonCount> m_practiceEnabled {}; // both start disabled
     std::array<SourceChoice, kSourceCount> m_sourceChoices {};
 };
 

@@ -30,6 +30,9 @@ enum class ControlName {
     cleName,
 };
 
+// How many control names there are: cleName stays the last.
+inline constexpr std::size_t kControlNameCount = static_cast<std::size_t>(ControlName::cleName) + 1;
+
 // The result table's columns I1, I2 and I3, each a group of labels with a row each.
 inline constexpr std::array<ControlName, kCurrentCount> kCurrentColumns { ControlName::cli1,
     ControlName::cli2, ControlName::cli3 };
@@ -52,7 +55,7 @@ struct ControlGroup
     int count; // 0 for an unindexed control
 };
 
-inline constexpr std::array<ControlGroup, 14> kControlGroups { {
+inline constexpr std::array<ControlGroup, kControlNameCount> kControlGroups { {
     { ControlName::Picture1, "Picture1", 0 },
     { ControlName::Label3, "Label3", 0 },
     { ControlName::text1, "text1", 0 },
@@ -68,6 +71,15 @@ inline constexpr std::array<ControlGroup, 14> kControlGroups { {
     { ControlName::clrName, "clrName", kResistorCount },
     { ControlName::cleName, "cleName", kSourceCount },
 } };
+
+// A row for every name, in the enum's order.
+static_assert([] {
+    for (std::size_t i = 0; i < kControlGroups.size(); ++i) {
+        if (kControlGroups[i].name != static_cast<ControlName>(i) || kControlGroups[i].text.empty())
+            return false;
+    }
+    return true;
+}());
 
 constexpr std::size_t membersOf(const ControlGroup& group)
 {

@@ -99,8 +99,7 @@ std::optional<ReplayEvent> parsePracticeEvent(const std::string& text)
     if (text.size() > 10 && text.starts_with("replace:") && text[8] >= '0'
         && text[8] < '0' + kSourceCount && text[9] == '=') {
         const std::string_view choice = std::string_view(text).substr(10);
-        for (const Replacement replacement :
-            { Replacement::None, Replacement::Short, Replacement::Open }) {
+        for (const Replacement replacement : kReplacements) {
             if (choice == replacementName(replacement))
                 return ReplayEvent { .kind = ReplayEvent::Kind::Replace,
                     .text = text,
