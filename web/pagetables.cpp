@@ -44,6 +44,8 @@
 //   lecturer: the texts of the tools beside the window (codes, worksheets, the Moodle export),
 //     by name, with {Problem} and {Code} to fill in; and mostExercises, the most exercises a
 //     sheet or quiz holds
+//   sheet: the worksheet's print view, whose pages the module writes: { exerciseHeight }, the
+//     slot of each exercise on a sheet page, in millimetres, as the desktop's PDF places them
 
 #include "captionfit.h"
 #include "circuitshapes.h"
@@ -56,6 +58,7 @@
 #include "recordingsurface.h"
 #include "sheetchoice.h"
 #include "sheetexercise.h"
+#include "sheetlayout.h"
 #include "tableheadings.h"
 #include "textmetrics.h"
 #include "texts.h"
@@ -461,6 +464,13 @@ QJsonObject lecturerObject()
     return object;
 }
 
+// The rule by which the sheet's pages place the exercises, for the print view's style sheet.
+QJsonObject sheetObject()
+{
+    constexpr double kTenthsPerMillimetre = 10;
+    return { { "exerciseHeight", sheetpage::kExerciseHeight / kTenthsPerMillimetre } };
+}
+
 int fail(const std::string& message)
 {
     std::cerr << "ueberlagerungssatz-pagetables: " << message << '\n';
@@ -521,6 +531,7 @@ int main(int argc, char** argv)
         { "characters", charactersObject() },
         { "resultTable", resultTableObject() },
         { "lecturer", lecturerObject() },
+        { "sheet", sheetObject() },
     };
 
     QFile out(QString::fromLocal8Bit(argv[4]));

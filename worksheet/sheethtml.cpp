@@ -149,20 +149,20 @@ private:
 
 std::string worksheetHtml(const std::vector<SheetExercise>& exercises, SheetLayout layout)
 {
-    const auto perPage = static_cast<std::size_t>(exercisesPerPage(layout));
+    const int perPage = exercisesPerPage(layout);
     PageWriter pages;
     pages.add("<div class=\"sheet\" data-title=\"" + escaped(textFor(TextId::SheetDocumentTitle))
         + "\">\n");
-    for (std::size_t i = 0; i < exercises.size(); ++i) {
-        if (i % perPage == 0)
+    const int count = static_cast<int>(exercises.size());
+    for (int index = 0; index < count; ++index) {
+        if (placeOnPage(index, perPage) == 0)
             pages.start(textFor(TextId::SheetHeader), true);
-        pages.add(exerciseHtml(static_cast<int>(i) + 1, exercises[i]));
+        pages.add(exerciseHtml(index + 1, exercises[static_cast<std::size_t>(index)]));
     }
-    // Two solutions a page in smaller print, as in the PDF.
-    for (std::size_t i = 0; i < exercises.size(); ++i) {
-        if (i % 2 == 0)
+    for (int index = 0; index < count; ++index) {
+        if (placeOnPage(index, sheetpage::kSolutionsPerPage) == 0)
             pages.start(textFor(TextId::SheetSolutionHeader), false);
-        pages.add(solutionHtml(static_cast<int>(i) + 1, exercises[i]));
+        pages.add(solutionHtml(index + 1, exercises[static_cast<std::size_t>(index)]));
     }
     return pages.result() + "</div>\n";
 }

@@ -19,12 +19,12 @@
 namespace {
 
 // The page in tenths of a millimetre.
-constexpr double kPageWidth = 2100;
-constexpr double kPageHeight = 2970;
-constexpr double kMargin = 150;
+using sheetpage::kBodyTop;
+using sheetpage::kFooterTop;
+using sheetpage::kMargin;
+constexpr double kPageWidth = sheetpage::kWidth;
+constexpr double kPageHeight = sheetpage::kHeight;
 constexpr double kContentWidth = kPageWidth - 2 * kMargin;
-constexpr double kHeaderHeight = 90; // header line and the space below it
-constexpr double kFooterTop = kPageHeight - 100;
 
 // Font sizes in tenths of a millimetre: 3.5 mm is 10 pt.
 constexpr int kHeaderSize = 30;
@@ -34,8 +34,6 @@ constexpr int kBodySize = 31;
 constexpr int kSolutionBodySize = 27;
 constexpr int kTableSize = 35;
 
-// One exercise of the sheet, two to a page.
-constexpr double kExerciseHeight = (kFooterTop - kMargin - kHeaderHeight) / 2;
 constexpr double kHeadingHeight = 80;
 constexpr double kCircuitWidth = 880;
 constexpr double kTableLeft = kMargin + kCircuitWidth + 80;
@@ -242,24 +240,25 @@ void paintWorksheet(
     painter.scale(device.logicalDpiX() / 254.0, device.logicalDpiY() / 254.0);
     SheetPainter sheet(device, painter);
 
-    // With one exercise a page it stands where the first of two would, the rest left free.
-    const double firstTop = kMargin + kHeaderHeight;
-    const auto perPage = static_cast<std::size_t>(exercisesPerPage(layout));
-    for (std::size_t i = 0; i < exercises.size(); ++i) {
-        if (i % perPage == 0)
+    // Each exercise in its slot of the page, each solution right under the one before it.
+    const int count = static_cast<int>(exercises.size());
+    const int perPage = exercisesPerPage(layout);
+    for (int index = 0; index < count; ++index) {
+        const int place = placeOnPage(index, perPage);
+        if (place == 0)
             sheet.startPage(textFor(TextId::SheetHeader), true);
-        sheet.exercise(firstTop + static_cast<double>(i % perPage) * kExerciseHeight,
-            static_cast<int>(i) + 1, exercises[i]);
+        sheet.exercise(kBodyTop + place * sheetpage::kExerciseHeight, index + 1,
+            exercises[static_cast<std::size_t>(index)]);
     }
-
-    double y = kFooterTop;
-    for (std::size_t i = 0; i < exercises.size(); ++i) {
-        const double height = sheet.solutionHeight(exercises[i]);
-        if (y + height > kFooterTop) {
+    double y = kBodyTop;
+    for (int index = 0; index < count; ++index) {
+        const SheetExercise& exercise = exercises[static_cast<std::size_t>(index)];
+        const double height = sheet.solutionHeight(exercise);
+        if (placeOnPage(index, sheetpage::kSolutionsPerPage) == 0) {
             sheet.startPage(textFor(TextId::SheetSolutionHeader), false);
-            y = firstTop;
+            y = kBodyTop;
         }
-        sheet.solution(y, static_cast<int>(i) + 1, exercises[i]);
+        sheet.solution(y, index + 1, exercise);
         y += height + kSolutionGap;
     }
 }
