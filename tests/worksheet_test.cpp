@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -229,7 +230,7 @@ double gapBetween(const PlacedWord& a, const PlacedWord& b)
 // order as the value labels.
 const std::vector<std::string> kComponentNames { "R0", "R1", "R2", "R3", "R4", "Iq", "Uq1", "Uq2" };
 
-TEST_F(WorksheetTool, EachComponentIsNamedNextToItsOwnValueAndNoWordCoversAnother)
+TEST_F(WorksheetTool, EachComponentIsNamedNextToItsOwnValueAndNoWordCoversAnotherOrTheFooter)
 {
     const std::vector<ExpectedExercise> exercises {
         windowShows("042Z-CWS", workedExampleDraws()),
@@ -282,6 +283,17 @@ TEST_F(WorksheetTool, EachComponentIsNamedNextToItsOwnValueAndNoWordCoversAnothe
 
     for (std::size_t p = 0; p < pages.size(); ++p) {
         const std::vector<PlacedWord>& words = pages[p];
+        // Everything stands above the footer, "Seite N": two solutions fit on their page.
+        const auto footer = std::max_element(
+            words.begin(), words.end(), [](const PlacedWord& a, const PlacedWord& b) {
+                return (a.text == "Seite" ? a.top : -1.0) < (b.text == "Seite" ? b.top : -1.0);
+            });
+        ASSERT_TRUE(footer != words.end() && footer->text == "Seite") << "page " << p + 1;
+        for (const PlacedWord& word : words) {
+            const bool inFooter = std::fabs(word.top - footer->top) < 0.1;
+            EXPECT_TRUE(inFooter || word.bottom <= footer->top)
+                << "page " << p + 1 << ": " << word.text << " reaches the footer";
+        }
         for (std::size_t a = 0; a < words.size(); ++a) {
             for (std::size_t b = a + 1; b < words.size(); ++b) {
                 const double across = std::min(words[a].right, words[b].right)

@@ -50,8 +50,7 @@ bool deliverable(const RecordingSurface& surface, int button)
 
 ControlId answerField(const ReplayEvent& event)
 {
-    constexpr ControlName kColumns[] { ControlName::cli1, ControlName::cli2, ControlName::cli3 };
-    return { kColumns[event.column], event.row };
+    return { kCurrentColumns[static_cast<std::size_t>(event.column)], event.row };
 }
 
 // The self-check mode's events: a check prints each field's verdict before the calls it makes.
@@ -95,7 +94,7 @@ std::optional<std::string> deliverPractice(
     return std::nullopt;
 }
 
-constexpr int kWiederholen = 4;
+constexpr int kWiederholen = kStepCount;
 
 // Delivers one event; says whether it started a new exercise.
 bool deliver(Exercise& exercise, const RecordingSurface& surface, const ReplayEvent& event)

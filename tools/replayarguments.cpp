@@ -1,6 +1,7 @@
 #include "replayarguments.h"
 
 #include "codetexts.h"
+#include "controlstate.h"
 #include "practicewording.h"
 #include "terminaltext.h"
 #include "texts.h"
@@ -82,7 +83,8 @@ std::optional<ReplayEvent> parseEvent(const std::string& text)
         return ReplayEvent { ReplayEvent::Kind::Load, 0, text };
     if (text == "dblclick")
         return ReplayEvent { ReplayEvent::Kind::DblClick, 0, text };
-    if (text.size() == 7 && text.starts_with("click:") && text[6] >= '0' && text[6] <= '4')
+    if (text.size() == 7 && text.starts_with("click:") && text[6] >= '0'
+        && text[6] < '0' + kStepButtonCount)
         return ReplayEvent { ReplayEvent::Kind::Click, text[6] - '0', text };
     return std::nullopt;
 }
@@ -96,11 +98,10 @@ std::optional<ReplayEvent> parsePracticeEvent(const std::string& text)
     if (text == "reveal")
         return ReplayEvent { .kind = ReplayEvent::Kind::Reveal, .text = text };
     // replace:N=CHOICE
-    if (text.size() > 10 && text.starts_with("replace:") && text[8] >= '0' && text[8] <= '2'
-        && text[9] == '=') {
+    if (text.size() > 10 && text.starts_with("replace:") && text[8] >= '0'
+        && text[8] < '0' + kSourceCount && text[9] == '=') {
         const std::string_view choice = std::string_view(text).substr(10);
-        for (const Replacement replacement :
-            { Replacement::None, Replacement::Short, Replacement::Open }) {
+        for (const Replacement replacement : kReplacements) {
             if (choice == replacementName(replacement))
                 return ReplayEvent { .kind = ReplayEvent::Kind::Replace,
                     .text = text,
@@ -111,8 +112,8 @@ std::optional<ReplayEvent> parsePracticeEvent(const std::string& text)
     }
     // type:cliC(R)=TEXT: nine characters of field between the colon and the equals sign.
     if (!text.starts_with("type:") || text.size() < 13 || text.compare(5, 3, "cli") != 0
-        || text[8] < '1' || text[8] > '3' || text[9] != '(' || text[10] < '0' || text[10] > '3'
-        || text[11] != ')' || text[12] != '=')
+        || text[8] < '1' || text[8] > '0' + kCurrentCount || text[9] != '(' || text[10] < '0'
+        || text[10] >= '0' + kStepCount || text[11] != ')' || text[12] != '=')
         return std::nullopt;
     return ReplayEvent { .kind = ReplayEvent::Kind::Type,
         .text = text,

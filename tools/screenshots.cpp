@@ -136,7 +136,7 @@ int main(int argc, char** argv)
         return 1;
 
     doubleClickAt(window, controlCentre({ ControlName::Picture1 }));
-    for (int button = 0; button < 4; ++button)
+    for (int button = 0; button < kStepCount; ++button)
         clickAt(window, controlCentre({ ControlName::Label1, button }));
     if (!save(window, folder, QStringLiteral("exercise.png")))
         return 1;

@@ -219,6 +219,7 @@ bool Form1::introductionShown() const
 
 void Form1::revealExercise()
 {
+    createControls();
     m_exercise.Picture1_DblClick();
     focusStart();
 }

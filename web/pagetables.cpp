@@ -47,6 +47,8 @@
 //   lecturer: the texts of the tools beside the window (codes, worksheets, the Moodle export),
 //     by name, with {Problem} and {Code} to fill in; and mostExercises, the most exercises a
 //     sheet or quiz holds
+//   sheet: the worksheet's print view, whose pages the module writes: { exerciseHeight }, the
+//     slot of each exercise on a sheet page, in millimetres, as the desktop's PDF places them
 
 #include "answerfit.h"
 #include "captionfit.h"
@@ -60,6 +62,8 @@
 #include "recordingsurface.h"
 #include "sheetchoice.h"
 #include "sheetexercise.h"
+#include "sheetlayout.h"
+#include "tableheadings.h"
 #include "textmetrics.h"
 #include "texts.h"
 
@@ -295,17 +299,16 @@ QJsonObject introductionObject(const std::map<Face, FaceProportions>& proportion
 // beside the rows, and the slots of each row's cells.
 QJsonObject resultTableObject()
 {
-    const QJsonArray columns { shownText(TextId::TableStep), shownText(TextId::TableI1),
-        shownText(TextId::TableI2), shownText(TextId::TableI3) };
-    constexpr TextId kRowHeadings[]
-        = { TextId::TableRow1, TextId::TableRow2, TextId::TableRow3, TextId::TableTotal };
+    QJsonArray columns;
+    for (int column = 0; column < kTableColumns; ++column)
+        columns.append(shownText(tableHeading(column, kTablesLanguage)));
     QJsonArray rows;
-    for (int row = 0; row < 4; ++row) {
+    for (int row = 0; row < kStepCount; ++row) {
         QJsonArray cells;
-        for (const ControlName column : { ControlName::cli1, ControlName::cli2, ControlName::cli3 })
+        for (const ControlName column : kCurrentColumns)
             cells.append(static_cast<int>(*controlSlot(ControlId { column, row })));
-        rows.append(
-            QJsonObject { { "heading", shownText(kRowHeadings[row]) }, { "cells", cells } });
+        rows.append(QJsonObject {
+            { "heading", shownText(tableRowName(row, kTablesLanguage)) }, { "cells", cells } });
     }
     return { { "columns", columns }, { "rows", rows } };
 }
@@ -488,6 +491,13 @@ QJsonObject lecturerObject()
     return object;
 }
 
+// The rule by which the sheet's pages place the exercises, for the print view's style sheet.
+QJsonObject sheetObject()
+{
+    constexpr double kTenthsPerMillimetre = 10;
+    return { { "exerciseHeight", sheetpage::kExerciseHeight / kTenthsPerMillimetre } };
+}
+
 int fail(const std::string& message)
 {
     std::cerr << "ueberlagerungssatz-pagetables: " << message << '\n';
@@ -549,6 +559,7 @@ int main(int argc, char** argv)
         { "characters", charactersObject() },
         { "resultTable", resultTableObject() },
         { "lecturer", lecturerObject() },
+        { "sheet", sheetObject() },
     };
 
     QFile out(QString::fromLocal8Bit(argv[4]));

@@ -1,6 +1,5 @@
 #include "moodlequiz.h"
 
-#include "answer.h"
 #include "circuitsvg.h"
 #include "codetexts.h"
 #include "decimaldigits.h"
@@ -11,7 +10,7 @@
 #include "texts.h"
 
 #include <cmath>
-#include <optional>
+#include <string_view>
 
 namespace {
 
@@ -29,15 +28,22 @@ std::string plain(double value, int significantDigits)
 // types for a current of a few milliamperes.
 constexpr std::string_view kWidthAnswer = "-99999999.999999";
 
-// {1:NUMERICAL:=w:tolerance~...}: one mark for an answer within the self-check's tolerance. A
-// total whose partials, added as the table shows them, come to another hundredth than the total
-// itself gets that sum as a second answer worth the full mark, as the self-check marks it right
-// too. The answer that gives every field the same width comes last.
-std::string numericalAnswer(double w, std::optional<double> shownSum)
+// {1:NUMERICAL:=w:tolerance~...}: the full mark for each number the self-check marks right, at
+// its tolerance. The total's shown sum has an answer of its own only where it comes to another
+// hundredth than the total itself: otherwise the right value's answer holds it already. The
+// answer that gives every field the same width comes last.
+std::string numericalAnswer(const FieldReferences& field)
 {
-    std::string answer = "{1:NUMERICAL:=" + plain(w, 10) + ":" + plain(tolerance(w), 6);
-    if (shownSum && std::fabs(*shownSum - roundedHalfAway(w, 2)) > kShownSumTolerance)
-        answer += "~=" + plain(*shownSum, 10) + ":" + plain(kShownSumTolerance, 6);
+    std::string answer = "{1:NUMERICAL:";
+    std::string_view separator;
+    for (const RightAnswer& right : rightAnswers(field)) {
+        if (right.kind == AnswerKind::RoundedSum
+            && std::fabs(right.value - roundedHalfAway(field.right, 2)) <= kShownSumTolerance)
+            continue;
+        answer += std::string(separator) + "=" + plain(right.value, 10) + ":"
+            + plain(right.tolerance, 6);
+        separator = "~";
+    }
     return answer + "~%0%" + std::string(kWidthAnswer) + ":0}";
 }
 
@@ -45,12 +51,12 @@ std::string numericalAnswer(double w, std::optional<double> shownSum)
 template <typename Cell> std::string resultTable(const Cell& cell, Language language)
 {
     std::string html = "<table border=\"1\">\n<tr>";
-    for (int column = 0; column < 4; ++column)
+    for (int column = 0; column < kTableColumns; ++column)
         html += "<th>" + escapedMarkup(tableHeading(column, language)) + "</th>";
     html += "</tr>\n";
-    for (int row = 0; row < 4; ++row) {
+    for (int row = 0; row < kStepCount; ++row) {
         html += "<tr><td>" + escapedMarkup(tableRowName(row, language)) + "</td>";
-        for (int column = 0; column < 3; ++column)
+        for (int column = 0; column < kCurrentCount; ++column)
             html += "<td>" + cell(row, column) + "</td>";
         html += "</tr>\n";
     }
@@ -90,9 +96,8 @@ std::string questionHtml(const SheetExercise& exercise, Language language)
             [&](int row, int column) {
                 // The currents the self-check compares each field with, the total's shown sum among
                 // them.
-                const FieldReferences field
-                    = referencesForRow(row, exercise.values)[static_cast<std::size_t>(column)];
-                return numericalAnswer(field.right, field.shownSum);
+                return numericalAnswer(
+                    referencesForRow(row, exercise.values)[static_cast<std::size_t>(column)]);
             },
             language);
 }
@@ -106,7 +111,7 @@ std::string feedbackHtml(const SheetExercise& exercise, Language language)
                 exercise.table[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
         },
         language);
-    for (int step = 0; step < 4; ++step) {
+    for (int step = 0; step < kStepCount; ++step) {
         std::string worked
             = escapedMarkup(exercise.workedSolutions[static_cast<std::size_t>(step)]);
         for (std::size_t at = worked.find('\r'); at != std::string::npos; at = worked.find('\r'))

@@ -14,21 +14,19 @@ SheetExercise solvedExercise(const ExerciseKey& key, const Locale& locale)
     SheetExercise sheet;
     sheet.key = key;
     sheet.code = exerciseCode(key);
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < kResistorCount; ++i)
         sheet.resistances[static_cast<std::size_t>(i)] = surface.caption({ ControlName::clr, i });
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < kSourceCount; ++i)
         sheet.sources[static_cast<std::size_t>(i)] = surface.caption({ ControlName::cle, i });
-    for (int step = 0; step < 4; ++step) {
+    for (int step = 0; step < kStepCount; ++step) {
         exercise.Label1_Click(step);
         sheet.instructions[static_cast<std::size_t>(step)]
             = surface.caption({ ControlName::text1 });
     }
-    constexpr std::array<ControlName, 3> kColumns { ControlName::cli1, ControlName::cli2,
-        ControlName::cli3 };
-    for (int row = 0; row < 4; ++row) {
-        for (std::size_t column = 0; column < kColumns.size(); ++column)
+    for (int row = 0; row < kStepCount; ++row) {
+        for (std::size_t column = 0; column < kCurrentColumns.size(); ++column)
             sheet.table[static_cast<std::size_t>(row)][column]
-                = surface.caption({ kColumns[column], row });
+                = surface.caption({ kCurrentColumns[column], row });
     }
     sheet.values = exercise.values();
     for (std::size_t step = 0; step < sheet.workedSolutions.size(); ++step)

@@ -12,12 +12,13 @@ struct SheetExercise
 {
     ExerciseKey key;
     std::string code;
-    std::array<std::string, 5> resistances; // "2,2 kOhm", R(0) .. R(4)
-    std::array<std::string, 3> sources; // "12 mA", "10 V", "5 V"
-    std::array<std::array<std::string, 3>, 4> table; // rows 1, 2, 3, total; columns I1, I2, I3
-    std::array<std::string, 4> instructions; // the red text of each step, lines split by '\r'
+    std::array<std::string, kResistorCount> resistances; // "2,2 kOhm", R(0) .. R(4)
+    std::array<std::string, kSourceCount> sources; // "12 mA", "10 V", "5 V"
+    // Rows 1, 2, 3, total; columns I1, I2, I3.
+    std::array<std::array<std::string, kCurrentCount>, kStepCount> table;
+    std::array<std::string, kStepCount> instructions; // each step's red text, lines split by '\r'
     // The worked solution of each step as the self-check mode shows it, lines split by '\r'.
-    std::array<std::string, 4> workedSolutions;
+    std::array<std::string, kStepCount> workedSolutions;
     ExerciseValues values; // after the total
 };
 

@@ -62,13 +62,13 @@ std::string heading(
 std::string table(const SheetExercise* filled, Language language)
 {
     std::string out = "<table class=\"sheet-table\">\n<tr>";
-    for (int column = 0; column < 4; ++column)
+    for (int column = 0; column < kTableColumns; ++column)
         out += "<th>" + escaped(tableHeading(column, language)) + "</th>";
     out += "</tr>\n";
-    for (int row = 0; row < 4; ++row) {
-        out += row == 3 ? "<tr class=\"sheet-total\">" : "<tr>";
+    for (int row = 0; row < kStepCount; ++row) {
+        out += row == kTotalRow ? "<tr class=\"sheet-total\">" : "<tr>";
         out += "<th>" + escaped(tableRowName(row, language)) + "</th>";
-        for (std::size_t column = 0; column < 3; ++column)
+        for (std::size_t column = 0; column < kCurrentCount; ++column)
             out += "<td>"
                 + (filled ? escaped(filled->table[static_cast<std::size_t>(row)][column]) : "")
                 + "</td>";
@@ -158,20 +158,20 @@ private:
 std::string worksheetHtml(
     const std::vector<SheetExercise>& exercises, Language language, SheetLayout layout)
 {
-    const auto perPage = static_cast<std::size_t>(exercisesPerPage(layout));
+    const int perPage = exercisesPerPage(layout);
     PageWriter pages(language);
     pages.add("<div class=\"sheet\" data-title=\""
         + escaped(textFor(TextId::SheetDocumentTitle, language)) + "\">\n");
-    for (std::size_t i = 0; i < exercises.size(); ++i) {
-        if (i % perPage == 0)
+    const int count = static_cast<int>(exercises.size());
+    for (int index = 0; index < count; ++index) {
+        if (placeOnPage(index, perPage) == 0)
             pages.start(textFor(TextId::SheetHeader, language), true);
-        pages.add(exerciseHtml(static_cast<int>(i) + 1, exercises[i], language));
+        pages.add(exerciseHtml(index + 1, exercises[static_cast<std::size_t>(index)], language));
     }
-    // Two solutions a page in smaller print, as in the PDF.
-    for (std::size_t i = 0; i < exercises.size(); ++i) {
-        if (i % 2 == 0)
+    for (int index = 0; index < count; ++index) {
+        if (placeOnPage(index, sheetpage::kSolutionsPerPage) == 0)
             pages.start(textFor(TextId::SheetSolutionHeader, language), false);
-        pages.add(solutionHtml(static_cast<int>(i) + 1, exercises[i], language));
+        pages.add(solutionHtml(index + 1, exercises[static_cast<std::size_t>(index)], language));
     }
     return pages.result() + "</div>\n";
 }

@@ -19,12 +19,12 @@
 namespace {
 
 // The page in tenths of a millimetre.
-constexpr double kPageWidth = 2100;
-constexpr double kPageHeight = 2970;
-constexpr double kMargin = 150;
+using sheetpage::kBodyTop;
+using sheetpage::kFooterTop;
+using sheetpage::kMargin;
+constexpr double kPageWidth = sheetpage::kWidth;
+constexpr double kPageHeight = sheetpage::kHeight;
 constexpr double kContentWidth = kPageWidth - 2 * kMargin;
-constexpr double kHeaderHeight = 90; // header line and the space below it
-constexpr double kFooterTop = kPageHeight - 100;
 
 // Font sizes in tenths of a millimetre: 3.5 mm is 10 pt.
 constexpr int kHeaderSize = 30;
@@ -34,8 +34,6 @@ constexpr int kBodySize = 31;
 constexpr int kSolutionBodySize = 27;
 constexpr int kTableSize = 35;
 
-// One exercise of the sheet, two to a page.
-constexpr double kExerciseHeight = (kFooterTop - kMargin - kHeaderHeight) / 2;
 constexpr double kHeadingHeight = 80;
 constexpr double kCircuitWidth = 880;
 constexpr double kTableLeft = kMargin + kCircuitWidth + 80;
@@ -82,33 +80,33 @@ double paragraphHeight(QPainter& painter, const QFont& font, double width, const
 double paintTable(
     QPainter& painter, double left, double top, const SheetExercise* filled, Language language)
 {
-    const double columnWidth = kTableWidth / 4;
+    const double columnWidth = kTableWidth / kTableColumns;
     const double rowHeight = filled ? kFilledRowHeight : kTableRowHeight;
     painter.setPen(QPen(Qt::black, kGridWidth));
-    for (int line = 0; line <= 5; ++line)
+    for (int line = 0; line <= kTableRows; ++line)
         painter.drawLine(QPointF(left, top + line * rowHeight),
             QPointF(left + kTableWidth, top + line * rowHeight));
-    for (int line = 0; line <= 4; ++line)
+    for (int line = 0; line <= kTableColumns; ++line)
         painter.drawLine(QPointF(left + line * columnWidth, top),
-            QPointF(left + line * columnWidth, top + 5 * rowHeight));
+            QPointF(left + line * columnWidth, top + kTableRows * rowHeight));
 
     const auto cell = [&](int row, int column) {
         return QRectF(left + column * columnWidth, top + row * rowHeight, columnWidth, rowHeight);
     };
     painter.setFont(sheetFont(kTableSize, true));
-    for (int column = 0; column < 4; ++column)
+    for (int column = 0; column < kTableColumns; ++column)
         painter.drawText(cell(0, column), Qt::AlignCenter, text(tableHeading(column, language)));
-    for (int row = 0; row < 4; ++row) {
-        painter.setFont(sheetFont(kTableSize, row == 3));
+    for (int row = 0; row < kStepCount; ++row) {
+        painter.setFont(sheetFont(kTableSize, row == kTotalRow));
         painter.drawText(cell(row + 1, 0), Qt::AlignCenter, text(tableRowName(row, language)));
         if (!filled)
             continue;
-        for (int column = 0; column < 3; ++column)
+        for (int column = 0; column < kCurrentCount; ++column)
             painter.drawText(cell(row + 1, column + 1), Qt::AlignCenter,
                 QString::fromStdString(filled->table[static_cast<std::size_t>(row)]
                                                     [static_cast<std::size_t>(column)]));
     }
-    return 5 * rowHeight;
+    return kTableRows * rowHeight;
 }
 
 // "1. Schritt:" in bold, then the rest of a text whose first line is its heading.
@@ -192,8 +190,8 @@ public:
 
     double solutionHeight(const SheetExercise& exercise)
     {
-        double height = kHeadingHeight + 5 * kFilledRowHeight + 40;
-        for (int step = 0; step < 4; ++step) {
+        double height = kHeadingHeight + kTableRows * kFilledRowHeight + 40;
+        for (int step = 0; step < kStepCount; ++step) {
             height += paragraphHeight(m_painter, sheetFont(kSolutionBodySize, true), kContentWidth,
                 stepHeading(exercise, step));
             const QString body
@@ -213,7 +211,7 @@ public:
         double y = top + kHeadingHeight;
         y += paintTable(m_painter, kMargin, y, &exercise, m_language) + 40;
         m_painter.setPen(Qt::black);
-        for (int step = 0; step < 4; ++step) {
+        for (int step = 0; step < kStepCount; ++step) {
             const QString body
                 = QString::fromStdString(exercise.workedSolutions[static_cast<std::size_t>(step)])
                       .replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -247,24 +245,25 @@ void paintWorksheet(QPagedPaintDevice& device, const std::vector<SheetExercise>&
     painter.scale(device.logicalDpiX() / 254.0, device.logicalDpiY() / 254.0);
     SheetPainter sheet(device, painter, language);
 
-    // With one exercise a page it stands where the first of two would, the rest left free.
-    const double firstTop = kMargin + kHeaderHeight;
-    const auto perPage = static_cast<std::size_t>(exercisesPerPage(layout));
-    for (std::size_t i = 0; i < exercises.size(); ++i) {
-        if (i % perPage == 0)
+    // Each exercise in its slot of the page, each solution right under the one before it.
+    const int count = static_cast<int>(exercises.size());
+    const int perPage = exercisesPerPage(layout);
+    for (int index = 0; index < count; ++index) {
+        const int place = placeOnPage(index, perPage);
+        if (place == 0)
             sheet.startPage(textFor(TextId::SheetHeader, language), true);
-        sheet.exercise(firstTop + static_cast<double>(i % perPage) * kExerciseHeight,
-            static_cast<int>(i) + 1, exercises[i]);
+        sheet.exercise(kBodyTop + place * sheetpage::kExerciseHeight, index + 1,
+            exercises[static_cast<std::size_t>(index)]);
     }
-
-    double y = kFooterTop;
-    for (std::size_t i = 0; i < exercises.size(); ++i) {
-        const double height = sheet.solutionHeight(exercises[i]);
-        if (y + height > kFooterTop) {
+    double y = kBodyTop;
+    for (int index = 0; index < count; ++index) {
+        const SheetExercise& exercise = exercises[static_cast<std::size_t>(index)];
+        const double height = sheet.solutionHeight(exercise);
+        if (placeOnPage(index, sheetpage::kSolutionsPerPage) == 0) {
             sheet.startPage(textFor(TextId::SheetSolutionHeader, language), false);
-            y = firstTop;
+            y = kBodyTop;
         }
-        sheet.solution(y, static_cast<int>(i) + 1, exercises[i]);
+        sheet.solution(y, index + 1, exercise);
         y += height + kSolutionGap;
     }
 }
