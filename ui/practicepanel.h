@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controltable.h"
 #include "formsurface.h"
 #include "texts.h"
 
@@ -19,7 +20,7 @@ class PracticePanel : public QWidget
 
 public:
     // The panel's width and its font size at the original size, in pixels.
-    static constexpr int kWidth = 330;
+    static constexpr int kWidth = kPracticePanel.width;
     static constexpr int kFontPixels = 13;
 
     explicit PracticePanel(Language language, QWidget* parent = nullptr);

@@ -8,6 +8,7 @@
 // colours as "#rrggbb", texts UTF-8 with a carriage return as the only line break:
 //   title: the window's title
 //   client: { width, height }
+//   panel: the self-check panel's { width, heightBelow, gap, narrowestOwnSize }
 //   controls: one object per control, from the top of the stacking order down:
 //     slot (the number the module names it by), name ("clr(2)"), index (-1 for none),
 //     kind ("panel", "label", "stepButton" or "line"), caption, enabled, visible (the initial
@@ -540,6 +541,10 @@ int main(int argc, char** argv)
         { "client",
             QJsonObject { { "width", kClientWidthPixels }, { "height", kClientHeightPixels } } },
         { "controls", controls },
+        { "panel",
+            QJsonObject { { "width", kPracticePanel.width },
+                { "heightBelow", kPracticePanel.heightBelow }, { "gap", kPracticePanel.gap },
+                { "narrowestOwnSize", kPracticePanel.narrowestOwnSize } } },
         { "captionFit", captionFitObject() },
         { "answerFit", answerFitObject() },
         { "deviceLines", deviceLinesObject() },

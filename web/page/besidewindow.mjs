@@ -10,15 +10,12 @@
 import { kTargetSize, sizeStepButtons } from './targets.mjs';
 import { placeAnswerFields } from './practice.mjs';
 
-// In pixels of the layout, zoomed with the window: the space between the window and the column,
-// the panel's width beside the window and its height below it (the other side is the window's).
-// At its own size, in CSS pixels, the panel beside the window is as wide where the viewport has
-// the room and never narrower than kPanelWidthOwnSize; below the window it is as wide as the
-// window and as high as its text, and the window leaves it kPanelHeightBelow at least.
-const kGap = 8;
-const kPanelWidthBeside = 300;
-const kPanelHeightBelow = 260;
-const kPanelWidthOwnSize = 240;
+// The panel's measures, from the control table (tables.panel), in pixels of the layout zoomed
+// with the window: the space between the window and the column (gap), the panel's width beside
+// the window and its height below it (the other side is the window's). At its own size, in CSS
+// pixels, the panel beside the window is as wide where the viewport has the room and never
+// narrower than narrowestOwnSize; below the window it is as wide as the window and as high as its
+// text, and the window leaves it heightBelow at least.
 
 function centred(width, height, box, zoom) {
     return { zoom, left: (width - box.width * zoom) / 2, top: (height - box.height * zoom) / 2 };
@@ -27,17 +24,18 @@ function centred(width, height, box, zoom) {
 // The panel beside and below the window, zoomed with it. Each arrangement: the window's zoom and
 // unrounded top left corner, its width with the panel's, and the panel's place from the window's
 // corner, in CSS pixels, with its size in its own pixels (null: as high as its text) and scale.
-function zoomedArrangements(client, width, height) {
+function zoomedArrangements(tables, width, height) {
+    const { client, panel: { width: panelWidth, heightBelow, gap } } = tables;
     return [
-        { beside: true, width: client.width + kGap + kPanelWidthBeside, height: client.height },
-        { beside: false, width: client.width, height: client.height + kGap + kPanelHeightBelow },
+        { beside: true, width: client.width + gap + panelWidth, height: client.height },
+        { beside: false, width: client.width, height: client.height + gap + heightBelow },
     ].map((box) => {
         const zoom = Math.min(width / box.width, height / box.height);
         const panel = box.beside
-            ? { x: (client.width + kGap) * zoom, y: 0, width: kPanelWidthBeside,
+            ? { x: (client.width + gap) * zoom, y: 0, width: panelWidth,
                 height: client.height }
-            : { x: 0, y: (client.height + kGap) * zoom, width: client.width,
-                height: kPanelHeightBelow };
+            : { x: 0, y: (client.height + gap) * zoom, width: client.width,
+                height: heightBelow };
         return { ...centred(width, height, box, zoom), beside: box.beside,
             boxWidth: box.width * zoom, panel: { ...panel, scale: zoom } };
     });
@@ -45,21 +43,22 @@ function zoomedArrangements(client, width, height) {
 
 // The panel beside and below the window at its own size: the window at the top, the panel
 // beside it as high as the viewport, or below it as wide as the window.
-function ownSizeArrangements(client, width, height) {
+function ownSizeArrangements(tables, width, height) {
+    const { client, panel: { width: widest, heightBelow, gap, narrowestOwnSize } } = tables;
     const besideZoom = Math.max(0.01, Math.min(height / client.height,
-        (width - kPanelWidthOwnSize) / (client.width + kGap)));
-    const panelWidth = Math.min(kPanelWidthBeside, width - (client.width + kGap) * besideZoom);
-    const besideWidth = (client.width + kGap) * besideZoom + panelWidth;
+        (width - narrowestOwnSize) / (client.width + gap)));
+    const panelWidth = Math.min(widest, width - (client.width + gap) * besideZoom);
+    const besideWidth = (client.width + gap) * besideZoom + panelWidth;
     const belowZoom = Math.max(0.01, Math.min(width / client.width,
-        (height - kPanelHeightBelow) / (client.height + kGap)));
+        (height - heightBelow) / (client.height + gap)));
     return [
         { zoom: besideZoom, left: (width - besideWidth) / 2, top: 0, beside: true,
             boxWidth: besideWidth,
-            panel: { x: (client.width + kGap) * besideZoom, y: 0, width: panelWidth, height,
+            panel: { x: (client.width + gap) * besideZoom, y: 0, width: panelWidth, height,
                 scale: 1 } },
         { zoom: belowZoom, left: (width - client.width * belowZoom) / 2, top: 0, beside: false,
             boxWidth: client.width * belowZoom,
-            panel: { x: 0, y: (client.height + kGap) * belowZoom, width: client.width * belowZoom,
+            panel: { x: 0, y: (client.height + gap) * belowZoom, width: client.width * belowZoom,
                 height: null, scale: 1 } },
     ];
 }
@@ -78,9 +77,9 @@ export function fitWindow(state, width, height, room = width) {
     const fits = (arrangement) => arrangement.boxWidth <= room + 0.5;
     const larger = ([beside, below]) => (!fits(beside) && fits(below) ? below
         : beside.zoom >= below.zoom ? beside : below);
-    let best = larger(zoomedArrangements(client, width, height));
+    let best = larger(zoomedArrangements(state.tables, width, height));
     state.panelOwnSize = best.zoom < 1;
-    if (state.panelOwnSize) best = larger(ownSizeArrangements(client, width, height));
+    if (state.panelOwnSize) best = larger(ownSizeArrangements(state.tables, width, height));
     state.panelBeside = best.beside;
     state.panelPlace = best.panel;
     return { zoom: best.zoom, left: best.left, top: best.top };
@@ -100,14 +99,14 @@ function placeColumn(column, left, top, scale) {
 // has no such margin; there the switch joins the strip of tools below the window, where the page
 // scrolls to it, and the window keeps the whole viewport.
 function placeModeSwitch(state, column, { zoom, left, top }) {
-    const { client } = state.tables;
+    const { client, panel: { gap } } = state.tables;
     undock(state, column);
     column.style.width = column.style.height = '';
     column.hidden = false;
     setColumnClasses(column, { practice: false, below: false, ownSize: false });
     const size = { width: column.offsetWidth, height: column.offsetHeight };
-    const right = left + (client.width + kGap) * zoom;
-    const bottom = top + (client.height + kGap) * zoom;
+    const right = left + (client.width + gap) * zoom;
+    const bottom = top + (client.height + gap) * zoom;
     const places = [Math.max(zoom, 1), 1].flatMap((scale) => [
         { beside: true, scale, left: right, top, fits: right + size.width * scale <= innerWidth
             && top + size.height * scale <= innerHeight },
