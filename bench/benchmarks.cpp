@@ -36,7 +36,7 @@ struct ShownWindow
 {
     ShownWindow()
         : source(clock)
-        , window(source, ",")
+        , window(source, localeOf(Language::German))
     {
         (void)showExposed(window);
         doubleClickAt(window, controlCentre({ ControlName::Picture1 }));
