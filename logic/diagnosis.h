@@ -1,6 +1,6 @@
 #pragma once
 
-#include "answer.h"
+#include "logic/answer.h"
 
 #include <array>
 #include <optional>

@@ -1,7 +1,7 @@
-#include "exercise.h"
-#include "formsurface.h"
-#include "randomsource.h"
-#include "texts.h"
+#include "logic/exercise.h"
+#include "logic/formsurface.h"
+#include "logic/randomsource.h"
+#include "scene/texts.h"
 
 #include <cmath>
 

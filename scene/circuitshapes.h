@@ -1,8 +1,8 @@
 #pragma once
 
-#include "colour.h"
-#include "texts.h"
-#include "twips.h"
+#include "scene/colour.h"
+#include "scene/texts.h"
+#include "scene/twips.h"
 
 #include <array>
 

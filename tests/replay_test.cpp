@@ -1,5 +1,5 @@
-#include "processrunner.h"
-#include "scripteddraws.h"
+#include "tests/processrunner.h"
+#include "tools/scripteddraws.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,9 +1,9 @@
-#include "replayarguments.h"
+#include "tools/replayarguments.h"
 
-#include "codetexts.h"
-#include "practicewording.h"
-#include "terminaltext.h"
-#include "texts.h"
+#include "logic/codetexts.h"
+#include "logic/practicewording.h"
+#include "scene/texts.h"
+#include "tools/terminaltext.h"
 
 #include <charconv>
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "formsurface.h"
-#include "texts.h"
+#include "logic/formsurface.h"
+#include "scene/texts.h"
 
 #include <QWidget>
 

@@ -48,20 +48,20 @@
 //     by name, with {Problem} and {Code} to fill in; and mostExercises, the most exercises a
 //     sheet or quiz holds
 
-#include "answerfit.h"
-#include "captionfit.h"
-#include "circuitshapes.h"
-#include "controlstate.h"
-#include "controltable.h"
-#include "devicepixels.h"
-#include "exercise.h"
-#include "introductiontext.h"
-#include "randomsource.h"
-#include "recordingsurface.h"
-#include "sheetchoice.h"
-#include "sheetexercise.h"
-#include "textmetrics.h"
-#include "texts.h"
+#include "logic/exercise.h"
+#include "logic/randomsource.h"
+#include "logic/recordingsurface.h"
+#include "scene/answerfit.h"
+#include "scene/captionfit.h"
+#include "scene/circuitshapes.h"
+#include "scene/controlstate.h"
+#include "scene/controltable.h"
+#include "scene/devicepixels.h"
+#include "scene/introductiontext.h"
+#include "scene/textmetrics.h"
+#include "scene/texts.h"
+#include "worksheet/content/sheetchoice.h"
+#include "worksheet/content/sheetexercise.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "texts.h"
+#include "scene/texts.h"
 
 #include <array>
 #include <cstddef>
