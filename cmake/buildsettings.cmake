@@ -22,3 +22,35 @@ else()
     target_compile_options(ueberlagerung_build_settings INTERFACE
         -Wall -Wextra -Wpedantic $<$<BOOL:${UEBERLAGERUNG_WERROR}>:-Werror>)
 endif()
+
+# Every target that compiles something links the settings: one made without them, by hand or by a
+# Qt function (qt_add_resources makes an object library of its own), would be built without the
+# include folder and without the flags. Checked when the including project's top folder is done.
+function(ueberlagerung_find_targets_without_settings directory)
+    get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+        get_target_property(type ${target} TYPE)
+        if(type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
+            get_target_property(libraries ${target} LINK_LIBRARIES)
+            if(NOT ueberlagerung_build_settings IN_LIST libraries)
+                set_property(GLOBAL APPEND PROPERTY ueberlagerung_targets_without_settings
+                    "${target} (${directory})")
+            endif()
+        endif()
+    endforeach()
+    get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
+    foreach(subdirectory IN LISTS subdirectories)
+        ueberlagerung_find_targets_without_settings(${subdirectory})
+    endforeach()
+endfunction()
+
+function(ueberlagerung_require_settings_everywhere)
+    ueberlagerung_find_targets_without_settings(${CMAKE_CURRENT_SOURCE_DIR})
+    get_property(missing GLOBAL PROPERTY ueberlagerung_targets_without_settings)
+    if(missing)
+        list(JOIN missing "\n  " missing)
+        message(FATAL_ERROR "These targets do not link ueberlagerung_build_settings "
+            "(target_link_libraries(TARGET PRIVATE ueberlagerung_build_settings)):\n  ${missing}")
+    endif()
+endfunction()
+cmake_language(DEFER CALL ueberlagerung_require_settings_everywhere)
