@@ -3,9 +3,9 @@
 // program's own table, with plain drawText in Liberation Serif bold. Start-up and memory are
 // measured against it.
 
-#include "germantexts.h"
-#include "introductiontext.h"
-#include "menubarmetrics.h"
+#include "scene/germantexts.h"
+#include "scene/introductiontext.h"
+#include "ui/menubarmetrics.h"
 
 #include <QApplication>
 #include <QMainWindow>

@@ -1,6 +1,6 @@
-#include "codetexts.h"
+#include "logic/codetexts.h"
 
-#include "practicewording.h"
+#include "logic/practicewording.h"
 
 namespace {
 

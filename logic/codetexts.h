@@ -1,7 +1,7 @@
 #pragma once
 
-#include "exercisecode.h"
-#include "texts.h"
+#include "logic/exercisecode.h"
+#include "scene/texts.h"
 
 #include <array>
 #include <cstddef>

@@ -1,7 +1,7 @@
-#include "diagnosis.h"
+#include "logic/diagnosis.h"
 
-#include "exercise.h"
-#include "numberformat.h"
+#include "logic/exercise.h"
+#include "logic/numberformat.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "answer.h"
-#include "exerciseshape.h"
+#include "logic/answer.h"
+#include "scene/exerciseshape.h"
 
 #include <array>
 #include <cstddef>

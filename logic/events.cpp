@@ -1,6 +1,6 @@
-#include "controlstate.h"
-#include "exercise.h"
-#include "formsurface.h"
+#include "logic/exercise.h"
+#include "logic/formsurface.h"
+#include "scene/controlstate.h"
 
 #include <array>
 #include <cassert>

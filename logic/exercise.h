@@ -1,11 +1,11 @@
 #pragma once
 
-#include "controlid.h"
-#include "diagnosis.h"
-#include "exercisecode.h"
-#include "formsurface.h"
-#include "language.h"
-#include "replacement.h"
+#include "logic/diagnosis.h"
+#include "logic/exercisecode.h"
+#include "logic/formsurface.h"
+#include "logic/replacement.h"
+#include "scene/controlid.h"
+#include "scene/language.h"
 
 #include <array>
 #include <cstddef>

@@ -1,6 +1,6 @@
-#include "exercisecode.h"
+#include "logic/exercisecode.h"
 
-#include "utf8.h"
+#include "logic/utf8.h"
 
 #include <cassert>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "valuespace.h"
+#include "logic/valuespace.h"
 
 #include <array>
 #include <cstddef>

@@ -1,7 +1,7 @@
-#include "controlstate.h"
-#include "exercise.h"
-#include "formsurface.h"
-#include "valuespace.h"
+#include "logic/exercise.h"
+#include "logic/formsurface.h"
+#include "logic/valuespace.h"
+#include "scene/controlstate.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
-#include "exercise.h"
-#include "formsurface.h"
-#include "randomsource.h"
-#include "texts.h"
-#include "valuespace.h"
+#include "logic/exercise.h"
+#include "logic/formsurface.h"
+#include "logic/randomsource.h"
+#include "logic/valuespace.h"
+#include "scene/texts.h"
 
 void Exercise::NewExercise()
 {

@@ -1,9 +1,9 @@
-#include "practicewording.h"
+#include "logic/practicewording.h"
 
-#include "answer.h"
-#include "exercise.h"
-#include "numberformat.h"
-#include "texts.h"
+#include "logic/answer.h"
+#include "logic/exercise.h"
+#include "logic/numberformat.h"
+#include "scene/texts.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "diagnosis.h"
-#include "language.h"
-#include "replacement.h"
+#include "logic/diagnosis.h"
+#include "logic/replacement.h"
+#include "scene/language.h"
 
 #include <array>
 #include <string>

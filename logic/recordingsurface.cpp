@@ -1,4 +1,4 @@
-#include "recordingsurface.h"
+#include "logic/recordingsurface.h"
 
 #include <array>
 #include <cassert>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controlstate.h"
-#include "formsurface.h"
+#include "logic/formsurface.h"
+#include "scene/controlstate.h"
 
 #include <array>
 #include <string>

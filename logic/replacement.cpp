@@ -1,4 +1,4 @@
-#include "replacement.h"
+#include "logic/replacement.h"
 
 std::string_view replacementKindName(ReplacementKind kind)
 {

@@ -1,8 +1,8 @@
-#include "controlstate.h"
-#include "exercise.h"
-#include "formsurface.h"
-#include "practicewording.h"
-#include "texts.h"
+#include "logic/exercise.h"
+#include "logic/formsurface.h"
+#include "logic/practicewording.h"
+#include "scene/controlstate.h"
+#include "scene/texts.h"
 
 #include <algorithm>
 #include <cassert>

@@ -1,6 +1,6 @@
-#include "exercise.h"
-#include "formsurface.h"
-#include "texts.h"
+#include "logic/exercise.h"
+#include "logic/formsurface.h"
+#include "scene/texts.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exerciseshape.h"
+#include "scene/exerciseshape.h"
 
 #include <array>
 #include <cstddef>

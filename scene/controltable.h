@@ -1,9 +1,9 @@
 #pragma once
 
-#include "colour.h"
-#include "controlid.h"
-#include "texts.h"
-#include "twips.h"
+#include "scene/colour.h"
+#include "scene/controlid.h"
+#include "scene/texts.h"
+#include "scene/twips.h"
 
 #include <array>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "texts.h"
+#include "scene/texts.h"
 
 // The program's texts in English (British spelling), one row per TextId in its order. The
 // introduction's paragraphs are whole here: they are laid out by the wrapping rule, not line by

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "texts.h"
+#include "scene/texts.h"
 
 // The program's texts in German, one row per TextId in its order.
 

@@ -1,6 +1,6 @@
-#include "introductiontext.h"
+#include "scene/introductiontext.h"
 
-#include "germantexts.h"
+#include "scene/germantexts.h"
 
 #include <algorithm>
 #include <cmath>

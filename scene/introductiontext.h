@@ -1,7 +1,7 @@
 #pragma once
 
-#include "colour.h"
-#include "texts.h"
+#include "scene/colour.h"
+#include "scene/texts.h"
 
 #include <array>
 #include <cstddef>

@@ -1,7 +1,7 @@
-#include "texts.h"
+#include "scene/texts.h"
 
-#include "englishtexts.h"
-#include "germantexts.h"
+#include "scene/englishtexts.h"
+#include "scene/germantexts.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "controlstate.h"
-#include "exercise.h"
-#include "germanwords.h"
-#include "mainwindowfixture.h"
-#include "scripteddraws.h"
-#include "texts.h"
+#include "logic/exercise.h"
+#include "scene/controlstate.h"
+#include "scene/texts.h"
+#include "tests/germanwords.h"
+#include "tests/mainwindowfixture.h"
+#include "tools/scripteddraws.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "englishtexts.h"
-#include "germantexts.h"
+#include "scene/englishtexts.h"
+#include "scene/germantexts.h"
 
 #include <set>
 #include <string>

@@ -1,4 +1,4 @@
-#include "introductiontext.h"
+#include "scene/introductiontext.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "answerfield.h"
-#include "form1.h"
-#include "mainwindow.h"
-#include "practicepanel.h"
-#include "randomsource.h"
-#include "windowclicks.h"
+#include "logic/randomsource.h"
+#include "tools/windowclicks.h"
+#include "ui/answerfield.h"
+#include "ui/form1.h"
+#include "ui/mainwindow.h"
+#include "ui/practicepanel.h"
 
 #include <QApplication>
 #include <QPushButton>

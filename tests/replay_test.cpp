@@ -1,6 +1,6 @@
-#include "germanwords.h"
-#include "processrunner.h"
-#include "scripteddraws.h"
+#include "tests/germanwords.h"
+#include "tests/processrunner.h"
+#include "tools/scripteddraws.h"
 
 #include <algorithm>
 #include <charconv>

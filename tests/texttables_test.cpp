@@ -1,6 +1,6 @@
-#include "englishtexts.h"
-#include "germantexts.h"
-#include "introductiontext.h"
+#include "scene/englishtexts.h"
+#include "scene/germantexts.h"
+#include "scene/introductiontext.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

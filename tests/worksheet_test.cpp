@@ -1,11 +1,11 @@
-#include "circuitsvg.h"
-#include "controltable.h"
-#include "exercisecode.h"
-#include "exercisefixture.h"
-#include "germanwords.h"
-#include "pdftext.h"
-#include "processrunner.h"
-#include "scripteddraws.h"
+#include "logic/exercisecode.h"
+#include "scene/controltable.h"
+#include "tests/exercisefixture.h"
+#include "tests/germanwords.h"
+#include "tests/pdftext.h"
+#include "tests/processrunner.h"
+#include "tools/scripteddraws.h"
+#include "worksheet/content/circuitsvg.h"
 
 #include <QImage>
 #include <algorithm>

@@ -1,14 +1,14 @@
 // ueberlagerungssatz-replay: runs the exercise logic against a recording surface and prints
 // every call the logic makes to the window, one line each, in order.
 
-#include "codetexts.h"
-#include "controlid.h"
-#include "exercise.h"
-#include "exercisecode.h"
-#include "randomsource.h"
-#include "recordingsurface.h"
-#include "replayarguments.h"
-#include "terminaltext.h"
+#include "logic/codetexts.h"
+#include "logic/exercise.h"
+#include "logic/exercisecode.h"
+#include "logic/randomsource.h"
+#include "logic/recordingsurface.h"
+#include "scene/controlid.h"
+#include "tools/replayarguments.h"
+#include "tools/terminaltext.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,10 +1,10 @@
-#include "replayarguments.h"
+#include "tools/replayarguments.h"
 
-#include "codetexts.h"
-#include "controlstate.h"
-#include "practicewording.h"
-#include "terminaltext.h"
-#include "texts.h"
+#include "logic/codetexts.h"
+#include "logic/practicewording.h"
+#include "scene/controlstate.h"
+#include "scene/texts.h"
+#include "tools/terminaltext.h"
 
 #include <charconv>
 #include <string_view>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "exercisecode.h"
-#include "language.h"
-#include "replacement.h"
+#include "logic/exercisecode.h"
+#include "logic/replacement.h"
+#include "scene/language.h"
 
 #include <optional>
 #include <string>

@@ -1,17 +1,17 @@
 // ueberlagerungssatz-arbeitsblatt: writes a worksheet with its solution pages as a PDF, and the
 // same exercises as a Moodle quiz, without a window, from random exercises or from codes.
 
-#include "moodlequiz.h"
-#include "practicewording.h"
-#include "quietqt.h"
-#include "randomsource.h"
-#include "sheetchoice.h"
-#include "sheetexercise.h"
-#include "terminaltext.h"
-#include "texts.h"
-#include "wholefile.h"
-#include "worksheetarguments.h"
-#include "worksheetpdf.h"
+#include "logic/practicewording.h"
+#include "logic/randomsource.h"
+#include "scene/texts.h"
+#include "tools/quietqt.h"
+#include "tools/terminaltext.h"
+#include "tools/worksheetarguments.h"
+#include "worksheet/content/moodlequiz.h"
+#include "worksheet/content/sheetchoice.h"
+#include "worksheet/content/sheetexercise.h"
+#include "worksheet/pdf/wholefile.h"
+#include "worksheet/pdf/worksheetpdf.h"
 
 #include <QGuiApplication>
 #include <QLocale>

@@ -1,9 +1,9 @@
-#include "worksheetarguments.h"
+#include "tools/worksheetarguments.h"
 
-#include "codetexts.h"
-#include "practicewording.h"
-#include "terminaltext.h"
-#include "texts.h"
+#include "logic/codetexts.h"
+#include "logic/practicewording.h"
+#include "scene/texts.h"
+#include "tools/terminaltext.h"
 
 #include <algorithm>
 #include <charconv>

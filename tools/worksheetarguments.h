@@ -1,8 +1,8 @@
 #pragma once
 
-#include "exercisecode.h"
-#include "sheetchoice.h"
-#include "sheetlayout.h"
+#include "logic/exercisecode.h"
+#include "worksheet/content/sheetchoice.h"
+#include "worksheet/content/sheetlayout.h"
 
 #include <optional>
 #include <string>

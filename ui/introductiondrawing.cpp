@@ -1,9 +1,9 @@
-#include "introductiondrawing.h"
+#include "ui/introductiondrawing.h"
 
-#include "drawingtext.h"
-#include "introductiontext.h"
-#include "labelfont.h"
-#include "qttext.h"
+#include "drawing/drawingtext.h"
+#include "drawing/labelfont.h"
+#include "drawing/qttext.h"
+#include "scene/introductiontext.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "controltable.h"
-#include "formsurface.h"
-#include "texts.h"
+#include "logic/formsurface.h"
+#include "scene/controltable.h"
+#include "scene/texts.h"
 
 #include <QWidget>
 

@@ -1,13 +1,13 @@
-#include "qtformsurface.h"
+#include "ui/qtformsurface.h"
 
-#include "answerfield.h"
-#include "answerfit.h"
-#include "captioned.h"
-#include "controlstate.h"
-#include "controltable.h"
-#include "layoutscale.h"
-#include "practicepanel.h"
-#include "sourcechoice.h"
+#include "scene/answerfit.h"
+#include "scene/controlstate.h"
+#include "scene/controltable.h"
+#include "ui/answerfield.h"
+#include "ui/captioned.h"
+#include "ui/layoutscale.h"
+#include "ui/practicepanel.h"
+#include "ui/sourcechoice.h"
 
 #include <QPushButton>
 #include <QString>

@@ -51,22 +51,22 @@
 //   sheet: the worksheet's print view, whose pages the module writes: { exerciseHeight }, the
 //     slot of each exercise on a sheet page, in millimetres, as the desktop's PDF places them
 
-#include "answerfit.h"
-#include "captionfit.h"
-#include "circuitshapes.h"
-#include "controlstate.h"
-#include "controltable.h"
-#include "devicepixels.h"
-#include "exercise.h"
-#include "introductiontext.h"
-#include "randomsource.h"
-#include "recordingsurface.h"
-#include "sheetchoice.h"
-#include "sheetexercise.h"
-#include "sheetlayout.h"
-#include "tableheadings.h"
-#include "textmetrics.h"
-#include "texts.h"
+#include "logic/exercise.h"
+#include "logic/randomsource.h"
+#include "logic/recordingsurface.h"
+#include "scene/answerfit.h"
+#include "scene/captionfit.h"
+#include "scene/circuitshapes.h"
+#include "scene/controlstate.h"
+#include "scene/controltable.h"
+#include "scene/devicepixels.h"
+#include "scene/introductiontext.h"
+#include "scene/textmetrics.h"
+#include "scene/texts.h"
+#include "worksheet/content/sheetchoice.h"
+#include "worksheet/content/sheetexercise.h"
+#include "worksheet/content/sheetlayout.h"
+#include "worksheet/content/tableheadings.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -1,10 +1,10 @@
-#include "circuitsvg.h"
+#include "worksheet/content/circuitsvg.h"
 
-#include "circuitarea.h"
-#include "controltable.h"
-#include "decimaldigits.h"
-#include "textmarkup.h"
-#include "textmetrics.h"
+#include "logic/decimaldigits.h"
+#include "scene/controltable.h"
+#include "scene/textmetrics.h"
+#include "worksheet/content/circuitarea.h"
+#include "worksheet/content/textmarkup.h"
 
 #include <string_view>
 

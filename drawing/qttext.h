@@ -1,6 +1,6 @@
 #pragma once
 
-#include "texts.h"
+#include "scene/texts.h"
 
 #include <QString>
 #include <string_view>

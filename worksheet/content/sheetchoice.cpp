@@ -1,10 +1,10 @@
-#include "sheetchoice.h"
+#include "worksheet/content/sheetchoice.h"
 
-#include "codetexts.h"
-#include "exercise.h"
-#include "practicewording.h"
-#include "recordingsurface.h"
-#include "texts.h"
+#include "logic/codetexts.h"
+#include "logic/exercise.h"
+#include "logic/practicewording.h"
+#include "logic/recordingsurface.h"
+#include "scene/texts.h"
 
 #include <algorithm>
 

@@ -1,13 +1,13 @@
-#include "worksheetpdf.h"
+#include "worksheet/pdf/worksheetpdf.h"
 
-#include "circuitpicture.h"
-#include "circuitshapes.h"
-#include "codetexts.h"
-#include "drawingtext.h"
-#include "fontfamilies.h"
-#include "tableheadings.h"
-#include "texts.h"
-#include "wholefile.h"
+#include "drawing/drawingtext.h"
+#include "drawing/fontfamilies.h"
+#include "logic/codetexts.h"
+#include "scene/circuitshapes.h"
+#include "scene/texts.h"
+#include "worksheet/content/tableheadings.h"
+#include "worksheet/pdf/circuitpicture.h"
+#include "worksheet/pdf/wholefile.h"
 
 #include <QFileInfo>
 #include <QFontMetricsF>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sheetexercise.h"
-#include "sheetlayout.h"
+#include "worksheet/content/sheetexercise.h"
+#include "worksheet/content/sheetlayout.h"
 
 #include <string>
 #include <vector>

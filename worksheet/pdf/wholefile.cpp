@@ -1,6 +1,6 @@
-#include "wholefile.h"
+#include "worksheet/pdf/wholefile.h"
 
-#include "texts.h"
+#include "scene/texts.h"
 
 #include <QBuffer>
 #include <QByteArray>

@@ -1,8 +1,8 @@
-#include "sheetexercise.h"
+#include "worksheet/content/sheetexercise.h"
 
-#include "practicewording.h"
-#include "randomsource.h"
-#include "recordingsurface.h"
+#include "logic/practicewording.h"
+#include "logic/randomsource.h"
+#include "logic/recordingsurface.h"
 
 SheetExercise solvedExercise(const ExerciseKey& key, const Locale& locale)
 {

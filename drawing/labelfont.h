@@ -1,7 +1,7 @@
 #pragma once
 
-#include "colour.h"
-#include "controltable.h"
+#include "scene/colour.h"
+#include "scene/controltable.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "exerciseshape.h"
-#include "texts.h"
+#include "scene/exerciseshape.h"
+#include "scene/texts.h"
 
 #include <array>
 #include <cstddef>

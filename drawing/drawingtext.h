@@ -1,6 +1,6 @@
 #pragma once
 
-#include "textmetrics.h"
+#include "scene/textmetrics.h"
 
 #include <QColor>
 #include <QFont>

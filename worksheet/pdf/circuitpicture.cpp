@@ -1,11 +1,11 @@
-#include "circuitpicture.h"
+#include "worksheet/pdf/circuitpicture.h"
 
-#include "circuitarea.h"
-#include "circuitshapes.h"
-#include "controltable.h"
-#include "drawingtext.h"
-#include "labelfont.h"
-#include "qttext.h"
+#include "drawing/drawingtext.h"
+#include "drawing/labelfont.h"
+#include "drawing/qttext.h"
+#include "scene/circuitshapes.h"
+#include "scene/controltable.h"
+#include "worksheet/content/circuitarea.h"
 
 #include <QPainter>
 #include <QPolygonF>

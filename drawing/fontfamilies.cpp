@@ -1,4 +1,4 @@
-#include "fontfamilies.h"
+#include "drawing/fontfamilies.h"
 
 #include <QFontDatabase>
 #include <map>

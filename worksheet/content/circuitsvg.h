@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sheetexercise.h"
+#include "worksheet/content/sheetexercise.h"
 
 #include <string>
 

@@ -1,13 +1,13 @@
-#include "moodlequiz.h"
+#include "worksheet/content/moodlequiz.h"
 
-#include "circuitsvg.h"
-#include "codetexts.h"
-#include "decimaldigits.h"
-#include "diagnosis.h"
-#include "practicewording.h"
-#include "tableheadings.h"
-#include "textmarkup.h"
-#include "texts.h"
+#include "logic/codetexts.h"
+#include "logic/decimaldigits.h"
+#include "logic/diagnosis.h"
+#include "logic/practicewording.h"
+#include "scene/texts.h"
+#include "worksheet/content/circuitsvg.h"
+#include "worksheet/content/tableheadings.h"
+#include "worksheet/content/textmarkup.h"
 
 #include <cmath>
 #include <string_view>

@@ -1,6 +1,6 @@
-#include "drawingtext.h"
+#include "drawing/drawingtext.h"
 
-#include "fontfamilies.h"
+#include "drawing/fontfamilies.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>

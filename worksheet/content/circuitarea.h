@@ -1,9 +1,9 @@
 #pragma once
 
-#include "circuitshapes.h"
-#include "controltable.h"
-#include "texts.h"
-#include "twips.h"
+#include "scene/circuitshapes.h"
+#include "scene/controltable.h"
+#include "scene/texts.h"
+#include "scene/twips.h"
 
 #include <array>
 #include <string_view>

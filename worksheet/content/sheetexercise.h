@@ -1,7 +1,7 @@
 #pragma once
 
-#include "exercise.h"
-#include "exercisecode.h"
+#include "logic/exercise.h"
+#include "logic/exercisecode.h"
 
 #include <array>
 #include <string>

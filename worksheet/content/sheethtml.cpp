@@ -1,10 +1,10 @@
-#include "sheethtml.h"
+#include "worksheet/content/sheethtml.h"
 
-#include "circuitsvg.h"
-#include "codetexts.h"
-#include "tableheadings.h"
-#include "textmarkup.h"
-#include "texts.h"
+#include "logic/codetexts.h"
+#include "scene/texts.h"
+#include "worksheet/content/circuitsvg.h"
+#include "worksheet/content/tableheadings.h"
+#include "worksheet/content/textmarkup.h"
 
 #include <string_view>
 

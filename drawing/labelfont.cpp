@@ -1,7 +1,7 @@
-#include "labelfont.h"
+#include "drawing/labelfont.h"
 
-#include "captionfit.h"
-#include "fontfamilies.h"
+#include "drawing/fontfamilies.h"
+#include "scene/captionfit.h"
 
 #include <QFontMetrics>
 #include <algorithm>
