@@ -10,7 +10,7 @@
 
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
-import { after, before, test } from 'node:test';
+import { after, before, test } from './shard.mjs';
 
 import { fitAnswer } from '../page/answerfit.mjs';
 import { launchChromium, launchFirefox, openPage, pageUrl, zoomBrowser } from './browser.mjs';

@@ -11,7 +11,7 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { after, before, test } from './shard.mjs';
 
 import { launchChromium, openPage, pageUrl, zoomBrowser } from './browser.mjs';
 import { codeOf, drawsFor, parseTranscriptLine, replayTranscript } from './exercises.mjs';

@@ -9,7 +9,7 @@
 
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
-import { after, before, test } from 'node:test';
+import { after, before, test } from './shard.mjs';
 
 import { launchChromium, openPage, pageUrl, zoomBrowser } from './browser.mjs';
 import { codeOf, drawsFor, replayTranscript } from './exercises.mjs';

@@ -11,7 +11,7 @@
 
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
-import { after, before, test } from 'node:test';
+import { after, before, test } from './shard.mjs';
 
 import { axeViolations, launchChromium, launchFirefox, openPage, pageUrl } from './browser.mjs';
 import { drawsFor, replayTranscript } from './exercises.mjs';

@@ -12,7 +12,7 @@ import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import { after, before, test } from 'node:test';
+import { after, before, test } from './shard.mjs';
 
 import { axeViolations, isFirefox, launchChromium, launchFirefox, openPage, pageUrl, zoomBrowser } from './browser.mjs';
 import { drawsFor } from './exercises.mjs';
