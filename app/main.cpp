@@ -1,9 +1,9 @@
-#include "accessibility.h"
-#include "application.h"
-#include "mainwindow.h"
-#include "qttext.h"
-#include "qttranslation.h"
-#include "randomsource.h"
+#include "app/application.h"
+#include "drawing/qttext.h"
+#include "logic/randomsource.h"
+#include "ui/accessibility.h"
+#include "ui/mainwindow.h"
+#include "ui/qttranslation.h"
 
 #include <QLocale>
 #include <cstdlib>

@@ -1,11 +1,11 @@
 // Speed of the logic and the window against the toolkit's floor.
 
-#include "exercise.h"
-#include "form1.h"
-#include "layoutscale.h"
-#include "randomsource.h"
-#include "recordingsurface.h"
-#include "windowclicks.h"
+#include "logic/exercise.h"
+#include "logic/randomsource.h"
+#include "logic/recordingsurface.h"
+#include "tools/windowclicks.h"
+#include "ui/form1.h"
+#include "ui/layoutscale.h"
 
 #include <QApplication>
 #include <QImage>
@@ -36,7 +36,7 @@ struct ShownWindow
 {
     ShownWindow()
         : source(clock)
-        , window(source, ",")
+        , window(source, localeOf(Language::German))
     {
         (void)showExposed(window);
         doubleClickAt(window, controlCentre({ ControlName::Picture1 }));

@@ -3,9 +3,9 @@
 // program's own table, with plain drawText in Liberation Serif bold. Start-up and memory are
 // measured against it.
 
-#include "germantexts.h"
-#include "introductiontext.h"
-#include "menubarmetrics.h"
+#include "scene/germantexts.h"
+#include "scene/introductiontext.h"
+#include "ui/menubarmetrics.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -41,7 +41,8 @@ protected:
             font.setPixelSize(qRound(line.height * sy));
             painter.setFont(font);
             painter.setPen(QColor(line.colour.red(), line.colour.green(), line.colour.blue()));
-            const std::string_view text = kGermanTexts[static_cast<std::size_t>(line.text)].text;
+            const std::string_view text
+                = lineOf(kGermanTexts[static_cast<std::size_t>(line.text)].text, line.number);
             painter.drawText(QPointF(x(line.x), y(line.top) + painter.fontMetrics().ascent()),
                 QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
         }

@@ -3,13 +3,13 @@
 //
 // Usage: soak [LOGIC_EXERCISES [WINDOW_EXERCISES]]   (defaults 1000000 and 10000)
 
-#include "exercise.h"
-#include "form1.h"
-#include "layoutscale.h"
-#include "processmemory.h"
-#include "randomsource.h"
-#include "recordingsurface.h"
-#include "windowclicks.h"
+#include "bench/processmemory.h"
+#include "logic/exercise.h"
+#include "logic/randomsource.h"
+#include "logic/recordingsurface.h"
+#include "tools/windowclicks.h"
+#include "ui/form1.h"
+#include "ui/layoutscale.h"
 
 #include <QApplication>
 #include <algorithm>

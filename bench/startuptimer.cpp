@@ -27,7 +27,7 @@
 // window's corner show where the time goes. The corner pixel is not the measure: a window whose
 // first frame is white at the corner can still show its introduction several frames later.
 
-#include "processmemory.h"
+#include "bench/processmemory.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>

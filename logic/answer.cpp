@@ -1,4 +1,4 @@
-#include "answer.h"
+#include "logic/answer.h"
 
 #include <algorithm>
 #include <array>
@@ -272,10 +272,12 @@ double tolerance(double w)
     return std::max(0.01, 0.01 * std::fabs(w));
 }
 
+bool liesWithin(double x, double w, double allowed)
+{
+    return std::fabs(x - w) <= allowed + kBinarySlack;
+}
+
 bool matchesWithinTolerance(double x, double w)
 {
-    // Typed decimals are not exact in binary: 12 - 2,59 - 9,42 comes out a hair above 0,01. The
-    // slack is far below any digit a student types.
-    constexpr double kBinarySlack = 1e-9;
-    return std::fabs(x - w) <= tolerance(w) + kBinarySlack;
+    return liesWithin(x, w, tolerance(w));
 }

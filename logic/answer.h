@@ -31,8 +31,16 @@ struct ParsedAnswer
 
 ParsedAnswer parseAnswer(std::string_view text);
 
-// Whether x matches the value w: |x - w| <= max(0.01, 0.01 |w|), in mA.
-bool matchesWithinTolerance(double x, double w);
-
 // tol(w) = max(0.01, 0.01 |w|) in mA: how far a right answer may lie from the value w.
 double tolerance(double w);
+
+// Typed decimals are not exact in binary: 12 - 2,59 - 9,42 comes out a hair above 0,01. Every
+// comparison of a typed number with a value allows this much more; it is far below any digit a
+// student types.
+inline constexpr double kBinarySlack = 1e-9;
+
+// Whether x lies within allowed of the value w, in mA.
+bool liesWithin(double x, double w, double allowed);
+
+// Whether x matches the value w: |x - w| <= tol(w), in mA.
+bool matchesWithinTolerance(double x, double w);

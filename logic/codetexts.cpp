@@ -1,6 +1,6 @@
-#include "codetexts.h"
+#include "logic/codetexts.h"
 
-#include "practicewording.h"
+#include "logic/practicewording.h"
 
 namespace {
 
@@ -33,7 +33,8 @@ std::string codeProblemMessage(std::string_view typed, CodeProblem problem, Lang
     if (!foreign)
         return std::string(codeProblemText(problem, language));
     const std::string name = showsItself(foreign->codePoint)
-        ? "„" + foreign->text + "“ (" + codePointName(foreign->codePoint) + ")"
+        ? fillIn(textFor(TextId::CodeCharacterShown, language),
+            { { "Character", foreign->text }, { "CodePoint", codePointName(foreign->codePoint) } })
         : codePointName(foreign->codePoint);
     return fillIn(
         textFor(foreign->lookAlike ? TextId::CodeLookAlikeCharacter : TextId::CodeForeignCharacter,

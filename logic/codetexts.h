@@ -1,7 +1,7 @@
 #pragma once
 
-#include "exercisecode.h"
-#include "texts.h"
+#include "logic/exercisecode.h"
+#include "scene/texts.h"
 
 #include <array>
 #include <cstddef>
@@ -13,6 +13,7 @@ inline std::string_view codeProblemText(CodeProblem problem, Language language)
 {
     constexpr std::array kTexts { TextId::CodeUnknownCharacter, TextId::CodeWrongLength,
         TextId::CodeWrongCheckCharacter, TextId::CodeNumberOutOfRange };
+    static_assert(kTexts.size() == kCodeProblemCount);
     return textFor(kTexts[static_cast<std::size_t>(problem)], language);
 }
 

@@ -1,4 +1,4 @@
-#include "decimaldigits.h"
+#include "logic/decimaldigits.h"
 
 #include <algorithm>
 #include <array>

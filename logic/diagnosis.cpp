@@ -1,7 +1,7 @@
-#include "diagnosis.h"
+#include "logic/diagnosis.h"
 
-#include "exercise.h"
-#include "numberformat.h"
+#include "logic/exercise.h"
+#include "logic/numberformat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +20,7 @@ struct Branch
 
 // One nodal equation for the middle node against the bottom wire; nothing when a current source
 // finds no closed path.
-std::optional<Currents> solve(const std::array<Branch, 3>& branches)
+std::optional<Currents> solve(const std::array<Branch, kCurrentCount>& branches)
 {
     double conductance = 0.0;
     double injected = 0.0;
@@ -55,10 +55,10 @@ std::optional<Currents> solve(const std::array<Branch, 3>& branches)
 
 std::string_view answerKindName(AnswerKind kind)
 {
-    constexpr std::array<std::string_view, 14> kNames { "empty", "notanumber", "correct",
-        "roundedsum", "coarse", "sign", "unit", "unit", "divider", "series", "replacement",
-        "partialsign", "missingstep", "unknown" };
-    static_assert(kNames.size() == static_cast<std::size_t>(AnswerKind::Unknown) + 1);
+    constexpr auto kNames = std::to_array<std::string_view>(
+        { "empty", "notanumber", "correct", "roundedsum", "coarse", "sign", "unit", "unit",
+            "divider", "series", "replacement", "partialsign", "missingstep", "unknown" });
+    static_assert(kNames.size() == kAnswerKindCount);
     return kNames[static_cast<std::size_t>(kind)];
 }
 
@@ -68,8 +68,8 @@ std::vector<Currents> replacementVariants(int step, const ExerciseValues& values
     const auto& R = values.R;
     // Source 0 feeds the left branch (I1), source 1 the middle one (I3), source 2 the right one
     // (I2); the branches below are in the order I1, I2, I3.
-    const auto branchesFor = [&](std::array<bool, 3> wrong) {
-        std::array<Branch, 3> b;
+    const auto branchesFor = [&](std::array<bool, kSourceCount> wrong) {
+        std::array<Branch, kCurrentCount> b;
         if (step == 0)
             b[0] = { .kind = Branch::Kind::CurrentSource, .current = double(E[0]) };
         else if (wrong[0])
@@ -85,14 +85,14 @@ std::vector<Currents> replacementVariants(int step, const ExerciseValues& values
         return b;
     };
     std::vector<Currents> variants;
-    std::array<int, 2> idle {};
+    std::array<int, kSourceCount - 1> idle {};
     std::size_t count = 0;
-    for (int source = 0; source < 3; ++source) {
+    for (int source = 0; source < kSourceCount; ++source) {
         if (source != step)
             idle[count++] = source;
     }
     for (const int mask : { 1, 2, 3 }) {
-        std::array<bool, 3> wrong {};
+        std::array<bool, kSourceCount> wrong {};
         wrong[static_cast<std::size_t>(idle[0])] = (mask & 1) != 0;
         wrong[static_cast<std::size_t>(idle[1])] = (mask & 2) != 0;
         if (const auto currents = solve(branchesFor(wrong)))
@@ -101,20 +101,20 @@ std::vector<Currents> replacementVariants(int step, const ExerciseValues& values
     return variants;
 }
 
-std::array<FieldReferences, 3> referencesForRow(int row, const ExerciseValues& values)
+std::array<FieldReferences, kCurrentCount> referencesForRow(int row, const ExerciseValues& values)
 {
     const auto r = static_cast<std::size_t>(row);
     const Currents right { values.I1[r], values.I2[r], static_cast<double>(values.I3[r]) };
-    std::array<FieldReferences, 3> fields;
-    for (std::size_t c = 0; c < 3; ++c)
+    std::array<FieldReferences, kCurrentCount> fields;
+    for (std::size_t c = 0; c < fields.size(); ++c)
         fields[c].right = right[c];
-    if (row == static_cast<int>(kTotalRow)) {
+    if (row == kTotalRow) {
         // The partials as the table shows them: the steps' I1 whole, the rest to two decimals,
         // read back as a student reads them off the table.
         for (std::size_t step = 0; step < kTotalRow; ++step) {
             const Currents partial { values.I1[step], values.I2[step],
                 static_cast<double>(values.I3[step]) };
-            for (std::size_t c = 0; c < 3; ++c) {
+            for (std::size_t c = 0; c < fields.size(); ++c) {
                 const std::string shown
                     = c == 0 ? FormatGeneral(partial[c], ".") : FormatFixed2(partial[c], ".");
                 fields[c].shownSum = fields[c].shownSum.value_or(0.0) + parseAnswer(shown).value;
@@ -131,7 +131,7 @@ std::array<FieldReferences, 3> referencesForRow(int row, const ExerciseValues& v
     Currents series {};
     if (row == 0) {
         const Currents divider { double(E[0]), -E[0] * (R[3] + R[4]) / loop, -E[0] * R[2] / loop };
-        for (std::size_t c = 0; c < 3; ++c)
+        for (std::size_t c = 0; c < fields.size(); ++c)
             fields[c].divider = divider[c];
         series = { double(E[0]), -E[0] * R[2] / seriesLoop, -E[0] * (R[3] + R[4]) / seriesLoop };
     } else if (row == 1) {
@@ -140,7 +140,7 @@ std::array<FieldReferences, 3> referencesForRow(int row, const ExerciseValues& v
         series = { 0.0, E[2] / seriesLoop, -E[2] / seriesLoop };
     }
     const std::vector<Currents> variants = replacementVariants(row, values);
-    for (std::size_t c = 0; c < 3; ++c) {
+    for (std::size_t c = 0; c < fields.size(); ++c) {
         fields[c].series = series[c];
         for (const Currents& variant : variants)
             fields[c].replacement.push_back(variant[c]);
@@ -155,10 +155,19 @@ double roundedHalfAway(double value, int decimals)
     return value < 0 ? -magnitude : magnitude;
 }
 
-namespace {
+std::vector<RightAnswer> rightAnswers(const FieldReferences& references)
+{
+    std::vector<RightAnswer> answers { { .kind = AnswerKind::Correct,
+        .value = references.right,
+        .tolerance = tolerance(references.right) } };
+    if (references.shownSum)
+        answers.push_back({ .kind = AnswerKind::RoundedSum,
+            .value = *references.shownSum,
+            .tolerance = kShownSumTolerance });
+    return answers;
+}
 
-// Typed decimals are not exact in binary; the slack is far below any digit a student types.
-constexpr double kBinarySlack = 1e-9;
+namespace {
 
 // The mistakes that every row shares, tried after the right value: the right value rounded too
 // coarsely, the sign, and the unit.
@@ -170,12 +179,12 @@ std::optional<AnswerKind> slipOf(const ParsedAnswer& answer, double v)
     const bool asMilliAmpere
         = answer.unit == AnswerUnit::None || answer.unit == AnswerUnit::MilliAmpere;
     if (asMilliAmpere && answer.decimals < 2 && x != 0.0
-        && std::fabs(x - roundedHalfAway(v, answer.decimals)) <= kBinarySlack)
+        && liesWithin(x, roundedHalfAway(v, answer.decimals), 0.0))
         return AnswerKind::Coarse;
     if (matchesWithinTolerance(-x, v))
         return AnswerKind::Sign;
     if (asMilliAmpere) {
-        if (std::fabs(1000.0 * x - v) <= std::max(0.01, 0.05 * std::fabs(v)) + kBinarySlack)
+        if (liesWithin(1000.0 * x, v, std::max(0.01, 0.05 * std::fabs(v))))
             return AnswerKind::Unit;
         // No absolute floor here, or every small number would match a right value of 0.
         if (v != 0.0 && std::fabs(x / 1000.0 - v) <= 0.05 * std::fabs(v))
@@ -214,12 +223,11 @@ AnswerKind diagnose(const ParsedAnswer& answer, const FieldReferences& reference
     if (answer.problem != AnswerProblem::None)
         return AnswerKind::NotANumber;
     const double x = answer.value;
+    for (const RightAnswer& right : rightAnswers(references)) {
+        if (liesWithin(x, right.value, right.tolerance))
+            return right.kind;
+    }
     const double v = references.right;
-    if (matchesWithinTolerance(x, v))
-        return AnswerKind::Correct;
-    if (references.shownSum
-        && std::fabs(x - *references.shownSum) <= kShownSumTolerance + kBinarySlack)
-        return AnswerKind::RoundedSum;
     if (const auto slip = slipOf(answer, v))
         return *slip;
     if (references.shownSum)

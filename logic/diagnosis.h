@@ -1,8 +1,10 @@
 #pragma once
 
-#include "answer.h"
+#include "logic/answer.h"
+#include "scene/exerciseshape.h"
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -28,6 +30,9 @@ enum class AnswerKind {
     Unknown,
 };
 
+// How many kinds there are: Unknown stays the last.
+inline constexpr std::size_t kAnswerKindCount = static_cast<std::size_t>(AnswerKind::Unknown) + 1;
+
 // "empty", "notanumber", "correct", ...: the names the replay tool prints. Both unit kinds are
 // "unit"; the feedback tells them apart.
 std::string_view answerKindName(AnswerKind kind);
@@ -39,14 +44,14 @@ constexpr bool isRightKind(AnswerKind kind)
 }
 
 // The three currents I1, I2, I3 of one circuit, positive into the upper middle node.
-using Currents = std::array<double, 3>;
+using Currents = std::array<double, kCurrentCount>;
 
-// The values one answer field is compared with: the right one, and what each typical mistake
-// gives for this field.
 // How far the total may lie from the sum of the partials as the table shows them, in mA: half a
 // unit of the table's last digit.
 inline constexpr double kShownSumTolerance = 0.005;
 
+// The values one answer field is compared with: the right one, and what each typical mistake
+// gives for this field.
 struct FieldReferences
 {
     double right = 0.0;
@@ -65,9 +70,22 @@ struct FieldReferences
 // current source has no closed path is no circuit and left out. Step 0..2.
 std::vector<Currents> replacementVariants(int step, const ExerciseValues& values);
 
-// The references of the three fields of a row (0..2 the steps, 3 the total), whose right values
+// The references of the three fields of a row (the steps, then kTotalRow), whose right values
 // are the ones the row holds.
-std::array<FieldReferences, 3> referencesForRow(int row, const ExerciseValues& values);
+std::array<FieldReferences, kCurrentCount> referencesForRow(int row, const ExerciseValues& values);
+
+// A number the self-check marks right in a field: within tolerance of value, in mA.
+struct RightAnswer
+{
+    AnswerKind kind = AnswerKind::Correct;
+    double value = 0.0;
+    double tolerance = 0.0;
+};
+
+// Every number a field marks right, in the order diagnose tries them: the right value w within
+// tol(w); in the total also the sum of the partials as the table shows them, within
+// kShownSumTolerance. The Moodle export gives the same answers the full mark.
+std::vector<RightAnswer> rightAnswers(const FieldReferences& references);
 
 // The value half away from zero at the given number of decimals, as the nearest double.
 double roundedHalfAway(double value, int decimals);

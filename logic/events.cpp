@@ -1,6 +1,6 @@
-#include "controlstate.h"
-#include "exercise.h"
-#include "formsurface.h"
+#include "logic/exercise.h"
+#include "logic/formsurface.h"
+#include "scene/controlstate.h"
 
 #include <array>
 #include <cassert>
@@ -12,11 +12,12 @@ namespace {
 // covers as "Gesamt" left them.
 struct StepAction
 {
-    std::array<bool, 3> covered; // the current source, voltage source 1, voltage source 2
+    // The current source, voltage source 1, voltage source 2.
+    std::array<bool, kSourceCount> covered;
     void (Exercise::*solve)();
 };
 
-constexpr std::array<StepAction, 4> kStepActions { {
+constexpr std::array<StepAction, kStepCount> kStepActions { {
     { .covered = { false, true, true }, .solve = &Exercise::SolveStep1 },
     { .covered = { true, false, true }, .solve = &Exercise::SolveStep2 },
     { .covered = { true, true, false }, .solve = &Exercise::SolveStep3 },

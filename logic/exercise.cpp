@@ -1,6 +1,6 @@
-#include "exercise.h"
+#include "logic/exercise.h"
 
-#include "numberformat.h"
+#include "logic/numberformat.h"
 
 #include <utility>
 

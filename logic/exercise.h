@@ -1,11 +1,11 @@
 #pragma once
 
-#include "controlid.h"
-#include "diagnosis.h"
-#include "exercisecode.h"
-#include "formsurface.h"
-#include "language.h"
-#include "replacement.h"
+#include "logic/diagnosis.h"
+#include "logic/exercisecode.h"
+#include "logic/formsurface.h"
+#include "logic/replacement.h"
+#include "scene/controlid.h"
+#include "scene/language.h"
 
 #include <array>
 #include <cstddef>
@@ -21,17 +21,14 @@ class UniformSource;
 // currents are the three steps, row 3 the total.
 struct ExerciseValues
 {
-    std::array<std::uint8_t, 3> E {}; // current source in mA, voltage sources 1 and 2 in V
-    std::array<double, 5> R {};
-    std::array<double, 4> I1 {};
-    std::array<double, 4> I2 {};
+    std::array<std::uint8_t, kSourceCount> E {}; // current source in mA, voltage sources in V
+    std::array<double, kResistorCount> R {};
+    std::array<double, kStepCount> I1 {};
+    std::array<double, kStepCount> I2 {};
     // Single precision on purpose: the digits shown for I3, and for I2 in step 3, are those of a
     // float, so its rounding is part of what the student sees.
-    std::array<float, 4> I3 {};
+    std::array<float, kStepCount> I3 {};
 };
-
-// The row of the currents that holds the total; the rows before it are the steps.
-inline constexpr std::size_t kTotalRow = 3;
 
 // The logic of the window: draws exercises, computes the superposition steps and sequences the
 // five step buttons. It sees the window only through a FormSurface.
@@ -96,8 +93,8 @@ private:
     struct OpenRow
     {
         int row = 0;
-        std::array<std::string, 3> answers {};
-        std::array<AnswerMark, 3> marks {};
+        std::array<std::string, kCurrentCount> answers {};
+        std::array<AnswerMark, kCurrentCount> marks {};
     };
 
     // The step whose idle sources the student is replacing, and the choices so far.

@@ -1,6 +1,6 @@
-#include "exercisecode.h"
+#include "logic/exercisecode.h"
 
-#include "utf8.h"
+#include "logic/utf8.h"
 
 #include <cassert>
 
@@ -10,6 +10,9 @@ constexpr std::string_view kAlphabet = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
 constexpr int kBase = 32;
 constexpr int kNumberDigits = 6;
 constexpr int kCodeLength = kNumberDigits + 1;
+
+// Every exercise has a number of six digits.
+static_assert(choicesOf(kBase, kNumberDigits) >= kExerciseNumberCount);
 
 // Arithmetic in GF(32), the field of 32 elements, with the reduction polynomial x^5 + x^2 + 1: a
 // digit is a field element by its five bits, addition is exclusive or.
@@ -92,34 +95,40 @@ std::optional<ForeignCharacter> firstForeignCharacter(std::string_view text)
     return std::nullopt;
 }
 
+// The number's digits: the E6 positions in base kE6Count, then the sources' values in base
+// kSourceValueCount.
 std::uint32_t exerciseNumber(const ExerciseKey& key)
 {
+    constexpr auto kE6Base = static_cast<std::uint32_t>(kE6Count);
+    constexpr auto kSourceBase = static_cast<std::uint32_t>(kSourceValueCount);
     std::uint32_t resistances = 0;
     for (const int k : key.e6Positions) {
-        assert(k >= 0 && k < 6);
-        resistances = resistances * 6 + static_cast<std::uint32_t>(k);
+        assert(k >= 0 && k < kE6Count);
+        resistances = resistances * kE6Base + static_cast<std::uint32_t>(k);
     }
     std::uint32_t sources = 0;
     for (const int e : key.sources) {
-        assert(e >= 1 && e <= 24);
-        sources = sources * 24 + static_cast<std::uint32_t>(e - 1);
+        assert(e >= kLowestSourceValue && e <= kHighestSourceValue);
+        sources = sources * kSourceBase + static_cast<std::uint32_t>(e - kLowestSourceValue);
     }
-    return resistances * (24 * 24 * 24) + sources;
+    return resistances * kSourceChoices + sources;
 }
 
 ExerciseKey exerciseKey(std::uint32_t number)
 {
     assert(number < kExerciseNumberCount);
+    constexpr auto kE6Base = static_cast<std::uint32_t>(kE6Count);
+    constexpr auto kSourceBase = static_cast<std::uint32_t>(kSourceValueCount);
     ExerciseKey key;
-    std::uint32_t sources = number % (24 * 24 * 24);
-    std::uint32_t resistances = number / (24 * 24 * 24);
-    for (int i = 2; i >= 0; --i) {
-        key.sources[static_cast<std::size_t>(i)] = static_cast<int>(sources % 24) + 1;
-        sources /= 24;
+    std::uint32_t sources = number % kSourceChoices;
+    std::uint32_t resistances = number / kSourceChoices;
+    for (auto e = key.sources.rbegin(); e != key.sources.rend(); ++e) {
+        *e = static_cast<int>(sources % kSourceBase) + kLowestSourceValue;
+        sources /= kSourceBase;
     }
-    for (int i = 4; i >= 0; --i) {
-        key.e6Positions[static_cast<std::size_t>(i)] = static_cast<int>(resistances % 6);
-        resistances /= 6;
+    for (auto k = key.e6Positions.rbegin(); k != key.e6Positions.rend(); ++k) {
+        *k = static_cast<int>(resistances % kE6Base);
+        resistances /= kE6Base;
     }
     return key;
 }

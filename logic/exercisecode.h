@@ -1,6 +1,9 @@
 #pragma once
 
+#include "logic/valuespace.h"
+
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,14 +18,11 @@
 // What a code holds: the E6 position of every resistance and the three source values.
 struct ExerciseKey
 {
-    std::array<int, 5> e6Positions {}; // 0..5 for 1.0, 1.5, 2.2, 3.3, 4.7, 6.8 kOhm
-    std::array<int, 3> sources {}; // 1..24: mA for the current source, V for the voltage sources
+    std::array<int, kResistorCount> e6Positions {}; // 0 .. kE6Count - 1: the place in kE6Series
+    std::array<int, kSourceCount> sources {}; // kLowestSourceValue .. kHighestSourceValue
 
     friend bool operator==(const ExerciseKey&, const ExerciseKey&) = default;
 };
-
-// Every possible exercise: 6^5 resistance choices times 24^3 source choices.
-inline constexpr std::uint32_t kExerciseNumberCount = 107'495'424;
 
 // 0 .. kExerciseNumberCount - 1; the key's values must lie in their ranges.
 std::uint32_t exerciseNumber(const ExerciseKey& key);
@@ -40,6 +40,8 @@ enum class CodeProblem {
     WrongCheckCharacter,
     NumberOutOfRange,
 };
+inline constexpr std::size_t kCodeProblemCount
+    = static_cast<std::size_t>(CodeProblem::NumberOutOfRange) + 1;
 
 // Reads a typed code: case, spaces and hyphens do not matter, I and L read as 1, O as 0.
 std::variant<ExerciseKey, CodeProblem> readExerciseCode(std::string_view text);

@@ -1,16 +1,10 @@
-#include "controlstate.h"
-#include "exercise.h"
-#include "formsurface.h"
+#include "logic/exercise.h"
+#include "logic/formsurface.h"
+#include "logic/valuespace.h"
+#include "scene/controlstate.h"
 
 #include <algorithm>
 #include <array>
-
-namespace {
-
-// The resistances NewExercise gives, by E6 position.
-constexpr std::array<double, 6> kE6 { 1.0, 1.5, 2.2, 3.3, 4.7, 6.8 };
-
-} // namespace
 
 void Exercise::StartExercise(const ExerciseKey& key)
 {
@@ -24,13 +18,13 @@ std::optional<ExerciseKey> Exercise::key() const
 {
     ExerciseKey key;
     for (std::size_t i = 0; i < key.e6Positions.size(); ++i) {
-        const auto found = std::find(kE6.begin(), kE6.end(), m_values.R[i]);
-        if (found == kE6.end())
+        const auto found = std::find(kE6Series.begin(), kE6Series.end(), m_values.R[i]);
+        if (found == kE6Series.end())
             return std::nullopt;
-        key.e6Positions[i] = static_cast<int>(found - kE6.begin());
+        key.e6Positions[i] = static_cast<int>(found - kE6Series.begin());
     }
     for (std::size_t i = 0; i < key.sources.size(); ++i) {
-        if (m_values.E[i] < 1 || m_values.E[i] > 24)
+        if (m_values.E[i] < kLowestSourceValue || m_values.E[i] > kHighestSourceValue)
             return std::nullopt;
         key.sources[i] = m_values.E[i];
     }

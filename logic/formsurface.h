@@ -1,8 +1,9 @@
 #pragma once
 
-#include "controlid.h"
-#include "language.h"
+#include "scene/controlid.h"
+#include "scene/language.h"
 
+#include <cstddef>
 #include <string>
 
 // The two ways to work an exercise: the program shows every step's currents, or the student
@@ -12,9 +13,12 @@ enum class ExerciseMode { Demonstration, Practice };
 // How a checked answer field is marked. Unreadable: the text is no number, so there is no
 // verdict on it yet; Missing: nothing was typed (or, for a source, nothing chosen) at all.
 enum class AnswerMark { None, Right, Wrong, Unreadable, Missing };
+inline constexpr std::size_t kAnswerMarkCount = static_cast<std::size_t>(AnswerMark::Missing) + 1;
 
 // The two buttons the self-check mode adds: "Prüfen" and "Lösung zeigen".
 enum class PracticeButton { Check, Reveal };
+inline constexpr std::size_t kPracticeButtonCount
+    = static_cast<std::size_t>(PracticeButton::Reveal) + 1;
 
 // The only way the logic changes the window. Texts are UTF-8; a carriage return (code 13) is the
 // only line break. Every operation takes effect at once and cannot fail.

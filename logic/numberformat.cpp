@@ -1,6 +1,6 @@
-#include "numberformat.h"
+#include "logic/numberformat.h"
 
-#include "decimaldigits.h"
+#include "logic/decimaldigits.h"
 
 #include <cassert>
 #include <charconv>

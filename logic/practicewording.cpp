@@ -1,18 +1,18 @@
-#include "practicewording.h"
+#include "logic/practicewording.h"
 
-#include "answer.h"
-#include "exercise.h"
-#include "numberformat.h"
-#include "texts.h"
+#include "logic/answer.h"
+#include "logic/exercise.h"
+#include "logic/numberformat.h"
+#include "scene/texts.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr std::array<std::string_view, 3> kFieldNames { "I1", "I2", "I3" };
+constexpr std::array<std::string_view, kCurrentCount> kFieldNames { "I1", "I2", "I3" };
 
 // The rows of each worked solution, in the order they are shown.
-constexpr std::array<std::array<TextId, 5>, 4> kSolutionLines { {
+constexpr std::array<std::array<TextId, 5>, kStepCount> kSolutionLines { {
     { TextId::Step1I1, TextId::LoopResistance, TextId::Step1I2, TextId::Step1I3,
         TextId::Step1WhyNotR0R1 },
     { TextId::Step2I1, TextId::LoopResistance, TextId::Step2I2, TextId::Step2I3,
@@ -86,8 +86,9 @@ std::string_view kindText(const FieldVerdict& verdict, Language language)
 constexpr std::array<TextId, kSourceCount> kSourceNames { TextId::DescribeCurrentSource,
     TextId::DescribeVoltageSource1, TextId::DescribeVoltageSource2 };
 
-constexpr std::array<TextId, 3> kReplacementStates { TextId::ReplacementNone,
-    TextId::ReplacementShort, TextId::ReplacementOpen };
+constexpr std::array kReplacementStates { TextId::ReplacementNone, TextId::ReplacementShort,
+    TextId::ReplacementOpen };
+static_assert(kReplacementStates.size() == kReplacementCount);
 
 // The exact total for the feedback: four decimals tell it from the table's two.
 std::string exactTotal(double value, std::string_view decimalSeparator)
@@ -124,14 +125,14 @@ std::string fillIn(std::string_view text, const TextValues& values)
 std::string answerFieldName(int column, int row, Language language)
 {
     const std::string field(kFieldNames[static_cast<std::size_t>(column)]);
-    if (row == 3)
+    if (row == kTotalRow)
         return fillIn(textFor(TextId::FieldNameInTotal, language), { { "Field", field } });
     return fillIn(textFor(TextId::FieldNameInStep, language),
         { { "Field", field }, { "Step", std::to_string(row + 1) } });
 }
 
-std::string feedbackText(const std::array<FieldVerdict, 3>& verdicts,
-    const std::array<double, 3>& numbers, const Locale& locale)
+std::string feedbackText(const std::array<FieldVerdict, kCurrentCount>& verdicts,
+    const std::array<double, kCurrentCount>& numbers, const Locale& locale)
 {
     const Language language = locale.language;
     std::string text;
@@ -187,8 +188,9 @@ std::string sourceChoiceName(int source, bool acting, Replacement choice, Langua
 std::string replacementFeedback(
     const std::vector<std::pair<int, ReplacementKind>>& verdicts, Language language)
 {
-    constexpr std::array<TextId, 4> kTexts { TextId::ReplacementAllRight, TextId::ReplacementEmpty,
+    constexpr std::array kTexts { TextId::ReplacementAllRight, TextId::ReplacementEmpty,
         TextId::ReplacementOpened, TextId::ReplacementShorted };
+    static_assert(kTexts.size() == kReplacementKindCount);
     std::string text;
     for (const auto& [source, kind] : verdicts) {
         if (kind == ReplacementKind::Correct)
@@ -223,7 +225,7 @@ std::string workedSolution(int row, const ExerciseValues& values, const Locale& 
         { "R4", general(R[4]) },
         { "R34", general(R[3] + R[4]) },
         { "S", general((R[2] + R[3]) + R[4]) },
-        { "I1", row == 3 ? fixed2(values.I1[r]) : general(values.I1[r]) },
+        { "I1", row == kTotalRow ? fixed2(values.I1[r]) : general(values.I1[r]) },
         { "I2", fixed2(values.I2[r]) },
         { "I3", fixed2(values.I3[r]) },
     };

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "diagnosis.h"
-#include "language.h"
-#include "replacement.h"
+#include "logic/diagnosis.h"
+#include "logic/replacement.h"
+#include "scene/language.h"
 
 #include <array>
 #include <string>
@@ -36,8 +36,8 @@ struct FieldVerdict
 // The one feedback text of a check: a line for each field that is not right or right with a
 // remark (the total from rounded partials, an answer in another unit), and the reminder of the
 // node rule when some field is not right and all three are numbers that do not add up to zero.
-std::string feedbackText(const std::array<FieldVerdict, 3>& verdicts,
-    const std::array<double, 3>& numbers, const Locale& locale);
+std::string feedbackText(const std::array<FieldVerdict, kCurrentCount>& verdicts,
+    const std::array<double, kCurrentCount>& numbers, const Locale& locale);
 
 // What a screen reader calls a source's control in the replacement phase: its name and state.
 std::string sourceChoiceName(int source, bool acting, Replacement choice, Language language);

@@ -1,4 +1,4 @@
-#include "randomsource.h"
+#include "logic/randomsource.h"
 
 #include <chrono>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "recordingsurface.h"
+#include "logic/recordingsurface.h"
 
 #include <array>
 #include <cassert>
@@ -167,8 +167,9 @@ std::string quoted(const std::string& text)
 
 std::string_view markName(AnswerMark mark)
 {
-    constexpr std::array<std::string_view, 5> kNames { "none", "right", "wrong", "unreadable",
-        "missing" };
+    constexpr auto kNames
+        = std::to_array<std::string_view>({ "none", "right", "wrong", "unreadable", "missing" });
+    static_assert(kNames.size() == kAnswerMarkCount);
     return kNames[static_cast<std::size_t>(mark)];
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controlstate.h"
-#include "formsurface.h"
+#include "logic/formsurface.h"
+#include "scene/controlstate.h"
 
 #include <array>
 #include <string>
@@ -112,8 +112,8 @@ private:
     std::array<AnswerField, kControlCount> m_fields;
     std::string m_feedback;
     std::string m_workedSolution;
-    std::array<bool, 2> m_practiceEnabled {}; // both start disabled
-    std::array<SourceChoice, 3> m_sourceChoices {};
+    std::array<bool, kPracticeButtonCount> m_practiceEnabled {}; // both start disabled
+    std::array<SourceChoice, kSourceCount> m_sourceChoices {};
 };
 
 // One call as a line of the replay transcript, for example  SetCaption clr(2) "2,2 kOhm"  with

@@ -1,8 +1,8 @@
-#include "controlstate.h"
-#include "exercise.h"
-#include "formsurface.h"
-#include "practicewording.h"
-#include "texts.h"
+#include "logic/exercise.h"
+#include "logic/formsurface.h"
+#include "logic/practicewording.h"
+#include "scene/controlstate.h"
+#include "scene/texts.h"
 
 #include <algorithm>
 #include <cassert>
@@ -11,9 +11,6 @@
 // judges what was typed, and the next step waits until the row is right or shown.
 
 namespace {
-
-constexpr std::array<ControlName, 3> kColumns { ControlName::cli1, ControlName::cli2,
-    ControlName::cli3 };
 
 AnswerMark markFor(AnswerKind kind)
 {
@@ -42,8 +39,8 @@ AnswerMark markFor(ReplacementKind kind)
     }
 }
 
-constexpr std::array<TextId, 3> kChooseInstructions { TextId::ChooseStep1, TextId::ChooseStep2,
-    TextId::ChooseStep3 };
+constexpr std::array<TextId, kSourceCount> kChooseInstructions { TextId::ChooseStep1,
+    TextId::ChooseStep2, TextId::ChooseStep3 };
 
 } // namespace
 
@@ -56,9 +53,9 @@ void Exercise::openRow(int row)
 void Exercise::openAnswerFields(int row)
 {
     m_openRow = OpenRow { .row = row };
-    for (std::size_t c = 0; c < kColumns.size(); ++c)
-        m_surface.OpenAnswerField(
-            { kColumns[c], row }, answerFieldName(static_cast<int>(c), row, m_locale.language));
+    for (std::size_t c = 0; c < kCurrentColumns.size(); ++c)
+        m_surface.OpenAnswerField({ kCurrentColumns[c], row },
+            answerFieldName(static_cast<int>(c), row, m_locale.language));
     showInstruction(row);
     m_surface.SetPracticeEnabled(PracticeButton::Check, true);
     m_surface.SetPracticeEnabled(PracticeButton::Reveal, true);
@@ -119,7 +116,7 @@ void Exercise::showNames(bool visible)
 bool Exercise::hasUncheckedInput() const
 {
     if (m_openRow) {
-        for (std::size_t c = 0; c < kColumns.size(); ++c) {
+        for (std::size_t c = 0; c < kCurrentColumns.size(); ++c) {
             if (!m_openRow->answers[c].empty() && m_openRow->marks[c] == AnswerMark::None)
                 return true;
         }
@@ -205,7 +202,7 @@ void Exercise::closeRow(const std::string& feedback)
     assert(m_openRow);
     const int row = m_openRow->row;
     m_openRow.reset();
-    for (const ControlName column : kColumns)
+    for (const ControlName column : kCurrentColumns)
         m_surface.CloseAnswerField({ column, row });
     showRow(row);
     m_surface.SetFeedback(feedback);
@@ -238,8 +235,8 @@ std::vector<std::pair<ControlId, AnswerKind>> Exercise::answerVerdicts() const
         return verdicts;
     const int row = m_openRow->row;
     const auto references = referencesForRow(row, m_values);
-    for (std::size_t c = 0; c < kColumns.size(); ++c)
-        verdicts.emplace_back(ControlId { kColumns[c], row },
+    for (std::size_t c = 0; c < kCurrentColumns.size(); ++c)
+        verdicts.emplace_back(ControlId { kCurrentColumns[c], row },
             diagnose(parseAnswer(m_openRow->answers[c]), references[c]));
     return verdicts;
 }
@@ -248,10 +245,10 @@ void Exercise::Answer_Change(ControlId field, const std::string& text)
 {
     if (!m_openRow || field.index != m_openRow->row)
         return;
-    const auto column = std::find(kColumns.begin(), kColumns.end(), field.name);
-    if (column == kColumns.end())
+    const auto column = std::find(kCurrentColumns.begin(), kCurrentColumns.end(), field.name);
+    if (column == kCurrentColumns.end())
         return;
-    const auto c = static_cast<std::size_t>(column - kColumns.begin());
+    const auto c = static_cast<std::size_t>(column - kCurrentColumns.begin());
     m_openRow->answers[c] = text;
     // A changed answer is not the one that was judged.
     if (m_openRow->marks[c] != AnswerMark::None) {
@@ -270,10 +267,10 @@ void Exercise::Check_Click()
         return;
     const auto verdicts = answerVerdicts();
     const auto references = referencesForRow(m_openRow->row, m_values);
-    std::array<FieldVerdict, 3> fields {};
-    std::array<double, 3> numbers {};
+    std::array<FieldVerdict, kCurrentCount> fields {};
+    std::array<double, kCurrentCount> numbers {};
     bool allRight = true;
-    for (std::size_t c = 0; c < kColumns.size(); ++c) {
+    for (std::size_t c = 0; c < kCurrentColumns.size(); ++c) {
         const ParsedAnswer parsed = parseAnswer(m_openRow->answers[c]);
         const AnswerKind kind = verdicts[c].second;
         fields[c] = { kind, parsed.problem, parsed.unit, references[c].right };
@@ -321,7 +318,7 @@ void Exercise::leaveOpenRow()
         m_replacement.reset();
     }
     if (m_openRow) {
-        for (const ControlName column : kColumns)
+        for (const ControlName column : kCurrentColumns)
             m_surface.CloseAnswerField({ column, m_openRow->row });
         m_openRow.reset();
     }
@@ -338,7 +335,7 @@ void Exercise::resetSteps()
         m_surface.SetEnabled({ ControlName::Label1, button }, false);
     m_surface.SetCaption({ ControlName::text1 }, "");
     m_surface.SetEnabled({ ControlName::Label1, 0 }, true);
-    for (int cover = 0; cover < 3; ++cover)
+    for (int cover = 0; cover < kSourceCount; ++cover)
         m_surface.SetVisible({ ControlName::Label2, cover }, false);
 }
 

@@ -1,6 +1,6 @@
-#include "exercise.h"
-#include "formsurface.h"
-#include "texts.h"
+#include "logic/exercise.h"
+#include "logic/formsurface.h"
+#include "scene/texts.h"
 
 #include <array>
 
@@ -12,8 +12,8 @@ namespace {
 
 const ControlId kInstruction { ControlName::text1 };
 
-constexpr std::array<TextId, 4> kInstructions { TextId::InstructionStep1, TextId::InstructionStep2,
-    TextId::InstructionStep3, TextId::InstructionTotal };
+constexpr std::array<TextId, kStepCount> kInstructions { TextId::InstructionStep1,
+    TextId::InstructionStep2, TextId::InstructionStep3, TextId::InstructionTotal };
 
 } // namespace
 
@@ -40,9 +40,9 @@ void Exercise::SolveStep3()
 
 void Exercise::SolveTotal()
 {
-    computeRow(3);
-    showRow(3);
-    showInstruction(3);
+    computeRow(kTotalRow);
+    showRow(kTotalRow);
+    showInstruction(kTotalRow);
 }
 
 void Exercise::computeRow(int row)
@@ -81,10 +81,10 @@ void Exercise::showRow(int row)
 {
     const auto& [E, R, I1, I2, I3] = m_values;
     const auto r = static_cast<std::size_t>(row);
-    if (row == 3) {
-        m_surface.SetCaption({ ControlName::cli1, 3 }, fixed2(I1[3]));
-        m_surface.SetCaption({ ControlName::cli2, 3 }, fixed2(I2[3]));
-        m_surface.SetCaption({ ControlName::cli3, 3 }, fixed2(I3[3]));
+    if (row == kTotalRow) {
+        m_surface.SetCaption({ ControlName::cli1, row }, fixed2(I1[r]));
+        m_surface.SetCaption({ ControlName::cli2, row }, fixed2(I2[r]));
+        m_surface.SetCaption({ ControlName::cli3, row }, fixed2(I3[r]));
         return;
     }
     m_surface.SetCaption({ ControlName::cli1, row }, general(I1[r]));

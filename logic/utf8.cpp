@@ -1,4 +1,4 @@
-#include "utf8.h"
+#include "logic/utf8.h"
 
 Utf8Character readUtf8Character(std::string_view text)
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "controlid.h"
-#include "controltable.h"
-#include "twips.h"
+#include "scene/controlid.h"
+#include "scene/controltable.h"
+#include "scene/twips.h"
 
 #include <algorithm>
 #include <array>

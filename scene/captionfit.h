@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controltable.h"
+#include "scene/controltable.h"
 
 // How both editions fit a caption that must stay on one line to its label. The labels were sized
 // for "MS Sans Serif"; a substitute face starts condensed to substituteStretch (per cent), which

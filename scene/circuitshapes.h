@@ -1,8 +1,9 @@
 #pragma once
 
-#include "colour.h"
-#include "texts.h"
-#include "twips.h"
+#include "scene/colour.h"
+#include "scene/exerciseshape.h"
+#include "scene/texts.h"
+#include "scene/twips.h"
 
 #include <array>
 
@@ -39,7 +40,7 @@ struct Resistor
 };
 
 // R(0) .. R(4).
-inline constexpr std::array<Resistor, 5> kResistors { {
+inline constexpr std::array<Resistor, kResistorCount> kResistors { {
     { 2161, 8203, 2628, 9370, { { 2395, 7736 }, { 2395, 8203 } },
         { { 2395, 9370 }, { 2395, 9837 } } },
     { 4264, 5867, 5432, 6334, { { 3797, 6101 }, { 4264, 6101 } },
@@ -61,7 +62,7 @@ struct Source
 };
 
 // Current source E(0), voltage sources 1 and 2.
-inline constexpr std::array<Source, 3> kSources { {
+inline constexpr std::array<Source, kSourceCount> kSources { {
     { { 2395, 11238 }, { { 1460, 11238 }, { 3329, 11238 } } },
     { { 8470, 11238 }, { { 8470, 10304 }, { 8470, 12172 } } },
     { { 15480, 11238 }, { { 15480, 10304 }, { 15480, 12172 } } },

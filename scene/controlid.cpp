@@ -1,4 +1,4 @@
-#include "controlid.h"
+#include "scene/controlid.h"
 
 #include <cassert>
 

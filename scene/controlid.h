@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scene/exerciseshape.h"
+
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -28,6 +30,13 @@ enum class ControlName {
     cleName,
 };
 
+// How many control names there are: cleName stays the last.
+inline constexpr std::size_t kControlNameCount = static_cast<std::size_t>(ControlName::cleName) + 1;
+
+// The result table's columns I1, I2 and I3, each a group of labels with a row each.
+inline constexpr std::array<ControlName, kCurrentCount> kCurrentColumns { ControlName::cli1,
+    ControlName::cli2, ControlName::cli3 };
+
 inline constexpr int kNoIndex = -1;
 
 struct ControlId
@@ -46,22 +55,31 @@ struct ControlGroup
     int count; // 0 for an unindexed control
 };
 
-inline constexpr std::array<ControlGroup, 14> kControlGroups { {
+inline constexpr std::array<ControlGroup, kControlNameCount> kControlGroups { {
     { ControlName::Picture1, "Picture1", 0 },
     { ControlName::Label3, "Label3", 0 },
     { ControlName::text1, "text1", 0 },
-    { ControlName::cli1, "cli1", 4 },
-    { ControlName::cli2, "cli2", 4 },
-    { ControlName::cli3, "cli3", 4 },
-    { ControlName::clr, "clr", 5 },
-    { ControlName::Line1, "Line1", 2 },
-    { ControlName::Label2, "Label2", 3 },
-    { ControlName::Label1, "Label1", 5 },
-    { ControlName::cle, "cle", 3 },
+    { ControlName::cli1, "cli1", kStepCount },
+    { ControlName::cli2, "cli2", kStepCount },
+    { ControlName::cli3, "cli3", kStepCount },
+    { ControlName::clr, "clr", kResistorCount },
+    { ControlName::Line1, "Line1", kSourceCount - 1 }, // over the voltage sources
+    { ControlName::Label2, "Label2", kSourceCount },
+    { ControlName::Label1, "Label1", kStepCount + 1 }, // the steps, then "Wiederholen"
+    { ControlName::cle, "cle", kSourceCount },
     { ControlName::Line2, "Line2", 0 },
-    { ControlName::clrName, "clrName", 5 },
-    { ControlName::cleName, "cleName", 3 },
+    { ControlName::clrName, "clrName", kResistorCount },
+    { ControlName::cleName, "cleName", kSourceCount },
 } };
+
+// A row for every name, in the enum's order.
+static_assert([] {
+    for (std::size_t i = 0; i < kControlGroups.size(); ++i) {
+        if (kControlGroups[i].name != static_cast<ControlName>(i) || kControlGroups[i].text.empty())
+            return false;
+    }
+    return true;
+}());
 
 constexpr std::size_t membersOf(const ControlGroup& group)
 {

@@ -1,6 +1,6 @@
-#include "controlstate.h"
+#include "scene/controlstate.h"
 
-#include "controltable.h"
+#include "scene/controltable.h"
 
 ControlState initialControlState(ControlId id, Language language)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controlid.h"
-#include "language.h"
+#include "scene/controlid.h"
+#include "scene/language.h"
 
 #include <string>
 

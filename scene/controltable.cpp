@@ -1,4 +1,4 @@
-#include "controltable.h"
+#include "scene/controltable.h"
 
 #include <algorithm>
 #include <cassert>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "colour.h"
-#include "controlid.h"
-#include "texts.h"
-#include "twips.h"
+#include "scene/colour.h"
+#include "scene/controlid.h"
+#include "scene/texts.h"
+#include "scene/twips.h"
 
 #include <array>
 #include <optional>
@@ -64,6 +64,20 @@ constexpr int labelPixelSize(const LabelStyle& style)
 // which the labels were sized; condensed to this stretch, in per cent, a substitute keeps the
 // texts' look. A caption on one line condenses further until it fits its label, but not below
 // kNarrowestLabelStretch: there a face is rather made smaller (captionfit.h).
+// The self-check mode's panel beside the client area, in pixels of the layout, zoomed with it: its
+// width there, in both editions; on the page also its height where it stands below the window,
+// the gap between the two, and the narrowest it may be where it keeps its own size.
+struct PanelGeometry
+{
+    int width;
+    int heightBelow;
+    int gap;
+    int narrowestOwnSize;
+};
+inline constexpr PanelGeometry kPracticePanel {
+    .width = 300, .heightBelow = 260, .gap = 8, .narrowestOwnSize = 240
+};
+
 inline constexpr int kSubstituteStretch = 94;
 inline constexpr int kNarrowestLabelStretch = 70;
 

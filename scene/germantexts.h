@@ -1,6 +1,6 @@
 #pragma once
 
-#include "texts.h"
+#include "scene/texts.h"
 
 // The program's texts in German, one row per TextId in its order.
 
@@ -78,40 +78,33 @@ inline constexpr TextTable kGermanTexts { {
     { TextId::NameVoltageSource2, "Uq2" },
 
     { TextId::IntroductionTitle, "Netzwerkanalyse nach dem Überlagerungsprinzip" },
-    { TextId::IntroductionAbout1,
-        "In diesem Modul lernen Sie ein Verfahren zur Analyse und Synthese" },
-    { TextId::IntroductionAbout2,
-        "elektrischer Netzwerke kennen, den Überlagerungssatz. Er gilt nur für" },
-    { TextId::IntroductionAbout3,
-        "Netzwerke aus linearen aktiven und passiven Bauelementen. Nach der" },
-    { TextId::IntroductionAbout4,
-        "Demonstration können Sie solche Netzwerke ohne fremde Hilfe nach dem" },
-    { TextId::IntroductionAbout5, "Überlagerungsprinzip berechnen." },
-    { TextId::IntroductionAlgorithm1,
-        "Ein Ingenieur muss kleine Netzwerke aus Widerständen, Strom- und" },
-    { TextId::IntroductionAlgorithm2,
-        "Spannungsquellen auch ohne Rechnerunterstützung analysieren können." },
-    { TextId::IntroductionAlgorithm3,
+    { TextId::IntroductionAbout,
+        "In diesem Modul lernen Sie ein Verfahren zur Analyse und Synthese\r"
+        "elektrischer Netzwerke kennen, den Überlagerungssatz. Er gilt nur für\r"
+        "Netzwerke aus linearen aktiven und passiven Bauelementen. Nach der\r"
+        "Demonstration können Sie solche Netzwerke ohne fremde Hilfe nach dem\r"
+        "Überlagerungsprinzip berechnen." },
+    { TextId::IntroductionAlgorithm,
+        "Ein Ingenieur muss kleine Netzwerke aus Widerständen, Strom- und\r"
+        "Spannungsquellen auch ohne Rechnerunterstützung analysieren können.\r"
         "Dem Überlagerungssatz liegt der folgende Algorithmus zugrunde:" },
     { TextId::ListNumber1, "1." },
     { TextId::ListNumber2, "2." },
     { TextId::ListNumber3, "3." },
     { TextId::ChooseSource, "Quelle n auswählen" },
-    { TextId::DeactivateOthers1,
-        "Alle Quellen <> n deaktivieren, d.h. Stromquellen werden durch Unterbrechnung," },
-    { TextId::DeactivateOthers2, "Spannungsquellen durch Kurzschluss ersetzt." },
+    { TextId::DeactivateOthers,
+        "Alle Quellen <> n deaktivieren, d.h. Stromquellen werden durch Unterbrechnung,\r"
+        "Spannungsquellen durch Kurzschluss ersetzt." },
     { TextId::ComputeEffect, "Wirkung der n-ten Quellen auf die Netzwerkgröße (U, I) berechnen" },
     { TextId::NextSource, "n = n+1" },
-    { TextId::AddPartialResults1,
-        "Nach Berechnung des Einflusses der letzten Quelle sind alle Teilergebnisse zu" },
-    { TextId::AddPartialResults2, "addieren." },
-    { TextId::IntroductionButtons1,
-        "Das Programm führt das Prinzip in Schritten vor, die Sie selbst mit" },
-    { TextId::IntroductionButtons2,
-        "den Schaltflächen steuern. Klicken Sie nacheinander auf \"Schritt 1\"," },
-    { TextId::IntroductionButtons3,
-        "\"Schritt 2\", \"Schritt 3\" und dann auf \"Gesamt\", und rechnen Sie" },
-    { TextId::IntroductionButtons4, "jeden Schritt selbst nach, um ihn nachzuvollziehen." },
+    { TextId::AddPartialResults,
+        "Nach Berechnung des Einflusses der letzten Quelle sind alle Teilergebnisse zu\r"
+        "addieren." },
+    { TextId::IntroductionButtons,
+        "Das Programm führt das Prinzip in Schritten vor, die Sie selbst mit\r"
+        "den Schaltflächen steuern. Klicken Sie nacheinander auf \"Schritt 1\",\r"
+        "\"Schritt 2\", \"Schritt 3\" und dann auf \"Gesamt\", und rechnen Sie\r"
+        "jeden Schritt selbst nach, um ihn nachzuvollziehen." },
     { TextId::StartRequest, "<Start durch Doppelklick>" },
 
     { TextId::PageIgnoredDraws,
@@ -283,6 +276,7 @@ inline constexpr TextTable kGermanTexts { {
         "Das Zeichen {Character} an Stelle {Position} sieht aus wie ein Zeichen eines Codes, ist "
         "aber keines: Bitte den Code mit der Tastatur eintippen, mit 0 bis 9 und A bis Z außer "
         "U." },
+    { TextId::CodeCharacterShown, "„{Character}“ ({CodePoint})" },
     { TextId::CodeLabel, "Code" },
 
     { TextId::CopyCodeTip, "Kopiert den Code der Aufgabe in die Zwischenablage." },
@@ -329,6 +323,7 @@ inline constexpr TextTable kGermanTexts { {
         "in mA." },
     { TextId::QuizPictureText,
         "Schaltung mit Stromquelle, zwei Spannungsquellen und fünf Widerständen" },
+    { TextId::QuizPictureFile, "schaltung-{Code}.svg" },
     { TextId::QuizDecimalPoint,
         "Geben Sie die Ströme in mA mit einem Dezimalpunkt an, zum Beispiel 1.25 statt 1,25." },
     { TextId::FileCannotCreate, "Die Datei {file} lässt sich nicht anlegen: {reason}" },
@@ -349,6 +344,42 @@ inline constexpr TextTable kGermanTexts { {
     { TextId::FileReasonTooLarge, "Die Datei wäre zu groß für den Datenträger." },
     { TextId::FileReasonInUse, "Die Datei ist gerade in Gebrauch." },
     { TextId::FileReasonOther, "Das System meldet den Fehler Nummer {number}." },
+
+    { TextId::WorksheetToolUsage,
+        "Aufruf: ueberlagerungssatz-arbeitsblatt (--count N | --codes CODE,CODE,...)\r"
+        "                                       [--output DATEI.pdf [--space]] [--moodle DATEI.xml]\r"
+        "                                       [--language de|en]\r"
+        "Erstellt ein Arbeitsblatt mit Lösungsblättern als PDF (A4 hochkant) und/oder eine\r"
+        "Moodle-XML-Datei mit einer Cloze-Frage je Aufgabe.\r"
+        "\r"
+        "  --count N            N zufällige Aufgaben, 1 bis 40\r"
+        "  --codes A,B,...      die Aufgaben dieser Codes (wie 042Z-CWS), 1 bis 40\r"
+        "  --output DATEI.pdf   das Arbeitsblatt\r"
+        "  --space              eine Aufgabe je Seite, der Rest der Seite bleibt frei zum\r"
+        "                       Rechnen (sonst zwei Aufgaben je Seite)\r"
+        "  --moodle DATEI.xml   die Aufgaben als Moodle-Quiz\r"
+        "  --language de|en     die Sprache der Blätter, des Quiz und der Meldungen (sonst de)\r"
+        "  --help               zeigt diesen Text" },
+    { TextId::WorksheetToolSeeHelp, "{Problem} (siehe --help)" },
+    { TextId::WorksheetToolUnknownArgument, "Unbekanntes Argument {Argument}." },
+    { TextId::WorksheetToolNeedsValue, "{Option} braucht einen Wert." },
+    { TextId::WorksheetToolGivenTwice, "{Option} ist doppelt angegeben." },
+    { TextId::WorksheetToolBadLanguage, "--language {Value}: erwartet wird de oder en." },
+    { TextId::WorksheetToolCountOrCodes,
+        "{Option}: --count und --codes gehen nur einmal und nicht zusammen." },
+    { TextId::WorksheetToolBadCount,
+        "--count {Value}: erwartet wird eine ganze Zahl von 1 bis {Most}." },
+    { TextId::WorksheetToolBadCode, "--codes, Code {Number} {Code}: {Problem}" },
+    { TextId::WorksheetToolNoCodes, "--codes: Bitte mindestens einen Code angeben." },
+    { TextId::WorksheetToolTooManyCodes, "--codes: höchstens {Most} Codes auf einem Arbeitsblatt." },
+    { TextId::WorksheetToolNoFileName, "{Option}: der Dateiname fehlt." },
+    { TextId::WorksheetToolNoExercises,
+        "Es fehlen die Aufgaben: --count N oder --codes CODE,CODE,..." },
+    { TextId::WorksheetToolNoOutput,
+        "Es fehlt die Ausgabe: --output DATEI.pdf oder --moodle DATEI.xml" },
+    { TextId::WorksheetToolSameFile, "--output und --moodle nennen dieselbe Datei." },
+    { TextId::WorksheetToolSpaceNeedsOutput,
+        "--space gilt für das Arbeitsblatt und braucht --output DATEI.pdf." },
 
     { TextId::PageLecturerTools, "Für Lehrende" },
     { TextId::PageCurrentCode, "Code dieser Aufgabe:" },

@@ -1,13 +1,18 @@
 #pragma once
 
-#include "colour.h"
-#include "texts.h"
+#include "scene/colour.h"
+#include "scene/texts.h"
 
 #include <array>
+#include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 // The introduction as data, in its own logical space of 1917 x 1715 units, y downwards. Every
-// line names its text (texts.h) and says where it stands in the text read aloud. Every line is
+// line names its paragraph's or list item's text (texts.h) and which of that text's lines it is,
+// and says where it stands in the text read aloud. Every line is
 // "Times New Roman" bold; its anchor is the top-left corner of its first character, its
 // height the character height. Empty lines lie at y = 67, 412, 642, 1102, 1160, 1447, 1505 and
 // 1562; the pitch is 57 or 58 units.
@@ -28,7 +33,8 @@ struct Line
     int top;
     int x;
     int height; // character height
-    TextId text;
+    TextId text; // the whole paragraph or list item
+    int number; // which of its lines, from 1
     Role role;
     Rgb colour = kBlack;
 };
@@ -39,40 +45,87 @@ inline constexpr Rgb kBarColour = kBlack;
 
 // clang-format off
 inline constexpr std::array<Line, 26> kLines { {
-    { 0, 0, 58, TextId::IntroductionTitle, Role::Title },
+    { 0, 0, 58, TextId::IntroductionTitle, 1, Role::Title },
 
-    { 125, 0, 50, TextId::IntroductionAbout1, Role::Paragraph },
-    { 182, 0, 50, TextId::IntroductionAbout2, Role::Continued },
-    { 240, 0, 50, TextId::IntroductionAbout3, Role::Continued },
-    { 297, 0, 50, TextId::IntroductionAbout4, Role::Continued },
-    { 355, 0, 50, TextId::IntroductionAbout5, Role::Continued },
+    { 125, 0, 50, TextId::IntroductionAbout, 1, Role::Paragraph },
+    { 182, 0, 50, TextId::IntroductionAbout, 2, Role::Continued },
+    { 240, 0, 50, TextId::IntroductionAbout, 3, Role::Continued },
+    { 297, 0, 50, TextId::IntroductionAbout, 4, Role::Continued },
+    { 355, 0, 50, TextId::IntroductionAbout, 5, Role::Continued },
 
-    { 470, 0, 50, TextId::IntroductionAlgorithm1, Role::Paragraph },
-    { 527, 0, 50, TextId::IntroductionAlgorithm2, Role::Continued },
-    { 585, 0, 50, TextId::IntroductionAlgorithm3, Role::Continued },
+    { 470, 0, 50, TextId::IntroductionAlgorithm, 1, Role::Paragraph },
+    { 527, 0, 50, TextId::IntroductionAlgorithm, 2, Role::Continued },
+    { 585, 0, 50, TextId::IntroductionAlgorithm, 3, Role::Continued },
 
-    { 700, 0, 50, TextId::ListNumber1, Role::ListNumber },
-    { 700, 147, 50, TextId::ChooseSource, Role::Continued },
-    { 757, 0, 50, TextId::ListNumber2, Role::ListNumber },
-    { 757, 150, 50, TextId::DeactivateOthers1, Role::Continued },
-    { 815, 150, 50, TextId::DeactivateOthers2, Role::Continued },
+    { 700, 0, 50, TextId::ListNumber1, 1, Role::ListNumber },
+    { 700, 147, 50, TextId::ChooseSource, 1, Role::Continued },
+    { 757, 0, 50, TextId::ListNumber2, 1, Role::ListNumber },
+    { 757, 150, 50, TextId::DeactivateOthers, 1, Role::Continued },
+    { 815, 150, 50, TextId::DeactivateOthers, 2, Role::Continued },
     // The second list numbers from 1 again.
-    { 872, 0, 50, TextId::ListNumber1, Role::ListNumber },
-    { 872, 150, 50, TextId::ComputeEffect, Role::Continued },
-    { 930, 0, 50, TextId::ListNumber2, Role::ListNumber },
-    { 930, 150, 50, TextId::NextSource, Role::Continued },
-    { 987, 0, 50, TextId::ListNumber3, Role::ListNumber },
-    { 987, 150, 50, TextId::AddPartialResults1, Role::Continued },
-    { 1045, 150, 50, TextId::AddPartialResults2, Role::Continued },
+    { 872, 0, 50, TextId::ListNumber1, 1, Role::ListNumber },
+    { 872, 150, 50, TextId::ComputeEffect, 1, Role::Continued },
+    { 930, 0, 50, TextId::ListNumber2, 1, Role::ListNumber },
+    { 930, 150, 50, TextId::NextSource, 1, Role::Continued },
+    { 987, 0, 50, TextId::ListNumber3, 1, Role::ListNumber },
+    { 987, 150, 50, TextId::AddPartialResults, 1, Role::Continued },
+    { 1045, 150, 50, TextId::AddPartialResults, 2, Role::Continued },
 
-    { 1217, 0, 50, TextId::IntroductionButtons1, Role::Paragraph },
-    { 1275, 0, 50, TextId::IntroductionButtons2, Role::Continued },
-    { 1332, 0, 50, TextId::IntroductionButtons3, Role::Continued },
-    { 1390, 0, 50, TextId::IntroductionButtons4, Role::Continued },
+    { 1217, 0, 50, TextId::IntroductionButtons, 1, Role::Paragraph },
+    { 1275, 0, 50, TextId::IntroductionButtons, 2, Role::Continued },
+    { 1332, 0, 50, TextId::IntroductionButtons, 3, Role::Continued },
+    { 1390, 0, 50, TextId::IntroductionButtons, 4, Role::Continued },
 
-    { 1622, 973, 83, TextId::StartRequest, Role::Paragraph, kRed },
+    { 1622, 973, 83, TextId::StartRequest, 1, Role::Paragraph, kRed },
 } };
 // clang-format on
+
+// The line of a text whose lines part at carriage returns, by its number from 1; empty past the
+// text's last line.
+constexpr std::string_view lineOf(std::string_view text, int number)
+{
+    for (int n = 1; n < number; ++n) {
+        const std::size_t end = text.find('\r');
+        if (end == std::string_view::npos)
+            return {};
+        text.remove_prefix(end + 1);
+    }
+    return text.substr(0, text.find('\r'));
+}
+
+// How many lines a text has, one more than its carriage returns.
+constexpr int lineCount(std::string_view text)
+{
+    int count = 1;
+    for (const char c : text)
+        count += c == '\r';
+    return count;
+}
+
+// What one line of the introduction shows: its line of its text.
+std::string_view lineText(const Line& line);
+
+// A line as a language's introduction draws it.
+struct PlacedLine
+{
+    int top;
+    int x;
+    int height; // character height
+    std::string text;
+    Role role;
+    Rgb colour;
+};
+
+// How wide a text is drawn at a character height, both in the introduction's units.
+using TextWidth = std::function<double(std::string_view text, int height)>;
+
+// The introduction of a language, line by line. The German one is kLines, exactly. Any other
+// keeps its paragraphs and list items, their order, places and faces, and breaks each at spaces
+// wherever a line would reach past the German introduction's widest line or the panel's edge; a
+// paragraph with more lines than the German one pushes the ones below it down, each keeping its
+// distance from the line above it, and one with fewer leaves the next at its German place. Lines
+// follow at 57.5 units.
+std::vector<PlacedLine> placedLines(Language language, const TextWidth& width);
 
 // The title, for a screen reader's name of the panel.
 std::string title(Language language);

@@ -1,6 +1,7 @@
-#include "texts.h"
+#include "scene/texts.h"
 
-#include "germantexts.h"
+#include "scene/englishtexts.h"
+#include "scene/germantexts.h"
 
 namespace {
 
@@ -10,7 +11,7 @@ const TextTable& tableOf(Language language)
     case Language::German:
         return kGermanTexts;
     case Language::English:
-        break;
+        return kEnglishTexts;
     }
     return kGermanTexts;
 }

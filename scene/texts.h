@@ -1,6 +1,6 @@
 #pragma once
 
-#include "language.h"
+#include "scene/language.h"
 
 #include <array>
 #include <cstddef>
@@ -85,30 +85,20 @@ enum class TextId {
     NameVoltageSource1,
     NameVoltageSource2,
 
-    // The introduction, line by line as it is drawn.
+    // The introduction, one text per paragraph or list item; in German its lines as they are
+    // drawn, parted by carriage returns (introductiontext.h places each).
     IntroductionTitle,
-    IntroductionAbout1,
-    IntroductionAbout2,
-    IntroductionAbout3,
-    IntroductionAbout4,
-    IntroductionAbout5,
-    IntroductionAlgorithm1,
-    IntroductionAlgorithm2,
-    IntroductionAlgorithm3,
+    IntroductionAbout,
+    IntroductionAlgorithm,
     ListNumber1,
     ListNumber2,
     ListNumber3,
     ChooseSource,
-    DeactivateOthers1,
-    DeactivateOthers2,
+    DeactivateOthers,
     ComputeEffect,
     NextSource,
-    AddPartialResults1,
-    AddPartialResults2,
-    IntroductionButtons1,
-    IntroductionButtons2,
-    IntroductionButtons3,
-    IntroductionButtons4,
+    AddPartialResults,
+    IntroductionButtons,
     StartRequest,
 
     // The web page's messages on the browser's console; {hash}, {capacity} and {error} stand
@@ -218,6 +208,7 @@ enum class TextId {
     CodeNumberOutOfRange,
     CodeForeignCharacter, // {Character} {Position}
     CodeLookAlikeCharacter, // {Character} {Position}
+    CodeCharacterShown, // {Character} {CodePoint}: a character that can be seen, in quotes
     CodeLabel,
 
     // The lecturer's entries of the desktop's "Übung" menu and their dialogs: the current code,
@@ -264,6 +255,7 @@ enum class TextId {
     SheetPage,
     QuizTask,
     QuizPictureText,
+    QuizPictureFile, // {Code}
     QuizDecimalPoint,
 
     // What keeps a file from being written: {file} is its path, {reason} what the system said,
@@ -284,6 +276,27 @@ enum class TextId {
     FileReasonTooLarge,
     FileReasonInUse,
     FileReasonOther,
+
+    // The worksheet tool's command line: its usage, lines parted by carriage returns, and one
+    // line per bad argument. {Option} and {Argument} are an argument as given, {Value} and {Code}
+    // one quoted; {Most} is the most exercises a sheet takes, {Number} a code's place in the
+    // list, {Problem} what is wrong.
+    WorksheetToolUsage,
+    WorksheetToolSeeHelp, // {Problem}
+    WorksheetToolUnknownArgument, // {Argument}
+    WorksheetToolNeedsValue, // {Option}
+    WorksheetToolGivenTwice, // {Option}
+    WorksheetToolBadLanguage, // {Value}
+    WorksheetToolCountOrCodes, // {Option}
+    WorksheetToolBadCount, // {Value} {Most}
+    WorksheetToolBadCode, // {Number} {Code} {Problem}
+    WorksheetToolNoCodes,
+    WorksheetToolTooManyCodes, // {Most}
+    WorksheetToolNoFileName, // {Option}
+    WorksheetToolNoExercises,
+    WorksheetToolNoOutput,
+    WorksheetToolSameFile,
+    WorksheetToolSpaceNeedsOutput,
 
     // The web page's tools for lecturers beside the window: the current exercise's code and its
     // link, the form that starts a code's exercise, the choice of a sheet's or a quiz's

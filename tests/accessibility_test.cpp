@@ -1,6 +1,6 @@
-#include "instructiontexts.h"
-#include "scripteddraws.h"
-#include "windowfixture.h"
+#include "tests/instructiontexts.h"
+#include "tests/windowfixture.h"
+#include "tools/scripteddraws.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

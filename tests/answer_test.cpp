@@ -1,4 +1,4 @@
-#include "answer.h"
+#include "logic/answer.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

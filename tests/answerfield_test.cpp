@@ -1,12 +1,12 @@
-#include "answerfield.h"
-#include "answerfit.h"
-#include "circuitshapes.h"
-#include "controltable.h"
-#include "layoutscale.h"
-#include "pixelprobes.h"
-#include "scripteddraws.h"
-#include "sourcechoice.h"
-#include "windowfixture.h"
+#include "scene/answerfit.h"
+#include "scene/circuitshapes.h"
+#include "scene/controltable.h"
+#include "tests/pixelprobes.h"
+#include "tests/windowfixture.h"
+#include "tools/scripteddraws.h"
+#include "ui/answerfield.h"
+#include "ui/layoutscale.h"
+#include "ui/sourcechoice.h"
 
 #include <QApplication>
 #include <QTest>

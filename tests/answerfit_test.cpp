@@ -1,6 +1,6 @@
-#include "answerfit.h"
-#include "controltable.h"
-#include "layoutscale.h"
+#include "scene/answerfit.h"
+#include "scene/controltable.h"
+#include "ui/layoutscale.h"
 
 #include <QFile>
 #include <QJsonArray>

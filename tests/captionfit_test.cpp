@@ -1,5 +1,5 @@
-#include "controltable.h"
-#include "labelface.h"
+#include "scene/controltable.h"
+#include "ui/labelface.h"
 
 #include <QFile>
 #include <QFontInfo>

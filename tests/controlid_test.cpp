@@ -1,6 +1,6 @@
-#include "controlid.h"
-#include "controlstate.h"
-#include "instructiontexts.h"
+#include "scene/controlid.h"
+#include "scene/controlstate.h"
+#include "tests/instructiontexts.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -1,11 +1,11 @@
-#include "circuitdrawing.h"
-#include "circuitshapes.h"
-#include "introductiondrawing.h"
-#include "introductiontext.h"
-#include "layoutscale.h"
-#include "pixelprobes.h"
-#include "scripteddraws.h"
-#include "windowfixture.h"
+#include "scene/circuitshapes.h"
+#include "scene/introductiontext.h"
+#include "tests/pixelprobes.h"
+#include "tests/windowfixture.h"
+#include "tools/scripteddraws.h"
+#include "ui/circuitdrawing.h"
+#include "ui/introductiondrawing.h"
+#include "ui/layoutscale.h"
 
 #include <QPainter>
 #include <QRegion>

@@ -1,7 +1,7 @@
-#include "codetexts.h"
-#include "exercisecode.h"
-#include "exercisefixture.h"
-#include "scripteddraws.h"
+#include "logic/codetexts.h"
+#include "logic/exercisecode.h"
+#include "tests/exercisefixture.h"
+#include "tools/scripteddraws.h"
 
 #include <gtest/gtest.h>
 #include <random>

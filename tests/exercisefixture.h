@@ -1,8 +1,8 @@
 #pragma once
 
-#include "exercise.h"
-#include "randomsource.h"
-#include "recordingsurface.h"
+#include "logic/exercise.h"
+#include "logic/randomsource.h"
+#include "logic/recordingsurface.h"
 
 #include <string>
 #include <utility>

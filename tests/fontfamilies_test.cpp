@@ -1,4 +1,4 @@
-#include "fontfamilies.h"
+#include "drawing/fontfamilies.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -4,16 +4,16 @@
 // the clock; CTest gives a fixed one). The seed is printed first, and a failure names it with
 // the event, so that the run can be repeated.
 
-#include "controllabel.h"
-#include "controlstate.h"
-#include "controltable.h"
-#include "form1.h"
-#include "instructiontexts.h"
-#include "layoutscale.h"
-#include "nodalanalysis.h"
-#include "qtformsurface.h"
-#include "randomsource.h"
-#include "windowclicks.h"
+#include "logic/randomsource.h"
+#include "scene/controlstate.h"
+#include "scene/controltable.h"
+#include "tests/instructiontexts.h"
+#include "tests/nodalanalysis.h"
+#include "tools/windowclicks.h"
+#include "ui/controllabel.h"
+#include "ui/form1.h"
+#include "ui/layoutscale.h"
+#include "ui/qtformsurface.h"
 
 #include <QApplication>
 #include <chrono>

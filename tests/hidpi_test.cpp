@@ -1,8 +1,8 @@
-#include "circuitshapes.h"
-#include "controltable.h"
-#include "pixelprobes.h"
-#include "scripteddraws.h"
-#include "windowfixture.h"
+#include "scene/circuitshapes.h"
+#include "scene/controltable.h"
+#include "tests/pixelprobes.h"
+#include "tests/windowfixture.h"
+#include "tools/scripteddraws.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

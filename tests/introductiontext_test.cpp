@@ -1,5 +1,6 @@
-#include "introductiontext.h"
+#include "scene/introductiontext.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
@@ -47,6 +48,131 @@ TEST(IntroductionText, ReadsAsTitleParagraphsListItemsAndRequest)
         << lines[4];
     EXPECT_EQ(
         introduction::title(Language::German), "Netzwerkanalyse nach dem Überlagerungsprinzip");
+}
+
+// A text's lines part at carriage returns; a number past the last line gives nothing.
+TEST(IntroductionText, LineOfATextIsFoundByItsNumber)
+{
+    struct Case
+    {
+        std::string_view text;
+        int number;
+        std::string_view line;
+    };
+    const Case cases[] = {
+        { "eins", 1, "eins" },
+        { "eins", 2, "" },
+        { "eins\rzwei\rdrei", 1, "eins" },
+        { "eins\rzwei\rdrei", 2, "zwei" },
+        { "eins\rzwei\rdrei", 3, "drei" },
+        { "eins\rzwei\rdrei", 4, "" },
+        { "eins\r\rdrei", 2, "" },
+        { "eins\r\rdrei", 3, "drei" },
+        { "eins\r", 2, "" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(introduction::lineOf(c.text, c.number), c.line) << c.text << " " << c.number;
+    EXPECT_EQ(introduction::lineCount("eins"), 1);
+    EXPECT_EQ(introduction::lineCount("eins\rzwei\rdrei"), 3);
+    EXPECT_EQ(introduction::lineCount("eins\r"), 2);
+}
+
+// The lines stand where they stood when each was a text of its own: the drawn line at a place
+// is the German line that was there.
+TEST(IntroductionText, EachLineHasItsGermanWordingAtItsPlace)
+{
+    struct Case
+    {
+        int top;
+        int x;
+        std::string_view text;
+    };
+    const Case cases[] = {
+        { 125, 0, "In diesem Modul lernen Sie ein Verfahren zur Analyse und Synthese" },
+        { 355, 0, "Überlagerungsprinzip berechnen." },
+        { 527, 0, "Spannungsquellen auch ohne Rechnerunterstützung analysieren können." },
+        { 757, 150,
+            "Alle Quellen <> n deaktivieren, d.h. Stromquellen werden durch Unterbrechnung," },
+        { 815, 150, "Spannungsquellen durch Kurzschluss ersetzt." },
+        { 872, 0, "1." },
+        { 1045, 150, "addieren." },
+        { 1332, 0, "\"Schritt 2\", \"Schritt 3\" und dann auf \"Gesamt\", und rechnen Sie" },
+        { 1390, 0, "jeden Schritt selbst nach, um ihn nachzuvollziehen." },
+    };
+    for (const Case& c : cases) {
+        const auto line = std::find_if(introduction::kLines.begin(), introduction::kLines.end(),
+            [&](const introduction::Line& l) { return l.top == c.top && l.x == c.x; });
+        ASSERT_NE(line, introduction::kLines.end()) << c.top << " " << c.x;
+        EXPECT_EQ(introduction::lineText(*line), c.text) << c.top << " " << c.x;
+    }
+}
+
+// A face of one width for every character, 0.45 of the height, a little wider than Times New
+// Roman on average: wide enough that the English
+// paragraphs need several lines each.
+double evenWidth(std::string_view text, int height)
+{
+    return 0.45 * height * static_cast<double>(text.size());
+}
+
+std::vector<std::string> wordsOf(std::string_view text)
+{
+    std::vector<std::string> words;
+    std::istringstream in { std::string(text) };
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    return words;
+}
+
+TEST(IntroductionLayout, TheGermanOneIsItsLinesAsPlaced)
+{
+    const auto placed = introduction::placedLines(Language::German, evenWidth);
+    ASSERT_EQ(placed.size(), introduction::kLines.size());
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const introduction::Line& line = introduction::kLines[i];
+        EXPECT_EQ(placed[i].top, line.top) << i;
+        EXPECT_EQ(placed[i].x, line.x) << i;
+        EXPECT_EQ(placed[i].height, line.height) << i;
+        EXPECT_EQ(placed[i].text, introduction::lineText(line)) << i;
+    }
+}
+
+// Another language's paragraphs keep every word in its order, on lines no wider than the German
+// ones or the panel, one row below the other, a list item beside its number, all on the panel.
+TEST(IntroductionLayout, AnotherLanguageWrapsItsParagraphsWithinTheGermanWidth)
+{
+    double most = 0;
+    for (const introduction::Line& line : introduction::kLines)
+        most = std::max(most, line.x + evenWidth(introduction::lineText(line), line.height));
+    most = std::min(most, introduction::kWidth);
+
+    const auto placed = introduction::placedLines(Language::English, evenWidth);
+    std::vector<std::string> shown;
+    int previousTop = -1000;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const introduction::PlacedLine& line = placed[i];
+        const bool oneWord = wordsOf(line.text).size() == 1;
+        EXPECT_TRUE(oneWord || line.x + evenWidth(line.text, line.height) <= most + 1e-9)
+            << line.text;
+        EXPECT_LE(line.top + line.height, introduction::kHeight) << line.text;
+        if (line.role == introduction::Role::Continued && i > 0
+            && placed[i - 1].role == introduction::Role::ListNumber)
+            EXPECT_EQ(line.top, placed[i - 1].top) << line.text << ": beside its number";
+        else
+            EXPECT_GE(line.top, previousTop + 57) << line.text;
+        previousTop = line.top;
+        for (std::string& word : wordsOf(line.text))
+            shown.push_back(std::move(word));
+    }
+    std::vector<std::string> written;
+    for (const introduction::Line& line : introduction::kLines) {
+        if (line.number == 1) {
+            for (std::string& word : wordsOf(textFor(line.text, Language::English)))
+                written.push_back(std::move(word));
+        }
+    }
+    EXPECT_EQ(shown, written);
+    EXPECT_GT(placed.size(), 20U) << "the paragraphs wrapped";
 }
 
 } // namespace

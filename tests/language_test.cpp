@@ -1,4 +1,4 @@
-#include "language.h"
+#include "scene/language.h"
 
 #include <gtest/gtest.h>
 #include <map>

@@ -1,10 +1,10 @@
-#include "codedialog.h"
-#include "codetexts.h"
-#include "exercisechoicedialog.h"
-#include "lecturermenu.h"
-#include "pdftext.h"
-#include "scripteddraws.h"
-#include "windowfixture.h"
+#include "logic/codetexts.h"
+#include "tests/pdftext.h"
+#include "tests/windowfixture.h"
+#include "tools/scripteddraws.h"
+#include "ui/codedialog.h"
+#include "ui/exercisechoicedialog.h"
+#include "ui/lecturermenu.h"
 
 #include <QAbstractButton>
 #include <QAction>

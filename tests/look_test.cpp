@@ -1,6 +1,6 @@
-#include "pixelprobes.h"
-#include "scripteddraws.h"
-#include "windowfixture.h"
+#include "tests/pixelprobes.h"
+#include "tests/windowfixture.h"
+#include "tools/scripteddraws.h"
 
 #include <QApplication>
 #include <QPalette>

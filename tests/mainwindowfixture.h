@@ -1,11 +1,11 @@
 #pragma once
 
-#include "answerfield.h"
-#include "form1.h"
-#include "mainwindow.h"
-#include "practicepanel.h"
-#include "randomsource.h"
-#include "windowclicks.h"
+#include "logic/randomsource.h"
+#include "tools/windowclicks.h"
+#include "ui/answerfield.h"
+#include "ui/form1.h"
+#include "ui/mainwindow.h"
+#include "ui/practicepanel.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -18,9 +18,9 @@
 class MainWindowFixture
 {
 public:
-    explicit MainWindowFixture(std::vector<double> draws)
+    explicit MainWindowFixture(std::vector<double> draws, Language language = Language::German)
         : m_source(std::move(draws))
-        , m_window(std::make_unique<MainWindow>(m_source, localeOf(Language::German)))
+        , m_window(std::make_unique<MainWindow>(m_source, localeOf(language)))
         , m_exposed(showExposed(*m_window))
     {
         // Active, as the window a student types into is: only there does the focus show.
@@ -30,6 +30,7 @@ public:
 
     MainWindow& window() { return *m_window; }
     Form1& form() { return m_window->form(); }
+    Exercise& exercise() { return m_window->exercise(); }
     bool exposed() const { return m_exposed && m_active; }
 
     void revealExercise() { doubleClickAt(form(), controlCentre({ ControlName::Picture1 })); }

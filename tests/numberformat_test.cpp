@@ -1,4 +1,4 @@
-#include "numberformat.h"
+#include "logic/numberformat.h"
 
 #include <cfloat>
 #include <gtest/gtest.h>

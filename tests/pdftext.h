@@ -1,6 +1,6 @@
 #pragma once
 
-#include "processrunner.h"
+#include "tests/processrunner.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

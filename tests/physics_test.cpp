@@ -1,6 +1,6 @@
-#include "exercisefixture.h"
-#include "nodalanalysis.h"
-#include "scripteddraws.h"
+#include "tests/exercisefixture.h"
+#include "tests/nodalanalysis.h"
+#include "tools/scripteddraws.h"
 
 #include <gtest/gtest.h>
 #include <random>

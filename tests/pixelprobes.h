@@ -1,7 +1,7 @@
 #pragma once
 
-#include "circuitshapes.h"
-#include "twips.h"
+#include "scene/circuitshapes.h"
+#include "scene/twips.h"
 
 #include <QImage>
 #include <algorithm>

@@ -1,5 +1,5 @@
-#include "accessibility.h"
-#include "qttranslation.h"
+#include "ui/accessibility.h"
+#include "ui/qttranslation.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

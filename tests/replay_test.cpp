@@ -1,5 +1,6 @@
-#include "processrunner.h"
-#include "scripteddraws.h"
+#include "tests/germanwords.h"
+#include "tests/processrunner.h"
+#include "tools/scripteddraws.h"
 
 #include <algorithm>
 #include <charconv>
@@ -149,7 +150,9 @@ INSTANTIATE_TEST_SUITE_P(Arguments, ReplayRejects,
         Rejected { "BadCode", { "load", "dblclick", "code:042Z-CWF" } },
         Rejected { "BadLastEvent", { "--draws", kWorkedDraws, "load", "dblclick", "click:9" } },
         Rejected { "TypeIntoAnUnknownField", { "--practice", "load", "type:cli9(0)=1" } },
-        Rejected { "CheckWithoutPractice", { "load", "check" } }),
+        Rejected { "CheckWithoutPractice", { "load", "check" } },
+        Rejected { "UnknownLanguage", { "--language", "fr", "load" } },
+        Rejected { "LanguageTwice", { "--language", "en", "--language", "de", "load" } }),
     [](const testing::TestParamInfo<Rejected>& info) { return std::string(info.param.name); });
 
 // Step 1 of the worked example in the self-check mode, from the load on, with the idle sources
@@ -160,6 +163,29 @@ std::vector<std::string> practiceRun(std::vector<std::string> events)
         "click:0", "replace:1=short", "replace:2=short", "check" };
     args.insert(args.end(), events.begin(), events.end());
     return args;
+}
+
+// In English every text the logic gives the window, the code line and a bad code's message are
+// English, and the numbers take the point; in German, as before, the comma.
+TEST(Replay, SpeaksTheLanguageItIsGiven)
+{
+    std::vector<std::string> args { "--language", "en", "--codes" };
+    const std::vector<std::string> run = practiceRun({ "type:cli1(0)=1,2", "type:cli2(0)=x",
+        "check", "reveal", "click:1", "replace:0=short", "check", "reveal", "reveal" });
+    args.insert(args.end(), run.begin(), run.end());
+    const ProcessResult r = replay(args);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    for (const std::string& line : lines(r.out)) {
+        const std::vector<std::string> german = germanWordsIn(line);
+        EXPECT_TRUE(german.empty()) << line;
+    }
+    EXPECT_NE(r.out.find("SetCaption cli2(0) \"-2.59\""), std::string::npos) << r.out;
+
+    const ProcessResult bad = replay({ "load", "code:042Z-CWF", "--language", "en" });
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_TRUE(germanWordsIn(bad.err).empty()) << bad.err;
+    const ProcessResult german = replay({ "load", "code:042Z-CWF" });
+    EXPECT_FALSE(germanWordsIn(german.err).empty()) << german.err;
 }
 
 TEST(Replay, PracticePrintsTheVerdictsBeforeTheCallsOfTheCheck)
@@ -319,6 +345,9 @@ TEST(Replay, HelpGoesToStandardOutput)
     const ProcessResult r = replay({ "--help" });
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_NE(r.out.find("Usage: ueberlagerungssatz-replay"), std::string::npos);
+    // The buttons go by the captions the window shows.
+    for (const char* button : { "\"Prüfen\"", "\"Lösung zeigen\"", "\"Wiederholen\"" })
+        EXPECT_NE(r.out.find(button), std::string::npos) << button;
 }
 
 TEST(Replay, AFailingWriteIsStatusOneWithAMessage)

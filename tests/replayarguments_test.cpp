@@ -1,4 +1,4 @@
-#include "replayarguments.h"
+#include "tools/replayarguments.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,7 +1,7 @@
-#include "circuitshapes.h"
-#include "pixelprobes.h"
-#include "scripteddraws.h"
-#include "windowfixture.h"
+#include "scene/circuitshapes.h"
+#include "tests/pixelprobes.h"
+#include "tests/windowfixture.h"
+#include "tools/scripteddraws.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -1,7 +1,7 @@
-#include "controltable.h"
-#include "exercisefixture.h"
-#include "practicewording.h"
-#include "scripteddraws.h"
+#include "logic/practicewording.h"
+#include "scene/controltable.h"
+#include "tests/exercisefixture.h"
+#include "tools/scripteddraws.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

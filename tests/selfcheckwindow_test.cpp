@@ -1,10 +1,10 @@
-#include "controltable.h"
-#include "layoutscale.h"
-#include "mainwindowfixture.h"
-#include "pixelprobes.h"
-#include "scripteddraws.h"
-#include "sourcechoice.h"
-#include "windowfixture.h"
+#include "scene/controltable.h"
+#include "tests/mainwindowfixture.h"
+#include "tests/pixelprobes.h"
+#include "tests/windowfixture.h"
+#include "tools/scripteddraws.h"
+#include "ui/layoutscale.h"
+#include "ui/sourcechoice.h"
 
 #include <QAccessible>
 #include <QActionGroup>

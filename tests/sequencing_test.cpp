@@ -1,5 +1,5 @@
-#include "exercisefixture.h"
-#include "scripteddraws.h"
+#include "tests/exercisefixture.h"
+#include "tools/scripteddraws.h"
 
 #include <array>
 #include <gtest/gtest.h>

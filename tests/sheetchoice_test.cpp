@@ -1,4 +1,4 @@
-#include "sheetchoice.h"
+#include "worksheet/content/sheetchoice.h"
 
 #include <gtest/gtest.h>
 

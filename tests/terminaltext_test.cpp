@@ -1,4 +1,4 @@
-#include "terminaltext.h"
+#include "tools/terminaltext.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,4 +1,4 @@
-#include "textmarkup.h"
+#include "worksheet/content/textmarkup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "processrunner.h"
+#include "tests/processrunner.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,6 +1,6 @@
-#include "exercisefixture.h"
-#include "instructiontexts.h"
-#include "scripteddraws.h"
+#include "tests/exercisefixture.h"
+#include "tests/instructiontexts.h"
+#include "tools/scripteddraws.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,8 +1,8 @@
-#include "controltable.h"
-#include "exercisefixture.h"
-#include "pixelprobes.h"
-#include "scripteddraws.h"
-#include "windowfixture.h"
+#include "scene/controltable.h"
+#include "tests/exercisefixture.h"
+#include "tests/pixelprobes.h"
+#include "tests/windowfixture.h"
+#include "tools/scripteddraws.h"
 
 #include <gtest/gtest.h>
 #include <map>

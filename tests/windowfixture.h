@@ -1,12 +1,12 @@
 #pragma once
 
-#include "controllabel.h"
-#include "form1.h"
-#include "layoutscale.h"
-#include "qtformsurface.h"
-#include "randomsource.h"
-#include "stepbutton.h"
-#include "windowclicks.h"
+#include "logic/randomsource.h"
+#include "tools/windowclicks.h"
+#include "ui/controllabel.h"
+#include "ui/form1.h"
+#include "ui/layoutscale.h"
+#include "ui/qtformsurface.h"
+#include "ui/stepbutton.h"
 
 #include <QImage>
 #include <memory>

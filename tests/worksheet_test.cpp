@@ -1,13 +1,15 @@
-#include "circuitsvg.h"
-#include "controltable.h"
-#include "exercisecode.h"
-#include "exercisefixture.h"
-#include "pdftext.h"
-#include "processrunner.h"
-#include "scripteddraws.h"
+#include "logic/exercisecode.h"
+#include "scene/controltable.h"
+#include "tests/exercisefixture.h"
+#include "tests/germanwords.h"
+#include "tests/pdftext.h"
+#include "tests/processrunner.h"
+#include "tools/scripteddraws.h"
+#include "worksheet/content/circuitsvg.h"
 
 #include <QImage>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -109,6 +111,26 @@ ExpectedExercise windowShows(const std::string& code, const std::vector<double>&
     return expected;
 }
 
+// With --language en the sheets and the quiz are English through and through: no German word in
+// the PDF's text or in the quiz's file, the numbers with the point.
+TEST_F(WorksheetTool, InEnglishTheSheetsAndTheQuizHoldNoGermanWord)
+{
+    const fs::path pdf = m_folder / "sheet.pdf";
+    const fs::path quiz = m_folder / "quiz.xml";
+    const ProcessResult r = tool({ "--language", "en", "--codes", "042Z-CWS,32DA-1EY", "--output",
+        pdf.string(), "--moodle", quiz.string() });
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::ifstream in(quiz);
+    const std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const auto& [what, text] :
+        { std::pair { "sheet", pdfText(pdf) }, std::pair { "quiz", xml } }) {
+        const std::vector<std::string> german = germanWordsIn(text);
+        EXPECT_TRUE(german.empty()) << what << ": " << german.front();
+    }
+    EXPECT_NE(pdfText(pdf).find("-2.59"), std::string::npos);
+    EXPECT_EQ(pdfText(pdf).find("-2,59"), std::string::npos);
+}
+
 TEST_F(WorksheetTool, SheetAndSolutionShowEveryCodeValueAndTableEntry)
 {
     const std::vector<ExpectedExercise> exercises {
@@ -208,7 +230,7 @@ double gapBetween(const PlacedWord& a, const PlacedWord& b)
 // order as the value labels.
 const std::vector<std::string> kComponentNames { "R0", "R1", "R2", "R3", "R4", "Iq", "Uq1", "Uq2" };
 
-TEST_F(WorksheetTool, EachComponentIsNamedNextToItsOwnValueAndNoWordCoversAnother)
+TEST_F(WorksheetTool, EachComponentIsNamedNextToItsOwnValueAndNoWordCoversAnotherOrTheFooter)
 {
     const std::vector<ExpectedExercise> exercises {
         windowShows("042Z-CWS", workedExampleDraws()),
@@ -261,6 +283,17 @@ TEST_F(WorksheetTool, EachComponentIsNamedNextToItsOwnValueAndNoWordCoversAnothe
 
     for (std::size_t p = 0; p < pages.size(); ++p) {
         const std::vector<PlacedWord>& words = pages[p];
+        // Everything stands above the footer, "Seite N": two solutions fit on their page.
+        const auto footer = std::max_element(
+            words.begin(), words.end(), [](const PlacedWord& a, const PlacedWord& b) {
+                return (a.text == "Seite" ? a.top : -1.0) < (b.text == "Seite" ? b.top : -1.0);
+            });
+        ASSERT_TRUE(footer != words.end() && footer->text == "Seite") << "page " << p + 1;
+        for (const PlacedWord& word : words) {
+            const bool inFooter = std::fabs(word.top - footer->top) < 0.1;
+            EXPECT_TRUE(inFooter || word.bottom <= footer->top)
+                << "page " << p + 1 << ": " << word.text << " reaches the footer";
+        }
         for (std::size_t a = 0; a < words.size(); ++a) {
             for (std::size_t b = a + 1; b < words.size(); ++b) {
                 const double across = std::min(words[a].right, words[b].right)
@@ -861,6 +894,32 @@ TEST_F(WorksheetTool, HelpGoesToStandardOutput)
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_NE(r.out.find("--count N"), std::string::npos);
     EXPECT_NE(r.out.find("--codes"), std::string::npos);
+    // The usage's lines reach the terminal as lines: fourteen, each ended by a newline alone.
+    EXPECT_EQ(r.out.find('\r'), std::string::npos);
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 14);
+    EXPECT_TRUE(r.out.ends_with("diesen Text\n"));
+}
+
+// --language chooses the language of every message, wherever it stands among the arguments; one
+// that names no language of the program is refused in German.
+TEST_F(WorksheetTool, SpeaksTheLanguageItIsGiven)
+{
+    const ProcessResult help = tool({ "--help", "--language", "en" });
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.starts_with("Usage: ueberlagerungssatz-arbeitsblatt")) << help.out;
+    EXPECT_TRUE(help.out.ends_with("shows this text\n")) << help.out;
+
+    const std::string pdf = (m_folder / "a.pdf").string();
+    const ProcessResult count = tool({ "--count", "0", "--output", pdf, "--language", "en" });
+    EXPECT_EQ(count.exitCode, 2);
+    EXPECT_NE(count.err.find("(see --help)"), std::string::npos) << count.err;
+    EXPECT_EQ(count.err.find("siehe"), std::string::npos) << count.err;
+
+    const ProcessResult bad = tool({ "--language", "fr", "--count", "1", "--output", pdf });
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_NE(bad.err.find("--language \"fr\": erwartet wird de oder en."), std::string::npos)
+        << bad.err;
+    EXPECT_FALSE(fs::exists(pdf));
 }
 
 } // namespace

@@ -1,9 +1,9 @@
-#include "circuitshapes.h"
-#include "controltable.h"
-#include "pixelprobes.h"
-#include "scripteddraws.h"
-#include "sourcechoice.h"
-#include "windowfixture.h"
+#include "scene/circuitshapes.h"
+#include "scene/controltable.h"
+#include "tests/pixelprobes.h"
+#include "tests/windowfixture.h"
+#include "tools/scripteddraws.h"
+#include "ui/sourcechoice.h"
 
 #include <QApplication>
 #include <algorithm>

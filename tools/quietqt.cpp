@@ -1,4 +1,4 @@
-#include "quietqt.h"
+#include "tools/quietqt.h"
 
 #include <QtGlobal>
 

@@ -1,14 +1,14 @@
 // ueberlagerungssatz-replay: runs the exercise logic against a recording surface and prints
 // every call the logic makes to the window, one line each, in order.
 
-#include "codetexts.h"
-#include "controlid.h"
-#include "exercise.h"
-#include "exercisecode.h"
-#include "randomsource.h"
-#include "recordingsurface.h"
-#include "replayarguments.h"
-#include "terminaltext.h"
+#include "logic/codetexts.h"
+#include "logic/exercise.h"
+#include "logic/exercisecode.h"
+#include "logic/randomsource.h"
+#include "logic/recordingsurface.h"
+#include "scene/controlid.h"
+#include "tools/replayarguments.h"
+#include "tools/terminaltext.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -50,8 +50,7 @@ bool deliverable(const RecordingSurface& surface, int button)
 
 ControlId answerField(const ReplayEvent& event)
 {
-    constexpr ControlName kColumns[] { ControlName::cli1, ControlName::cli2, ControlName::cli3 };
-    return { kColumns[event.column], event.row };
+    return { kCurrentColumns[static_cast<std::size_t>(event.column)], event.row };
 }
 
 // The self-check mode's events: a check prints each field's verdict before the calls it makes.
@@ -95,7 +94,7 @@ std::optional<std::string> deliverPractice(
     return std::nullopt;
 }
 
-constexpr int kWiederholen = 4;
+constexpr int kWiederholen = kStepCount;
 
 // Delivers one event; says whether it started a new exercise.
 bool deliver(Exercise& exercise, const RecordingSurface& surface, const ReplayEvent& event)
@@ -139,7 +138,7 @@ int main(int argc, char** argv)
         return fail(*problem + " (try --help)");
     const ReplayArguments& args = std::get<ReplayArguments>(parsed);
     if (args.help)
-        return writeOut(kReplayUsage);
+        return writeOut(replayUsage(args.language));
 
     SystemClock clock;
     std::unique_ptr<UniformSource> source;

@@ -1,7 +1,10 @@
-#include "replayarguments.h"
+#include "tools/replayarguments.h"
 
-#include "codetexts.h"
-#include "terminaltext.h"
+#include "logic/codetexts.h"
+#include "logic/practicewording.h"
+#include "scene/controlstate.h"
+#include "scene/texts.h"
+#include "tools/terminaltext.h"
 
 #include <charconv>
 #include <string_view>
@@ -80,7 +83,8 @@ std::optional<ReplayEvent> parseEvent(const std::string& text)
         return ReplayEvent { ReplayEvent::Kind::Load, 0, text };
     if (text == "dblclick")
         return ReplayEvent { ReplayEvent::Kind::DblClick, 0, text };
-    if (text.size() == 7 && text.starts_with("click:") && text[6] >= '0' && text[6] <= '4')
+    if (text.size() == 7 && text.starts_with("click:") && text[6] >= '0'
+        && text[6] < '0' + kStepButtonCount)
         return ReplayEvent { ReplayEvent::Kind::Click, text[6] - '0', text };
     return std::nullopt;
 }
@@ -94,11 +98,10 @@ std::optional<ReplayEvent> parsePracticeEvent(const std::string& text)
     if (text == "reveal")
         return ReplayEvent { .kind = ReplayEvent::Kind::Reveal, .text = text };
     // replace:N=CHOICE
-    if (text.size() > 10 && text.starts_with("replace:") && text[8] >= '0' && text[8] <= '2'
-        && text[9] == '=') {
+    if (text.size() > 10 && text.starts_with("replace:") && text[8] >= '0'
+        && text[8] < '0' + kSourceCount && text[9] == '=') {
         const std::string_view choice = std::string_view(text).substr(10);
-        for (const Replacement replacement :
-            { Replacement::None, Replacement::Short, Replacement::Open }) {
+        for (const Replacement replacement : kReplacements) {
             if (choice == replacementName(replacement))
                 return ReplayEvent { .kind = ReplayEvent::Kind::Replace,
                     .text = text,
@@ -109,8 +112,8 @@ std::optional<ReplayEvent> parsePracticeEvent(const std::string& text)
     }
     // type:cliC(R)=TEXT: nine characters of field between the colon and the equals sign.
     if (!text.starts_with("type:") || text.size() < 13 || text.compare(5, 3, "cli") != 0
-        || text[8] < '1' || text[8] > '3' || text[9] != '(' || text[10] < '0' || text[10] > '3'
-        || text[11] != ')' || text[12] != '=')
+        || text[8] < '1' || text[8] > '0' + kCurrentCount || text[9] != '(' || text[10] < '0'
+        || text[10] >= '0' + kStepCount || text[11] != ')' || text[12] != '=')
         return std::nullopt;
     return ReplayEvent { .kind = ReplayEvent::Kind::Type,
         .text = text,
@@ -172,6 +175,50 @@ std::optional<std::string> orderProblem(const std::vector<ReplayEvent>& events)
 }
 
 } // namespace
+
+std::string replayUsage(Language language)
+{
+    // The buttons and the code line by their texts in the program's language.
+    // clang-format off
+    constexpr std::string_view kUsage
+        = "Usage: ueberlagerungssatz-replay [--language de|en] [--decimal-separator SEP]\n"
+          "                                  [--draws U1,U2,...] [--codes] [--practice] EVENT...\n"
+          "Runs the exercise logic without a window and prints every call it makes to the window.\n"
+          "\n"
+          "Events, delivered in order; the first is load, and only the first:\n"
+          "  load       the window's load event (draws a new exercise)\n"
+          "  click:N    a click on step button N, 0..4 (delivered only while it is enabled and\n"
+          "             the introduction panel is hidden)\n"
+          "  dblclick   a double-click on the introduction panel\n"
+          "  code:CODE  starts the exercise of CODE (such as 042Z-CWS) as \"{Repeat}\" starts a\n"
+          "             new one\n"
+          "\n"
+          "Events of the self-check mode (with --practice):\n"
+          "  type:NAME(INDEX)=TEXT  TEXT replaces what the answer field over the result label\n"
+          "                         NAME(INDEX), cli1(0) to cli3(3), holds; the field must be open\n"
+          "  replace:N=CHOICE       CHOICE (short, open or none) for idle source N while a step's\n"
+          "                         sources are replaced: 0 the current source, 1 and 2 the\n"
+          "                         voltage sources\n"
+          "  check      a click on \"{Check}\"; prints  Verdict source(N) KIND  for every idle\n"
+          "             source while they are replaced, else  Verdict NAME(INDEX) KIND  for every\n"
+          "             field of the row, before the calls the check makes\n"
+          "  reveal     a click on \"{Reveal}\"\n"
+          "\n"
+          "Options:\n"
+          "  --language de|en         the language of the program's texts (default de)\n"
+          "  --decimal-separator SEP  decimal separator of the shown numbers (default the\n"
+          "                           language's own: \",\" for de, \".\" for en)\n"
+          "  --draws U1,U2,...        the uniform draws in [0, 1) that new exercises use, in order\n"
+          "                           (default: the clock-seeded random source)\n"
+          "  --practice               run in the self-check mode from the load event on\n"
+          "  --codes                  after the calls of each new exercise, a line: {Code} XXXX-XXX\n"
+          "  --help                   show this text\n";
+    // clang-format on
+    const auto text = [language](TextId id) { return std::string(textFor(id, language)); };
+    return fillIn(kUsage,
+        { { "Repeat", text(TextId::Wiederholen) }, { "Check", text(TextId::CheckButton) },
+            { "Reveal", text(TextId::RevealButton) }, { "Code", text(TextId::CodeLabel) } });
+}
 
 std::variant<ReplayArguments, std::string> parseReplayArguments(
     const std::vector<std::string>& args)

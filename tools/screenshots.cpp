@@ -3,14 +3,14 @@
 // self-check mode with a checked replacement of the idle sources and with a checked step. Used
 // for the README.
 
-#include "answerfield.h"
-#include "form1.h"
-#include "layoutscale.h"
-#include "mainwindow.h"
-#include "practicepanel.h"
-#include "randomsource.h"
-#include "scripteddraws.h"
-#include "windowclicks.h"
+#include "logic/randomsource.h"
+#include "tools/scripteddraws.h"
+#include "tools/windowclicks.h"
+#include "ui/answerfield.h"
+#include "ui/form1.h"
+#include "ui/layoutscale.h"
+#include "ui/mainwindow.h"
+#include "ui/practicepanel.h"
 
 #include <QApplication>
 #include <QDir>
@@ -136,7 +136,7 @@ int main(int argc, char** argv)
         return 1;
 
     doubleClickAt(window, controlCentre({ ControlName::Picture1 }));
-    for (int button = 0; button < 4; ++button)
+    for (int button = 0; button < kStepCount; ++button)
         clickAt(window, controlCentre({ ControlName::Label1, button }));
     if (!save(window, folder, QStringLiteral("exercise.png")))
         return 1;

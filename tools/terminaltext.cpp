@@ -1,6 +1,6 @@
-#include "terminaltext.h"
+#include "tools/terminaltext.h"
 
-#include "utf8.h"
+#include "logic/utf8.h"
 
 #include <cstdio>
 #include <optional>

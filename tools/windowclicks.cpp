@@ -1,7 +1,7 @@
-#include "windowclicks.h"
+#include "tools/windowclicks.h"
 
-#include "controltable.h"
-#include "layoutscale.h"
+#include "scene/controltable.h"
+#include "ui/layoutscale.h"
 
 #include <QTest>
 #include <QWidget>

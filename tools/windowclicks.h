@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controlid.h"
+#include "scene/controlid.h"
 
 #include <QPoint>
 

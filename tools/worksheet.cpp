@@ -1,15 +1,17 @@
 // ueberlagerungssatz-arbeitsblatt: writes a worksheet with its solution pages as a PDF, and the
 // same exercises as a Moodle quiz, without a window, from random exercises or from codes.
 
-#include "moodlequiz.h"
-#include "quietqt.h"
-#include "randomsource.h"
-#include "sheetchoice.h"
-#include "sheetexercise.h"
-#include "terminaltext.h"
-#include "wholefile.h"
-#include "worksheetarguments.h"
-#include "worksheetpdf.h"
+#include "logic/practicewording.h"
+#include "logic/randomsource.h"
+#include "scene/texts.h"
+#include "tools/quietqt.h"
+#include "tools/terminaltext.h"
+#include "tools/worksheetarguments.h"
+#include "worksheet/content/moodlequiz.h"
+#include "worksheet/content/sheetchoice.h"
+#include "worksheet/content/sheetexercise.h"
+#include "worksheet/pdf/wholefile.h"
+#include "worksheet/pdf/worksheetpdf.h"
 
 #include <QGuiApplication>
 #include <QLocale>
@@ -40,17 +42,24 @@ int fail(const std::string& message, int status)
     return status;
 }
 
+// A bad argument's message, with where to look for the good ones.
+std::string withHelpHint(const std::string& problem, Language language)
+{
+    return fillIn(textFor(TextId::WorksheetToolSeeHelp, language), { { "Problem", problem } });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const auto parsed = parseWorksheetArguments(std::vector<std::string>(argv + 1, argv + argc));
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const Language language = argumentsLanguage(arguments);
+    const auto parsed = parseWorksheetArguments(arguments);
     if (const auto* problem = std::get_if<std::string>(&parsed))
-        return fail(*problem + " (siehe --help)", kUsageError);
+        return fail(withHelpHint(*problem, language), kUsageError);
     const WorksheetArguments& args = std::get<WorksheetArguments>(parsed);
-    const Language language = Language::German;
     if (args.help) {
-        std::fputs(kWorksheetUsage, stdout);
+        std::fputs(worksheetUsage(language).c_str(), stdout);
         return std::fflush(stdout) == 0 ? 0 : kWriteError;
     }
 
@@ -58,7 +67,9 @@ int main(int argc, char** argv)
     if (args.output && args.moodle
         && sameTargetFile(
             QString::fromStdString(*args.output), QString::fromStdString(*args.moodle)))
-        return fail(std::string(kSameFileProblem) + " (siehe --help)", kUsageError);
+        return fail(
+            withHelpHint(std::string(textFor(TextId::WorksheetToolSameFile, language)), language),
+            kUsageError);
     // A target that is no regular file ends the tool before either file is written.
     for (const auto& path : { args.output, args.moodle }) {
         if (!path)
@@ -77,7 +88,11 @@ int main(int argc, char** argv)
     ClockSeededSource source(clock);
     const std::vector<ExerciseKey> keys
         = args.count ? drawnExerciseKeys(source, *args.count) : args.codes;
-    const Locale locale { language, QLocale::system().decimalPoint().toStdString() };
+    // The numbers as the window shows them, in the user's locale; in a language asked for, in
+    // that language's way.
+    const Locale locale = args.languageGiven
+        ? localeOf(language)
+        : Locale { language, QLocale::system().decimalPoint().toStdString() };
     std::vector<SheetExercise> exercises;
     for (const ExerciseKey& key : keys)
         exercises.push_back(solvedExercise(key, locale));

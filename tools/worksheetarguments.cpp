@@ -1,8 +1,11 @@
-#include "worksheetarguments.h"
+#include "tools/worksheetarguments.h"
 
-#include "codetexts.h"
-#include "terminaltext.h"
+#include "logic/codetexts.h"
+#include "logic/practicewording.h"
+#include "scene/texts.h"
+#include "tools/terminaltext.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -14,79 +17,121 @@ std::string quoted(std::string_view text)
     return quotedArgument(text, '"');
 }
 
-std::variant<int, std::string> parseCount(const std::string& text)
+std::variant<int, std::string> parseCount(const std::string& text, Language language)
 {
     int count = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
     if (text.empty() || error != std::errc() || end != text.data() + text.size() || count < 1
         || count > kMostSheetExercises)
-        return "--count " + quoted(text) + ": erwartet wird eine ganze Zahl von 1 bis "
-            + std::to_string(kMostSheetExercises) + ".";
+        return fillIn(textFor(TextId::WorksheetToolBadCount, language),
+            { { "Value", quoted(text) }, { "Most", std::to_string(kMostSheetExercises) } });
     return count;
 }
 
 // Every bad code of the list is named, each on a line of its own, so that one run shows them all.
-std::variant<std::vector<ExerciseKey>, std::string> parseCodes(const std::string& list)
+std::variant<std::vector<ExerciseKey>, std::string> parseCodes(
+    const std::string& list, Language language)
 {
     const CodeList read = readExerciseCodeList(list);
     std::string problems;
     for (const CodeListProblem& bad : read.problems) {
         if (!problems.empty())
             problems += '\n';
-        problems += "--codes, Code " + std::to_string(bad.position) + " " + quoted(bad.typed) + ": "
-            + codeProblemMessage(bad.typed, bad.problem, Language::German);
+        problems += fillIn(textFor(TextId::WorksheetToolBadCode, language),
+            { { "Number", std::to_string(bad.position) }, { "Code", quoted(bad.typed) },
+                { "Problem", codeProblemMessage(bad.typed, bad.problem, language) } });
     }
     if (!problems.empty())
         return problems;
     if (read.keys.empty())
-        return std::string("--codes: Bitte mindestens einen Code angeben.");
+        return std::string(textFor(TextId::WorksheetToolNoCodes, language));
     if (read.count > kMostSheetExercises)
-        return "--codes: höchstens " + std::to_string(kMostSheetExercises)
-            + " Codes auf einem Arbeitsblatt.";
+        return fillIn(textFor(TextId::WorksheetToolTooManyCodes, language),
+            { { "Most", std::to_string(kMostSheetExercises) } });
     return read.keys;
 }
 
-std::optional<std::string> fileProblem(const std::string& option, const std::string& path)
+std::optional<std::string> fileProblem(
+    const std::string& option, const std::string& path, Language language)
 {
     if (path.empty())
-        return option + ": der Dateiname fehlt.";
+        return fillIn(textFor(TextId::WorksheetToolNoFileName, language), { { "Option", option } });
     return std::nullopt;
 }
 
+// A message that names an option as given.
+std::string aboutOption(TextId text, const std::string& option, Language language)
+{
+    return fillIn(textFor(text, language), { { "Option", option } });
+}
+
 } // namespace
+
+std::string worksheetUsage(Language language)
+{
+    std::string usage(textFor(TextId::WorksheetToolUsage, language));
+    std::replace(usage.begin(), usage.end(), '\r', '\n');
+    return usage + '\n';
+}
+
+Language argumentsLanguage(const std::vector<std::string>& args)
+{
+    for (std::size_t i = 0; i + 1 < args.size(); ++i) {
+        if (args[i] == "--language")
+            return languageOfCode(args[i + 1]).value_or(kDefaultLanguage);
+    }
+    return kDefaultLanguage;
+}
 
 std::variant<WorksheetArguments, std::string> parseWorksheetArguments(
     const std::vector<std::string>& args)
 {
     WorksheetArguments parsed;
+    const Language language = argumentsLanguage(args);
+    parsed.language = language;
     bool codesGiven = false;
+    bool languageGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--help") {
             parsed.help = true;
             return parsed;
         }
+        if (arg == "--language") {
+            if (languageGiven)
+                return aboutOption(TextId::WorksheetToolGivenTwice, arg, language);
+            if (i + 1 == args.size())
+                return aboutOption(TextId::WorksheetToolNeedsValue, arg, language);
+            const std::string& value = args[++i];
+            if (!languageOfCode(value))
+                return fillIn(textFor(TextId::WorksheetToolBadLanguage, language),
+                    { { "Value", quoted(value) } });
+            languageGiven = true;
+            parsed.languageGiven = true;
+            continue;
+        }
         if (arg == "--space") {
             if (parsed.space)
-                return "--space ist doppelt angegeben.";
+                return aboutOption(TextId::WorksheetToolGivenTwice, arg, language);
             parsed.space = true;
             continue;
         }
         if (arg != "--count" && arg != "--codes" && arg != "--output" && arg != "--moodle")
-            return "Unbekanntes Argument " + quoted(arg) + ".";
+            return fillIn(textFor(TextId::WorksheetToolUnknownArgument, language),
+                { { "Argument", quoted(arg) } });
         if (i + 1 == args.size())
-            return arg + " braucht einen Wert.";
+            return aboutOption(TextId::WorksheetToolNeedsValue, arg, language);
         const std::string& value = args[++i];
         if (arg == "--count" || arg == "--codes") {
             if (parsed.count || codesGiven)
-                return arg + ": --count und --codes gehen nur einmal und nicht zusammen.";
+                return aboutOption(TextId::WorksheetToolCountOrCodes, arg, language);
             if (arg == "--count") {
-                auto count = parseCount(value);
+                auto count = parseCount(value, language);
                 if (auto* problem = std::get_if<std::string>(&count))
                     return *problem;
                 parsed.count = std::get<int>(count);
             } else {
-                auto codes = parseCodes(value);
+                auto codes = parseCodes(value, language);
                 if (auto* problem = std::get_if<std::string>(&codes))
                     return *problem;
                 parsed.codes = std::get<std::vector<ExerciseKey>>(std::move(codes));
@@ -96,18 +141,18 @@ std::variant<WorksheetArguments, std::string> parseWorksheetArguments(
         }
         std::optional<std::string>& target = arg == "--output" ? parsed.output : parsed.moodle;
         if (target)
-            return arg + " ist doppelt angegeben.";
-        if (auto problem = fileProblem(arg, value))
+            return aboutOption(TextId::WorksheetToolGivenTwice, arg, language);
+        if (auto problem = fileProblem(arg, value, language))
             return *problem;
         target = value;
     }
     if (!parsed.count && !codesGiven)
-        return "Es fehlen die Aufgaben: --count N oder --codes CODE,CODE,...";
+        return std::string(textFor(TextId::WorksheetToolNoExercises, language));
     if (!parsed.output && !parsed.moodle)
-        return "Es fehlt die Ausgabe: --output DATEI.pdf oder --moodle DATEI.xml";
+        return std::string(textFor(TextId::WorksheetToolNoOutput, language));
     if (parsed.output == parsed.moodle)
-        return kSameFileProblem;
+        return std::string(textFor(TextId::WorksheetToolSameFile, language));
     if (parsed.space && !parsed.output)
-        return "--space gilt für das Arbeitsblatt und braucht --output DATEI.pdf.";
+        return std::string(textFor(TextId::WorksheetToolSpaceNeedsOutput, language));
     return parsed;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "exercisecode.h"
-#include "sheetchoice.h"
-#include "sheetlayout.h"
+#include "logic/exercisecode.h"
+#include "worksheet/content/sheetchoice.h"
+#include "worksheet/content/sheetlayout.h"
 
 #include <optional>
 #include <string>
@@ -20,25 +20,18 @@ struct WorksheetArguments
     std::optional<std::string> output; // the PDF
     std::optional<std::string> moodle; // the Moodle XML quiz
     bool space = false; // one exercise a page, the rest of it free for working
+    Language language = kDefaultLanguage; // of the sheets, the quiz and the messages
+    bool languageGiven = false; // then the numbers take the language's separator too
 };
 
-inline constexpr const char* kWorksheetUsage
-    = "Aufruf: ueberlagerungssatz-arbeitsblatt (--count N | --codes CODE,CODE,...)\n"
-      "                                       [--output DATEI.pdf [--space]] [--moodle DATEI.xml]\n"
-      "Erstellt ein Arbeitsblatt mit Lösungsblättern als PDF (A4 hochkant) und/oder eine\n"
-      "Moodle-XML-Datei mit einer Cloze-Frage je Aufgabe.\n"
-      "\n"
-      "  --count N            N zufällige Aufgaben, 1 bis 40\n"
-      "  --codes A,B,...      die Aufgaben dieser Codes (wie 042Z-CWS), 1 bis 40\n"
-      "  --output DATEI.pdf   das Arbeitsblatt\n"
-      "  --space              eine Aufgabe je Seite, der Rest der Seite bleibt frei zum\n"
-      "                       Rechnen (sonst zwei Aufgaben je Seite)\n"
-      "  --moodle DATEI.xml   die Aufgaben als Moodle-Quiz\n"
-      "  --help               zeigt diesen Text\n";
+// The language that --language names, looked for first wherever it stands, so that every message
+// is in it; German when it is not given or names no language the program has.
+Language argumentsLanguage(const std::vector<std::string>& args);
 
-// --output and --moodle naming one file, by the same name or by two.
-inline constexpr const char* kSameFileProblem = "--output und --moodle nennen dieselbe Datei.";
+// What --help prints: the usage, one line each, in the program's language.
+std::string worksheetUsage(Language language);
 
-// The parsed arguments, or one German line that names the first bad argument.
+// The parsed arguments, or a line in the program's language that names the first bad argument
+// (a line for each bad code).
 std::variant<WorksheetArguments, std::string> parseWorksheetArguments(
     const std::vector<std::string>& args);

@@ -1,9 +1,9 @@
-#include "accessibility.h"
+#include "ui/accessibility.h"
 
-#include "controllabel.h"
-#include "introductionpanel.h"
-#include "introductiontext.h"
-#include "sourcechoice.h"
+#include "scene/introductiontext.h"
+#include "ui/controllabel.h"
+#include "ui/introductionpanel.h"
+#include "ui/sourcechoice.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,9 +1,9 @@
-#include "answerfield.h"
+#include "ui/answerfield.h"
 
-#include "answerfit.h"
-#include "labelfont.h"
-#include "marksign.h"
-#include "qttext.h"
+#include "drawing/labelfont.h"
+#include "drawing/qttext.h"
+#include "scene/answerfit.h"
+#include "ui/marksign.h"
 
 #include <QAccessible>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controlid.h"
-#include "formsurface.h"
+#include "logic/formsurface.h"
+#include "scene/controlid.h"
 
 #include <QLineEdit>
 

@@ -1,10 +1,10 @@
-#include "circuitdrawing.h"
+#include "ui/circuitdrawing.h"
 
-#include "circuitshapes.h"
-#include "drawingtext.h"
-#include "labelfont.h"
-#include "layoutscale.h"
-#include "qttext.h"
+#include "drawing/drawingtext.h"
+#include "drawing/labelfont.h"
+#include "drawing/qttext.h"
+#include "scene/circuitshapes.h"
+#include "ui/layoutscale.h"
 
 #include <QPaintDevice>
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "codedialog.h"
+#include "ui/codedialog.h"
 
-#include "codetexts.h"
-#include "qttext.h"
+#include "drawing/qttext.h"
+#include "logic/codetexts.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "exercisecode.h"
-#include "language.h"
+#include "logic/exercisecode.h"
+#include "scene/language.h"
 
 #include <QDialog>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "controllabel.h"
+#include "ui/controllabel.h"
 
 #include <QAccessible>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "captioned.h"
-#include "labelface.h"
+#include "ui/captioned.h"
+#include "ui/labelface.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
-#include "controlline.h"
+#include "ui/controlline.h"
 
-#include "colour.h"
-#include "labelfont.h"
-#include "layoutscale.h"
+#include "drawing/labelfont.h"
+#include "scene/colour.h"
+#include "ui/layoutscale.h"
 
 #include <QPainter>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "exercisearea.h"
+#include "ui/exercisearea.h"
 
-#include "form1.h"
-#include "practicepanel.h"
-#include "twips.h"
+#include "scene/twips.h"
+#include "ui/form1.h"
+#include "ui/practicepanel.h"
 
 #include <algorithm>
 #include <cmath>

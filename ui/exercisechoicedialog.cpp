@@ -1,8 +1,8 @@
-#include "exercisechoicedialog.h"
+#include "ui/exercisechoicedialog.h"
 
-#include "codetexts.h"
-#include "qttext.h"
-#include "sheetchoice.h"
+#include "drawing/qttext.h"
+#include "logic/codetexts.h"
+#include "worksheet/content/sheetchoice.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

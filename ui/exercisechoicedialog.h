@@ -1,8 +1,8 @@
 #pragma once
 
-#include "exercisecode.h"
-#include "language.h"
-#include "sheetlayout.h"
+#include "logic/exercisecode.h"
+#include "scene/language.h"
+#include "worksheet/content/sheetlayout.h"
 
 #include <QDialog>
 #include <optional>

@@ -1,15 +1,15 @@
-#include "form1.h"
+#include "ui/form1.h"
 
-#include "circuitdrawing.h"
-#include "controllabel.h"
-#include "controlline.h"
-#include "controlstate.h"
-#include "controltable.h"
-#include "introductionpanel.h"
-#include "labelfont.h"
-#include "practicepanel.h"
-#include "qttext.h"
-#include "stepbutton.h"
+#include "drawing/labelfont.h"
+#include "drawing/qttext.h"
+#include "scene/controlstate.h"
+#include "scene/controltable.h"
+#include "ui/circuitdrawing.h"
+#include "ui/controllabel.h"
+#include "ui/controlline.h"
+#include "ui/introductionpanel.h"
+#include "ui/practicepanel.h"
+#include "ui/stepbutton.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -219,6 +219,7 @@ bool Form1::introductionShown() const
 
 void Form1::revealExercise()
 {
+    createControls();
     m_exercise.Picture1_DblClick();
     focusStart();
 }

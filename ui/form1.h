@@ -1,9 +1,9 @@
 #pragma once
 
-#include "controlid.h"
-#include "exercise.h"
-#include "layoutscale.h"
-#include "qtformsurface.h"
+#include "logic/exercise.h"
+#include "scene/controlid.h"
+#include "ui/layoutscale.h"
+#include "ui/qtformsurface.h"
 
 #include <QWidget>
 #include <array>

@@ -1,9 +1,9 @@
-#include "introductiondrawing.h"
+#include "ui/introductiondrawing.h"
 
-#include "drawingtext.h"
-#include "introductiontext.h"
-#include "labelfont.h"
-#include "qttext.h"
+#include "drawing/drawingtext.h"
+#include "drawing/labelfont.h"
+#include "drawing/qttext.h"
+#include "scene/introductiontext.h"
 
 #include <QPainter>
 
@@ -26,9 +26,12 @@ void paintIntroduction(QPainter& painter, const QRectF& target, Language languag
     painter.fillRect(QRectF(0, 0, kWidth, kHeight), qtColour(kBackground));
     painter.fillRect(
         QRectF(QPointF(kBarLeft, kBarTop), QPointF(kBarRight, kBarBottom)), qtColour(kBarColour));
-    for (const Line& line : kLines) {
+    const auto width = [](std::string_view text, int height) {
+        return topLeftTextWidth(kTimesBold, height, kTimesNewRomanBoldAverage, qtText(text));
+    };
+    for (const PlacedLine& line : placedLines(language, width)) {
         drawTopLeftText(painter, kTimesBold, QPointF(line.x, line.top), line.height,
-            kTimesNewRomanBoldAverage, qtColour(line.colour), qtText(line.text, language));
+            kTimesNewRomanBoldAverage, qtColour(line.colour), qtText(line.text));
     }
     painter.restore();
 }

@@ -1,9 +1,9 @@
-#include "introductionpanel.h"
+#include "ui/introductionpanel.h"
 
-#include "colour.h"
-#include "introductiondrawing.h"
-#include "labelfont.h"
-#include "twips.h"
+#include "drawing/labelfont.h"
+#include "scene/colour.h"
+#include "scene/twips.h"
+#include "ui/introductiondrawing.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "language.h"
+#include "scene/language.h"
 
 #include <QWidget>
 

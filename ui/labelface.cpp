@@ -1,8 +1,8 @@
-#include "labelface.h"
+#include "ui/labelface.h"
 
-#include "captionfit.h"
-#include "labelfont.h"
-#include "layoutscale.h"
+#include "drawing/labelfont.h"
+#include "scene/captionfit.h"
+#include "ui/layoutscale.h"
 
 #include <QPainter>
 #include <QWidget>

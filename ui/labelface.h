@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controltable.h"
+#include "scene/controltable.h"
 
 #include <QFont>
 #include <QSize>

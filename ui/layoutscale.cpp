@@ -1,4 +1,4 @@
-#include "layoutscale.h"
+#include "ui/layoutscale.h"
 
 #include <QPainter>
 #include <algorithm>

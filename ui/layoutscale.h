@@ -1,7 +1,7 @@
 #pragma once
 
-#include "devicepixels.h"
-#include "twips.h"
+#include "scene/devicepixels.h"
+#include "scene/twips.h"
 
 #include <QLine>
 #include <QRect>

@@ -1,13 +1,13 @@
-#include "lecturermenu.h"
+#include "ui/lecturermenu.h"
 
-#include "codedialog.h"
-#include "form1.h"
-#include "moodlequiz.h"
-#include "qttext.h"
-#include "sheetchoice.h"
-#include "sheetexercise.h"
-#include "wholefile.h"
-#include "worksheetpdf.h"
+#include "drawing/qttext.h"
+#include "ui/codedialog.h"
+#include "ui/form1.h"
+#include "worksheet/content/moodlequiz.h"
+#include "worksheet/content/sheetchoice.h"
+#include "worksheet/content/sheetexercise.h"
+#include "worksheet/pdf/wholefile.h"
+#include "worksheet/pdf/worksheetpdf.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "exercisechoicedialog.h"
-#include "language.h"
-#include "randomsource.h"
+#include "logic/randomsource.h"
+#include "scene/language.h"
+#include "ui/exercisechoicedialog.h"
 
 #include <QObject>
 #include <QString>

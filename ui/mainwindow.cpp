@@ -1,12 +1,12 @@
-#include "mainwindow.h"
+#include "ui/mainwindow.h"
 
-#include "exercisearea.h"
-#include "form1.h"
-#include "lecturermenu.h"
-#include "menubarmetrics.h"
-#include "practicepanel.h"
-#include "qttext.h"
-#include "qttranslation.h"
+#include "drawing/qttext.h"
+#include "ui/exercisearea.h"
+#include "ui/form1.h"
+#include "ui/lecturermenu.h"
+#include "ui/menubarmetrics.h"
+#include "ui/practicepanel.h"
+#include "ui/qttranslation.h"
 
 #include <QActionGroup>
 #include <QMenu>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "formsurface.h"
-#include "language.h"
+#include "logic/formsurface.h"
+#include "scene/language.h"
 
 #include <QMainWindow>
 #include <string>

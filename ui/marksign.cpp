@@ -1,7 +1,7 @@
-#include "marksign.h"
+#include "ui/marksign.h"
 
-#include "colour.h"
-#include "labelfont.h"
+#include "drawing/labelfont.h"
+#include "scene/colour.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,8 +1,8 @@
-#include "practicepanel.h"
+#include "ui/practicepanel.h"
 
-#include "fontfamilies.h"
-#include "labelfont.h"
-#include "qttext.h"
+#include "drawing/fontfamilies.h"
+#include "drawing/labelfont.h"
+#include "drawing/qttext.h"
 
 #include <QAccessible>
 #include <QHBoxLayout>

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "formsurface.h"
-#include "texts.h"
+#include "logic/formsurface.h"
+#include "scene/controltable.h"
+#include "scene/texts.h"
 
 #include <QWidget>
 
@@ -19,7 +20,7 @@ class PracticePanel : public QWidget
 
 public:
     // The panel's width and its font size at the original size, in pixels.
-    static constexpr int kWidth = 330;
+    static constexpr int kWidth = kPracticePanel.width;
     static constexpr int kFontPixels = 13;
 
     explicit PracticePanel(Language language, QWidget* parent = nullptr);

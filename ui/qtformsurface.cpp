@@ -1,25 +1,18 @@
-#include "qtformsurface.h"
+#include "ui/qtformsurface.h"
 
-#include "answerfield.h"
-#include "answerfit.h"
-#include "captioned.h"
-#include "controlstate.h"
-#include "controltable.h"
-#include "layoutscale.h"
-#include "practicepanel.h"
-#include "sourcechoice.h"
+#include "scene/answerfit.h"
+#include "scene/controlstate.h"
+#include "scene/controltable.h"
+#include "ui/answerfield.h"
+#include "ui/captioned.h"
+#include "ui/layoutscale.h"
+#include "ui/practicepanel.h"
+#include "ui/sourcechoice.h"
 
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
 #include <cassert>
-
-namespace {
-
-constexpr std::array<ControlName, 3> kColumns { ControlName::cli1, ControlName::cli2,
-    ControlName::cli3 };
-
-} // namespace
 
 QtFormSurface::QtFormSurface(const std::array<QWidget*, kControlCount>& controls,
     const std::array<Captioned*, kControlCount>& captions, QWidget& client,
@@ -114,7 +107,7 @@ void QtFormSurface::placeAnswerFields()
 void QtFormSurface::chainTabOrder(int row) const
 {
     std::vector<QWidget*> chain;
-    for (const ControlName column : kColumns)
+    for (const ControlName column : kCurrentColumns)
         chain.push_back(answerField({ column, row }));
     chainAfter(std::move(chain));
 }
@@ -146,9 +139,9 @@ void QtFormSurface::OpenAnswerField(ControlId resultLabel, const std::string& ac
     place(*field);
     field->raise();
     field->show();
-    if (resultLabel.name == kColumns.back())
+    if (resultLabel.name == kCurrentColumns.back())
         chainTabOrder(resultLabel.index);
-    if (resultLabel.name == kColumns.front())
+    if (resultLabel.name == kCurrentColumns.front())
         field->setFocus(Qt::OtherFocusReason);
 }
 

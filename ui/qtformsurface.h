@@ -1,7 +1,7 @@
 #pragma once
 
-#include "formsurface.h"
-#include "replacement.h"
+#include "logic/formsurface.h"
+#include "logic/replacement.h"
 
 #include <QString>
 #include <array>

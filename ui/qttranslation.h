@@ -1,6 +1,6 @@
 #pragma once
 
-#include "language.h"
+#include "scene/language.h"
 
 // Qt's own texts in the program's language, as the program's are: the standard buttons
 // ("Abbrechen"), the file dialog and the context menus of the text fields. The translation is

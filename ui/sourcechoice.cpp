@@ -1,8 +1,8 @@
-#include "sourcechoice.h"
+#include "ui/sourcechoice.h"
 
-#include "labelfont.h"
-#include "marksign.h"
-#include "qttext.h"
+#include "drawing/labelfont.h"
+#include "drawing/qttext.h"
+#include "ui/marksign.h"
 
 #include <QKeyEvent>
 #include <QPainter>

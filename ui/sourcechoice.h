@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formsurface.h"
+#include "logic/formsurface.h"
 
 #include <QAbstractButton>
 

@@ -1,6 +1,6 @@
-#include "stepbutton.h"
+#include "ui/stepbutton.h"
 
-#include "labelfont.h"
+#include "drawing/labelfont.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -375,13 +375,14 @@ def introduction_markup(tables, languages):
     return f'<div data-control="{in_markup(panel["name"])}">{drawings}</div>'
 
 
-def introduction_style(tables):
+def introduction_style(tables, languages):
     """The drawing's paper, its bar and its lines in the panel's own pixels, as the desktop
     stretches the drawing over the panel: places as shares of the drawing's width and height, and
     each line's size as a share of the panel's height, in a face whose glyphs are as much wider
     as the drawing is stretched (subsetfonts.py). A line stands with its baseline where the
     desktop draws it: with no height of its own (page.css), the line box has its face's ascent
-    and descent centred on its top."""
+    and descent centred on its top. Each language breaks and places its lines as it must; a line
+    that stands alike in every language has one rule for all."""
     intro = tables["introduction"]
     face = tables["faces"][intro["face"]]
     width, height = intro["width"], intro["height"]
@@ -392,12 +393,21 @@ def introduction_style(tables):
              f".introduction > :first-child {{ left: {share(bar['left'], width)};"
              f" top: {share(bar['top'], height)}; width: {share(bar['right'] - bar['left'], width)};"
              f" height: {share(bar['bottom'] - bar['top'], height)}; background: {bar['colour']}; }}"]
-    for child, line in enumerate(intro["lines"], 2):
+    def placed(line):
         size = line["size"]
         middle = line["top"] + (size["baselineBelowTop"] + size["baselineAboveBottom"]) / 2
-        rules.append(f".introduction > :nth-child({child}) {{ left: {share(line['x'], width)};"
-                     f" top: {share(middle, height)};"
-                     f" font-size: {number(round(100 * size['em'] / height, 5))}cqh; color: {line['colour']}; }}")
+        return (f"left: {share(line['x'], width)}; top: {share(middle, height)};"
+                f" font-size: {number(round(100 * size['em'] / height, 5))}cqh; color: {line['colour']};")
+    places = {code: [placed(line) for line in texts["introduction"]["lines"]]
+              for code, texts in languages.items()}
+    codes = list(places)
+    for child in range(max(map(len, places.values()))):
+        at = {code: lines[child] for code, lines in places.items() if child < len(lines)}
+        if len(at) == len(places) and len(set(at.values())) == 1:
+            rules.append(f".introduction > :nth-child({child + 2}) {{ {at[codes[0]]} }}")
+        else:
+            rules += [f'.introduction[lang="{code}"] > :nth-child({child + 2}) {{ {rule} }}'
+                      for code, rule in at.items()]
     return "\n".join(rules)
 
 
@@ -493,7 +503,7 @@ def main():
         scripts_refused = in_every_language(languages, lambda t: t["messages"]["scriptsRefused"])
         turn_device = per_language(languages, lambda t: in_markup(t["messages"]["turnDevice"]),
                                    "span")
-        first_style = "\n".join((first_frame_style(tables), introduction_style(tables),
+        first_style = "\n".join((first_frame_style(tables), introduction_style(tables, languages),
                                  language_style(codes)))
         face = tables["faces"][introduction_face]
         face_family, face_weight = face["family"], face["weight"]

@@ -12,6 +12,7 @@
 //     nothing names a language), fallback (for a language the page does not speak), choiceTitle
 //     (the language switch's legend, in every language at once) }
 //   client: { width, height }
+//   panel: the self-check panel's { width, heightBelow, gap, narrowestOwnSize }
 //   controls: one object per control, from the top of the stacking order down:
 //     slot (the number the module names it by), name ("clr(2)"), index (-1 for none),
 //     kind ("panel", "label", "stepButton" or "line"), enabled, visible (the initial state),
@@ -32,20 +33,24 @@
 //     original size) and a size { em, horizontalScale, baselineBelowTop, baselineAboveBottom }
 //     at one pixel per logical unit
 //   introduction: in its own logical units: { width, height, background,
-//     bar { left, top, right, bottom, colour }, face, lines [{ top, x, role, size, colour }] }
-//     where role is "title", "paragraph", "listNumber" or "continued"
+//     bar { left, top, right, bottom, colour }, face } (its lines, which each language breaks
+//     and places as it must, are in texts)
 //   faces: { sans, sansBold, serifBold }: each face's { family, weight } on the page
 //   characters: { sans, sansBold, serifBold }: every character each face must hold, in every
 //     language
 //   resultTable: { rows [{ cells [slots] }] }
 //   lecturer: { mostExercises }, the most exercises a sheet or quiz holds
+//   sheet: the worksheet's print view, whose pages the module writes: { exerciseHeight }, the
+//     slot of each exercise on a sheet page, in millimetres, as the desktop's PDF places them
 //   texts: by language code, the texts of one language, in the places the objects above would
 //     hold them, so that laying a language's texts over the rest gives whole tables:
 //     title: the window's title
 //     controls [{ caption (initial), accessibleName, description }] (for screen readers; ""
 //       for none), in the order of controls
-//     circuit { texts [{ text }] }, introduction { lines [{ text }], title, plainText
-//       (paragraphs and list items on lines of their own) }
+//     circuit { texts [{ text }] }
+//     introduction { lines [{ top, x, text, role, size, colour }], title, plainText
+//       (paragraphs and list items on lines of their own) }, where role is "title",
+//       "paragraph", "listNumber" or "continued" and a size is as in the circuit's texts
 //     resultTable { columns [the column headings], rows [{ heading }] }
 //     messages: { ignoredDraws, failed }: the page's console messages, with {hash}, {capacity}
 //       and {error} to fill in; { needsScript, missingFeature, startFailed, drawsUsedUp,
@@ -59,22 +64,27 @@
 //     lecturer: the texts of the tools beside the window (codes, worksheets, the Moodle export),
 //       by name, with {Problem} and {Code} to fill in
 
-#include "answerfit.h"
-#include "captionfit.h"
-#include "circuitshapes.h"
-#include "controlstate.h"
-#include "controltable.h"
-#include "devicepixels.h"
-#include "exercise.h"
-#include "introductiontext.h"
-#include "randomsource.h"
-#include "recordingsurface.h"
-#include "sheetchoice.h"
-#include "sheetexercise.h"
-#include "textmetrics.h"
-#include "texts.h"
+#include "logic/exercise.h"
+#include "logic/randomsource.h"
+#include "logic/recordingsurface.h"
+#include "scene/answerfit.h"
+#include "scene/captionfit.h"
+#include "scene/circuitshapes.h"
+#include "scene/controlstate.h"
+#include "scene/controltable.h"
+#include "scene/devicepixels.h"
+#include "scene/introductiontext.h"
+#include "scene/textmetrics.h"
+#include "scene/texts.h"
+#include "worksheet/content/sheetchoice.h"
+#include "worksheet/content/sheetexercise.h"
+#include "worksheet/content/sheetlayout.h"
+#include "worksheet/content/tableheadings.h"
 
 #include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -297,22 +307,35 @@ QString roleName(introduction::Role role)
     return {};
 }
 
-QJsonObject introductionObject(const std::map<Face, FaceProportions>& proportions)
+QJsonObject introductionObject()
 {
     using namespace introduction;
-    QJsonArray lines;
-    for (const Line& line : kLines) {
-        const TextSize size = characterTextSize(
-            proportions.at(Face::SerifBold), kTimesNewRomanBoldAverage, line.height, 1.0, 1.0);
-        lines.append(
-            QJsonObject { { "top", line.top }, { "x", line.x }, { "role", roleName(line.role) },
-                { "size", sizeObject(size) }, { "colour", colour(line.colour) } });
-    }
     return { { "width", kWidth }, { "height", kHeight }, { "background", colour(kBackground) },
         { "bar",
             QJsonObject { { "left", kBarLeft }, { "top", kBarTop }, { "right", kBarRight },
                 { "bottom", kBarBottom }, { "colour", colour(kBarColour) } } },
-        { "face", kFaceKeys.at(Face::SerifBold) }, { "lines", lines } };
+        { "face", kFaceKeys.at(Face::SerifBold) } };
+}
+
+// The introduction's lines of every language, as each breaks and places them.
+using Introductions = std::map<Language, std::vector<introduction::PlacedLine>>;
+
+// A line's size in the page's introduction face, as the desktop sizes its Times New Roman bold.
+TextSize introductionSize(const FaceProportions& serifBold, int height)
+{
+    return characterTextSize(serifBold, kTimesNewRomanBoldAverage, height, 1.0, 1.0);
+}
+
+// How wide the page draws a text of the introduction at a character height, in the
+// introduction's units: in the face it embeds, kerned as a browser sets it, at the size and
+// horizontal scale its lines get.
+introduction::TextWidth introductionWidth(const FaceProportions& serifBold, const QFont& face)
+{
+    return [serifBold, metrics = QFontMetricsF(face), em = face.pixelSize()](
+               std::string_view text, int height) {
+        const TextSize size = introductionSize(serifBold, height);
+        return metrics.horizontalAdvance(utf8(text)) / em * size.em * size.horizontalScale;
+    };
 }
 
 // The texts of the circuit and the introduction in a language, in the order of their lines.
@@ -324,26 +347,28 @@ QJsonObject circuitTexts(Language language)
     return { { "texts", texts } };
 }
 
-QJsonObject introductionTexts(Language language)
+QJsonObject introductionTexts(const std::vector<introduction::PlacedLine>& placed,
+    const FaceProportions& serifBold, Language language)
 {
     QJsonArray lines;
-    for (const introduction::Line& line : introduction::kLines)
-        lines.append(QJsonObject { { "text", shownText(line.text, language) } });
+    for (const introduction::PlacedLine& line : placed) {
+        lines.append(QJsonObject { { "top", line.top }, { "x", line.x },
+            { "text", QString::fromStdString(line.text) }, { "role", roleName(line.role) },
+            { "size", sizeObject(introductionSize(serifBold, line.height)) },
+            { "colour", colour(line.colour) } });
+    }
     return { { "lines", lines }, { "title", QString::fromStdString(introduction::title(language)) },
         { "plainText", QString::fromStdString(introduction::plainText(language)) } };
 }
 
 // The result table as a screen reader reads it: the slots of each row's cells, and in each
 // language the drawing's headings over the columns and beside the rows.
-constexpr TextId kRowHeadings[]
-    = { TextId::TableRow1, TextId::TableRow2, TextId::TableRow3, TextId::TableTotal };
-
 QJsonObject resultTableObject()
 {
     QJsonArray rows;
-    for (int row = 0; row < static_cast<int>(std::size(kRowHeadings)); ++row) {
+    for (int row = 0; row < kStepCount; ++row) {
         QJsonArray cells;
-        for (const ControlName column : { ControlName::cli1, ControlName::cli2, ControlName::cli3 })
+        for (const ControlName column : kCurrentColumns)
             cells.append(static_cast<int>(*controlSlot(ControlId { column, row })));
         rows.append(QJsonObject { { "cells", cells } });
     }
@@ -353,11 +378,11 @@ QJsonObject resultTableObject()
 QJsonObject resultTableTexts(Language language)
 {
     QJsonArray columns;
-    for (const TextId id : { TextId::TableStep, TextId::TableI1, TextId::TableI2, TextId::TableI3 })
-        columns.append(shownText(id, language));
+    for (int column = 0; column < kTableColumns; ++column)
+        columns.append(utf8(tableHeading(column, language)));
     QJsonArray rows;
-    for (const TextId heading : kRowHeadings)
-        rows.append(QJsonObject { { "heading", shownText(heading, language) } });
+    for (int row = 0; row < kStepCount; ++row)
+        rows.append(QJsonObject { { "heading", utf8(tableRowName(row, language)) } });
     return { { "columns", columns }, { "rows", rows } };
 }
 
@@ -457,7 +482,7 @@ QJsonObject practiceTexts(Language language)
 // digits, signs and decimal separators any exercise can show. The self-check mode's texts stand
 // beside the window in the browser's own face: a face cut to other characters would draw the
 // window's texts differently at some zooms.
-QJsonObject charactersObject()
+QJsonObject charactersObject(const Introductions& introductions)
 {
     std::map<Face, QString> text;
     const QString numbers = QStringLiteral("0123456789,.- ");
@@ -475,8 +500,8 @@ QJsonObject charactersObject()
         }
         for (const circuit::Text& t : circuit::kTexts)
             text[t.bold ? Face::SansBold : Face::Sans] += shownText(t.text, language);
-        for (const introduction::Line& line : introduction::kLines)
-            text[Face::SerifBold] += shownText(line.text, language);
+        for (const introduction::PlacedLine& line : introductions.at(language))
+            text[Face::SerifBold] += QString::fromStdString(line.text);
     }
 
     QJsonObject object;
@@ -543,8 +568,16 @@ QJsonObject lecturerTexts(Language language)
     return object;
 }
 
+// The rule by which the sheet's pages place the exercises, for the print view's style sheet.
+QJsonObject sheetObject()
+{
+    constexpr double kTenthsPerMillimetre = 10;
+    return { { "exerciseHeight", sheetpage::kExerciseHeight / kTenthsPerMillimetre } };
+}
+
 // Every text of the page in a language, in the places of the tables that show it.
-QJsonObject languageTexts(Language language)
+QJsonObject languageTexts(
+    Language language, const Introductions& introductions, const FaceProportions& serifBold)
 {
     const auto shown = [language](TextId id) { return shownText(id, language); };
     QJsonArray controls;
@@ -554,7 +587,7 @@ QJsonObject languageTexts(Language language)
         { "title", shown(TextId::WindowTitle) },
         { "controls", controls },
         { "circuit", circuitTexts(language) },
-        { "introduction", introductionTexts(language) },
+        { "introduction", introductionTexts(introductions.at(language), serifBold, language) },
         { "resultTable", resultTableTexts(language) },
         { "messages",
             QJsonObject { { "ignoredDraws", shown(TextId::PageIgnoredDraws) },
@@ -603,27 +636,47 @@ int main(int argc, char** argv)
             return fail(std::string("cannot read the font file '") + path + "'");
         proportions[face] = *read;
     }
+    // The introduction's face as a browser sets it, for the lines each language breaks.
+    constexpr int kMeasuringEm = 2048;
+    const QStringList serifFamilies = QFontDatabase::applicationFontFamilies(
+        QFontDatabase::addApplicationFont(QString::fromLocal8Bit(argv[3])));
+    if (serifFamilies.isEmpty())
+        return fail(std::string("cannot read the font file '") + argv[3] + "'");
+    QFont serifBold(serifFamilies.first());
+    serifBold.setBold(true);
+    serifBold.setPixelSize(kMeasuringEm);
+    serifBold.setHintingPreference(QFont::PreferNoHinting);
+    const auto width = introductionWidth(proportions.at(Face::SerifBold), serifBold);
+    Introductions introductions;
+    for (const LanguageName& name : kLanguages)
+        introductions[name.language] = introduction::placedLines(name.language, width);
 
     QJsonArray controls;
     for (const ControlRow& row : kControlTable)
         controls.append(controlObject(row));
     QJsonObject texts;
     for (const LanguageName& name : kLanguages)
-        texts.insert(utf8(name.code), languageTexts(name.language));
+        texts.insert(utf8(name.code),
+            languageTexts(name.language, introductions, proportions.at(Face::SerifBold)));
     const QJsonObject tables {
         { "languages", languagesObject() },
         { "client",
             QJsonObject { { "width", kClientWidthPixels }, { "height", kClientHeightPixels } } },
         { "controls", controls },
+        { "panel",
+            QJsonObject { { "width", kPracticePanel.width },
+                { "heightBelow", kPracticePanel.heightBelow }, { "gap", kPracticePanel.gap },
+                { "narrowestOwnSize", kPracticePanel.narrowestOwnSize } } },
         { "captionFit", captionFitObject() },
         { "answerFit", answerFitObject() },
         { "deviceLines", deviceLinesObject() },
         { "circuit", circuitObject(proportions) },
-        { "introduction", introductionObject(proportions) },
+        { "introduction", introductionObject() },
         { "faces", facesObject() },
-        { "characters", charactersObject() },
+        { "characters", charactersObject(introductions) },
         { "resultTable", resultTableObject() },
         { "lecturer", QJsonObject { { "mostExercises", kMostSheetExercises } } },
+        { "sheet", sheetObject() },
         { "texts", texts },
     };
 

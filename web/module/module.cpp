@@ -3,13 +3,13 @@
 // window's events, the self-check mode's too, through the exports. Controls are named by their
 // slot (controlSlot), the dense number the page's control table gives every element.
 
-#include "codetexts.h"
-#include "controlid.h"
-#include "controlstate.h"
-#include "exercise.h"
-#include "formsurface.h"
-#include "moduletext.h"
-#include "randomsource.h"
+#include "logic/codetexts.h"
+#include "logic/exercise.h"
+#include "logic/formsurface.h"
+#include "logic/randomsource.h"
+#include "scene/controlid.h"
+#include "scene/controlstate.h"
+#include "web/module/moduletext.h"
 
 #include <__verbose_abort>
 #include <array>

@@ -1,4 +1,4 @@
-#include "moduletext.h"
+#include "web/module/moduletext.h"
 
 namespace {
 

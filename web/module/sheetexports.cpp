@@ -2,13 +2,13 @@
 // drawn at random or read from typed codes, and the worksheet's pages as HTML and the Moodle
 // quiz as XML, made by the same code as the desktop's sheets and export.
 
-#include "exercise.h"
-#include "moduletext.h"
-#include "moodlequiz.h"
-#include "randomsource.h"
-#include "recordingsurface.h"
-#include "sheetchoice.h"
-#include "sheethtml.h"
+#include "logic/exercise.h"
+#include "logic/randomsource.h"
+#include "logic/recordingsurface.h"
+#include "web/module/moduletext.h"
+#include "worksheet/content/moodlequiz.h"
+#include "worksheet/content/sheetchoice.h"
+#include "worksheet/content/sheethtml.h"
 
 #include <vector>
 

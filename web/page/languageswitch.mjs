@@ -58,6 +58,23 @@ function radio(state, language) {
     return make('label', { lang: language.code }, input, ` ${language.ownName}`);
 }
 
+// Where the self-check panel keeps its own size, as on a phone, the column beside the window is
+// the panel's to the last pixel: there the switch stands at the top of the strip of tools below,
+// where the page scrolls to it, and beside the mode switch again once the column is placed
+// otherwise. It takes the keyboard along.
+function placeLanguageSwitch(state, fieldset) {
+    const column = state.besideWindow;
+    const strip = state.lecturer?.aside;
+    const inStrip = Boolean(strip) && column.classList.contains('own-size');
+    if (fieldset.parentElement === (inStrip ? strip : column)) return;
+    const focused = fieldset.contains(document.activeElement) ? document.activeElement : null;
+    if (inStrip) strip.prepend(fieldset);
+    else column.append(fieldset);
+    if (focused && document.activeElement !== focused) focused.focus({ preventScroll: true });
+    // The column's size has changed.
+    if (!inStrip) placeBesideWindow(state);
+}
+
 // The switch below the mode switch, once the logic runs; its legend is in every language.
 export function buildLanguageSwitch(state) {
     const { all, choiceTitle } = state.tables.languages;
@@ -65,4 +82,7 @@ export function buildLanguageSwitch(state) {
         make('legend', {}, choiceTitle), ...all.map((language) => radio(state, language)));
     state.besideWindow.append(fieldset);
     placeBesideWindow(state);
+    placeLanguageSwitch(state, fieldset);
+    new MutationObserver(() => placeLanguageSwitch(state, fieldset))
+        .observe(state.besideWindow, { attributes: true, attributeFilter: ['class'] });
 }

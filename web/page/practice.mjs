@@ -1,10 +1,13 @@
 // The self-check mode on the page: the answer fields over the result cells, their marks, and the
 // panel beside the window with "Prüfen", "Lösung zeigen", the feedback and the worked solution.
-// The logic decides every change; these are its window operations and the fields' events.
+// Where the panel has its own size (besidewindow.mjs), the open row's fields stand in it instead,
+// each beside its column's heading. The logic decides every change; these are its window
+// operations and the fields' events.
 
 import { fitAnswerField } from './answerfit.mjs';
 import { focusStepButtonSoon, place, pressedHere } from './controls.mjs';
 import { writeText } from './moduletext.mjs';
+import { targetRect } from './targets.mjs';
 
 const kMarks = ['', 'right', 'wrong', 'unreadable', 'missing'];
 // How wide the sign of a mark is: a source's, in the corner of its place; an answer field's stands
@@ -62,12 +65,14 @@ export function buildPracticePanel(state) {
         practiceButton(state, words.reveal, (exports) => exports.reveal_click()),
     ];
     buttons.append(...state.practiceButtons);
+    state.answerRow = document.createElement('div');
+    state.answerRow.className = 'answer-row';
     state.feedback = document.createElement('div');
     state.feedback.className = 'feedback';
     state.feedback.setAttribute('role', 'status');
     state.workedSolution = document.createElement('div');
     state.workedSolution.className = 'worked-solution';
-    panel.append(buttons, heading(words.feedbackHeading), state.feedback,
+    panel.append(state.answerRow, buttons, heading(words.feedbackHeading), state.feedback,
         heading(words.solutionHeading), state.workedSolution);
     state.practicePanel = panel;
     return panel;
@@ -81,10 +86,15 @@ function passAnswer(state, slot, text) {
 function makeAnswerField(state, slot, accessibleName) {
     const control = state.controls[slot];
     const field = document.createElement('input');
+    // The phone's whole keyboard (README.md): a number pad has no minus sign on iOS, nor the
+    // letters of a unit, nor both separators. Nothing the keyboard would capitalise or correct
+    // changes the text typed.
     field.type = 'text';
-    field.inputMode = 'decimal';
+    field.inputMode = 'text';
     field.autocomplete = 'off';
     field.spellcheck = false;
+    field.setAttribute('autocapitalize', 'off');
+    field.setAttribute('autocorrect', 'off');
     field.className = 'answer-field';
     field.setAttribute('aria-label', accessibleName);
     place(field, control.rect);
@@ -152,16 +162,66 @@ export function keepsFocus(state, element) {
 
 // ---- The logic's window operations
 
+// Where an open field goes in the panel: beside its column's heading, which the drawing shows
+// above the cells and a screen reader hears in the field's name.
+function makeEntry(state, slot) {
+    const { columns, rows } = state.tables.resultTable;
+    const row = rows.find((r) => r.cells.includes(slot));
+    const heading = document.createElement('span');
+    heading.className = 'answer-heading';
+    heading.setAttribute('aria-hidden', 'true');
+    heading.textContent = columns[1 + row.cells.indexOf(slot)];
+    const entry = document.createElement('div');
+    entry.className = 'answer-entry';
+    entry.append(heading);
+    return entry;
+}
+
+// Where the open fields stand over their cells: right after the table, in the window's pixels; a
+// table's row holds only its cells. Each cell owns its field for a screen reader.
+function fieldsInWindow(state) {
+    if (!state.fieldsInWindow?.isConnected) {
+        state.fieldsInWindow = document.createElement('div');
+        state.controlsLayer.querySelector('[role="table"]').after(state.fieldsInWindow);
+    }
+    return state.fieldsInWindow;
+}
+
+// Each open field and its sign over its cell, as high as a target at least at the window's zoom;
+// or, where the panel has its own size, in the panel. The field keeps the focus it has.
+export function placeAnswerFields(state) {
+    const inPanel = state.practice && state.panelOwnSize;
+    const zoom = state.windowPlace?.zoom ?? 1;
+    for (const [slot, { field, sign, entry }] of state.answerFields) {
+        const focused = document.activeElement === field;
+        const cell = state.elements[slot];
+        if (inPanel && entry.parentElement !== state.answerRow) {
+            entry.append(field, sign);
+            state.answerRow.append(entry);
+            cell.removeAttribute('aria-owns');
+        } else if (!inPanel && field.parentElement !== fieldsInWindow(state)) {
+            entry.remove();
+            state.fieldsInWindow.append(field, sign);
+            cell.setAttribute('aria-owns', field.id);
+        }
+        const r = targetRect(state.controls[slot].rect, zoom);
+        field.style.top = `${r.top}px`;
+        field.style.height = `${r.height}px`;
+        if (focused && document.activeElement !== field) field.focus({ preventScroll: true });
+    }
+}
+
 export function openAnswerField(state, slot, accessibleName) {
     const label = state.elements[slot];
     const field = makeAnswerField(state, slot, accessibleName);
     const r = state.controls[slot].rect;
     const sign = makeSign(r.left + r.width, r.top, r.height);
     field.style.zIndex = sign.style.zIndex = label.style.zIndex;
-    label.after(field, sign);
+    field.id = `answer-${slot}`;
     // The row's first field takes the keyboard, with the next frame as the step buttons do.
     if (state.answerFields.size === 0) requestAnimationFrame(() => field.focus());
-    state.answerFields.set(slot, { field, sign });
+    state.answerFields.set(slot, { field, sign, entry: makeEntry(state, slot) });
+    placeAnswerFields(state);
     refit(state, slot);
 }
 
@@ -169,9 +229,11 @@ export function closeAnswerField(state, slot) {
     const open = state.answerFields.get(slot);
     if (!open) return;
     state.answerFields.delete(slot);
+    state.elements[slot].removeAttribute('aria-owns');
     keepsFocus(state, open.field);
     open.field.remove();
     open.sign.remove();
+    open.entry.remove();
 }
 
 export function setAnswerMark(state, slot, mark) {

@@ -1,6 +1,7 @@
 // The worksheet's print view: the module's pages in place of the window, with a button that
 // prints them (or saves them as a PDF, in the browser's print dialog) and one back to the
-// exercise. A print style sheet puts each page on a sheet of A4.
+// exercise. A print style sheet puts each page on a sheet of A4, each exercise in the slot the
+// tables give, as the desktop's PDF places it.
 
 import { make } from './elements.mjs';
 
@@ -9,6 +10,7 @@ function buildPrintView(state) {
     const print = make('button', { type: 'button' }, texts.print);
     const back = make('button', { type: 'button' }, texts.back);
     const pages = make('div', { className: 'sheet-pages' });
+    pages.style.setProperty('--sheet-exercise-height', `${state.tables.sheet.exerciseHeight}mm`);
     const view = make('section', { id: 'sheet-view', ariaLabel: texts.printView, hidden: true },
         make('div', { className: 'sheet-toolbar' }, print, ' ', back, ' ',
             make('span', {}, texts.printHint)),

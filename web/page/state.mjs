@@ -42,14 +42,19 @@ export function createState(allTables, language, separator, form) {
         // Where the window is in the viewport: { zoom, left, top }.
         windowPlace: null,
         // The self-check mode (modeswitch.mjs, practice.mjs): whether the logic shows it, the
-        // column beside the window and whether the panel in it stands beside or below the
-        // window, the mode switch and its radio buttons by mode, the panel with "Prüfen" and "Lösung
-        // zeigen" by button, the feedback and the worked solution, and the open answer fields
-        // with the signs of their marks, by the slot of their result label; while a step's idle
-        // sources are replaced (sources.mjs), the sources' buttons with their signs, by source.
+        // column beside the window, whether the panel in it stands beside or below the window,
+        // whether at its own size, and its place from the window's corner, with its size and
+        // scale (besidewindow.mjs), the mode switch and its radio buttons by mode, the panel with
+        // "Prüfen" and "Lösung zeigen" by button, the row of answers in it, the feedback and the
+        // worked solution, and the open answer fields with the signs of their marks and their
+        // entries in the row of answers, by the slot of their result label, and what holds them
+        // over their cells (practice.mjs); while a step's idle sources are replaced
+        // (sources.mjs), the sources' buttons with their signs, by source.
         practice: false,
         besideWindow: null,
         panelBeside: true,
+        panelOwnSize: false,
+        panelPlace: null,
         modeSwitch: null,
         modeRadios: [],
         // Where the Enter or Space now down, or just released, went down: only the control it
@@ -57,9 +62,11 @@ export function createState(allTables, language, separator, form) {
         keyDownOn: null,
         practicePanel: null,
         practiceButtons: [],
+        answerRow: null,
         feedback: null,
         workedSolution: null,
         answerFields: new Map(),
+        fieldsInWindow: null,
         sourceChoices: new Map(),
         // The code of the exercise shown, as the module last gave it.
         exerciseCode: '',

@@ -4,7 +4,7 @@
 // device pixel ratio or the forced colours change.
 
 import { drawCircuit, placeLines } from './drawing.mjs';
-import { fitWindow, layoutHeight, placeBesideWindow } from './besidewindow.mjs';
+import { fitWindow, placeBesideWindow } from './besidewindow.mjs';
 import { followPalette } from './palette.mjs';
 import { followBrowserZoom } from './browserzoom.mjs';
 
@@ -19,12 +19,15 @@ export function placeWindow(state) {
     state.browserZoom = state.zoomSinceLoad?.() ?? 1;
     const browser = state.browserZoom;
     // The zoom that fits the viewport the window would have at the browser's 100 %, centred in
-    // the viewport it has, or from its top left corner where it is larger.
-    const fit = fitWindow(state, innerWidth * browser, innerHeight * browser, innerWidth);
+    // the viewport it has, or from its top left corner where it is larger. The self-check mode's
+    // panel reaches the viewport's far edge: there it leaves the page's scroll bar its room,
+    // where the scroll bar takes room of its own.
+    const width = state.practice ? document.documentElement.clientWidth : innerWidth;
+    const fit = fitWindow(state, width * browser, innerHeight * browser, width);
     const zoom = fit.zoom;
     const centred = (place, room) =>
         Math.max(0, Math.round((place - room * (browser - 1) / 2) * ratio) / ratio);
-    const left = centred(fit.left, innerWidth);
+    const left = centred(fit.left, width);
     const top = centred(fit.top, innerHeight);
     form.style.width = `${client.width}px`;
     form.style.height = `${client.height}px`;
@@ -33,9 +36,6 @@ export function placeWindow(state) {
     form.classList.remove('unplaced');
     const root = document.documentElement;
     root.classList.toggle('browser-zoomed', browser > 1);
-    // What follows the window on the page (the lecturer's strip) starts below it, also where the
-    // browser's zoom makes it taller than the viewport.
-    root.style.setProperty('--window-bottom', `${top + layoutHeight(state) * zoom}px`);
     state.scale = zoom * ratio;
     placeBesideWindow(state, { zoom, left, top });
 }

@@ -82,7 +82,10 @@ async function shown(page) {
             const style = getComputedStyle(field);
             const ring = parseFloat(style.outlineOffset) + parseFloat(style.outlineWidth);
             const b = box(field.getBoundingClientRect());
-            fields.push({ label: field.previousElementSibling.dataset.control, value: field.value,
+            // Over its cell, which owns it for a screen reader; or on a line of the panel.
+            const cell = document.querySelector(`[aria-owns="${field.id}"]`);
+            fields.push({ label: cell?.dataset.control ?? field.id, inPanel: cell === null,
+                value: field.value,
                 box: b, ring: { left: b.left - ring, top: b.top - ring, right: b.right + ring,
                     bottom: b.bottom + ring },
                 ringStyle: style.outlineStyle, fontSize: style.fontSize,
@@ -121,6 +124,10 @@ function overlap(a, b) {
 
 function assertFitsAndCoversNothing(seen, where) {
     assert.equal(seen.fields.length, 3, where);
+    // Where the window is too small for fields over their cells, they stand in the panel, each on
+    // a line of its own, and only their own text has to fit.
+    const inPanel = seen.fields.every((f) => f.inPanel);
+    assert.ok(inPanel || seen.fields.every((f) => !f.inPanel), `${where}: all in one place`);
     const things = [...seen.values];
     for (const f of seen.fields) {
         const at = `${where}, ${f.label} "${f.value}"`;
@@ -129,6 +136,7 @@ function assertFitsAndCoversNothing(seen, where) {
         assert.notEqual(f.signText, '', `${at}: checked`);
         assert.ok(!f.signOverflow, `${at}: the sign within its box`);
         assert.equal(f.ringStyle, 'solid', `${at}: the ring shows with the focus`);
+        if (inPanel) continue;
         assert.ok(f.box.left >= -1e-6 && f.sign.right <= tables.client.width + 1e-6,
             `${at}: within the window`);
         things.push({ name: `${f.label}'s field`, box: f.box }, { name: `${f.label}'s sign`, box: f.sign });
@@ -139,6 +147,7 @@ function assertFitsAndCoversNothing(seen, where) {
                 `${where}: ${things[i].name} and ${things[j].name} overlap`);
         }
     }
+    if (inPanel) return;
     for (const ringed of seen.fields) {
         for (const f of seen.fields) {
             assert.ok(!overlap(ringed.ring, f.sign),

@@ -164,6 +164,28 @@ for (const { languages, code, separator } of choices) {
                     [texts.title, ...lines].sort(), 'the introduction of one language, and the window\'s name');
                 assert.ok(framed.texts.includes(texts.messages.startFailed));
                 assertAllIn(code, framed, [], '');
+                // Each line where the language's tables place it, as shares of the drawing: its
+                // left edge, and its middle, where a line without height of its own stands.
+                const intro = texts.introduction;
+                const placed = await first.$$eval('.introduction', (drawings) => {
+                    const shown = drawings.filter((d) => d.checkVisibility());
+                    return shown.map((d) => {
+                        const r = d.getBoundingClientRect();
+                        return [...d.children].slice(1).map((line) => {
+                            const l = line.getBoundingClientRect();
+                            return [(l.left - r.left) / r.width, (l.top - r.top) / r.height];
+                        });
+                    });
+                });
+                assert.equal(placed.length, 1, 'one introduction shown');
+                assert.equal(placed[0].length, intro.lines.length);
+                intro.lines.forEach((line, i) => {
+                    const middle = line.top + (line.size.baselineBelowTop + line.size.baselineAboveBottom) / 2;
+                    const [left, top] = placed[0][i];
+                    assert.ok(Math.abs(left - line.x / intro.width) < 0.002
+                        && Math.abs(top - middle / intro.height) < 0.002,
+                    `'${line.text}' at ${left}, ${top}`);
+                });
                 await first.close();
 
                 const url = pageUrl(process.env.PAGE_HTML, draws);

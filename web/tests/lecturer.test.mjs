@@ -249,6 +249,17 @@ function pdfPages(file) {
         ['-f', String(i + 1), '-l', String(i + 1), file, '-'], { encoding: 'utf8' }));
 }
 
+// How far below the first exercise's heading the second one's stands on the first page, in
+// points, as pdftotext places the words "Aufgabe".
+function headingDistance(file) {
+    const words = execFileSync('pdftotext', ['-bbox', '-f', '1', '-l', '1', file, '-'],
+        { encoding: 'utf8' });
+    const tops = [...words.matchAll(/<word xMin="[\d.]+" yMin="([\d.]+)"[^>]*>Aufgabe<\/word>/g)]
+        .map((match) => Number(match[1]));
+    assert.equal(tops.length, 2, `two exercise headings on the first page of ${file}`);
+    return tops[1] - tops[0];
+}
+
 // Text with its line breaks and spacing evened out, so that wrapping does not matter.
 function even(text) {
     return text.replace(/\s+/g, ' ').trim();
@@ -317,6 +328,9 @@ test('the print view prints the codes, the empty and the filled tables and every
         desktopTool(['--codes', `${workedCode},${otherCode}`, '--output', desktop]);
         const words = (text) => even(text).split(' ').sort();
         assert.deepEqual(pdfPages(desktop).map(words), [sheet, solutionPage].map(words));
+        // The second exercise starts as far down the page as on the desktop's.
+        const distance = headingDistance(file);
+        assert.ok(Math.abs(distance - headingDistance(desktop)) < 0.5, `${distance} pt`);
 
         await page.click('#sheet-view .sheet-toolbar button:nth-of-type(2)');
         assert.equal(await page.$eval('#form1', (e) => e.checkVisibility()), true, 'back to the window');

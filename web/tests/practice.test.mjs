@@ -134,7 +134,7 @@ test('a whole self-check exercise with the keyboard alone: right, wrong and reve
     const replaced1 = await replaceByKeyboard(page, 0, [1, 1]);
     await nextFrame(page);
     assert.equal(await focused(page), 'I1 in Schritt 1, in Milliampere');
-    assert.equal(await page.$eval('.answer-field', (f) => f.inputMode), 'decimal');
+    assert.equal(await page.$eval('.answer-field', (f) => f.inputMode), 'text');
     for (const [i, text] of ['12', '-2,59', '-9,41 mA'].entries()) {
         if (i > 0) await page.keyboard.press('Tab');
         await page.keyboard.type(text);
@@ -379,9 +379,10 @@ for (const [width, height] of viewports) {
         const practice = await boxes(page);
         assert.ok(inView(practice.window) && inView(practice.column), `both in the viewport: ${JSON.stringify(practice)}`);
         assert.ok(!overlap(practice.window, practice.column), 'side by side or one below the other');
-        // The panel zooms with the window, so that it reads as well as the window does.
+        // The panel zooms with the window, so that it reads as well as the window does, and
+        // never below its own size, so that it reads at all.
         const zoom = practice.window.width / tables.client.width;
-        assert.ok(Math.abs(practice.column.width / practice.columnLayoutWidth - zoom) < 1e-6,
+        assert.ok(Math.abs(practice.column.width / practice.columnLayoutWidth - Math.max(zoom, 1)) < 1e-6,
             `panel at ${practice.column.width / practice.columnLayoutWidth}, window at ${zoom}`);
         await page.click('input[name=mode][value="0"]');
         const back = await boxes(page);
@@ -410,6 +411,8 @@ test('zoomed to 200 %, the panel stands below the window and the page scrolls on
     await page.close();
 });
 
+// As wide as their cells, and as high or, where the zoom would make them smaller than a finger's
+// target, higher, about the same middle.
 test('answer fields fill their cells in the cells\' font, zoomed with the window', async () => {
     const { page } = await openPage(chromium.browser, pageUrl(process.env.PAGE_HTML, draws),
         { width: 1280, height: 720, deviceScaleFactor: 2 });
@@ -423,7 +426,7 @@ test('answer fields fill their cells in the cells\' font, zoomed with the window
         if (step < 3) await page.click('.practice-buttons button:nth-child(2)');
         const fields = await page.$$eval('.answer-field', (all) => all.map((f) => {
             const r = f.getBoundingClientRect();
-            const label = f.previousElementSibling;
+            const label = document.querySelector(`[aria-owns="${f.id}"]`);
             const l = label.getBoundingClientRect();
             const style = getComputedStyle(f);
             return { label: label.dataset.control, box: [r.left, r.top, r.width, r.height],
@@ -432,7 +435,16 @@ test('answer fields fill their cells in the cells\' font, zoomed with the window
         }));
         assert.equal(fields.length, 3);
         for (const f of fields) {
-            f.box.forEach((v, i) => assert.ok(Math.abs(v - f.cell[i]) < 0.01, `${f.label}: ${f.box} in ${f.cell}`));
+            const [left, top, width, height] = f.box;
+            const [cellLeft, cellTop, cellWidth, cellHeight] = f.cell;
+            const near = (value, want, what) =>
+                assert.ok(Math.abs(value - want) < 0.01, `${f.label}, ${what}: ${f.box} in ${f.cell}`);
+            near(left, cellLeft, 'left');
+            near(width, cellWidth, 'width');
+            near(top + height / 2, cellTop + cellHeight / 2, 'middle');
+            // In quarters of the layout's pixels.
+            const least = Math.max(cellHeight, 24);
+            assert.ok(height >= least - 0.01 && height < least + 0.5, `${f.label}, height: ${f.box} in ${f.cell}`);
             const style = controlNamed.get(f.label).style;
             assert.equal(f.size, `${style.pixelSize}px`, f.label);
             assert.equal(f.weight, style.bold ? '700' : '400', f.label);

@@ -1,0 +1,417 @@
+#pragma once
+
+#include "scene/texts.h"
+
+// The program's texts in English (British spelling), one row per TextId in its order. The
+// introduction's paragraphs are whole here: they are laid out by the wrapping rule, not line by
+// line as the German ones.
+
+// clang-format off
+inline constexpr TextTable kEnglishTexts { {
+    { TextId::WindowTitle, "Superposition Theorem - Exercise 1" },
+    { TextId::ApplicationName, "Superposition Theorem" },
+
+    { TextId::Schritt1, "Step 1" },
+    { TextId::Schritt2, "Step 2" },
+    { TextId::Schritt3, "Step 3" },
+    { TextId::Gesamt, "Total" },
+    { TextId::Wiederholen, "New exercise" },
+
+    { TextId::InstructionStep1, "Step 1:\r"
+        "Replace voltage sources 1 and 2 by short circuits, "
+        "compute the partial currents caused by the current source." },
+    { TextId::InstructionStep2, "Step 2:\r"
+        "Replace the current source by an open circuit and voltage source 2 by a short circuit, "
+        "compute the partial currents caused by voltage source 1." },
+    { TextId::InstructionStep3, "Step 3:\r"
+        "Replace the current source by an open circuit and voltage source 1 by a short circuit, "
+        "compute the partial currents caused by voltage source 2." },
+    { TextId::InstructionTotal, "Step 4:\rAdd up the partial currents." },
+
+    { TextId::UnitKiloOhm, " kΩ" },
+    { TextId::UnitMilliAmpere, " mA" },
+    { TextId::UnitVolt, " V" },
+
+    { TextId::DescribeR0, "Resistor R0, left branch above the current source" },
+    { TextId::DescribeR1, "Resistor R1, top wire, left" },
+    { TextId::DescribeR2, "Resistor R2, middle branch above voltage source 1" },
+    { TextId::DescribeR3, "Resistor R3, top wire, right" },
+    { TextId::DescribeR4, "Resistor R4, right branch above voltage source 2" },
+    { TextId::DescribeCurrentSource, "Current source" },
+    { TextId::DescribeVoltageSource1, "Voltage source 1" },
+    { TextId::DescribeVoltageSource2, "Voltage source 2" },
+    { TextId::DescribeI1Step1, "I1 in mA, step 1" },
+    { TextId::DescribeI1Step2, "I1 in mA, step 2" },
+    { TextId::DescribeI1Step3, "I1 in mA, step 3" },
+    { TextId::DescribeI1Total, "I1 in mA, total" },
+    { TextId::DescribeI2Step1, "I2 in mA, step 1" },
+    { TextId::DescribeI2Step2, "I2 in mA, step 2" },
+    { TextId::DescribeI2Step3, "I2 in mA, step 3" },
+    { TextId::DescribeI2Total, "I2 in mA, total" },
+    { TextId::DescribeI3Step1, "I3 in mA, step 1" },
+    { TextId::DescribeI3Step2, "I3 in mA, step 2" },
+    { TextId::DescribeI3Step3, "I3 in mA, step 3" },
+    { TextId::DescribeI3Total, "I3 in mA, total" },
+    { TextId::DescribeInstruction, "Instruction for the current step" },
+    { TextId::CoverCurrentSource, "Current source replaced by an open circuit" },
+    { TextId::CoverVoltageSource1, "Voltage source 1 replaced by a short circuit" },
+    { TextId::CoverVoltageSource2, "Voltage source 2 replaced by a short circuit" },
+
+    { TextId::CircuitI1, "I1" },
+    { TextId::CircuitI2, "I2" },
+    { TextId::CircuitI3, "I3" },
+    { TextId::TableStep, "Step" },
+    { TextId::TableI1, "I1/mA" },
+    { TextId::TableI2, "I2/mA" },
+    { TextId::TableI3, "I3/mA" },
+    { TextId::TableRow1, "1" },
+    { TextId::TableRow2, "2" },
+    { TextId::TableRow3, "3" },
+    { TextId::TableTotal, "Total:" },
+    { TextId::VoltageSourceNumber1, "1" },
+    { TextId::VoltageSourceNumber2, "2" },
+    { TextId::NameR0, "R0" },
+    { TextId::NameR1, "R1" },
+    { TextId::NameR2, "R2" },
+    { TextId::NameR3, "R3" },
+    { TextId::NameR4, "R4" },
+    { TextId::NameCurrentSource, "Iq" },
+    { TextId::NameVoltageSource1, "Uq1" },
+    { TextId::NameVoltageSource2, "Uq2" },
+
+    { TextId::IntroductionTitle, "Network analysis by the superposition principle" },
+    { TextId::IntroductionAbout,
+        "In this module you will learn a method for the analysis and synthesis of electrical "
+        "networks: the superposition theorem. It holds only for networks of linear active and "
+        "passive components. After the demonstration you will be able to analyse such networks "
+        "by the superposition principle without outside help." },
+    { TextId::IntroductionAlgorithm,
+        "An engineer must be able to analyse small networks of resistors, current sources and "
+        "voltage sources without the help of a computer, too. The superposition theorem rests on "
+        "the following algorithm:" },
+    { TextId::ListNumber1, "1." },
+    { TextId::ListNumber2, "2." },
+    { TextId::ListNumber3, "3." },
+    { TextId::ChooseSource, "Choose source n" },
+    { TextId::DeactivateOthers,
+        "Deactivate all sources <> n, i.e. replace current sources by open circuits and voltage "
+        "sources by short circuits." },
+    { TextId::ComputeEffect, "Compute the effect of the n-th source on the network quantity (U, I)" },
+    { TextId::NextSource, "n = n+1" },
+    { TextId::AddPartialResults,
+        "Once the effect of the last source has been computed, add up all the partial results." },
+    { TextId::IntroductionButtons,
+        "The program demonstrates the principle in steps that you control yourself with the "
+        "buttons. Click \"Step 1\", \"Step 2\", \"Step 3\" and then \"Total\" in turn, and work "
+        "out each step yourself to understand it." },
+    { TextId::StartRequest, "<Double-click to start>" },
+
+    { TextId::PageIgnoredDraws,
+        "Superposition Theorem: '{hash}' is ignored: at most {capacity} numbers in [0, 1) are "
+        "expected" },
+    { TextId::PageFailed, "Superposition Theorem: {error}" },
+    { TextId::PageNeedsScript,
+        "The exercise needs JavaScript: please turn on JavaScript for this page." },
+    { TextId::PageMissingFeature,
+        "The exercise cannot start in this browser because it lacks the {feature} feature: "
+        "please open the page in a current browser." },
+    { TextId::PageStartFailed,
+        "The exercise could not start: please reload the page or open it in another browser." },
+    { TextId::PageDrawsUsedUp,
+        "The numbers from '{hash}' are not enough for another exercise: the values of this "
+        "exercise are not drawn from them. Reload the page without '#draws='." },
+    { TextId::PageTurnDevice, "Turn the device sideways to make the exercise larger." },
+    { TextId::PageScriptsRefused,
+        "This server does not let the page run scripts: the exercise runs if you open the file "
+        "directly (downloaded or from a USB stick)." },
+
+    { TextId::ModeMenu, "Exercise" },
+    { TextId::ModeDemonstration, "Demonstration" },
+    { TextId::ModePractice, "Solve it yourself" },
+    { TextId::CheckButton, "Check" },
+    { TextId::RevealButton, "Show solution" },
+    { TextId::FeedbackHeading, "Feedback" },
+    { TextId::SolutionHeading, "Worked solution" },
+    { TextId::MarkRight, "correct" },
+    { TextId::MarkWrong, "wrong" },
+    { TextId::MarkUnreadable, "not a number" },
+    { TextId::MarkMissing, "missing" },
+    { TextId::MarkSignRight, "✓" },
+    { TextId::MarkSignWrong, "✗" },
+    { TextId::MarkSignUnreadable, "?" },
+    { TextId::MarkSignMissing, "…" },
+    { TextId::FieldNameInStep, "{Field} in step {Step}, in milliamperes" },
+    { TextId::FieldNameInTotal, "{Field} total, in milliamperes" },
+    { TextId::AnswerRight, "correct" },
+    { TextId::AnswerWrong, "wrong" },
+    { TextId::AnswerUnreadable, "not a number" },
+    { TextId::AnswerMissing, "missing" },
+    { TextId::ParseEmpty, "A value is still missing here." },
+    { TextId::ParseGroupSeparator,
+        "Please write the number without thousands separators, for example -2.59." },
+    { TextId::ParseTwoSeparators,
+        "A number has at most one decimal separator, a point or a comma." },
+    { TextId::ParseLetters,
+        "Please enter only a number, at most with a unit after it (mA, A or µA), "
+        "without any other letters." },
+    { TextId::ParseNotANumber, "That is not a number. Please enter a number such as -2.59." },
+    { TextId::ParseLookAlikeDigits,
+        "These digits look like digits but are other characters (such as Arabic-Indic or "
+        "full-width digits): please use the digits 0 to 9 on the keyboard, for example "
+        "-2.59." },
+    { TextId::KindSign,
+        "The magnitude is right, the sign is not: each current counts as positive when it flows "
+        "into the upper middle node." },
+    { TextId::KindUnit,
+        "The value is given in amperes. The current is asked for in milliamperes: 1 A = 1000 mA." },
+    { TextId::KindDivider,
+        "The resistances of the current divider are swapped: through each branch flows the share "
+        "that goes with the resistance of the other branch." },
+    { TextId::KindSeries,
+        "R0 and R1 do not belong in the denominator: they lie in the branch of the current "
+        "source, not in the loop R2 + R3 + R4." },
+    { TextId::KindReplacement,
+        "An idle source is replaced wrongly: a voltage source is replaced by a short circuit, a "
+        "current source by an open circuit." },
+    { TextId::KindUnknown,
+        "This value matches no typical mistake. Go through your calculation again, or have the "
+        "solution shown." },
+    { TextId::KindCoarse,
+        "Calculated correctly, but rounded too coarsely: please give two decimal places." },
+    { TextId::KindUnitMicro,
+        "The value is given in microamperes. The current is asked for in milliamperes: "
+        "1 mA = 1000 µA." },
+    { TextId::KindRoundedSum,
+        "Correctly added from the rounded partial currents in the table. Exactly, {Field} = "
+        "{Exact}\u00a0mA." },
+    { TextId::KindPartialSign,
+        "A partial current is added with the wrong sign: each partial current counts with the "
+        "sign the table shows." },
+    { TextId::KindMissingStep,
+        "A step is missing from the sum: the total current is the sum of the partial currents of "
+        "all three steps." },
+    { TextId::OtherUnit, "Correct. The table gives the currents in mA." },
+    { TextId::FieldPrefix, "{Field}: " },
+    { TextId::AllRight, "Correct! All three currents are right." },
+    { TextId::Revealed, "The solution is now in the table, the worked solution below it." },
+    { TextId::NodeRuleReminder,
+        "Remember Kirchhoff's current law: at the upper middle node I1 + I2 + I3 = 0, but your "
+        "three values do not add up to 0." },
+    { TextId::Step1I1, "I1 = Iq = {Iq}\u00a0mA" },
+    { TextId::Step1I2,
+        "I2 = −Iq · R2 / (R2 + R3 + R4) = −{Iq}\u00a0mA · {R2}\u00a0kΩ / {S}\u00a0kΩ = {I2}\u00a0mA" },
+    { TextId::Step1I3,
+        "I3 = −Iq · (R3 + R4) / (R2 + R3 + R4) = −{Iq}\u00a0mA · {R34}\u00a0kΩ / {S}\u00a0kΩ = {I3}\u00a0mA" },
+    { TextId::Step1WhyNotR0R1,
+        "R0 and R1 do not appear: they are in series with the ideal current source, whose current "
+        "Iq they do not change." },
+    { TextId::LoopResistance, "R2 + R3 + R4 = {R2}\u00a0kΩ + {R3}\u00a0kΩ + {R4}\u00a0kΩ = {S}\u00a0kΩ" },
+    { TextId::Step2I1, "I1 = {I1}\u00a0mA" },
+    { TextId::Step2I2, "I2 = −Uq1 / (R2 + R3 + R4) = −{Uq1}\u00a0V / {S}\u00a0kΩ = {I2}\u00a0mA" },
+    { TextId::Step2I3, "I3 = Uq1 / (R2 + R3 + R4) = {Uq1}\u00a0V / {S}\u00a0kΩ = {I3}\u00a0mA" },
+    { TextId::Step3I1, "I1 = {I1}\u00a0mA" },
+    { TextId::Step3I3, "I3 = −Uq2 / (R2 + R3 + R4) = −{Uq2}\u00a0V / {S}\u00a0kΩ = {I3}\u00a0mA" },
+    { TextId::Step3I2, "I2 = Uq2 / (R2 + R3 + R4) = {Uq2}\u00a0V / {S}\u00a0kΩ = {I2}\u00a0mA" },
+    { TextId::OpenSourceWhyNotR0R1,
+        "R0 and R1 do not appear: the current source is replaced by an open circuit, its branch "
+        "carries no current, hence I1 = 0." },
+    { TextId::TotalI1,
+        "I1 = I1' + I1'' + I1''' = Iq + 0 + 0 = {Iq}\u00a0mA + 0\u00a0mA + 0\u00a0mA = {I1}\u00a0mA" },
+    { TextId::TotalI2,
+        "I2 = I2' + I2'' + I2''' = (−Iq · R2 −\u00a0Uq1 + Uq2) / (R2 + R3 + R4) = (−{Iq}\u00a0mA · {R2}\u00a0kΩ "
+        "−\u00a0{Uq1}\u00a0V + {Uq2}\u00a0V) / {S}\u00a0kΩ = {I2}\u00a0mA" },
+    { TextId::TotalI3,
+        "I3 = I3' + I3'' + I3''' = (−Iq · (R3 + R4) + Uq1 −\u00a0Uq2) / (R2 + R3 + R4) = (−{Iq}\u00a0mA · "
+        "{R34}\u00a0kΩ + {Uq1}\u00a0V −\u00a0{Uq2}\u00a0V) / {S}\u00a0kΩ = {I3}\u00a0mA" },
+    { TextId::TotalWhyNotR0R1,
+        "R0 and R1 appear in no step: in the first they are in series with the ideal current "
+        "source, in the second and third they lie in its disconnected branch." },
+
+    { TextId::ChooseStep1, "Step 1:\r"
+        "Only the current source acts. Click each of the other sources: once for a short "
+        "circuit, twice for an open circuit." },
+    { TextId::ChooseStep2, "Step 2:\r"
+        "Only voltage source 1 acts. Click each of the other sources: once for a short circuit, "
+        "twice for an open circuit." },
+    { TextId::ChooseStep3, "Step 3:\r"
+        "Only voltage source 2 acts. Click each of the other sources: once for a short circuit, "
+        "twice for an open circuit." },
+    { TextId::SourceChoiceName, "{Source}: {State}" },
+    { TextId::ReplacementNone, "not replaced" },
+    { TextId::ReplacementShort, "short circuit" },
+    { TextId::ReplacementOpen, "open circuit" },
+    { TextId::SourceActing, "acts in this step" },
+    { TextId::SourceActs,
+        "{Source} acts in this step: it stays as it is. Only the other sources are replaced." },
+    { TextId::ReplacementEmpty,
+        "Not replaced yet: click the source, once for a short circuit, twice for an open "
+        "circuit." },
+    { TextId::ReplacementOpened,
+        "An idle voltage source has a voltage of 0 and acts as a short circuit, not as an open "
+        "circuit." },
+    { TextId::ReplacementShorted,
+        "An idle current source has a current of 0 and acts as an open circuit, not as a short "
+        "circuit." },
+    { TextId::ReplacementAllRight,
+        "Replaced correctly! Now compute the partial currents of this step." },
+    { TextId::ReplacementRevealed,
+        "The correct replacement is now drawn in. Now compute the partial currents of this "
+        "step." },
+
+    { TextId::CodeUnknownCharacter,
+        "The code contains a character that is not allowed: allowed are 0 to 9 and A to Z "
+        "except U." },
+    { TextId::CodeWrongLength,
+        "A code has seven characters, for example 042Z-CWS." },
+    { TextId::CodeWrongCheckCharacter,
+        "The check character at the end does not match: a character is probably mistyped or "
+        "swapped." },
+    { TextId::CodeNumberOutOfRange,
+        "There is no exercise with this code." },
+    { TextId::CodeForeignCharacter,
+        "The character {Character} at position {Position} belongs to no code: allowed are 0 to 9 "
+        "and A to Z except U." },
+    { TextId::CodeLookAlikeCharacter,
+        "The character {Character} at position {Position} looks like a character of a code but "
+        "is not one: please type the code on the keyboard, with 0 to 9 and A to Z except U." },
+    { TextId::CodeCharacterShown, "“{Character}” ({CodePoint})" },
+    { TextId::CodeLabel, "Code" },
+
+    { TextId::CopyCodeTip, "Copies the exercise's code to the clipboard." },
+    { TextId::ExerciseFromCodeMenu, "&Exercise from code…" },
+    { TextId::ExerciseFromCodeTitle, "Exercise from code" },
+    { TextId::ExerciseFromCodePrompt, "&Exercise code, for example 042Z-CWS:" },
+    { TextId::ExerciseFromCodeName, "Exercise code" },
+    { TextId::WorksheetMenu, "Create &worksheet…" },
+    { TextId::WorksheetTitle, "Create worksheet" },
+    { TextId::MoodleMenu, "Export for &Moodle…" },
+    { TextId::MoodleTitle, "Export for Moodle" },
+    { TextId::ChoiceRandom, "&Random exercises" },
+    { TextId::ChoiceCount, "&Number, 1 to {Most}:" },
+    { TextId::ChoiceCountName, "Number of random exercises" },
+    { TextId::ChoiceCodes, "Exercises from co&des" },
+    { TextId::ChoiceCodesPrompt, "Code &list, separated by commas or spaces:" },
+    { TextId::ChoiceCodesName, "Codes of the exercises" },
+    { TextId::ChoiceNoCodes, "Please enter at least one code, for example 042Z-CWS." },
+    { TextId::ChoiceTooManyCodes,
+        "A worksheet takes at most {Most} exercises; {Count} codes were entered." },
+    { TextId::ChoiceBadCode, "Code {Number} “{Code}”: {Problem}" },
+    { TextId::SaveWorksheetTitle, "Save worksheet" },
+    { TextId::SaveMoodleTitle, "Save Moodle file" },
+    { TextId::WorksheetFileName, "worksheet.pdf" },
+    { TextId::MoodleFileName, "moodle-questions.xml" },
+    { TextId::WorksheetFileFilter, "PDF files (*.pdf)" },
+    { TextId::MoodleFileFilter, "Moodle XML files (*.xml)" },
+    { TextId::FileNotWritten, "File not written" },
+    { TextId::ChoiceRoomToWork, "&Space for working (one exercise a page)" },
+
+    { TextId::SheetDocumentTitle, "Superposition Theorem – Worksheet" },
+    { TextId::SheetHeader, "Superposition Theorem – Worksheet" },
+    { TextId::SheetSolutionHeader, "Superposition Theorem – Solutions" },
+    { TextId::SheetNameField, "Name: ______________________________" },
+    { TextId::SheetExercise, "Exercise" },
+    { TextId::SheetSolution, "Solution to exercise" },
+    { TextId::SheetTask,
+        "Compute the partial currents of each step by the superposition theorem and enter them "
+        "in the table with their sum." },
+    { TextId::SheetWorkedSolution, "Worked solution" },
+    { TextId::SheetPage, "Page" },
+    { TextId::QuizTask,
+        "Compute the partial currents of each step by the superposition theorem, and their sum, "
+        "in mA." },
+    { TextId::QuizPictureText,
+        "Circuit with a current source, two voltage sources and five resistors" },
+    { TextId::QuizPictureFile, "circuit-{Code}.svg" },
+    { TextId::QuizDecimalPoint,
+        "Give the currents in mA with a decimal point, for example 1.25." },
+    { TextId::FileCannotCreate, "The file {file} cannot be created: {reason}" },
+    { TextId::FileCannotWrite, "The file {file} cannot be written: {reason}" },
+    { TextId::FileNotRegular,
+        "The file {file} is not a regular file but a device, a named pipe or a socket; it is "
+        "left as it is." },
+    { TextId::FileReasonNoSpace, "There is no space left on the disk." },
+    { TextId::FileReasonQuota, "The disk quota is used up." },
+    { TextId::FileReasonNoPermission, "Permission is denied." },
+    { TextId::FileReasonNoFolder, "The folder does not exist." },
+    { TextId::FileReasonReadOnly, "The disk is mounted read-only." },
+    { TextId::FileReasonIsFolder, "There is a folder by this name." },
+    { TextId::FileReasonNotFolder, "Part of the path is not a folder." },
+    { TextId::FileReasonNameTooLong, "The name is too long." },
+    { TextId::FileReasonLinkLoop, "Too many symbolic links in a row." },
+    { TextId::FileReasonInputOutput, "The disk reports an input/output error." },
+    { TextId::FileReasonTooLarge, "The file would be too large for the disk." },
+    { TextId::FileReasonInUse, "The file is in use." },
+    { TextId::FileReasonOther, "The system reports error number {number}." },
+
+    { TextId::WorksheetToolUsage,
+        "Usage: ueberlagerungssatz-arbeitsblatt (--count N | --codes CODE,CODE,...)\r"
+        "                                       [--output FILE.pdf [--space]] [--moodle FILE.xml]\r"
+        "                                       [--language de|en]\r"
+        "Creates a worksheet with its solution pages as a PDF (A4 portrait) and/or a\r"
+        "Moodle XML file with one Cloze question per exercise.\r"
+        "\r"
+        "  --count N            N random exercises, 1 to 40\r"
+        "  --codes A,B,...      the exercises of these codes (such as 042Z-CWS), 1 to 40\r"
+        "  --output FILE.pdf    the worksheet\r"
+        "  --space              one exercise a page, the rest of the page left free for\r"
+        "                       working (otherwise two exercises a page)\r"
+        "  --moodle FILE.xml    the exercises as a Moodle quiz\r"
+        "  --language de|en     the language of the sheets, the quiz and the messages (else de)\r"
+        "  --help               shows this text" },
+    { TextId::WorksheetToolSeeHelp, "{Problem} (see --help)" },
+    { TextId::WorksheetToolUnknownArgument, "Unknown argument {Argument}." },
+    { TextId::WorksheetToolNeedsValue, "{Option} needs a value." },
+    { TextId::WorksheetToolGivenTwice, "{Option} is given twice." },
+    { TextId::WorksheetToolBadLanguage, "--language {Value}: expected de or en." },
+    { TextId::WorksheetToolCountOrCodes,
+        "{Option}: --count and --codes go only once and not together." },
+    { TextId::WorksheetToolBadCount,
+        "--count {Value}: a whole number from 1 to {Most} is expected." },
+    { TextId::WorksheetToolBadCode, "--codes, code {Number} {Code}: {Problem}" },
+    { TextId::WorksheetToolNoCodes, "--codes: please give at least one code." },
+    { TextId::WorksheetToolTooManyCodes, "--codes: at most {Most} codes on a worksheet." },
+    { TextId::WorksheetToolNoFileName, "{Option}: the file name is missing." },
+    { TextId::WorksheetToolNoExercises,
+        "The exercises are missing: --count N or --codes CODE,CODE,..." },
+    { TextId::WorksheetToolNoOutput,
+        "The output is missing: --output FILE.pdf or --moodle FILE.xml" },
+    { TextId::WorksheetToolSameFile, "--output and --moodle name the same file." },
+    { TextId::WorksheetToolSpaceNeedsOutput,
+        "--space is for the worksheet and needs --output FILE.pdf." },
+
+    { TextId::PageLecturerTools, "For lecturers" },
+    { TextId::PageCurrentCode, "Code of this exercise:" },
+    { TextId::PageCodeLink, "Link to this exercise" },
+    { TextId::PageFromCode, "Exercise from code:" },
+    { TextId::PageStartCode, "Start" },
+    { TextId::PageCodeStarted, "Exercise {Code} has started." },
+    { TextId::PageBadLink,
+        "The link names no exercise: {Problem} The page shows a random exercise." },
+    { TextId::PageCloseMessage, "Close" },
+    { TextId::MakeWorksheet, "Create worksheet…" },
+    { TextId::ExportMoodle, "Export for Moodle…" },
+    { TextId::SheetDialogTitle, "Create worksheet" },
+    { TextId::MoodleDialogTitle, "Export for Moodle" },
+    { TextId::SheetChoice, "Exercises" },
+    { TextId::SheetRandom, "Random exercises, number:" },
+    { TextId::SheetFromCodes, "Exercises from codes, separated by commas:" },
+    { TextId::SheetCreate, "Create" },
+    { TextId::SheetExport, "Export" },
+    { TextId::SheetCancel, "Cancel" },
+    { TextId::SheetCountRange, "Please choose 1 to {Most} exercises." },
+    { TextId::SheetCodeProblem, "Code {Number}: {Problem}" },
+    { TextId::SheetPrintView, "Print view of the worksheet" },
+    { TextId::SheetPrint, "Print…" },
+    { TextId::SheetPrintHint,
+        "The print dialog can also save the worksheet as a PDF (A4 portrait)." },
+    { TextId::SheetBack, "Back to the exercise" },
+    { TextId::SheetRoomToWork, "Space for working (one exercise a page)" },
+
+    { TextId::DiscardTitle, "Discard entries?" },
+    { TextId::DiscardQuestion, "The values you entered will be lost. Continue anyway?" },
+    { TextId::DiscardConfirm, "Discard" },
+    { TextId::DiscardCancel, "Cancel" },
+} };
+// clang-format on
+
+static_assert(hasEveryTextInOrder(kEnglishTexts));

@@ -1,0 +1,80 @@
+#include "scene/englishtexts.h"
+#include "scene/germantexts.h"
+#include "scene/introductiontext.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <regex>
+#include <set>
+#include <string>
+#include <string_view>
+
+// What the order of the rows cannot show: each translation fills in what the German text fills
+// in, is written in its own letters, and keeps the German line structure where a line break has
+// a meaning.
+
+namespace {
+
+std::set<std::string> placeholders(std::string_view text)
+{
+    static const std::regex kPlaceholder(R"(\{[A-Za-z0-9]+\})");
+    std::set<std::string> found;
+    const std::string copy(text);
+    for (auto it = std::sregex_iterator(copy.begin(), copy.end(), kPlaceholder);
+         it != std::sregex_iterator(); ++it)
+        found.insert(it->str());
+    return found;
+}
+
+std::size_t occurrences(std::string_view text, std::string_view part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string_view::npos;
+         at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
+// The German paragraphs that the introduction draws line by line; a translation is laid out by
+// wrapping and has none of their line breaks.
+bool drawnLineByLine(TextId id)
+{
+    return std::any_of(introduction::kLines.begin(), introduction::kLines.end(),
+        [id](const introduction::Line& line) { return line.text == id && line.number > 1; });
+}
+
+TEST(TextTables, EnglishRowsFillInWhatTheGermanRowsFillIn)
+{
+    for (std::size_t i = 0; i < kTextCount; ++i) {
+        EXPECT_EQ(placeholders(kEnglishTexts[i].text), placeholders(kGermanTexts[i].text))
+            << "row " << i << ": " << kEnglishTexts[i].text;
+    }
+}
+
+TEST(TextTables, EnglishRowsHaveNoGermanLetters)
+{
+    constexpr std::string_view kGermanLetters[] = { "ä", "ö", "ü", "ß", "Ä", "Ö", "Ü" };
+    for (std::size_t i = 0; i < kTextCount; ++i) {
+        for (const std::string_view letter : kGermanLetters) {
+            EXPECT_EQ(kEnglishTexts[i].text.find(letter), std::string_view::npos)
+                << "row " << i << " has " << letter << ": " << kEnglishTexts[i].text;
+        }
+    }
+}
+
+// A heading over its instruction or the lines of a usage stay lines; numbers and their units
+// stay together.
+TEST(TextTables, EnglishRowsKeepTheLineBreaksAndNoBreakSpaces)
+{
+    for (std::size_t i = 0; i < kTextCount; ++i) {
+        const std::string_view english = kEnglishTexts[i].text;
+        const std::string_view german = kGermanTexts[i].text;
+        const std::size_t breaks
+            = drawnLineByLine(static_cast<TextId>(i)) ? 0 : occurrences(german, "\r");
+        EXPECT_EQ(occurrences(english, "\r"), breaks) << "row " << i << ": " << english;
+        EXPECT_EQ(occurrences(english, "\u00a0"), occurrences(german, "\u00a0"))
+            << "row " << i << ": " << english;
+    }
+}
+
+} // namespace

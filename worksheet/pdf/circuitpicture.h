@@ -1,0 +1,16 @@
+#pragma once
+
+#include "worksheet/content/sheetexercise.h"
+
+#include <QRectF>
+
+class QPainter;
+
+// The circuit of an exercise with its values, as the window shows it with every source present,
+// for paper: the same shapes, texts and value labels, in vector form, scaled as one piece onto
+// target. The result table is not part of it; the sheets set their own.
+void paintCircuitPicture(
+    QPainter& painter, const QRectF& target, const SheetExercise& exercise, Language language);
+
+// Width over height of the picture, for laying it out.
+double circuitPictureAspect();
