@@ -1,6 +1,7 @@
 // webpage.mjs: the web edition's figures in headless Chromium, each beside its goal: the size of
-// the single file, its first contentful paint against the cheapest page that shows the same
-// introduction as plain HTML text, and the script time of a step click.
+// the single file, its first contentful paint in each language the page speaks, with the browser
+// preferring that language, against the cheapest page that shows the same introduction as plain
+// HTML text, and the script time of a step click.
 //
 // Usage: node bench/webpage.mjs PAGE TABLES [ROUNDS]
 
@@ -9,6 +10,7 @@ import os from 'node:os';
 import path from 'node:path';
 
 import { launchChromium, pageUrl } from '../web/tests/browser.mjs';
+import { tablesIn } from '../web/tests/tables.mjs';
 
 const [pageFile, tablesFile, roundsText = '21'] = process.argv.slice(2);
 const rounds = Number(roundsText);
@@ -31,11 +33,12 @@ const median = (values) => {
     return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
 
-// The introduction's lines as plain paragraphs, and nothing else.
-function baselinePage() {
+// The introduction's lines in a language as plain paragraphs, and nothing else.
+function baselinePage(code) {
+    const shown = tablesIn(tables, code);
     const escape = (text) => text.replace(/&/g, '&amp;').replace(/</g, '&lt;');
-    const lines = tables.introduction.lines.map((line) => `<p>${escape(line.text)}</p>`).join('\n');
-    return `<!DOCTYPE html>\n<html lang="de">\n<meta charset="utf-8">\n<title>${escape(tables.title)}</title>\n${lines}\n</html>\n`;
+    const lines = shown.introduction.lines.map((line) => `<p>${escape(line.text)}</p>`).join('\n');
+    return `<!DOCTYPE html>\n<html lang="${code}">\n<meta charset="utf-8">\n<title>${escape(shown.title)}</title>\n${lines}\n</html>\n`;
 }
 
 // One load's first contentful paint, in milliseconds from the start of its navigation: as the
@@ -44,11 +47,14 @@ function baselinePage() {
 // the figure, too coarse to tell 1.05x from 1.12x; the trace holds the same two moments
 // unrounded. The load is followed from the DevTools side, so nothing of this harness runs in
 // the page before its first paint: a script sent in at the load event would otherwise hold up
-// the frame of whichever page finishes loading before it paints.
-async function firstContentfulPaint(browser, url) {
+// the frame of whichever page finishes loading before it paints. The browser prefers the
+// language of the code.
+async function firstContentfulPaint(browser, url, code) {
     const page = await browser.newPage();
     try {
         const session = await page.createCDPSession();
+        await session.send('Emulation.setUserAgentOverride',
+            { userAgent: await browser.userAgent(), acceptLanguage: code });
         await session.send('Page.enable');
         await session.send('Page.setLifecycleEventsEnabled', { enabled: true });
         await page.tracing.start({ categories: ['loading', 'blink.user_timing'] });
@@ -104,34 +110,43 @@ async function clickTimes(browser, url) {
     return batches;
 }
 
-const baselineFile = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'ueberlagerungssatz-')),
-    'introduction.html');
-fs.writeFileSync(baselineFile, baselinePage());
+const codes = tables.languages.all.map(({ code }) => code);
+const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'ueberlagerungssatz-'));
+const baselineFiles = Object.fromEntries(codes.map((code) => {
+    const file = path.join(folder, `introduction-${code}.html`);
+    fs.writeFileSync(file, baselinePage(code));
+    return [code, file];
+}));
 
 const chromium = await launchChromium();
 try {
     const bytes = fs.statSync(pageFile).size;
     console.log(`page size: ${(bytes / 1024).toFixed(1)} KB (goal: at most 250 KB)`);
 
-    const ours = [];
-    const baseline = [];
-    // Alternating, so that the machine's ups and downs meet both pages alike.
+    const ours = Object.fromEntries(codes.map((code) => [code, []]));
+    const baseline = Object.fromEntries(codes.map((code) => [code, []]));
+    // Alternating, so that the machine's ups and downs meet every page alike.
     for (let round = 0; round < rounds; ++round) {
-        ours.push(await firstContentfulPaint(chromium.browser, pageUrl(pageFile)));
-        baseline.push(await firstContentfulPaint(chromium.browser, pageUrl(baselineFile)));
+        for (const code of codes) {
+            ours[code].push(await firstContentfulPaint(chromium.browser, pageUrl(pageFile), code));
+            baseline[code].push(
+                await firstContentfulPaint(chromium.browser, pageUrl(baselineFiles[code]), code));
+        }
     }
     const traced = (loads) => median(loads.map((load) => load.traced));
     const reported = (loads) => median(loads.map((load) => load.reported));
-    console.log(`first contentful paint: ${traced(ours).toFixed(1)} ms, plain HTML introduction `
-        + `${traced(baseline).toFixed(1)} ms, median of ${rounds} each from the browser's trace: `
-        + `${(traced(ours) / traced(baseline)).toFixed(2)}x (goal: at most 1.1x); `
-        + `as the pages read it in 4 ms steps ${reported(ours).toFixed(0)} ms and `
-        + `${reported(baseline).toFixed(0)} ms`);
+    for (const code of codes) {
+        console.log(`first contentful paint, '${code}': ${traced(ours[code]).toFixed(1)} ms, plain `
+            + `HTML introduction ${traced(baseline[code]).toFixed(1)} ms, median of ${rounds} each `
+            + `from the browser's trace: ${(traced(ours[code]) / traced(baseline[code])).toFixed(2)}x `
+            + `(goal: at most 1.1x); as the pages read it in 4 ms steps `
+            + `${reported(ours[code]).toFixed(0)} ms and ${reported(baseline[code]).toFixed(0)} ms`);
+    }
 
     const clicks = await clickTimes(chromium.browser, pageUrl(pageFile));
     console.log(`step click, event to updated document: ${(median(clicks) * 1000).toFixed(1)} µs `
         + `median of 11 batches of 1000 clicks (goal: well under 1 ms)`);
 } finally {
     await chromium.close();
-    fs.rmSync(path.dirname(baselineFile), { recursive: true, force: true });
+    fs.rmSync(folder, { recursive: true, force: true });
 }

@@ -2,9 +2,11 @@
 """Puts the web page together as one self-contained HTML file: the page's markup, styles and script,
 the tables, the fonts and the WebAssembly module, so that it works opened straight from a file.
 
-The introduction is written into the markup from the tables, with the rules that place the window
-until the script does and the introduction's lines in the style sheet, so that the first frame
-waits for no script but the first, which makes the introduction's face from bytes it carries.
+The introduction is written into the markup from the tables, once in every language, with the
+rules that place the window until the script does and the introduction's lines in the style
+sheet, so that the first frame waits for no script but the first, which makes the introduction's
+face from bytes it carries and chooses the language; the style sheet shows the introduction of
+the document's language alone.
 
 The script is written as ES modules, each importing named bindings from its neighbours with
 `import { a, b } from './file.mjs';`. They are joined into two classic scripts, each module in a
@@ -298,8 +300,62 @@ def content_security_policy(page, inserted):
             f"style-src {' '.join(hashes['style'])}; font-src data:; img-src data:")
 
 
-# The tables the first script needs: the messages of a page that cannot start.
-FIRST_FRAME_TABLES = ("messages",)
+# The texts the first script needs, in every language: the messages of a page that cannot start.
+FIRST_FRAME_TEXTS = ("messages",)
+
+
+def overlaid(base, over):
+    """The tables with a language's texts laid over them (pagetables.cpp): objects key by key,
+    lists item by item, the text in place of what stands under it."""
+    if isinstance(base, dict) and isinstance(over, dict):
+        return {**base, **{key: overlaid(base[key], value) if key in base else value
+                           for key, value in over.items()}}
+    if isinstance(base, list) and isinstance(over, list):
+        return [overlaid(b, o) for b, o in zip(base, over)] + base[len(over):]
+    return over
+
+
+def in_language(tables, code):
+    """The tables in one language, without the texts of the others."""
+    rest = {key: value for key, value in tables.items() if key != "texts"}
+    return overlaid(rest, tables["texts"][code])
+
+
+def split_texts(tables):
+    """The first script's tables, the texts it needs in every language, and the rest."""
+    first = {"texts": {code: {key: texts[key] for key in FIRST_FRAME_TEXTS}
+                       for code, texts in tables["texts"].items()}}
+    rest = {**tables, "texts": {code: {key: value for key, value in texts.items()
+                                       if key not in FIRST_FRAME_TEXTS}
+                                for code, texts in tables["texts"].items()}}
+    return first, rest
+
+
+def in_every_language(languages, text_of):
+    """A sentence the page shows without its scripts, which cannot choose the language: each
+    language's as a paragraph in that language, once for languages that say the same."""
+    paragraphs = {}
+    for code, tables in languages.items():
+        paragraphs.setdefault(text_of(tables), code)
+    return "".join(f'<p lang="{in_markup(code)}">{in_markup(text)}</p>'
+                   for text, code in paragraphs.items())
+
+
+def per_language(languages, markup_of, tag, classes=(), attributes=""):
+    """Markup once for each language, each in an element in that language, of more classes and
+    attributes if given; the style sheet shows the document's language's alone
+    (language_style)."""
+    names = " ".join((*classes, "per-language"))
+    return "".join(f'<{tag} class="{names}" lang="{in_markup(code)}"{attributes}>'
+                   f'{markup_of(tables)}</{tag}>' for code, tables in languages.items())
+
+
+def language_style(codes):
+    """Of what the markup holds once per language, only the document's language's: the first
+    script sets the document's language before the first frame, and with no script it is the
+    default's, which the markup names."""
+    return "\n".join(f'html:not([lang="{code}"]) .per-language[lang="{code}"] {{ display: none; }}'
+                     for code in codes)
 
 
 def number(value):
@@ -307,24 +363,26 @@ def number(value):
     return str(int(value)) if float(value).is_integer() else repr(float(value))
 
 
-def introduction_markup(tables):
-    """The introduction's panel and its drawing: an element for its bar and one for each of its
-    lines, which the first frame's style sheet places (introduction_style). The page has it on the
-    screen before any script runs; the script makes the panel a control like the others
-    (controls.mjs)."""
+def introduction_markup(tables, languages):
+    """The introduction's panel and its drawing in each language: an element for its bar and one
+    for each of its lines, which the first frame's style sheet places (introduction_style). The
+    page has it on the screen before any script runs; the script makes the panel a control like
+    the others (controls.mjs)."""
     panel = panel_row(tables)
-    lines = "".join(f"<div>{in_markup(line['text'])}</div>" for line in tables["introduction"]["lines"])
-    return (f'<div data-control="{in_markup(panel["name"])}">'
-            f'<div class="introduction" aria-hidden="true"><div></div>{lines}</div></div>')
+    lines = lambda texts: "<div></div>" + "".join(
+        f"<div>{in_markup(line['text'])}</div>" for line in texts["introduction"]["lines"])
+    drawings = per_language(languages, lines, "div", ("introduction",), ' aria-hidden="true"')
+    return f'<div data-control="{in_markup(panel["name"])}">{drawings}</div>'
 
 
-def introduction_style(tables):
+def introduction_style(tables, languages):
     """The drawing's paper, its bar and its lines in the panel's own pixels, as the desktop
     stretches the drawing over the panel: places as shares of the drawing's width and height, and
     each line's size as a share of the panel's height, in a face whose glyphs are as much wider
     as the drawing is stretched (subsetfonts.py). A line stands with its baseline where the
     desktop draws it: with no height of its own (page.css), the line box has its face's ascent
-    and descent centred on its top."""
+    and descent centred on its top. Each language breaks and places its lines as it must; a line
+    that stands alike in every language has one rule for all."""
     intro = tables["introduction"]
     face = tables["faces"][intro["face"]]
     width, height = intro["width"], intro["height"]
@@ -335,12 +393,21 @@ def introduction_style(tables):
              f".introduction > :first-child {{ left: {share(bar['left'], width)};"
              f" top: {share(bar['top'], height)}; width: {share(bar['right'] - bar['left'], width)};"
              f" height: {share(bar['bottom'] - bar['top'], height)}; background: {bar['colour']}; }}"]
-    for child, line in enumerate(intro["lines"], 2):
+    def placed(line):
         size = line["size"]
         middle = line["top"] + (size["baselineBelowTop"] + size["baselineAboveBottom"]) / 2
-        rules.append(f".introduction > :nth-child({child}) {{ left: {share(line['x'], width)};"
-                     f" top: {share(middle, height)};"
-                     f" font-size: {number(round(100 * size['em'] / height, 5))}cqh; color: {line['colour']}; }}")
+        return (f"left: {share(line['x'], width)}; top: {share(middle, height)};"
+                f" font-size: {number(round(100 * size['em'] / height, 5))}cqh; color: {line['colour']};")
+    places = {code: [placed(line) for line in texts["introduction"]["lines"]]
+              for code, texts in languages.items()}
+    codes = list(places)
+    for child in range(max(map(len, places.values()))):
+        at = {code: lines[child] for code, lines in places.items() if child < len(lines)}
+        if len(at) == len(places) and len(set(at.values())) == 1:
+            rules.append(f".introduction > :nth-child({child + 2}) {{ {at[codes[0]]} }}")
+        else:
+            rules += [f'.introduction[lang="{code}"] > :nth-child({child + 2}) {{ {rule} }}'
+                      for code, rule in at.items()]
     return "\n".join(rules)
 
 
@@ -423,27 +490,37 @@ def main():
     fonts = {face: read_bytes(pathlib.Path(args.fonts) / f"{face}.woff2") for face in FACES}
     try:
         tables = json.loads(read_bytes(args.tables).decode("utf-8"))
-        title = tables["title"]
-        needs_script = tables["messages"]["needsScript"]
-        turn_device = tables["messages"]["turnDevice"]
-        scripts_refused = tables["messages"]["scriptsRefused"]
+        codes = [language["code"] for language in tables["languages"]["all"]]
+        default = tables["languages"]["default"]
+        languages = {code: in_language(tables, code) for code in codes}
+        title = languages[default]["title"]
         introduction_face = tables["introduction"]["face"]
-        first_tables = {key: tables[key] for key in FIRST_FRAME_TABLES}
+        first_tables, rest_tables = split_texts(tables)
         if introduction_face not in FACES:
             fail(f"the introduction's face '{introduction_face}' is none of the page's faces")
-        introduction = introduction_markup(tables)
-        first_style = first_frame_style(tables) + "\n" + introduction_style(tables)
+        introduction = introduction_markup(tables, languages)
+        needs_script = in_every_language(languages, lambda t: t["messages"]["needsScript"])
+        scripts_refused = in_every_language(languages, lambda t: t["messages"]["scriptsRefused"])
+        turn_device = per_language(languages, lambda t: in_markup(t["messages"]["turnDevice"]),
+                                   "span")
+        first_style = "\n".join((first_frame_style(tables), introduction_style(tables, languages),
+                                 language_style(codes)))
         face = tables["faces"][introduction_face]
         face_family, face_weight = face["family"], face["weight"]
+        page_languages = {"codes": codes, "default": default,
+                          "fallback": tables["languages"]["fallback"],
+                          "titles": {code: languages[code]["title"] for code in codes}}
     except (ValueError, KeyError, TypeError, StopIteration):
-        fail(f"'{args.tables}' holds no tables with a title, the page's messages, the faces, the"
+        fail(f"'{args.tables}' holds no tables with the languages and their texts, the faces, the"
              " introduction and its panel")
     # The introduction's face travels in the first script, which makes it, as a string: a
     # script reads its own text faster than any element of the page.
     face_module = ("export const introductionFace = {"
                    f" family: {json.dumps(face_family)}, weight: {json.dumps(str(face_weight))},"
                    f" bytes: '{base64.b64encode(fonts[introduction_face]).decode('ascii')}' }};")
-    written = {"introductionface.mjs": face_module}
+    # How the first script chooses the language, from the tables (web/pagetables.cpp).
+    languages_module = f"export const pageLanguages = {json.dumps(page_languages)};"
+    written = {"introductionface.mjs": face_module, "pagelanguages.mjs": languages_module}
     mine = sorted(str(page / name) for name in written if (page / name).exists())
     if mine:
         fail(f"{', '.join(mine)}: a module of this name is the build's own, written by assemble.py")
@@ -457,7 +534,6 @@ def main():
     main_script = script_escapes(compact_script(main_script))
     packed_style = style_escapes(compact_style(joined_styles(page, packed_styles)))
 
-    rest_tables = {key: value for key, value in tables.items() if key not in first_tables}
     rest = packed({
         "script": main_script.encode("ascii"),
         "style": packed_style.encode("ascii"),
@@ -467,10 +543,11 @@ def main():
     })
     style = first_style + "\n" + compact_style(joined_styles(page, (FIRST_STYLE,)))
     values = {
+        "LANGUAGE": in_markup(default),
         "TITLE": in_markup(title),
-        "NEEDS_SCRIPT": in_markup(needs_script),
-        "TURN_DEVICE": in_markup(turn_device),
-        "SCRIPTS_REFUSED": in_markup(scripts_refused),
+        "NEEDS_SCRIPT": needs_script,
+        "TURN_DEVICE": turn_device,
+        "SCRIPTS_REFUSED": scripts_refused,
         "INTRODUCTION": introduction,
         "STYLE": style_escapes(style),
         "TABLES": in_script(json_text(first_tables)),

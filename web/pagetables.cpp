@@ -5,14 +5,17 @@
 // only to read the fonts' metrics and to write JSON.
 //
 // The file's shape; lengths in pixels of the window at its original size unless said otherwise,
-// colours as "#rrggbb", texts UTF-8 with a carriage return as the only line break:
-//   title: the window's title
+// colours as "#rrggbb", texts UTF-8 with a carriage return as the only line break. Every text is
+// in texts, once per language; the rest holds none and is there once:
+//   languages: the languages the page speaks and how it chooses one: { all [{ code,
+//     decimalSeparator, ownName }] in the order of their numbers for the module, default (where
+//     nothing names a language), fallback (for a language the page does not speak), choiceTitle
+//     (the language switch's legend, in every language at once) }
 //   client: { width, height }
 //   panel: the self-check panel's { width, heightBelow, gap, narrowestOwnSize }
 //   controls: one object per control, from the top of the stacking order down:
 //     slot (the number the module names it by), name ("clr(2)"), index (-1 for none),
-//     kind ("panel", "label", "stepButton" or "line"), caption, enabled, visible (the initial
-//     state), accessibleName and description (for screen readers; "" for none),
+//     kind ("panel", "label", "stepButton" or "line"), enabled, visible (the initial state),
 //     rect { left, top, width, height } or, for a line, line { x1, y1, x2, y2 } and colour,
 //     and for labels and step buttons style { text, disabledText, pixelSize, bold, centred,
 //     border, borderColour, background (absent: see-through) }
@@ -25,31 +28,41 @@
 //   circuit: in its own logical units: { width, height, background, lineColour, sourceRadius,
 //     resistors [{ corners [4 points], lead1 [2], lead2 [2] }], sources [{ centre, symbol [2] }],
 //     wires [[points]], arrows [{ start, tip, base1, base2 }],
-//     texts [{ text, anchor, face, size, colour }] }
+//     texts [{ anchor, face, size, colour }] }
 //     where a point is { x, y, pixel [x, y] } (pixel: where lines through it start at the
 //     original size) and a size { em, horizontalScale, baselineBelowTop, baselineAboveBottom }
 //     at one pixel per logical unit
 //   introduction: in its own logical units: { width, height, background,
-//     bar { left, top, right, bottom, colour }, face, lines [{ top, x, text, role, size,
-//     colour }], title, plainText (paragraphs and list items on lines of their own) }
-//     where role is "title", "paragraph", "listNumber" or "continued"
-//   messages: { ignoredDraws, failed }: the page's console messages, with {hash}, {capacity}
-//     and {error} to fill in; { needsScript, missingFeature, startFailed, drawsUsedUp,
-//     turnDevice, scriptsRefused }: what the page shows about itself, with {feature} and {hash}
-//     to fill in
-//   practice: the self-check mode's own words on the page: { legend, demonstration, practice,
-//     discard { title, question, confirm, cancel } (asked before unchecked input is lost),
-//     check, reveal, feedbackHeading, solutionHeading, marks { right, wrong, unreadable, missing },
-//     signs { right, wrong, unreadable, missing } } (marks for screen readers, signs beside the
-//     field)
+//     bar { left, top, right, bottom, colour }, face } (its lines, which each language breaks
+//     and places as it must, are in texts)
 //   faces: { sans, sansBold, serifBold }: each face's { family, weight } on the page
-//   characters: { sans, sansBold, serifBold }: every character each face must hold
-//   resultTable: { columns [the column headings], rows [{ heading, cells [slots] }] }
-//   lecturer: the texts of the tools beside the window (codes, worksheets, the Moodle export),
-//     by name, with {Problem} and {Code} to fill in; and mostExercises, the most exercises a
-//     sheet or quiz holds
+//   characters: { sans, sansBold, serifBold }: every character each face must hold, in every
+//     language
+//   resultTable: { rows [{ cells [slots] }] }
+//   lecturer: { mostExercises }, the most exercises a sheet or quiz holds
 //   sheet: the worksheet's print view, whose pages the module writes: { exerciseHeight }, the
 //     slot of each exercise on a sheet page, in millimetres, as the desktop's PDF places them
+//   texts: by language code, the texts of one language, in the places the objects above would
+//     hold them, so that laying a language's texts over the rest gives whole tables:
+//     title: the window's title
+//     controls [{ caption (initial), accessibleName, description }] (for screen readers; ""
+//       for none), in the order of controls
+//     circuit { texts [{ text }] }
+//     introduction { lines [{ top, x, text, role, size, colour }], title, plainText
+//       (paragraphs and list items on lines of their own) }, where role is "title",
+//       "paragraph", "listNumber" or "continued" and a size is as in the circuit's texts
+//     resultTable { columns [the column headings], rows [{ heading }] }
+//     messages: { ignoredDraws, failed }: the page's console messages, with {hash}, {capacity}
+//       and {error} to fill in; { needsScript, missingFeature, startFailed, drawsUsedUp,
+//       turnDevice, scriptsRefused }: what the page shows about itself, with {feature} and
+//       {hash} to fill in
+//     practice: the self-check mode's own words on the page: { legend, demonstration, practice,
+//       discard { title, question, confirm, cancel } (asked before unchecked input is lost),
+//       check, reveal, feedbackHeading, solutionHeading, marks { right, wrong, unreadable,
+//       missing }, signs { right, wrong, unreadable, missing } } (marks for screen readers, signs
+//       beside the field)
+//     lecturer: the texts of the tools beside the window (codes, worksheets, the Moodle export),
+//       by name, with {Problem} and {Code} to fill in
 
 #include "logic/exercise.h"
 #include "logic/randomsource.h"
@@ -69,6 +82,9 @@
 #include "worksheet/content/tableheadings.h"
 
 #include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -111,22 +127,34 @@ QJsonObject facesObject()
         { kFaceKeys.at(Face::SerifBold), face("page-serif", "700") } };
 }
 
-// The page's tables are German; the English ones come beside them.
-constexpr Language kTablesLanguage = Language::German;
-
-QString shownText(std::string_view text)
+QString utf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString shownText(TextId id)
+QString shownText(TextId id, Language language)
 {
-    return shownText(textFor(id, kTablesLanguage));
+    return utf8(textFor(id, language));
 }
 
-QString shownText(std::optional<TextId> id)
+QString shownText(std::optional<TextId> id, Language language)
 {
-    return id ? shownText(*id) : QString();
+    return id ? shownText(*id, language) : QString();
+}
+
+// How the page chooses its language, by the rule the desktop applies to the environment
+// (language.h), and what it shows of each.
+QJsonObject languagesObject()
+{
+    QJsonArray all;
+    for (const LanguageName& name : kLanguages) {
+        all.append(QJsonObject { { "code", utf8(name.code) },
+            { "decimalSeparator", utf8(name.decimalSeparator) },
+            { "ownName", utf8(name.ownName) } });
+    }
+    return { { "all", all }, { "default", utf8(languageName(kDefaultLanguage).code) },
+        { "fallback", utf8(languageName(kFallbackLanguage).code) },
+        { "choiceTitle", utf8(kLanguageChoiceTitle) } };
 }
 
 QString colour(Rgb rgb)
@@ -192,11 +220,8 @@ QJsonObject controlObject(const ControlRow& row)
         { "name", QString::fromStdString(controlIdText(row.id)) },
         { "index", row.id.index },
         { "kind", kindName(row.kind) },
-        { "caption", shownText(row.initial.caption) },
         { "enabled", row.initial.enabled },
         { "visible", row.initial.visible },
-        { "accessibleName", shownText(row.reading.name) },
-        { "description", shownText(row.reading.description) },
     };
     if (row.kind == ControlKind::Line) {
         const TwipsLine& l = row.line();
@@ -213,6 +238,13 @@ QJsonObject controlObject(const ControlRow& row)
     if (row.style)
         object.insert("style", styleObject(*row.style));
     return object;
+}
+
+QJsonObject controlTexts(const ControlRow& row, Language language)
+{
+    return { { "caption", shownText(row.initial.caption, language) },
+        { "accessibleName", shownText(row.reading.name, language) },
+        { "description", shownText(row.reading.description, language) } };
 }
 
 // A text's size at one pixel per logical unit in x and y; it scales with the drawing, the em and
@@ -251,9 +283,8 @@ QJsonObject circuitObject(const std::map<Face, FaceProportions>& proportions)
         const Face face = t.bold ? Face::SansBold : Face::Sans;
         const TextSize size
             = cellTextSize(proportions.at(face), t.cellHeight, t.averageWidth, 1.0, 1.0);
-        texts.append(QJsonObject { { "text", shownText(t.text) }, { "anchor", point(t.anchor) },
-            { "face", kFaceKeys.at(face) }, { "size", sizeObject(size) },
-            { "colour", colour(t.colour) } });
+        texts.append(QJsonObject { { "anchor", point(t.anchor) }, { "face", kFaceKeys.at(face) },
+            { "size", sizeObject(size) }, { "colour", colour(t.colour) } });
     }
     return { { "width", kWidth }, { "height", kHeight }, { "background", colour(kBackground) },
         { "lineColour", colour(kLineColour) }, { "sourceRadius", kSourceRadius },
@@ -276,41 +307,82 @@ QString roleName(introduction::Role role)
     return {};
 }
 
-QJsonObject introductionObject(const std::map<Face, FaceProportions>& proportions)
+QJsonObject introductionObject()
 {
     using namespace introduction;
-    QJsonArray lines;
-    for (const Line& line : kLines) {
-        const TextSize size = characterTextSize(
-            proportions.at(Face::SerifBold), kTimesNewRomanBoldAverage, line.height, 1.0, 1.0);
-        lines.append(QJsonObject { { "top", line.top }, { "x", line.x },
-            { "text", shownText(lineText(line)) }, { "role", roleName(line.role) },
-            { "size", sizeObject(size) }, { "colour", colour(line.colour) } });
-    }
     return { { "width", kWidth }, { "height", kHeight }, { "background", colour(kBackground) },
         { "bar",
             QJsonObject { { "left", kBarLeft }, { "top", kBarTop }, { "right", kBarRight },
                 { "bottom", kBarBottom }, { "colour", colour(kBarColour) } } },
-        { "face", kFaceKeys.at(Face::SerifBold) }, { "lines", lines },
-        { "title", QString::fromStdString(title(kTablesLanguage)) },
-        { "plainText", QString::fromStdString(plainText(kTablesLanguage)) } };
+        { "face", kFaceKeys.at(Face::SerifBold) } };
 }
 
-// The result table as a screen reader reads it: the drawing's headings over the columns and
-// beside the rows, and the slots of each row's cells.
+// The introduction's lines of every language, as each breaks and places them.
+using Introductions = std::map<Language, std::vector<introduction::PlacedLine>>;
+
+// A line's size in the page's introduction face, as the desktop sizes its Times New Roman bold.
+TextSize introductionSize(const FaceProportions& serifBold, int height)
+{
+    return characterTextSize(serifBold, kTimesNewRomanBoldAverage, height, 1.0, 1.0);
+}
+
+// How wide the page draws a text of the introduction at a character height, in the
+// introduction's units: in the face it embeds, kerned as a browser sets it, at the size and
+// horizontal scale its lines get.
+introduction::TextWidth introductionWidth(const FaceProportions& serifBold, const QFont& face)
+{
+    return [serifBold, metrics = QFontMetricsF(face), em = face.pixelSize()](
+               std::string_view text, int height) {
+        const TextSize size = introductionSize(serifBold, height);
+        return metrics.horizontalAdvance(utf8(text)) / em * size.em * size.horizontalScale;
+    };
+}
+
+// The texts of the circuit and the introduction in a language, in the order of their lines.
+QJsonObject circuitTexts(Language language)
+{
+    QJsonArray texts;
+    for (const circuit::Text& t : circuit::kTexts)
+        texts.append(QJsonObject { { "text", shownText(t.text, language) } });
+    return { { "texts", texts } };
+}
+
+QJsonObject introductionTexts(const std::vector<introduction::PlacedLine>& placed,
+    const FaceProportions& serifBold, Language language)
+{
+    QJsonArray lines;
+    for (const introduction::PlacedLine& line : placed) {
+        lines.append(QJsonObject { { "top", line.top }, { "x", line.x },
+            { "text", QString::fromStdString(line.text) }, { "role", roleName(line.role) },
+            { "size", sizeObject(introductionSize(serifBold, line.height)) },
+            { "colour", colour(line.colour) } });
+    }
+    return { { "lines", lines }, { "title", QString::fromStdString(introduction::title(language)) },
+        { "plainText", QString::fromStdString(introduction::plainText(language)) } };
+}
+
+// The result table as a screen reader reads it: the slots of each row's cells, and in each
+// language the drawing's headings over the columns and beside the rows.
 QJsonObject resultTableObject()
 {
-    QJsonArray columns;
-    for (int column = 0; column < kTableColumns; ++column)
-        columns.append(shownText(tableHeading(column, kTablesLanguage)));
     QJsonArray rows;
     for (int row = 0; row < kStepCount; ++row) {
         QJsonArray cells;
         for (const ControlName column : kCurrentColumns)
             cells.append(static_cast<int>(*controlSlot(ControlId { column, row })));
-        rows.append(QJsonObject {
-            { "heading", shownText(tableRowName(row, kTablesLanguage)) }, { "cells", cells } });
+        rows.append(QJsonObject { { "cells", cells } });
     }
+    return { { "rows", rows } };
+}
+
+QJsonObject resultTableTexts(Language language)
+{
+    QJsonArray columns;
+    for (int column = 0; column < kTableColumns; ++column)
+        columns.append(utf8(tableHeading(column, language)));
+    QJsonArray rows;
+    for (int row = 0; row < kStepCount; ++row)
+        rows.append(QJsonObject { { "heading", utf8(tableRowName(row, language)) } });
     return { { "columns", columns }, { "rows", rows } };
 }
 
@@ -357,13 +429,13 @@ QJsonObject answerFitObject()
         { "smallestPixelSize", kAnswerFit.smallestPixelSize }, { "reaches", reaches } };
 }
 
-// Every caption the logic can give each control, by slot: one whole exercise and a new one, whose
-// captions differ from any other exercise's only in their digits.
-std::array<std::set<std::string>, kControlCount> captionsBySlot()
+// Every caption the logic can give each control in a language, by slot: one whole exercise and a
+// new one, whose captions differ from any other exercise's only in their digits.
+std::array<std::set<std::string>, kControlCount> captionsBySlot(Language language)
 {
     RecordingSurface surface;
     MiddleSource source;
-    Exercise exercise(surface, source, localeOf(Language::German));
+    Exercise exercise(surface, source, localeOf(language));
     exercise.Form_Load();
     exercise.Picture1_DblClick();
     for (int button = 0; button < kStepButtonCount; ++button)
@@ -371,7 +443,7 @@ std::array<std::set<std::string>, kControlCount> captionsBySlot()
 
     std::array<std::set<std::string>, kControlCount> captions;
     for (std::size_t slot = 0; slot < kControlCount; ++slot)
-        captions[slot].insert(initialControlState(controlAtSlot(slot), kTablesLanguage).caption);
+        captions[slot].insert(initialControlState(controlAtSlot(slot), language).caption);
     for (const RecordingSurface::Call& call : surface.calls()) {
         if (call.kind == RecordingSurface::Call::Kind::Caption)
             captions[*controlSlot(call.id)].insert(call.text);
@@ -380,23 +452,24 @@ std::array<std::set<std::string>, kControlCount> captionsBySlot()
 }
 
 // The self-check mode's words that the page itself shows; the logic sends the others.
-QJsonObject practiceObject()
+QJsonObject practiceTexts(Language language)
 {
-    const auto marks = [](TextId right, TextId wrong, TextId unreadable, TextId missing) {
-        return QJsonObject { { "right", shownText(right) }, { "wrong", shownText(wrong) },
-            { "unreadable", shownText(unreadable) }, { "missing", shownText(missing) } };
+    const auto shown = [language](TextId id) { return shownText(id, language); };
+    const auto marks = [&](TextId right, TextId wrong, TextId unreadable, TextId missing) {
+        return QJsonObject { { "right", shown(right) }, { "wrong", shown(wrong) },
+            { "unreadable", shown(unreadable) }, { "missing", shown(missing) } };
     };
-    return { { "legend", shownText(TextId::ModeMenu) },
-        { "demonstration", shownText(TextId::ModeDemonstration) },
-        { "practice", shownText(TextId::ModePractice) },
+    return { { "legend", shown(TextId::ModeMenu) },
+        { "demonstration", shown(TextId::ModeDemonstration) },
+        { "practice", shown(TextId::ModePractice) },
         { "discard",
-            QJsonObject { { "title", shownText(TextId::DiscardTitle) },
-                { "question", shownText(TextId::DiscardQuestion) },
-                { "confirm", shownText(TextId::DiscardConfirm) },
-                { "cancel", shownText(TextId::DiscardCancel) } } },
-        { "check", shownText(TextId::CheckButton) }, { "reveal", shownText(TextId::RevealButton) },
-        { "feedbackHeading", shownText(TextId::FeedbackHeading) },
-        { "solutionHeading", shownText(TextId::SolutionHeading) },
+            QJsonObject { { "title", shown(TextId::DiscardTitle) },
+                { "question", shown(TextId::DiscardQuestion) },
+                { "confirm", shown(TextId::DiscardConfirm) },
+                { "cancel", shown(TextId::DiscardCancel) } } },
+        { "check", shown(TextId::CheckButton) }, { "reveal", shown(TextId::RevealButton) },
+        { "feedbackHeading", shown(TextId::FeedbackHeading) },
+        { "solutionHeading", shown(TextId::SolutionHeading) },
         { "marks",
             marks(TextId::MarkRight, TextId::MarkWrong, TextId::MarkUnreadable,
                 TextId::MarkMissing) },
@@ -409,24 +482,27 @@ QJsonObject practiceObject()
 // digits, signs and decimal separators any exercise can show. The self-check mode's texts stand
 // beside the window in the browser's own face: a face cut to other characters would draw the
 // window's texts differently at some zooms.
-QJsonObject charactersObject()
+QJsonObject charactersObject(const Introductions& introductions)
 {
     std::map<Face, QString> text;
     const QString numbers = QStringLiteral("0123456789,.- ");
-    const auto captions = captionsBySlot();
-    for (std::size_t slot = 0; slot < kControlCount; ++slot) {
-        const ControlRow& row = controlRow(controlAtSlot(slot));
-        if (!row.style)
-            continue;
-        QString& face = text[row.style->bold ? Face::SansBold : Face::Sans];
-        face += numbers;
-        for (const std::string& caption : captions[slot])
-            face += QString::fromStdString(caption);
+    for (const LanguageName& name : kLanguages) {
+        const Language language = name.language;
+        const auto captions = captionsBySlot(language);
+        for (std::size_t slot = 0; slot < kControlCount; ++slot) {
+            const ControlRow& row = controlRow(controlAtSlot(slot));
+            if (!row.style)
+                continue;
+            QString& face = text[row.style->bold ? Face::SansBold : Face::Sans];
+            face += numbers;
+            for (const std::string& caption : captions[slot])
+                face += QString::fromStdString(caption);
+        }
+        for (const circuit::Text& t : circuit::kTexts)
+            text[t.bold ? Face::SansBold : Face::Sans] += shownText(t.text, language);
+        for (const introduction::PlacedLine& line : introductions.at(language))
+            text[Face::SerifBold] += QString::fromStdString(line.text);
     }
-    for (const circuit::Text& t : circuit::kTexts)
-        text[t.bold ? Face::SansBold : Face::Sans] += shownText(t.text);
-    for (const introduction::Line& line : introduction::kLines)
-        text[Face::SerifBold] += shownText(lineText(line));
 
     QJsonObject object;
     for (auto& [face, characters] : text) {
@@ -458,7 +534,7 @@ std::optional<FaceProportions> proportionsOf(const QString& path)
 }
 
 // The lecturer tools are the page's own elements in the browser's face, not the window's.
-QJsonObject lecturerObject()
+QJsonObject lecturerTexts(Language language)
 {
     const std::pair<const char*, TextId> texts[] = {
         { "tools", TextId::PageLecturerTools },
@@ -486,9 +562,9 @@ QJsonObject lecturerObject()
         { "moodleFileName", TextId::MoodleFileName },
         { "roomToWork", TextId::SheetRoomToWork },
     };
-    QJsonObject object { { "mostExercises", kMostSheetExercises } };
+    QJsonObject object;
     for (const auto& [name, id] : texts)
-        object.insert(name, shownText(id));
+        object.insert(name, shownText(id, language));
     return object;
 }
 
@@ -497,6 +573,34 @@ QJsonObject sheetObject()
 {
     constexpr double kTenthsPerMillimetre = 10;
     return { { "exerciseHeight", sheetpage::kExerciseHeight / kTenthsPerMillimetre } };
+}
+
+// Every text of the page in a language, in the places of the tables that show it.
+QJsonObject languageTexts(
+    Language language, const Introductions& introductions, const FaceProportions& serifBold)
+{
+    const auto shown = [language](TextId id) { return shownText(id, language); };
+    QJsonArray controls;
+    for (const ControlRow& row : kControlTable)
+        controls.append(controlTexts(row, language));
+    return {
+        { "title", shown(TextId::WindowTitle) },
+        { "controls", controls },
+        { "circuit", circuitTexts(language) },
+        { "introduction", introductionTexts(introductions.at(language), serifBold, language) },
+        { "resultTable", resultTableTexts(language) },
+        { "messages",
+            QJsonObject { { "ignoredDraws", shown(TextId::PageIgnoredDraws) },
+                { "failed", shown(TextId::PageFailed) },
+                { "needsScript", shown(TextId::PageNeedsScript) },
+                { "missingFeature", shown(TextId::PageMissingFeature) },
+                { "startFailed", shown(TextId::PageStartFailed) },
+                { "drawsUsedUp", shown(TextId::PageDrawsUsedUp) },
+                { "turnDevice", shown(TextId::PageTurnDevice) },
+                { "scriptsRefused", shown(TextId::PageScriptsRefused) } } },
+        { "practice", practiceTexts(language) },
+        { "lecturer", lecturerTexts(language) },
+    };
 }
 
 int fail(const std::string& message)
@@ -532,12 +636,30 @@ int main(int argc, char** argv)
             return fail(std::string("cannot read the font file '") + path + "'");
         proportions[face] = *read;
     }
+    // The introduction's face as a browser sets it, for the lines each language breaks.
+    constexpr int kMeasuringEm = 2048;
+    const QStringList serifFamilies = QFontDatabase::applicationFontFamilies(
+        QFontDatabase::addApplicationFont(QString::fromLocal8Bit(argv[3])));
+    if (serifFamilies.isEmpty())
+        return fail(std::string("cannot read the font file '") + argv[3] + "'");
+    QFont serifBold(serifFamilies.first());
+    serifBold.setBold(true);
+    serifBold.setPixelSize(kMeasuringEm);
+    serifBold.setHintingPreference(QFont::PreferNoHinting);
+    const auto width = introductionWidth(proportions.at(Face::SerifBold), serifBold);
+    Introductions introductions;
+    for (const LanguageName& name : kLanguages)
+        introductions[name.language] = introduction::placedLines(name.language, width);
 
     QJsonArray controls;
     for (const ControlRow& row : kControlTable)
         controls.append(controlObject(row));
+    QJsonObject texts;
+    for (const LanguageName& name : kLanguages)
+        texts.insert(utf8(name.code),
+            languageTexts(name.language, introductions, proportions.at(Face::SerifBold)));
     const QJsonObject tables {
-        { "title", shownText(TextId::WindowTitle) },
+        { "languages", languagesObject() },
         { "client",
             QJsonObject { { "width", kClientWidthPixels }, { "height", kClientHeightPixels } } },
         { "controls", controls },
@@ -549,22 +671,13 @@ int main(int argc, char** argv)
         { "answerFit", answerFitObject() },
         { "deviceLines", deviceLinesObject() },
         { "circuit", circuitObject(proportions) },
-        { "introduction", introductionObject(proportions) },
-        { "messages",
-            QJsonObject { { "ignoredDraws", shownText(TextId::PageIgnoredDraws) },
-                { "failed", shownText(TextId::PageFailed) },
-                { "needsScript", shownText(TextId::PageNeedsScript) },
-                { "missingFeature", shownText(TextId::PageMissingFeature) },
-                { "startFailed", shownText(TextId::PageStartFailed) },
-                { "drawsUsedUp", shownText(TextId::PageDrawsUsedUp) },
-                { "turnDevice", shownText(TextId::PageTurnDevice) },
-                { "scriptsRefused", shownText(TextId::PageScriptsRefused) } } },
-        { "practice", practiceObject() },
+        { "introduction", introductionObject() },
         { "faces", facesObject() },
-        { "characters", charactersObject() },
+        { "characters", charactersObject(introductions) },
         { "resultTable", resultTableObject() },
-        { "lecturer", lecturerObject() },
+        { "lecturer", QJsonObject { { "mostExercises", kMostSheetExercises } } },
         { "sheet", sheetObject() },
+        { "texts", texts },
     };
 
     QFile out(QString::fromLocal8Bit(argv[4]));

@@ -33,7 +33,8 @@ def introduction_stretch(tables):
     scale the desktop gives the introduction's lines, which all share it."""
     intro = tables["introduction"]
     panel = panel_row(tables)["rect"]
-    scales = {line["size"]["horizontalScale"] for line in intro["lines"]}
+    scales = {line["size"]["horizontalScale"] for texts in tables["texts"].values()
+              for line in texts["introduction"]["lines"]}
     if len(scales) != 1:
         fail("the introduction's lines have different horizontal scales; one widened face cannot"
              " show them")

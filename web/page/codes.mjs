@@ -85,11 +85,24 @@ export function startFragmentExercise(state) {
     }
     const problem = startCode(state, text);
     if (!problem) return;
-    const texts = state.tables.lecturer;
-    const close = make('button', { type: 'button' }, texts.closeMessage);
-    const banner = make('div', { className: 'lecturer-banner', role: 'alert' },
-        make('span', {}, texts.badLink.replace('{Problem}', problem)), close);
+    const close = make('button', { type: 'button' });
+    const banner = make('div', { className: 'lecturer-banner', role: 'alert' }, make('span'), close);
     close.addEventListener('click', () => banner.remove());
+    state.lecturer.banner = { banner, text };
+    showBanner(state, problem);
     document.body.append(banner);
-    state.lecturer.banner = banner;
+}
+
+function showBanner(state, problem) {
+    const texts = state.tables.lecturer;
+    const [message, close] = state.lecturer.banner.banner.children;
+    message.textContent = texts.badLink.replace('{Problem}', problem);
+    close.textContent = texts.closeMessage;
+}
+
+// The message on the link's code, while it is up, in the language of the exercise now shown:
+// the module says again what is wrong with the code, which changes nothing.
+export function showBannerAgain(state) {
+    const shown = state.lecturer.banner;
+    if (shown?.banner.isConnected) showBanner(state, startCode(state, shown.text));
 }

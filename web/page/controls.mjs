@@ -4,7 +4,7 @@
 import { fittedCaption } from './captionfit.mjs';
 import { unlessInputWouldBeLost } from './discard.mjs';
 import { onDoubleTap } from './doubletap.mjs';
-import { showProblem } from './startup.mjs';
+import { showMessage } from './messages.mjs';
 
 export function place(element, rect) {
     element.style.left = `${rect.left}px`;
@@ -157,7 +157,7 @@ function makeStepButton(state, control) {
         announceChanges(state);
         // The exercise just drawn had no scripted draws left: its values mean nothing.
         if (state.module?.exports.scripted_draws_ran_dry()) {
-            showProblem(state.tables.messages.drawsUsedUp.replace('{hash}', location.hash));
+            showMessage(state, 'drawsUsedUp', { hash: location.hash });
         }
         // The clicked button disables itself; the keyboard goes on with the next one.
         if (hadFocus) focusStepButtonSoon(state);
@@ -343,4 +343,28 @@ function coveredLabels(state) {
 
 export function joinControls(state) {
     state.panel.before(state.controlsLayer);
+}
+
+// Every control in its initial state again, with the texts of the language the tables now hold,
+// and what a screen reader reads beside them: the window as it was made, for a new load.
+export function showInitialControls(state) {
+    for (const control of state.tables.controls) {
+        const { slot } = control;
+        const element = state.elements[slot];
+        state.controls[slot] = control;
+        if (control.accessibleName) element.setAttribute('aria-label', control.accessibleName);
+        if (control.description) element.setAttribute('aria-description', control.description);
+        if (control.style) setCaption(state, slot, control.caption);
+        if (control.kind === 'stepButton') setEnabled(state, slot, control.enabled);
+        setVisible(state, slot, control.visible);
+    }
+    state.panel.setAttribute('aria-label', state.tables.introduction.title);
+    state.panel.querySelector('.reader-text').remove();
+    addIntroductionText(state);
+    state.controlsLayer.querySelector('h1').textContent = state.tables.title;
+    const { columns, rows } = state.tables.resultTable;
+    const headings = [...columns, ...rows.map((row) => row.heading)];
+    state.controlsLayer.querySelectorAll('[role="columnheader"], [role="rowheader"]')
+        .forEach((heading, i) => { heading.textContent = headings[i]; });
+    state.announcement.textContent = '';
 }

@@ -1,11 +1,14 @@
-// The first script. The introduction is in the page's markup, placed by its style sheet, so the
-// browser shows it with no other script to wait for; this script only adds the introduction's
-// face, and unpacks the rest of the page and starts its main script (main.mjs) once the
-// introduction is on the screen.
+// The first script. The introduction is in the page's markup, in every language, placed by its
+// style sheet, so the browser shows it with no other script to wait for; this script only
+// chooses the language, adds the introduction's face, and unpacks the rest of the page and starts
+// its main script (main.mjs) once the introduction is on the screen.
 
 import { missingFeature, showProblem } from './startup.mjs';
 import { bytesOf, runScript, unpack } from './packed.mjs';
 import { addIntroductionFace } from './fonts.mjs';
+import { browserLanguages, preferredLanguage, showLanguage } from './language.mjs';
+// Written by assemble.py: the languages' codes, the default, the fallback and each one's title.
+import { pageLanguages } from './pagelanguages.mjs';
 
 function fromScript(id) {
     return document.getElementById(id).textContent;
@@ -44,10 +47,17 @@ function afterFirstFrame(work) {
 // script has said otherwise.
 document.documentElement.classList.add('running');
 
+// The student's language, before the style sheet shows the introduction of the document's.
+export const firstLanguage = preferredLanguage(pageLanguages, browserLanguages());
+showLanguage(firstLanguage, pageLanguages.titles[firstLanguage]);
+// The window's name, once the window is in the document.
+parsed().then(() => showLanguage(firstLanguage, pageLanguages.titles[firstLanguage]));
+
 addIntroductionFace();
 
-// The tables this script needs, which the main script gets with the others: read only when
-// they are needed, since the first frame waits for every line of this script.
+// The tables this script needs, which the main script gets with the others: the messages in
+// every language (texts.de.messages, ...). Read only when they are needed, since the first frame
+// waits for every line of this script.
 export function firstTables() {
     return JSON.parse(fromScript('tables'));
 }
@@ -58,7 +68,7 @@ export const handOver = { parts: null, mainRunning: false };
 afterFirstFrame(() => {
     // Where the style sheet is refused, the class hides nothing.
     parsed().then(() => document.getElementById('scripts-refused').remove());
-    const { messages } = firstTables();
+    const { messages } = firstTables().texts[firstLanguage];
     const missing = missingFeature();
     if (missing) {
         showProblem(messages.missingFeature.replace('{feature}', missing));

@@ -5,13 +5,13 @@
 // decide nothing about the exercise.
 //
 // Start-up: the introduction is all that can be seen before the double-click, so it alone is in
-// the first frame, from the page's markup. This script comes packed behind it with the rest
-// (first.mjs) and, once the introduction is on the screen, places the window, takes the
-// introduction over as the panel among the controls, builds the controls and the circuit and
-// starts the module.
+// the first frame, from the page's markup, in the language the first script chose. This script
+// comes packed behind it with the rest (first.mjs) and, once the introduction is on the screen,
+// places the window, takes the introduction over as the panel among the controls, builds the
+// controls and the circuit and starts the module.
 
-import { firstTables, handOver } from './first.mjs';
-import { createState } from './state.mjs';
+import { firstLanguage, firstTables, handOver } from './first.mjs';
+import { createState, overlaid } from './state.mjs';
 import { addFaces, useFaces } from './fonts.mjs';
 import { addIntroductionText, buildPanel } from './controls.mjs';
 import { buildControls, fitEveryCaption, joinControls } from './controls.mjs';
@@ -19,7 +19,9 @@ import { drawCircuit, placeLines } from './drawing.mjs';
 import { draw, followViewport, placeWindow } from './zoom.mjs';
 import { startModule } from './module.mjs';
 import { buildModeSwitch } from './modeswitch.mjs';
+import { buildLanguageSwitch } from './languageswitch.mjs';
 import { buildLecturerTools } from './lecturer.mjs';
+import { localeSeparator } from './moduletext.mjs';
 import { readPalette } from './palette.mjs';
 import { showProblem } from './startup.mjs';
 import { addStyle, textOf } from './packed.mjs';
@@ -27,13 +29,15 @@ import { addStyle, textOf } from './packed.mjs';
 handOver.mainRunning = true;
 const { parts } = handOver;
 const first = firstTables();
-const { messages } = first;
+const { messages } = first.texts[firstLanguage];
 
 Promise.resolve().then(() => {
     addStyle(parts.style);
-    const tables = { ...first, ...JSON.parse(textOf(parts.tables)) };
+    // Every language's texts, the first script's with the rest.
+    const tables = overlaid(JSON.parse(textOf(parts.tables)), first);
     useFaces(tables.faces);
-    const state = createState(tables, document.getElementById('form1'));
+    const state = createState(tables, firstLanguage, localeSeparator(),
+        document.getElementById('form1'));
     placeWindow(state);
     readPalette(state);
     buildPanel(state);
@@ -60,6 +64,7 @@ Promise.resolve().then(() => {
             // The strip of tools first: where the window leaves no margin the mode switch joins it.
             buildLecturerTools(state);
             buildModeSwitch(state);
+            buildLanguageSwitch(state);
         });
 }).catch((error) => {
     console.error(messages.failed.replace('{error}', String(error)));

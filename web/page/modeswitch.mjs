@@ -6,6 +6,21 @@ import { unlessInputWouldBeLost } from './discard.mjs';
 import { buildPracticePanel } from './practice.mjs';
 import { drawWindow } from './zoom.mjs';
 
+// A radio button of a switch beside the window chosen: act starts the new exercise, and the page
+// follows it.
+export function chooseBesideWindow(state, input, act) {
+    input.checked = true;
+    const fromStrip = state.besideWindow?.classList.contains('docked');
+    const scrolled = scrollY;
+    const byKeyboard = input.matches(':focus-visible');
+    act();
+    // Chosen in the strip below the window, the exercise is up there: back to it.
+    if (fromStrip) scrollTo({ top: 0 });
+    // Where the page moved, or the keyboard is on the switch, the whole switch stays in view
+    // wherever it went.
+    if (byKeyboard || scrollY !== scrolled) input.closest('fieldset').scrollIntoView({ block: 'nearest' });
+}
+
 function radio(state, value, caption) {
     const label = document.createElement('label');
     const input = document.createElement('input');
@@ -13,18 +28,7 @@ function radio(state, value, caption) {
     input.name = 'mode';
     input.value = String(value);
     input.checked = value === (state.practice ? 1 : 0);
-    const choose = () => {
-        input.checked = true;
-        const fromStrip = state.besideWindow?.classList.contains('docked');
-        const scrolled = scrollY;
-        const byKeyboard = input.matches(':focus-visible');
-        state.module?.exports.mode_click(value);
-        // Chosen in the strip below the window, the exercise is up there: back to it.
-        if (fromStrip) scrollTo({ top: 0 });
-        // Where the page moved, or the keyboard is on the switch, the whole switch stays in view
-        // wherever it went.
-        if (byKeyboard || scrollY !== scrolled) state.modeSwitch?.scrollIntoView({ block: 'nearest' });
-    };
+    const choose = () => chooseBesideWindow(state, input, () => state.module?.exports.mode_click(value));
     input.addEventListener('change', () => {
         if (!input.checked) return;
         // The mode shown stays chosen until the student lets the typed values go.
@@ -51,6 +55,15 @@ export function buildModeSwitch(state) {
     // keyboard goes from the answer fields to "Prüfen", and the switch comes after the exercise.
     column.append(buildPracticePanel(state), fieldset);
     placeBesideWindow(state);
+}
+
+// The switch's words in the language the tables now hold.
+export function showModeSwitchTexts(state) {
+    const words = state.tables.practice;
+    state.modeSwitch.querySelector('legend').textContent = words.legend;
+    [words.demonstration, words.practice].forEach((caption, mode) => {
+        state.modeRadios[mode].parentElement.lastChild.textContent = ` ${caption}`;
+    });
 }
 
 // ---- The logic's window operation

@@ -9,8 +9,9 @@ import { setFeedback, setPracticeEnabled, setWorkedSolution } from './practice.m
 import { closeSourceChoice, openSourceChoice } from './sources.mjs';
 import { setSourceChoiceName, setSourceMark } from './sources.mjs';
 import { showCode } from './codes.mjs';
-import { localeSeparator, writeText } from './moduletext.mjs';
-import { showProblem } from './startup.mjs';
+import { writeText } from './moduletext.mjs';
+import { showMessage } from './messages.mjs';
+import { languageIndex } from './state.mjs';
 
 const decoder = new TextDecoder();
 
@@ -81,14 +82,19 @@ export async function startModule(state, bytes) {
     const capacity = exports.input_buffer_size() / Float64Array.BYTES_PER_ELEMENT;
     const draws = drawsFromFragment(location.hash, capacity);
     if (draws === false) {
-        showProblem(state.tables.messages.ignoredDraws.replace('{hash}', location.hash)
-            .replace('{capacity}', String(capacity)));
+        showMessage(state, 'ignoredDraws', { hash: location.hash, capacity: String(capacity) });
     } else if (draws) {
         writeInput(module, new Uint8Array(new Float64Array(draws).buffer));
         exports.use_scripted_draws(draws.length);
     }
-    exports.form_load(writeText(module, localeSeparator()));
-    if (exports.scripted_draws_ran_dry()) {
-        showProblem(state.tables.messages.drawsUsedUp.replace('{hash}', location.hash));
-    }
+    loadForm(state);
+}
+
+// The window's load event: a new exercise in the page's language and mode, with its decimal
+// separator.
+export function loadForm(state) {
+    const { exports } = state.module;
+    exports.form_load(writeText(state.module, state.separator), state.practice ? 1 : 0,
+        languageIndex(state));
+    if (exports.scripted_draws_ran_dry()) showMessage(state, 'drawsUsedUp', { hash: location.hash });
 }

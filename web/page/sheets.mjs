@@ -4,8 +4,9 @@
 // and stays open until the choice is good.
 
 import { make } from './elements.mjs';
-import { localeSeparator, outputText, writeText } from './moduletext.mjs';
+import { outputText, writeText } from './moduletext.mjs';
 import { openPrintView } from './printview.mjs';
+import { languageIndex } from './state.mjs';
 
 // Room for the most codes, each with spaces around it.
 const kLongestCodeList = 4000;
@@ -63,15 +64,17 @@ function buildDialog(state) {
 function choose(state, { count, codes }) {
     const module = state.module;
     const { exports } = module;
+    const language = languageIndex(state);
     const wrong = codes === undefined
-        ? exports.choose_random_exercises(/^\s*\d+\s*$/.test(count) ? Number(count) : 0)
-        : exports.choose_exercise_codes(writeText(module, codes));
+        ? exports.choose_random_exercises(/^\s*\d+\s*$/.test(count) ? Number(count) : 0, language)
+        : exports.choose_exercise_codes(writeText(module, codes), language);
     return wrong ? outputText(module) : null;
 }
 
 function made(state, exportName, ...more) {
     const module = state.module;
-    module.exports[exportName](writeText(module, localeSeparator()), ...more);
+    // The sheet's numbers as the window's: the language comes last.
+    module.exports[exportName](writeText(module, state.separator), ...more, languageIndex(state));
     return outputText(module);
 }
 

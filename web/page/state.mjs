@@ -3,10 +3,15 @@
 
 import { followBrowserZoom } from './browserzoom.mjs';
 
-export function createState(tables, form) {
+export function createState(allTables, language, separator, form) {
     return {
-        // The build's tables: controls, drawings, rules (web/pagetables.cpp).
-        tables,
+        // The build's tables: controls, drawings, rules (web/pagetables.cpp), with the texts of
+        // every language; the same with the texts of the page's language alone, its code, and
+        // the decimal separator the numbers show.
+        allTables,
+        tables: inLanguage(allTables, language),
+        language,
+        separator,
         // The window element, and the layer of the controls under the introduction, which joins
         // the window once the introduction is on the screen.
         form,
@@ -69,5 +74,35 @@ export function createState(tables, form) {
         // elements, the dialog that chooses a sheet's exercises, the print view, and the address
         // of the last Moodle file.
         lecturer: null,
+        // The language switch's radio buttons by language code (languageswitch.mjs), and the
+        // sentence about the page shown above the window, by name (messages.mjs).
+        languageRadios: new Map(),
+        message: null,
     };
+}
+
+// The tables laid over with a language's texts, which stand in the same places (pagetables.cpp):
+// objects key by key, lists item by item, the text in place of what stands under it.
+export function overlaid(base, over) {
+    if (Array.isArray(base) && Array.isArray(over)) {
+        return base.map((item, i) => (i < over.length ? overlaid(item, over[i]) : item));
+    }
+    const isObject = (value) => typeof value === 'object' && value !== null && !Array.isArray(value);
+    if (!isObject(base) || !isObject(over)) return over;
+    const result = { ...base };
+    for (const [key, value] of Object.entries(over)) {
+        result[key] = key in base ? overlaid(base[key], value) : value;
+    }
+    return result;
+}
+
+// The tables in one language, without the texts of the others.
+export function inLanguage(allTables, code) {
+    const { texts, ...rest } = allTables;
+    return overlaid(rest, texts[code]);
+}
+
+// The page's language as the module numbers languages.
+export function languageIndex(state) {
+    return state.tables.languages.all.findIndex(({ code }) => code === state.language);
 }

@@ -15,8 +15,9 @@ import { after, before, test } from './shard.mjs';
 import { fitAnswer } from '../page/answerfit.mjs';
 import { launchChromium, launchFirefox, openPage, pageUrl, zoomBrowser } from './browser.mjs';
 import { drawsFor } from './exercises.mjs';
+import { germanTables } from './tables.mjs';
 
-const tables = JSON.parse(fs.readFileSync(process.env.PAGE_TABLES, 'utf8'));
+const tables = germanTables();
 const rule = tables.answerFit;
 const controlNamed = new Map(tables.controls.map((control) => [control.name, control]));
 const inChromium = (process.env.BROWSER ?? 'chromium') === 'chromium';

@@ -32,7 +32,8 @@ function closing(browser, profile) {
 
 // extraArgs: more command-line switches, such as --force-high-contrast; preferences: the
 // profile's, such as { webkit: { webprefs: { minimum_font_size: 16 } } }; options: more of
-// puppeteer's, such as defaultViewport: null for the window's own viewport.
+// puppeteer's, such as defaultViewport: null for the window's own viewport. The student prefers
+// German, as in Firefox; openPage gives a tab other languages.
 export async function launchChromium(extraArgs = [], preferences = null, options = {}) {
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'ueberlagerungssatz-chromium-'));
     if (preferences) {
@@ -40,7 +41,8 @@ export async function launchChromium(extraArgs = [], preferences = null, options
         fs.writeFileSync(path.join(profile, 'Default', 'Preferences'), JSON.stringify(preferences));
     }
     const args = ['--disable-gpu', '--no-first-run', '--disable-background-networking',
-        '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`, ...extraArgs];
+        '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`,
+        '--accept-lang=de-DE,de', ...extraArgs];
     // Chromium's sandbox refuses to run as root; nowhere else is it turned off.
     if (process.getuid?.() === 0) args.push('--no-sandbox');
     const browser = await puppeteer.launch({

@@ -1,6 +1,7 @@
 // What the web edition's tests share: scripted draws, and what the desktop's logic does with them
 // according to the replay tool.
 
+import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 
 // The uniform draws that make a new exercise come out with the given values: E6 positions k
@@ -12,10 +13,12 @@ export function drawsFor(e6Positions, sourceValues) {
 
 // The replay tool's transcript for the events, one string per call; with practice, in the
 // self-check mode from the load on, and the check's Verdict lines too; with codes, a line
-// "Code XXXX-XXX" after the calls of each new exercise. Without draws, the clock draws.
+// "Code XXXX-XXX" after the calls of each new exercise; in the language of its code, German
+// without one. Without draws, the clock draws.
 export function replayTranscript(program,
-    { separator, draws, events, practice = false, codes = false }) {
+    { separator, draws, events, practice = false, codes = false, language = null }) {
     const out = execFileSync(program, ['--decimal-separator', separator,
+        ...(language ? ['--language', language] : []),
         ...(draws ? ['--draws', draws.join(',')] : []), ...(practice ? ['--practice'] : []),
         ...(codes ? ['--codes'] : []), ...events],
     { encoding: 'utf8' });
@@ -29,6 +32,47 @@ export function parseTranscriptLine(line) {
     if (call !== 'SetCaption') return { call, control, value: rest === 'true' };
     const value = rest.slice(1, -1).replace(/\\(.)/g, (_, c) => (c === 'r' ? '\r' : c));
     return { call, control, value };
+}
+
+// What the page's window shows: each control's text, whether it is enabled and whether it is
+// rendered.
+export async function shownStates(page) {
+    return page.$$eval('[data-control]', (elements) => elements.map((e) => ({
+        name: e.dataset.control,
+        text: e.textContent,
+        enabled: !e.disabled,
+        rendered: getComputedStyle(e).display !== 'none',
+    })));
+}
+
+// The states of all controls after the replay tool's calls, from their initial states in the
+// tables of the window's language (tables.mjs); the self-check mode's calls change none.
+export function expectedStates(tables, transcript) {
+    const states = new Map(tables.controls.map((c) => [c.name, {
+        caption: c.caption, enabled: c.enabled, visible: c.visible }]));
+    for (const line of transcript) {
+        if (!/^Set(Caption|Enabled|Visible) /.test(line)) continue;
+        const { call, control, value } = parseTranscriptLine(line);
+        const state = states.get(control);
+        if (call === 'SetCaption') state.caption = value;
+        else if (call === 'SetEnabled') state.enabled = value;
+        else state.visible = value;
+    }
+    return states;
+}
+
+export function assertShows(tables, shown, expected, after) {
+    assert.equal(shown.length, tables.controls.length, 'one element per control');
+    const controlNamed = new Map(tables.controls.map((control) => [control.name, control]));
+    for (const element of shown) {
+        const want = expected.get(element.name);
+        const where = `${element.name} after ${after}`;
+        if (controlNamed.get(element.name).style) {
+            assert.equal(element.text, want.caption.replace(/\r/g, '\n'), where);
+        }
+        assert.equal(element.enabled, want.enabled, `enabled: ${where}`);
+        assert.equal(element.rendered, want.visible, `rendered: ${where}`);
+    }
 }
 
 // The code of an exercise, worked out here from the rule that defines it, not by the program:

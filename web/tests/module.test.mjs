@@ -10,9 +10,10 @@ import { test } from 'node:test';
 
 import { deviceLineWidth, devicePixel } from '../page/devicepixels.mjs';
 import { codeOf, codeOfNumber, drawsFor, replayTranscript } from './exercises.mjs';
+import { germanTables } from './tables.mjs';
 
 const wasm = fs.readFileSync(process.env.MODULE_WASM);
-const tables = JSON.parse(fs.readFileSync(process.env.PAGE_TABLES, 'utf8'));
+const tables = germanTables();
 const nameOfSlot = new Map(tables.controls.map((control) => [control.slot, control.name]));
 const slotOfName = new Map(tables.controls.map((control) => [control.name, control.slot]));
 

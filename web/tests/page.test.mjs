@@ -14,10 +14,11 @@ import path from 'node:path';
 import { after, before, test } from './shard.mjs';
 
 import { launchChromium, openPage, pageUrl } from './browser.mjs';
-import { drawsFor, parseTranscriptLine, replayTranscript } from './exercises.mjs';
+import { assertShows, drawsFor, expectedStates, replayTranscript, shownStates } from './exercises.mjs';
 import { decodePng } from './png.mjs';
+import { germanTables, readTables, tablesIn } from './tables.mjs';
 
-const tables = JSON.parse(fs.readFileSync(process.env.PAGE_TABLES, 'utf8'));
+const tables = germanTables();
 const controlNamed = new Map(tables.controls.map((control) => [control.name, control]));
 const worked = drawsFor([0, 1, 2, 3, 4], [12, 10, 5]);
 
@@ -28,43 +29,6 @@ before(async () => {
 after(async () => {
     await chromium?.close();
 });
-
-// ---- What the page shows, and what it should show
-
-async function shownStates(page) {
-    return page.$$eval('[data-control]', (elements) => elements.map((e) => ({
-        name: e.dataset.control,
-        text: e.textContent,
-        enabled: !e.disabled,
-        rendered: getComputedStyle(e).display !== 'none',
-    })));
-}
-
-// The states of all controls after the replay tool's calls, from their initial states.
-function expectedStates(transcript) {
-    const states = new Map(tables.controls.map((c) => [c.name, {
-        caption: c.caption, enabled: c.enabled, visible: c.visible }]));
-    for (const line of transcript) {
-        const { call, control, value } = parseTranscriptLine(line);
-        const state = states.get(control);
-        if (call === 'SetCaption') state.caption = value;
-        else if (call === 'SetEnabled') state.enabled = value;
-        else state.visible = value;
-    }
-    return states;
-}
-
-function assertShows(shown, expected, after) {
-    assert.equal(shown.length, tables.controls.length, 'one element per control');
-    for (const element of shown) {
-        const want = expected.get(element.name);
-        const control = controlNamed.get(element.name);
-        const where = `${element.name} after ${after}`;
-        if (control.style) assert.equal(element.text, want.caption.replace(/\r/g, '\n'), where);
-        assert.equal(element.enabled, want.enabled, `enabled: ${where}`);
-        assert.equal(element.rendered, want.visible, `rendered: ${where}`);
-    }
-}
 
 // ---- Real mouse events at the places the table gives the controls
 
@@ -86,10 +50,11 @@ async function deliver(page, event) {
 const wholeExercise = ['click:0', 'click:2', 'dblclick', 'click:1', 'click:3', 'click:0',
     'click:1', 'click:1', 'click:2', 'click:3', 'click:4', 'click:0'];
 
+// An English browser gets the English window, with the point.
 const exercises = [
-    { name: 'the worked example in a German browser', locale: 'de-DE', separator: ',',
+    { name: 'the worked example in a German browser', locale: 'de-DE', language: 'de', separator: ',',
         draws: [...worked, ...drawsFor([5, 4, 3, 2, 1], [24, 1, 17])] },
-    { name: 'other values in an English browser', locale: 'en-US', separator: '.',
+    { name: 'other values in an English browser', locale: 'en-US', language: 'en', separator: '.',
         draws: [...drawsFor([2, 5, 1, 0, 3], [3, 22, 9]), ...drawsFor([0, 0, 5, 5, 0], [1, 24, 2])] },
 ];
 
@@ -97,15 +62,15 @@ for (const c of exercises) {
     test(`a whole exercise with the mouse: ${c.name}`, async () => {
         const { page, errors } = await openPage(chromium.browser, pageUrl(process.env.PAGE_HTML, c.draws),
             { locale: c.locale });
+        const shown = tablesIn(readTables(), c.language);
+        const replayed = (events) => expectedStates(shown, replayTranscript(process.env.REPLAY_PROGRAM,
+            { separator: c.separator, draws: c.draws, language: c.language, events }));
         const events = ['load'];
-        assertShows(await shownStates(page), expectedStates(replayTranscript(
-            process.env.REPLAY_PROGRAM, { separator: c.separator, draws: c.draws, events })), 'load');
+        assertShows(shown, await shownStates(page), replayed(events), 'load');
         for (const event of wholeExercise) {
             await deliver(page, event);
             events.push(event);
-            const transcript = replayTranscript(process.env.REPLAY_PROGRAM,
-                { separator: c.separator, draws: c.draws, events });
-            assertShows(await shownStates(page), expectedStates(transcript), events.join(' '));
+            assertShows(shown, await shownStates(page), replayed(events), events.join(' '));
         }
         assert.deepEqual(errors, []);
         await page.close();

@@ -13,8 +13,9 @@ import { after, before, test } from './shard.mjs';
 
 import { launchChromium, openPage, pageUrl, zoomBrowser } from './browser.mjs';
 import { codeOf, drawsFor, replayTranscript } from './exercises.mjs';
+import { germanTables } from './tables.mjs';
 
-const tables = JSON.parse(fs.readFileSync(process.env.PAGE_TABLES, 'utf8'));
+const tables = germanTables();
 const words = tables.practice;
 const controlNamed = new Map(tables.controls.map((control) => [control.name, control]));
 // The worked example, for the demonstration the page starts in, the new exercise the switch to

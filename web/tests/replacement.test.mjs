@@ -15,8 +15,9 @@ import { after, before, test } from './shard.mjs';
 
 import { axeViolations, launchChromium, launchFirefox, openPage, pageUrl } from './browser.mjs';
 import { drawsFor, replayTranscript } from './exercises.mjs';
+import { germanTables } from './tables.mjs';
 
-const tables = JSON.parse(fs.readFileSync(process.env.PAGE_TABLES, 'utf8'));
+const tables = germanTables();
 const words = tables.practice;
 const lineControls = tables.controls.filter((control) => control.kind === 'line');
 // The worked example for the demonstration the page starts in and for the new exercise that the

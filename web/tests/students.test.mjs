@@ -17,8 +17,9 @@ import { after, before, test } from './shard.mjs';
 import { axeViolations, isFirefox, launchChromium, launchFirefox, openPage, pageUrl, zoomBrowser } from './browser.mjs';
 import { drawsFor } from './exercises.mjs';
 import { decodePng } from './png.mjs';
+import { germanTables } from './tables.mjs';
 
-const tables = JSON.parse(fs.readFileSync(process.env.PAGE_TABLES, 'utf8'));
+const tables = germanTables();
 const controlNamed = new Map(tables.controls.map((control) => [control.name, control]));
 const worked = drawsFor([0, 1, 2, 3, 4], [12, 10, 5]);
 const url = pageUrl(process.env.PAGE_HTML, worked);
@@ -286,7 +287,7 @@ test('a phone held upright is asked to turn, below the window', async () => {
         const hint = await page.$eval('#turn-device', (e) => {
             const r = e.getBoundingClientRect();
             const window = document.getElementById('form1').getBoundingClientRect();
-            return { visible: r.height > 0, text: e.textContent, top: r.top, bottom: r.bottom,
+            return { visible: r.height > 0, text: e.innerText, top: r.top, bottom: r.bottom,
                 windowBottom: window.bottom };
         });
         assert.equal(hint.visible, shown, `${width} x ${height}`);

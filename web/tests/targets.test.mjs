@@ -14,8 +14,9 @@ import { after, before, test } from './shard.mjs';
 
 import { axeViolations, launchChromium, launchFirefox, openPage, pageUrl } from './browser.mjs';
 import { drawsFor } from './exercises.mjs';
+import { germanTables } from './tables.mjs';
 
-const tables = JSON.parse(fs.readFileSync(process.env.PAGE_TABLES, 'utf8'));
+const tables = germanTables();
 const words = tables.practice;
 // The worked example for the demonstration the page starts in and for the new exercise that the
 // switch to "Selbst rechnen" draws.
