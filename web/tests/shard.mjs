@@ -5,10 +5,13 @@
 // Each test has a shard its name's hash prefers; a shard takes no more than its share, so that
 // the n shards hold their file's tests by equal counts (at most one apart), and a test whose
 // shard is full goes to the next one with room. The tests claim their places in the order of
-// their hashes, so that adding, removing or moving a test leaves most others where they were.
+// their hashes, so that moving a test changes nothing and adding or removing one moves about
+// one other test.
 //
 // A shard with no test to run runs no before hook either, so launches no browser. The after
 // hooks always run, since they also clean up what the file made as it loaded.
+//
+// node:test names shard.mjs as a failing test's location; the stack names the test file's line.
 //
 // TEST_SHARD_LIST=FILE lists instead of running: the names of the shard's tests go to FILE, one
 // JSON string a line, and neither a test nor a before hook runs (shardcheck.mjs reads them).
