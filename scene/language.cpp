@@ -26,11 +26,11 @@ std::optional<Language> languageOfTag(std::string_view tag)
     const std::string_view language = tag.substr(0, tag.find_first_of("_-.@"));
     if (language.empty() || language == "C" || language == "POSIX")
         return std::nullopt;
+    // "de", "de_DE", "deu" all start with a German code; in whatever case a browser gives it.
+    std::string lower;
+    for (const char c : language)
+        lower += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
     for (const LanguageName& name : kLanguages) {
-        // "de", "de_DE", "deu" all start with a German code; case as a browser may give it.
-        std::string lower;
-        for (const char c : language)
-            lower += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
         if (startsWith(lower, name.code))
             return name.language;
     }
