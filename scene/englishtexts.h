@@ -346,7 +346,7 @@ inline constexpr TextTable kEnglishTexts { {
     { TextId::WorksheetToolUsage,
         "Usage: ueberlagerungssatz-arbeitsblatt (--count N | --codes CODE,CODE,...)\r"
         "                                       [--output FILE.pdf [--space]] [--moodle FILE.xml]\r"
-        "                                       [--language de|en]\r"
+        "                                       [--language LANGUAGE]\r"
         "Creates a worksheet with its solution pages as a PDF (A4 portrait) and/or a\r"
         "Moodle XML file with one Cloze question per exercise.\r"
         "\r"
@@ -356,13 +356,14 @@ inline constexpr TextTable kEnglishTexts { {
         "  --space              one exercise a page, the rest of the page left free for\r"
         "                       working (otherwise two exercises a page)\r"
         "  --moodle FILE.xml    the exercises as a Moodle quiz\r"
-        "  --language de|en     the language of the sheets, the quiz and the messages (else de)\r"
+        "  --language LANGUAGE  the language of the sheets, the quiz and the messages:\r"
+        "                       {Languages} (else de)\r"
         "  --help               shows this text" },
     { TextId::WorksheetToolSeeHelp, "{Problem} (see --help)" },
     { TextId::WorksheetToolUnknownArgument, "Unknown argument {Argument}." },
     { TextId::WorksheetToolNeedsValue, "{Option} needs a value." },
     { TextId::WorksheetToolGivenTwice, "{Option} is given twice." },
-    { TextId::WorksheetToolBadLanguage, "--language {Value}: expected de or en." },
+    { TextId::WorksheetToolBadLanguage, "--language {Value}: expected one of the languages {Languages}." },
     { TextId::WorksheetToolCountOrCodes,
         "{Option}: --count and --codes go only once and not together." },
     { TextId::WorksheetToolBadCount,

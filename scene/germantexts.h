@@ -348,7 +348,7 @@ inline constexpr TextTable kGermanTexts { {
     { TextId::WorksheetToolUsage,
         "Aufruf: ueberlagerungssatz-arbeitsblatt (--count N | --codes CODE,CODE,...)\r"
         "                                       [--output DATEI.pdf [--space]] [--moodle DATEI.xml]\r"
-        "                                       [--language de|en]\r"
+        "                                       [--language SPRACHE]\r"
         "Erstellt ein Arbeitsblatt mit Lösungsblättern als PDF (A4 hochkant) und/oder eine\r"
         "Moodle-XML-Datei mit einer Cloze-Frage je Aufgabe.\r"
         "\r"
@@ -358,13 +358,14 @@ inline constexpr TextTable kGermanTexts { {
         "  --space              eine Aufgabe je Seite, der Rest der Seite bleibt frei zum\r"
         "                       Rechnen (sonst zwei Aufgaben je Seite)\r"
         "  --moodle DATEI.xml   die Aufgaben als Moodle-Quiz\r"
-        "  --language de|en     die Sprache der Blätter, des Quiz und der Meldungen (sonst de)\r"
+        "  --language SPRACHE   die Sprache der Blätter, des Quiz und der Meldungen:\r"
+        "                       {Languages} (sonst de)\r"
         "  --help               zeigt diesen Text" },
     { TextId::WorksheetToolSeeHelp, "{Problem} (siehe --help)" },
     { TextId::WorksheetToolUnknownArgument, "Unbekanntes Argument {Argument}." },
     { TextId::WorksheetToolNeedsValue, "{Option} braucht einen Wert." },
     { TextId::WorksheetToolGivenTwice, "{Option} ist doppelt angegeben." },
-    { TextId::WorksheetToolBadLanguage, "--language {Value}: erwartet wird de oder en." },
+    { TextId::WorksheetToolBadLanguage, "--language {Value}: erwartet wird eine der Sprachen {Languages}." },
     { TextId::WorksheetToolCountOrCodes,
         "{Option}: --count und --codes gehen nur einmal und nicht zusammen." },
     { TextId::WorksheetToolBadCount,

@@ -11,6 +11,14 @@ bool startsWith(std::string_view text, std::string_view start)
 
 } // namespace
 
+std::string languageCodes(std::string_view between)
+{
+    std::string codes;
+    for (const LanguageName& name : kLanguages)
+        codes += (codes.empty() ? std::string() : std::string(between)) + std::string(name.code);
+    return codes;
+}
+
 std::optional<Language> languageOfCode(std::string_view code)
 {
     for (const LanguageName& name : kLanguages) {

@@ -11,31 +11,35 @@
 // the language of its texts and the decimal separator of its numbers. No text is chosen by a
 // setting of the whole process; every edition carries its locale where its texts are made.
 
-enum class Language { German, English };
+// Every language the program speaks, one line each, in the order of the menu: its name in the
+// code, its code (ISO 639-1, as a locale or a browser names it), its decimal separator and its
+// own name (as its speakers write it, whatever language is shown). Its texts are the table
+// k<Name>Texts in its own file, which scene/texts.cpp includes. Nothing else names a language.
+#define UEBERLAGERUNG_LANGUAGES(LANGUAGE)                                                          \
+    LANGUAGE(German, "de", ",", "Deutsch")                                                         \
+    LANGUAGE(English, "en", ".", "English")
+
+enum class Language {
+#define UEBERLAGERUNG_LANGUAGE_NAME(name, code, separator, ownName) name,
+    UEBERLAGERUNG_LANGUAGES(UEBERLAGERUNG_LANGUAGE_NAME)
+#undef UEBERLAGERUNG_LANGUAGE_NAME
+};
 
 struct LanguageName
 {
     Language language;
-    std::string_view code; // ISO 639-1, as a locale or a browser names it
-    std::string_view decimalSeparator; // the language's own
-    std::string_view ownName; // as its speakers write it, whatever language is shown
+    std::string_view code;
+    std::string_view decimalSeparator;
+    std::string_view ownName;
 };
 
-// Every language, in the order of Language; a new one is one more row here and its text table.
-inline constexpr std::array<LanguageName, 2> kLanguages { {
-    { Language::German, "de", ",", "Deutsch" },
-    { Language::English, "en", ".", "English" },
-} };
-
-constexpr bool hasEveryLanguageInOrder()
-{
-    for (std::size_t i = 0; i < kLanguages.size(); ++i) {
-        if (kLanguages[i].language != static_cast<Language>(i))
-            return false;
-    }
-    return true;
-}
-static_assert(hasEveryLanguageInOrder());
+// Every language, in the order of Language.
+inline constexpr auto kLanguages = std::to_array<LanguageName>({
+#define UEBERLAGERUNG_LANGUAGE_ROW(name, code, separator, ownName)                                 \
+    { Language::name, code, separator, ownName },
+    UEBERLAGERUNG_LANGUAGES(UEBERLAGERUNG_LANGUAGE_ROW)
+#undef UEBERLAGERUNG_LANGUAGE_ROW
+});
 
 // The choice of the language, in every language at once: whoever cannot read the one shown
 // still finds it.
@@ -69,6 +73,9 @@ inline Locale localeOf(Language language)
 {
     return { language, std::string(languageName(language).decimalSeparator) };
 }
+
+// Every language's code, in the order of Language, with the text between them ("de, en").
+std::string languageCodes(std::string_view between);
 
 // The language a code names ("de", "en"), exactly; nothing for any other text.
 std::optional<Language> languageOfCode(std::string_view code);

@@ -281,12 +281,12 @@ enum class TextId {
     // line per bad argument. {Option} and {Argument} are an argument as given, {Value} and {Code}
     // one quoted; {Most} is the most exercises a sheet takes, {Number} a code's place in the
     // list, {Problem} what is wrong.
-    WorksheetToolUsage,
+    WorksheetToolUsage, // {Languages}
     WorksheetToolSeeHelp, // {Problem}
     WorksheetToolUnknownArgument, // {Argument}
     WorksheetToolNeedsValue, // {Option}
     WorksheetToolGivenTwice, // {Option}
-    WorksheetToolBadLanguage, // {Value}
+    WorksheetToolBadLanguage, // {Value}, {Languages}
     WorksheetToolCountOrCodes, // {Option}
     WorksheetToolBadCount, // {Value} {Most}
     WorksheetToolBadCode, // {Number} {Code} {Problem}

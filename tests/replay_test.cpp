@@ -348,6 +348,9 @@ TEST(Replay, HelpGoesToStandardOutput)
     // The buttons go by the captions the window shows.
     for (const char* button : { "\"Prüfen\"", "\"Lösung zeigen\"", "\"Wiederholen\"" })
         EXPECT_NE(r.out.find(button), std::string::npos) << button;
+    // The languages and their separators as the program knows them.
+    EXPECT_NE(r.out.find("texts: de, en\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("own: \",\" for de, \".\" for en)"), std::string::npos) << r.out;
 }
 
 TEST(Replay, AFailingWriteIsStatusOneWithAMessage)

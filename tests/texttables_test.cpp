@@ -1,6 +1,6 @@
 #include "scene/englishtexts.h"
-#include "scene/germantexts.h"
 #include "scene/introductiontext.h"
+#include "scene/texts.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // What the order of the rows cannot show: each translation fills in what the German text fills
 // in, is written in its own letters, and keeps the German line structure where a line break has
@@ -43,11 +44,26 @@ bool drawnLineByLine(TextId id)
         [id](const introduction::Line& line) { return line.text == id && line.number > 1; });
 }
 
-TEST(TextTables, EnglishRowsFillInWhatTheGermanRowsFillIn)
+// Every language but German, whose rows the others translate.
+std::vector<Language> translations()
 {
-    for (std::size_t i = 0; i < kTextCount; ++i) {
-        EXPECT_EQ(placeholders(kEnglishTexts[i].text), placeholders(kGermanTexts[i].text))
-            << "row " << i << ": " << kEnglishTexts[i].text;
+    std::vector<Language> found;
+    for (const LanguageName& name : kLanguages) {
+        if (name.language != Language::German)
+            found.push_back(name.language);
+    }
+    return found;
+}
+
+TEST(TextTables, TranslatedRowsFillInWhatTheGermanRowsFillIn)
+{
+    for (const Language language : translations()) {
+        for (std::size_t i = 0; i < kTextCount; ++i) {
+            const auto id = static_cast<TextId>(i);
+            EXPECT_EQ(
+                placeholders(textFor(id, language)), placeholders(textFor(id, Language::German)))
+                << "row " << i << ": " << textFor(id, language);
+        }
     }
 }
 
@@ -64,16 +80,18 @@ TEST(TextTables, EnglishRowsHaveNoGermanLetters)
 
 // A heading over its instruction or the lines of a usage stay lines; numbers and their units
 // stay together.
-TEST(TextTables, EnglishRowsKeepTheLineBreaksAndNoBreakSpaces)
+TEST(TextTables, TranslatedRowsKeepTheLineBreaksAndNoBreakSpaces)
 {
-    for (std::size_t i = 0; i < kTextCount; ++i) {
-        const std::string_view english = kEnglishTexts[i].text;
-        const std::string_view german = kGermanTexts[i].text;
-        const std::size_t breaks
-            = drawnLineByLine(static_cast<TextId>(i)) ? 0 : occurrences(german, "\r");
-        EXPECT_EQ(occurrences(english, "\r"), breaks) << "row " << i << ": " << english;
-        EXPECT_EQ(occurrences(english, "\u00a0"), occurrences(german, "\u00a0"))
-            << "row " << i << ": " << english;
+    for (const Language language : translations()) {
+        for (std::size_t i = 0; i < kTextCount; ++i) {
+            const auto id = static_cast<TextId>(i);
+            const std::string_view translated = textFor(id, language);
+            const std::string_view german = textFor(id, Language::German);
+            const std::size_t breaks = drawnLineByLine(id) ? 0 : occurrences(german, "\r");
+            EXPECT_EQ(occurrences(translated, "\r"), breaks) << "row " << i << ": " << translated;
+            EXPECT_EQ(occurrences(translated, "\u00a0"), occurrences(german, "\u00a0"))
+                << "row " << i << ": " << translated;
+        }
     }
 }
 

@@ -894,9 +894,10 @@ TEST_F(WorksheetTool, HelpGoesToStandardOutput)
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_NE(r.out.find("--count N"), std::string::npos);
     EXPECT_NE(r.out.find("--codes"), std::string::npos);
-    // The usage's lines reach the terminal as lines: fourteen, each ended by a newline alone.
+    EXPECT_NE(r.out.find("de, en (sonst de)"), std::string::npos) << r.out;
+    // The usage's lines reach the terminal as lines: fifteen, each ended by a newline alone.
     EXPECT_EQ(r.out.find('\r'), std::string::npos);
-    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 14);
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 15);
     EXPECT_TRUE(r.out.ends_with("diesen Text\n"));
 }
 
@@ -917,7 +918,8 @@ TEST_F(WorksheetTool, SpeaksTheLanguageItIsGiven)
 
     const ProcessResult bad = tool({ "--language", "fr", "--count", "1", "--output", pdf });
     EXPECT_EQ(bad.exitCode, 2);
-    EXPECT_NE(bad.err.find("--language \"fr\": erwartet wird de oder en."), std::string::npos)
+    EXPECT_NE(bad.err.find("--language \"fr\": erwartet wird eine der Sprachen de, en."),
+        std::string::npos)
         << bad.err;
     EXPECT_FALSE(fs::exists(pdf));
 }

@@ -181,7 +181,7 @@ std::string replayUsage(Language language)
     // The buttons and the code line by their texts in the program's language.
     // clang-format off
     constexpr std::string_view kUsage
-        = "Usage: ueberlagerungssatz-replay [--language de|en] [--decimal-separator SEP]\n"
+        = "Usage: ueberlagerungssatz-replay [--language CODE] [--decimal-separator SEP]\n"
           "                                  [--draws U1,U2,...] [--codes] [--practice] EVENT...\n"
           "Runs the exercise logic without a window and prints every call it makes to the window.\n"
           "\n"
@@ -205,9 +205,10 @@ std::string replayUsage(Language language)
           "  reveal     a click on \"{Reveal}\"\n"
           "\n"
           "Options:\n"
-          "  --language de|en         the language of the program's texts (default de)\n"
+          "  --language CODE          the language of the program's texts: {Languages}\n"
+          "                           (default de)\n"
           "  --decimal-separator SEP  decimal separator of the shown numbers (default the\n"
-          "                           language's own: \",\" for de, \".\" for en)\n"
+          "                           language's own: {Separators})\n"
           "  --draws U1,U2,...        the uniform draws in [0, 1) that new exercises use, in order\n"
           "                           (default: the clock-seeded random source)\n"
           "  --practice               run in the self-check mode from the load event on\n"
@@ -215,9 +216,15 @@ std::string replayUsage(Language language)
           "  --help                   show this text\n";
     // clang-format on
     const auto text = [language](TextId id) { return std::string(textFor(id, language)); };
+    std::string separators;
+    for (const LanguageName& name : kLanguages) {
+        separators += (separators.empty() ? "\"" : ", \"") + std::string(name.decimalSeparator)
+            + "\" for " + std::string(name.code);
+    }
     return fillIn(kUsage,
         { { "Repeat", text(TextId::Wiederholen) }, { "Check", text(TextId::CheckButton) },
-            { "Reveal", text(TextId::RevealButton) }, { "Code", text(TextId::CodeLabel) } });
+            { "Reveal", text(TextId::RevealButton) }, { "Code", text(TextId::CodeLabel) },
+            { "Languages", languageCodes(", ") }, { "Separators", separators } });
 }
 
 std::variant<ReplayArguments, std::string> parseReplayArguments(
@@ -255,7 +262,8 @@ std::variant<ReplayArguments, std::string> parseReplayArguments(
                 if (languageGiven)
                     return "option '--language' is given twice";
                 if (!languageOfCode(value))
-                    return "bad language " + quotedArgument(value) + ": expected de or en";
+                    return "bad language " + quotedArgument(value) + ": expected one of "
+                        + languageCodes(", ");
                 languageGiven = true;
             } else {
                 if (separatorGiven)
