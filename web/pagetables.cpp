@@ -40,8 +40,8 @@
 //     language
 //   resultTable: { rows [{ cells [slots] }] }
 //   lecturer: { mostExercises }, the most exercises a sheet or quiz holds
-//   sheet: the worksheet's print view, whose pages the module writes: { exerciseHeight }, the
-//     slot of each exercise on a sheet page, in millimetres, as the desktop's PDF places them
+//   sheet: the worksheet's print view, whose pages the module writes: the measures of its pages
+//     in millimetres, as the desktop's PDF places them ({ width, margin, exerciseHeight, ... })
 //   texts: by language code, the texts of one language, in the places the objects above would
 //     hold them, so that laying a language's texts over the rest gives whole tables:
 //     title: the window's title
@@ -568,11 +568,44 @@ QJsonObject lecturerTexts(Language language)
     return object;
 }
 
-// The rule by which the sheet's pages place the exercises, for the print view's style sheet.
+// The measures of the sheet's pages, as the PDF places its exercises, for the print view's style
+// sheet: each one a custom property of its pages (exerciseHeight is --sheet-exercise-height).
 QJsonObject sheetObject()
 {
+    using namespace sheetpage;
+    const std::pair<const char*, double> measures[] = {
+        { "width", kWidth },
+        { "height", kHeight },
+        { "margin", kMargin },
+        { "headerTop", kHeaderTop },
+        { "headerHeight", kMargin - kHeaderTop },
+        { "headerGap", kHeaderRule - kMargin },
+        { "bodyTop", kBodyTop },
+        { "footerTop", kFooterTop },
+        { "footerHeight", kFooterHeight },
+        { "exerciseHeight", kExerciseHeight },
+        { "solutionGap", kSolutionGap },
+        { "headingHeight", kHeadingHeight },
+        { "circuitWidth", kCircuitWidth },
+        { "columnGap", kColumnGap },
+        { "tableWidth", kTableWidth },
+        { "tableRowHeight", kTableRowHeight },
+        { "filledRowHeight", kFilledRowHeight },
+        { "gridWidth", kGridWidth },
+        { "circuitGap", kCircuitGap },
+        { "tableGap", kTableGap },
+        { "paragraphGap", kParagraphGap },
+        { "headerSize", kHeaderSize },
+        { "headingSize", kHeadingSize },
+        { "bodySize", kBodySize },
+        { "solutionBodySize", kSolutionBodySize },
+        { "tableSize", kTableSize },
+    };
     constexpr double kTenthsPerMillimetre = 10;
-    return { { "exerciseHeight", sheetpage::kExerciseHeight / kTenthsPerMillimetre } };
+    QJsonObject object;
+    for (const auto& [name, tenths] : measures)
+        object.insert(QLatin1String(name), tenths / kTenthsPerMillimetre);
+    return object;
 }
 
 // Every text of the page in a language, in the places of the tables that show it.

@@ -10,7 +10,11 @@ function buildPrintView(state) {
     const print = make('button', { type: 'button' }, texts.print);
     const back = make('button', { type: 'button' }, texts.back);
     const pages = make('div', { className: 'sheet-pages' });
-    pages.style.setProperty('--sheet-exercise-height', `${state.tables.sheet.exerciseHeight}mm`);
+    // The PDF's measures, each as a custom property: exerciseHeight is --sheet-exercise-height.
+    for (const [name, millimetres] of Object.entries(state.tables.sheet)) {
+        const property = name.replace(/[A-Z]/g, (letter) => `-${letter.toLowerCase()}`);
+        pages.style.setProperty(`--sheet-${property}`, `${millimetres}mm`);
+    }
     const view = make('section', { id: 'sheet-view', ariaLabel: texts.printView, hidden: true },
         make('div', { className: 'sheet-toolbar' }, print, ' ', back, ' ',
             make('span', {}, texts.printHint)),

@@ -249,15 +249,33 @@ function pdfPages(file) {
         ['-f', String(i + 1), '-l', String(i + 1), file, '-'], { encoding: 'utf8' }));
 }
 
-// How far below the first exercise's heading the second one's stands on the first page, in
-// points, as pdftotext places the words "Aufgabe".
-function headingDistance(file) {
-    const words = execFileSync('pdftotext', ['-bbox', '-f', '1', '-l', '1', file, '-'],
+// Where the words that mark a sheet's parts stand on a page, in points, as pdftotext places
+// them: the header, each heading and code, the task, the table's headings and last row, the
+// instructions' last step and the footer. The solutions' worked steps are left out: their lines
+// are as high as each edition's text layout makes them.
+const landmarkWords = new Set(['Name:', 'Aufgabe', 'Lösung', 'Code', 'Berechnen', 'Schritt',
+    'I1/mA', 'I3/mA', 'Gesamt:', '4.', 'Seite']);
+
+function landmarks(file, page, until = null) {
+    const words = execFileSync('pdftotext', ['-bbox', '-f', String(page), '-l', String(page), file, '-'],
         { encoding: 'utf8' });
-    const tops = [...words.matchAll(/<word xMin="[\d.]+" yMin="([\d.]+)"[^>]*>Aufgabe<\/word>/g)]
-        .map((match) => Number(match[1]));
-    assert.equal(tops.length, 2, `two exercise headings on the first page of ${file}`);
-    return tops[1] - tops[0];
+    const found = [];
+    for (const [, x, y, word] of words.matchAll(/<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([^<]*)<\/word>/g)) {
+        if (word === until) break;
+        if (landmarkWords.has(word)) found.push({ word, x: Number(x), y: Number(y) });
+    }
+    return found;
+}
+
+// The print view's pages against the desktop's PDF: the same marks at the same places.
+function assertSamePlaces(printed, desktop, page, until = null) {
+    const ours = landmarks(printed, page, until);
+    const theirs = landmarks(desktop, page, until);
+    assert.deepEqual(ours.map((mark) => mark.word), theirs.map((mark) => mark.word), `page ${page}`);
+    ours.forEach((mark, i) => {
+        const where = `page ${page}, ${mark.word} at ${mark.x}, ${mark.y} against ${theirs[i].x}, ${theirs[i].y}`;
+        assert.ok(Math.abs(mark.x - theirs[i].x) < 1 && Math.abs(mark.y - theirs[i].y) < 1.5, where);
+    });
 }
 
 // Text with its line breaks and spacing evened out, so that wrapping does not matter.
@@ -328,9 +346,10 @@ test('the print view prints the codes, the empty and the filled tables and every
         desktopTool(['--codes', `${workedCode},${otherCode}`, '--output', desktop]);
         const words = (text) => even(text).split(' ').sort();
         assert.deepEqual(pdfPages(desktop).map(words), [sheet, solutionPage].map(words));
-        // The second exercise starts as far down the page as on the desktop's.
-        const distance = headingDistance(file);
-        assert.ok(Math.abs(distance - headingDistance(desktop)) < 0.5, `${distance} pt`);
+        // Both pages stand where the desktop's stand: the exercises in their slots, the header,
+        // the footer, and the first solution's heading and table.
+        assertSamePlaces(file, desktop, 1);
+        assertSamePlaces(file, desktop, 2, 'Lösungsweg,');
 
         await page.click('#sheet-view .sheet-toolbar button:nth-of-type(2)');
         assert.equal(await page.$eval('#form1', (e) => e.checkVisibility()), true, 'back to the window');

@@ -22,8 +22,36 @@ inline constexpr double kFooterTop = kHeight - 100;
 inline constexpr int kMostExercisesPerPage = 2;
 inline constexpr double kExerciseHeight = (kFooterTop - kBodyTop) / kMostExercisesPerPage;
 
-// The solutions, in smaller print, two to a page whatever the layout.
+// The solutions, in smaller print, two to a page whatever the layout, one under the other.
 inline constexpr int kSolutionsPerPage = 2;
+inline constexpr double kSolutionGap = 60;
+
+// The header's text stands on its rule, above the body; the footer's under the body.
+inline constexpr double kHeaderTop = kMargin - 50;
+inline constexpr double kHeaderRule = kMargin + 10;
+inline constexpr double kFooterHeight = 60;
+
+// An exercise: its heading line, the circuit with the task and the table beside it, and under
+// both the steps' instructions; a solution: its heading, the filled table and the worked steps.
+inline constexpr double kHeadingHeight = 80;
+inline constexpr double kCircuitWidth = 880;
+inline constexpr double kColumnGap = 80;
+inline constexpr double kTableLeft = kMargin + kCircuitWidth + kColumnGap;
+inline constexpr double kTableWidth = kWidth - kMargin - kTableLeft;
+inline constexpr double kTableRowHeight = 85; // room to write in
+inline constexpr double kFilledRowHeight = 55; // printed values need less
+inline constexpr double kGridWidth = 2.5;
+inline constexpr double kCircuitGap = 30; // under the circuit
+inline constexpr double kTableGap = 40; // between the task and the table, and under a solution's
+inline constexpr double kParagraphGap = 15;
+
+// Font sizes: 35 is 3.5 mm, 10 pt. The solution pages are the lecturer's: smaller, so that two
+// solutions share a page.
+inline constexpr int kHeaderSize = 30;
+inline constexpr int kHeadingSize = 45;
+inline constexpr int kBodySize = 31;
+inline constexpr int kSolutionBodySize = 27;
+inline constexpr int kTableSize = 35;
 
 } // namespace sheetpage
 

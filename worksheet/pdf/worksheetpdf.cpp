@@ -19,30 +19,10 @@
 namespace {
 
 // The page in tenths of a millimetre.
-using sheetpage::kBodyTop;
-using sheetpage::kFooterTop;
-using sheetpage::kMargin;
+using namespace sheetpage;
 constexpr double kPageWidth = sheetpage::kWidth;
 constexpr double kPageHeight = sheetpage::kHeight;
 constexpr double kContentWidth = kPageWidth - 2 * kMargin;
-
-// Font sizes in tenths of a millimetre: 3.5 mm is 10 pt.
-constexpr int kHeaderSize = 30;
-constexpr int kHeadingSize = 45;
-constexpr int kBodySize = 31;
-// Smaller on the solution pages, which are the lecturer's, so that two solutions share a page.
-constexpr int kSolutionBodySize = 27;
-constexpr int kTableSize = 35;
-
-constexpr double kHeadingHeight = 80;
-constexpr double kCircuitWidth = 880;
-constexpr double kTableLeft = kMargin + kCircuitWidth + 80;
-constexpr double kTableWidth = kPageWidth - kMargin - kTableLeft;
-constexpr double kTableRowHeight = 85; // room to write in
-constexpr double kFilledRowHeight = 55; // printed values need less
-constexpr double kGridWidth = 2.5;
-constexpr double kParagraphGap = 15;
-constexpr double kSolutionGap = 60; // between two solutions on a page
 
 QFont sheetFont(int size, bool bold = false)
 {
@@ -145,15 +125,16 @@ public:
         ++m_page;
         m_painter.setPen(Qt::black);
         m_painter.setFont(sheetFont(kHeaderSize));
-        const QRectF line(kMargin, kMargin - 50, kContentWidth, 50);
+        const QRectF line(kMargin, kHeaderTop, kContentWidth, kMargin - kHeaderTop);
         m_painter.drawText(line, Qt::AlignLeft | Qt::AlignBottom, text(header));
         if (nameField)
             m_painter.drawText(line, Qt::AlignRight | Qt::AlignBottom,
                 text(textFor(TextId::SheetNameField, m_language)));
         m_painter.setPen(QPen(Qt::black, kGridWidth));
         m_painter.drawLine(
-            QPointF(kMargin, kMargin + 10), QPointF(kPageWidth - kMargin, kMargin + 10));
-        m_painter.drawText(QRectF(kMargin, kFooterTop, kContentWidth, 60), Qt::AlignCenter,
+            QPointF(kMargin, kHeaderRule), QPointF(kPageWidth - kMargin, kHeaderRule));
+        m_painter.drawText(QRectF(kMargin, kFooterTop, kContentWidth, kFooterHeight),
+            Qt::AlignCenter,
             text(textFor(TextId::SheetPage, m_language)) + QLatin1Char(' ')
                 + QString::number(m_page));
     }
@@ -180,8 +161,8 @@ public:
         m_painter.setPen(Qt::black);
         const double taskHeight = paragraph(m_painter, sheetFont(kBodySize), kTableLeft, y,
             kTableWidth, text(textFor(TextId::SheetTask, m_language)));
-        paintTable(m_painter, kTableLeft, y + taskHeight + 40, nullptr, m_language);
-        y += circuitHeight + 30;
+        paintTable(m_painter, kTableLeft, y + taskHeight + kTableGap, nullptr, m_language);
+        y += circuitHeight + kCircuitGap;
         for (const std::string& instruction : exercise.instructions) {
             const auto [headingLine, body] = splitInstruction(instruction);
             y += paintStepText(m_painter, y, headingLine, body, kContentWidth) + kParagraphGap;
@@ -190,7 +171,7 @@ public:
 
     double solutionHeight(const SheetExercise& exercise)
     {
-        double height = kHeadingHeight + kTableRows * kFilledRowHeight + 40;
+        double height = kHeadingHeight + kTableRows * kFilledRowHeight + kTableGap;
         for (int step = 0; step < kStepCount; ++step) {
             height += paragraphHeight(m_painter, sheetFont(kSolutionBodySize, true), kContentWidth,
                 stepHeading(exercise, step));
@@ -209,7 +190,7 @@ public:
     {
         heading(top, textFor(TextId::SheetSolution, m_language), number, exercise);
         double y = top + kHeadingHeight;
-        y += paintTable(m_painter, kMargin, y, &exercise, m_language) + 40;
+        y += paintTable(m_painter, kMargin, y, &exercise, m_language) + kTableGap;
         m_painter.setPen(Qt::black);
         for (int step = 0; step < kStepCount; ++step) {
             const QString body
@@ -252,14 +233,14 @@ void paintWorksheet(QPagedPaintDevice& device, const std::vector<SheetExercise>&
         const int place = placeOnPage(index, perPage);
         if (place == 0)
             sheet.startPage(textFor(TextId::SheetHeader, language), true);
-        sheet.exercise(kBodyTop + place * sheetpage::kExerciseHeight, index + 1,
+        sheet.exercise(kBodyTop + place * kExerciseHeight, index + 1,
             exercises[static_cast<std::size_t>(index)]);
     }
     double y = kBodyTop;
     for (int index = 0; index < count; ++index) {
         const SheetExercise& exercise = exercises[static_cast<std::size_t>(index)];
         const double height = sheet.solutionHeight(exercise);
-        if (placeOnPage(index, sheetpage::kSolutionsPerPage) == 0) {
+        if (placeOnPage(index, kSolutionsPerPage) == 0) {
             sheet.startPage(textFor(TextId::SheetSolutionHeader, language), false);
             y = kBodyTop;
         }
