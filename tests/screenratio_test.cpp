@@ -2,6 +2,8 @@
 #include "tests/pixelprobes.h"
 #include "tests/windowfixture.h"
 #include "tools/scripteddraws.h"
+#include "ui/mainwindow.h"
+#include "ui/menubarmetrics.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -165,6 +167,27 @@ TEST(ScreenRatio, TheWindowOpensNoLargerThanTheScreenInTheLayoutsProportions)
     for (int i = 0; i < 5; ++i) {
         const QWidget* button = window.control({ ControlName::Label1, i });
         EXPECT_TRUE(window.rect().contains(button->geometry())) << "button " << i;
+    }
+}
+
+// The program's window, its menu bar above the exercise, fits the screen as a whole in both
+// languages, whose menus differ; on the low screen of 800 x 600 device pixels too, where at a
+// ratio of 1.5 the exercise alone would take the whole height.
+TEST(ScreenRatio, TheProgramsWindowWithItsMenuBarOpensNoLargerThanTheScreen)
+{
+    const QSize available = QGuiApplication::primaryScreen()->availableSize();
+    for (const LanguageName& name : kLanguages) {
+        ScriptedSource source(workedExampleDraws());
+        MainWindow window(source, localeOf(name.language));
+        ASSERT_TRUE(showExposed(window));
+        EXPECT_LE(window.width(), available.width()) << name.code;
+        EXPECT_LE(window.height(), available.height()) << name.code;
+        if (available.width() >= kClientWidthPixels
+            && available.height() >= kClientHeightPixels + kMenuBarHeight) {
+            EXPECT_EQ(
+                window.size(), QSize(kClientWidthPixels, kClientHeightPixels + kMenuBarHeight))
+                << name.code;
+        }
     }
 }
 

@@ -9,8 +9,10 @@
 #include "ui/qttranslation.h"
 
 #include <QActionGroup>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <cmath>
 
 namespace {
@@ -21,6 +23,19 @@ namespace {
 QString withMnemonic(TextId text, Language language)
 {
     return QLatin1Char('&') + qtText(text, language);
+}
+
+// The window at the size its client area opens at, the menu bar above it; on a screen too low
+// for both, the client area as large as the room under the menu bar allows, in its proportions.
+QSize openingSize(QSize area)
+{
+    const QSize menuBar(0, kMenuBarHeight);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize room = screen->availableSize() - menuBar;
+        if (room.isValid() && (area.width() > room.width() || area.height() > room.height()))
+            area = area.scaled(room, Qt::KeepAspectRatio);
+    }
+    return area + menuBar;
 }
 
 } // namespace
@@ -45,7 +60,7 @@ MainWindow::MainWindow(UniformSource& source, Locale locale, QWidget* parent)
     bar->setFixedHeight(kMenuBarHeight);
     QMetaObject::invokeMethod(this, &MainWindow::completeMenuBar, Qt::QueuedConnection);
     // The client area opens at the size it has as a window of its own, the menu bar above it.
-    resize(m_area->sizeHint() + QSize(0, kMenuBarHeight));
+    resize(openingSize(m_area->sizeHint()));
 }
 
 QMenu* MainWindow::exerciseMenu()
