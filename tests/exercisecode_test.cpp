@@ -3,6 +3,7 @@
 #include "tests/exercisefixture.h"
 #include "tools/scripteddraws.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
@@ -47,11 +48,26 @@ TEST_P(KnownCodes, ReadBackToTheirValues)
 INSTANTIATE_TEST_SUITE_P(ExerciseCode, KnownCodes, testing::ValuesIn(kKnownCodes),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ExerciseCode, EveryNumberRoundTripsThroughItsKey)
+// Every number, in slices that the test runner runs side by side: the sanitizer build takes
+// more than a minute for all of them in one.
+constexpr std::uint32_t kNumberSlices = 16;
+
+class EveryNumberSlice : public testing::TestWithParam<std::uint32_t>
+{ };
+
+TEST_P(EveryNumberSlice, RoundTripsThroughItsKey)
 {
-    for (std::uint32_t n = 0; n < kExerciseNumberCount; ++n)
+    const auto bound = [](std::uint32_t slice) {
+        return static_cast<std::uint32_t>(
+            std::uint64_t { kExerciseNumberCount } * slice / kNumberSlices);
+    };
+    for (std::uint32_t n = bound(GetParam()); n < bound(GetParam() + 1); ++n)
         ASSERT_EQ(exerciseNumber(exerciseKey(n)), n);
 }
+
+INSTANTIATE_TEST_SUITE_P(ExerciseCode, EveryNumberSlice,
+    testing::Range<std::uint32_t>(0, kNumberSlices),
+    [](const auto& info) { return "Slice" + std::to_string(info.param); });
 
 // Every code text would take a quarter of a minute; a dense sample with both ends in full and a
 // stride prime to every digit's weight finds a fault in any digit.

@@ -5,7 +5,9 @@ makes the page again, a module or a style sheet added to the folder is in the ne
 the page does not read changes nothing, and a build with nothing changed does nothing.
 
 Usage: rebuild_test.py GENERATOR ASSEMBLE_CMAKE PAGE_DIR PYTHON TABLES MODULE FONTS_DIR ICON
-(CMake from the environment's CMAKE_COMMAND, else from the PATH)"""
+(CMake from the environment's CMAKE_COMMAND, else from the PATH; REBUILD_SHARD=K/N runs the Kth
+of N shares of the page's files, from 0, and the last share the added files too, so that the
+shards run side by side)"""
 
 import os
 import pathlib
@@ -20,6 +22,7 @@ from pageparts import unpacked
 
 GENERATOR, ASSEMBLE_CMAKE, REAL_PAGE, PYTHON, TABLES, MODULE, FONTS, ICON = sys.argv[1:9]
 CMAKE = os.environ.get("CMAKE_COMMAND", "cmake")
+SHARD, SHARDS = (int(part) for part in os.environ.get("REBUILD_SHARD", "0/1").split("/"))
 
 PROJECT = """cmake_minimum_required(VERSION 3.25)
 project(PageRebuild NONE)
@@ -86,12 +89,14 @@ class Rebuild(unittest.TestCase):
         files = sorted(p.name for p in self.page.iterdir()
                        if p.suffix in (".mjs", ".css") or p.name == "page.html")
         self.assertGreater(len(files), 3)
-        for name in files:
+        for name in files[SHARD::SHARDS]:
             self.assert_made_again(lambda: self.touch(name), f"{name} changed")
         self.assert_left(lambda: self.touch("notes.txt"), "a file the page does not read changed")
         self.assert_left(lambda: None, "a build with nothing changed")
 
     def test_a_file_added_to_the_page_counts_at_once(self):
+        if SHARD != SHARDS - 1:
+            self.skipTest("in the last shard")
         self.run_build()
         main = self.page / "main.mjs"
         lines = main.read_text().splitlines(keepends=True)
