@@ -53,6 +53,7 @@ async function clickAt(page, selector, index = 0) {
 async function practicePage(width, height, deviceScaleFactor = 1) {
     const { page, errors } = await openPage(browser.browser, url, { width, height, deviceScaleFactor });
     await page.waitForSelector('#beside-window fieldset');
+    await page.focus('[data-control="Picture1"]');
     await page.keyboard.press('Enter');
     await page.waitForFunction(() => document.querySelector('[data-control="Picture1"]').hidden);
     await page.focus('input[name=mode][value="0"]');
