@@ -37,9 +37,9 @@ after(async () => {
     await chromium?.close();
 });
 
-async function open(hash = '', draws) {
+async function open(hash = '', draws, options = {}) {
     const url = pageUrl(process.env.PAGE_HTML, draws) + hash;
-    const opened = await openPage(chromium.browser, url);
+    const opened = await openPage(chromium.browser, url, options);
     await opened.page.waitForSelector('#lecturer');
     return opened;
 }
@@ -354,6 +354,41 @@ test('the print view prints the codes, the empty and the filled tables and every
         await page.click('#sheet-view .sheet-toolbar button:nth-of-type(2)');
         assert.equal(await page.$eval('#form1', (e) => e.checkVisibility()), true, 'back to the window');
         assert.equal(await page.$('#sheet-view .sheet-page'), null);
+        assert.deepEqual(errors, []);
+        await page.close();
+    });
+
+// A student's browser in English: the sheets and the quiz are the desktop tool's in English, whose
+// words its own tests check, the numbers with the English separator.
+test('in English the print view and the Moodle download are the desktop tool\'s with --language en',
+    async () => {
+        const { page, errors } = await open('', undefined, { locale: 'en-GB', languages: 'en-GB' });
+        const otherCode = codeOf(other.e6, other.sources);
+        const codes = `${workedCode},${otherCode}`;
+        await chooseCodes(page, 1, codes);
+        await page.waitForSelector('#sheet-view:not([hidden])');
+        const file = path.join(temporary, 'sheet-en.pdf');
+        fs.writeFileSync(file, await page.pdf({ preferCSSPageSize: true }));
+        const desktop = path.join(temporary, 'desktop-en.pdf');
+        desktopTool(['--codes', codes, '--output', desktop, '--language', 'en']);
+        const words = (text) => even(text).split(' ').sort();
+        assert.deepEqual(pdfPages(file).map(words), pdfPages(desktop).map(words));
+        assert.ok(even(pdfPages(file)[1]).includes('-2.59'), 'the English separator');
+        await page.click('#sheet-view .sheet-toolbar button:nth-of-type(2)');
+
+        const downloads = fs.mkdtempSync(path.join(temporary, 'downloads-en-'));
+        const session = await page.createCDPSession();
+        await session.send('Browser.setDownloadBehavior',
+            { behavior: 'allow', downloadPath: downloads, eventsEnabled: true });
+        const finished = new Promise((resolve) => session.on('Browser.downloadProgress',
+            (event) => event.state === 'completed' && resolve()));
+        await chooseCodes(page, 2, codes);
+        await finished;
+        const [name, ...more] = fs.readdirSync(downloads);
+        assert.deepEqual(more, []);
+        const quiz = path.join(temporary, 'desktop-en.xml');
+        desktopTool(['--codes', codes, '--moodle', quiz, '--language', 'en']);
+        assert.equal(fs.readFileSync(path.join(downloads, name), 'utf8'), fs.readFileSync(quiz, 'utf8'));
         assert.deepEqual(errors, []);
         await page.close();
     });
