@@ -305,6 +305,21 @@ function workedOutTable(code) {
     return [0, 1, 2, 3].map((row) => [1, 2, 3].map((column) => shown[`cli${column}(${row})`]));
 }
 
+// The one file that the download start begins saves: its name and its text.
+async function downloaded(page, start) {
+    const downloads = fs.mkdtempSync(path.join(temporary, 'downloads-'));
+    const session = await page.createCDPSession();
+    await session.send('Browser.setDownloadBehavior',
+        { behavior: 'allow', downloadPath: downloads, eventsEnabled: true });
+    const finished = new Promise((resolve) => session.on('Browser.downloadProgress',
+        (event) => event.state === 'completed' && resolve()));
+    await start();
+    await finished;
+    const names = fs.readdirSync(downloads);
+    assert.equal(names.length, 1, `one file: ${names.join(', ')}`);
+    return { name: names[0], text: fs.readFileSync(path.join(downloads, names[0]), 'utf8') };
+}
+
 function desktopTool(args) {
     execFileSync(process.env.WORKSHEET_PROGRAM, args,
         { env: { ...process.env, LC_ALL: 'de_DE.UTF-8', LANG: 'de_DE.UTF-8' }, stdio: 'ignore' });
@@ -376,19 +391,10 @@ test('in English the print view and the Moodle download are the desktop tool\'s 
         assert.ok(even(pdfPages(file)[1]).includes('-2.59'), 'the English separator');
         await page.click('#sheet-view .sheet-toolbar button:nth-of-type(2)');
 
-        const downloads = fs.mkdtempSync(path.join(temporary, 'downloads-en-'));
-        const session = await page.createCDPSession();
-        await session.send('Browser.setDownloadBehavior',
-            { behavior: 'allow', downloadPath: downloads, eventsEnabled: true });
-        const finished = new Promise((resolve) => session.on('Browser.downloadProgress',
-            (event) => event.state === 'completed' && resolve()));
-        await chooseCodes(page, 2, codes);
-        await finished;
-        const [name, ...more] = fs.readdirSync(downloads);
-        assert.deepEqual(more, []);
+        const { text } = await downloaded(page, () => chooseCodes(page, 2, codes));
         const quiz = path.join(temporary, 'desktop-en.xml');
         desktopTool(['--codes', codes, '--moodle', quiz, '--language', 'en']);
-        assert.equal(fs.readFileSync(path.join(downloads, name), 'utf8'), fs.readFileSync(quiz, 'utf8'));
+        assert.equal(text, fs.readFileSync(quiz, 'utf8'));
         assert.deepEqual(errors, []);
         await page.close();
     });
@@ -424,17 +430,10 @@ test('the dialog says what is wrong with a choice and stays open', async () => {
 
 test('the Moodle download is the desktop\'s quiz file, and reads back as XML', async () => {
     const { page } = await open();
-    const downloads = fs.mkdtempSync(path.join(temporary, 'downloads-'));
-    const session = await page.createCDPSession();
-    await session.send('Browser.setDownloadBehavior',
-        { behavior: 'allow', downloadPath: downloads, eventsEnabled: true });
-    const finished = new Promise((resolve) => session.on('Browser.downloadProgress',
-        (event) => event.state === 'completed' && resolve()));
     const otherCode = codeOf(other.e6, other.sources);
-    await chooseCodes(page, 2, `${workedCode}; ${otherCode}`);
-    await finished;
-    assert.deepEqual(fs.readdirSync(downloads), ['moodle-aufgaben.xml']);
-    const quiz = fs.readFileSync(path.join(downloads, 'moodle-aufgaben.xml'), 'utf8');
+    const { name, text: quiz } = await downloaded(page,
+        () => chooseCodes(page, 2, `${workedCode}; ${otherCode}`));
+    assert.equal(name, 'moodle-aufgaben.xml');
 
     const desktop = path.join(temporary, 'desktop.xml');
     desktopTool(['--codes', `${workedCode},${otherCode}`, '--moodle', desktop]);
