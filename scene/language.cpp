@@ -11,11 +11,11 @@ bool startsWith(std::string_view text, std::string_view start)
 
 } // namespace
 
-std::string languageCodes(std::string_view between)
+std::string languageCodes()
 {
     std::string codes;
     for (const LanguageName& name : kLanguages)
-        codes += (codes.empty() ? std::string() : std::string(between)) + std::string(name.code);
+        codes += (codes.empty() ? "" : ", ") + std::string(name.code);
     return codes;
 }
 

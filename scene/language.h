@@ -74,8 +74,8 @@ inline Locale localeOf(Language language)
     return { language, std::string(languageName(language).decimalSeparator) };
 }
 
-// Every language's code, in the order of Language, with the text between them ("de, en").
-std::string languageCodes(std::string_view between);
+// Every language's code, in the order of Language, as a list: "de, en".
+std::string languageCodes();
 
 // The language a code names ("de", "en"), exactly; nothing for any other text.
 std::optional<Language> languageOfCode(std::string_view code);

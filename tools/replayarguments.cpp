@@ -224,7 +224,7 @@ std::string replayUsage(Language language)
     return fillIn(kUsage,
         { { "Repeat", text(TextId::Wiederholen) }, { "Check", text(TextId::CheckButton) },
             { "Reveal", text(TextId::RevealButton) }, { "Code", text(TextId::CodeLabel) },
-            { "Languages", languageCodes(", ") }, { "Separators", separators } });
+            { "Languages", languageCodes() }, { "Separators", separators } });
 }
 
 std::variant<ReplayArguments, std::string> parseReplayArguments(
@@ -263,7 +263,7 @@ std::variant<ReplayArguments, std::string> parseReplayArguments(
                     return "option '--language' is given twice";
                 if (!languageOfCode(value))
                     return "bad language " + quotedArgument(value) + ": expected one of "
-                        + languageCodes(", ");
+                        + languageCodes();
                 languageGiven = true;
             } else {
                 if (separatorGiven)

@@ -70,7 +70,7 @@ std::string aboutOption(TextId text, const std::string& option, Language languag
 std::string worksheetUsage(Language language)
 {
     std::string usage = fillIn(
-        textFor(TextId::WorksheetToolUsage, language), { { "Languages", languageCodes(", ") } });
+        textFor(TextId::WorksheetToolUsage, language), { { "Languages", languageCodes() } });
     std::replace(usage.begin(), usage.end(), '\r', '\n');
     return usage + '\n';
 }
@@ -106,7 +106,7 @@ std::variant<WorksheetArguments, std::string> parseWorksheetArguments(
             const std::string& value = args[++i];
             if (!languageOfCode(value))
                 return fillIn(textFor(TextId::WorksheetToolBadLanguage, language),
-                    { { "Value", quoted(value) }, { "Languages", languageCodes(", ") } });
+                    { { "Value", quoted(value) }, { "Languages", languageCodes() } });
             languageGiven = true;
             parsed.languageGiven = true;
             continue;

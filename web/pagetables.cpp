@@ -578,7 +578,7 @@ QJsonObject sheetObject()
         { "height", kHeight },
         { "margin", kMargin },
         { "headerTop", kHeaderTop },
-        { "headerHeight", kMargin - kHeaderTop },
+        { "headerTextHeight", kHeaderTextHeight },
         { "headerGap", kHeaderRule - kMargin },
         { "bodyTop", kBodyTop },
         { "footerTop", kFooterTop },

@@ -26,8 +26,10 @@ inline constexpr double kExerciseHeight = (kFooterTop - kBodyTop) / kMostExercis
 inline constexpr int kSolutionsPerPage = 2;
 inline constexpr double kSolutionGap = 60;
 
-// The header's text stands on its rule, above the body; the footer's under the body.
-inline constexpr double kHeaderTop = kMargin - 50;
+// The header's text stands in a band that ends at the margin, its rule just under it, above the
+// body; the footer's under the body.
+inline constexpr double kHeaderTextHeight = 50;
+inline constexpr double kHeaderTop = kMargin - kHeaderTextHeight;
 inline constexpr double kHeaderRule = kMargin + 10;
 inline constexpr double kFooterHeight = 60;
 

@@ -22,7 +22,7 @@ QString fromText(TextId id, Language language)
     return QString::fromUtf8(wording.data(), static_cast<qsizetype>(wording.size()));
 }
 
-// The system's reason in German: the usual ones each in words, any other by its number.
+// The system's reason in the language: the usual ones each in words, any other by its number.
 QString reason(int error, Language language)
 {
     switch (error) {

@@ -20,9 +20,7 @@ namespace {
 
 // The page in tenths of a millimetre.
 using namespace sheetpage;
-constexpr double kPageWidth = sheetpage::kWidth;
-constexpr double kPageHeight = sheetpage::kHeight;
-constexpr double kContentWidth = kPageWidth - 2 * kMargin;
+constexpr double kContentWidth = kWidth - 2 * kMargin;
 
 QFont sheetFont(int size, bool bold = false)
 {
@@ -43,7 +41,7 @@ double paragraph(QPainter& painter, const QFont& font, double left, double top, 
     const QString& content)
 {
     painter.setFont(font);
-    const QRectF area(left, top, width, kPageHeight);
+    const QRectF area(left, top, width, kHeight);
     const QRectF used = painter.boundingRect(area, Qt::TextWordWrap, content);
     painter.drawText(area, Qt::TextWordWrap, content);
     return used.height();
@@ -52,8 +50,7 @@ double paragraph(QPainter& painter, const QFont& font, double left, double top, 
 double paragraphHeight(QPainter& painter, const QFont& font, double width, const QString& content)
 {
     painter.setFont(font);
-    return painter.boundingRect(QRectF(0, 0, width, kPageHeight), Qt::TextWordWrap, content)
-        .height();
+    return painter.boundingRect(QRectF(0, 0, width, kHeight), Qt::TextWordWrap, content).height();
 }
 
 // The result table with a grid; the cells hold the values or stay empty to be filled in.
@@ -125,14 +122,13 @@ public:
         ++m_page;
         m_painter.setPen(Qt::black);
         m_painter.setFont(sheetFont(kHeaderSize));
-        const QRectF line(kMargin, kHeaderTop, kContentWidth, kMargin - kHeaderTop);
+        const QRectF line(kMargin, kHeaderTop, kContentWidth, kHeaderTextHeight);
         m_painter.drawText(line, Qt::AlignLeft | Qt::AlignBottom, text(header));
         if (nameField)
             m_painter.drawText(line, Qt::AlignRight | Qt::AlignBottom,
                 text(textFor(TextId::SheetNameField, m_language)));
         m_painter.setPen(QPen(Qt::black, kGridWidth));
-        m_painter.drawLine(
-            QPointF(kMargin, kHeaderRule), QPointF(kPageWidth - kMargin, kHeaderRule));
+        m_painter.drawLine(QPointF(kMargin, kHeaderRule), QPointF(kWidth - kMargin, kHeaderRule));
         m_painter.drawText(QRectF(kMargin, kFooterTop, kContentWidth, kFooterHeight),
             Qt::AlignCenter,
             text(textFor(TextId::SheetPage, m_language)) + QLatin1Char(' ')
