@@ -858,6 +858,43 @@ TEST(SelfCheckWindow, EveryNewExerciseStartsTheKeyboardAtTheEnabledStepButton)
     EXPECT_EQ(f.focus(), stepButton(f, 0)) << "after a code";
 }
 
+// "Prüfen" and "Lösung zeigen" with the keyboard's focus take Return and the keypad's Enter as
+// they take Space, on a typed row: the check finds it right, the reveal shows the solution.
+TEST(SelfCheckWindow, ReturnAndTheKeypadsEnterPressThePanelsButtons)
+{
+    struct Key
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    struct Press
+    {
+        PracticeButton button;
+        const char* feedback;
+    };
+    for (const Key key :
+        { Key { Qt::Key_Return, Qt::NoModifier }, Key { Qt::Key_Enter, Qt::KeypadModifier } }) {
+        for (const Press press :
+            { Press { PracticeButton::Check, "Richtig! Alle drei Ströme stimmen." },
+                Press { PracticeButton::Reveal,
+                    "Die Lösung steht jetzt in der Tabelle, der Lösungsweg darunter." } }) {
+            MainWindowFixture f(workedExampleTwice());
+            ASSERT_TRUE(f.exposed());
+            openFirstRowByKeyboard(f);
+            for (const char* answer : { "12", "-2,59", "-9,41" }) {
+                f.type(QString::fromUtf8(answer));
+                f.press(Qt::Key_Tab);
+            }
+            if (press.button == PracticeButton::Reveal)
+                f.press(Qt::Key_Tab);
+            ASSERT_EQ(f.focus(), f.panel().button(press.button));
+            QTest::keyClick(f.focus(), key.key, key.modifiers);
+            f.settle();
+            EXPECT_EQ(f.panel().feedback().toStdString(), press.feedback) << "key " << key.key;
+        }
+    }
+}
+
 // A row finished with Return: the focus moves once, straight to the next step button, and the
 // key held down, its repeats and its release press nothing there. The feedback and the worked
 // solution stay.

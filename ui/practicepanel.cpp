@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -63,6 +64,30 @@ protected:
         if (!isEnabled())
             return true;
         return QPushButton::focusNextPrevChild(next);
+    }
+
+    // Return and Enter press the button as Space does, down and up: a push button outside a
+    // dialog takes them only as a dialog's default button would.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        asSpace(*event, [this](QKeyEvent* key) { QPushButton::keyPressEvent(key); });
+    }
+    void keyReleaseEvent(QKeyEvent* event) override
+    {
+        asSpace(*event, [this](QKeyEvent* key) { QPushButton::keyReleaseEvent(key); });
+    }
+
+private:
+    template <typename Handler> static void asSpace(QKeyEvent& event, Handler handle)
+    {
+        if (event.key() != Qt::Key_Return && event.key() != Qt::Key_Enter) {
+            handle(&event);
+            return;
+        }
+        QKeyEvent space(event.type(), Qt::Key_Space, event.modifiers(), QStringLiteral(" "),
+            event.isAutoRepeat(), event.count());
+        handle(&space);
+        event.setAccepted(space.isAccepted());
     }
 };
 
