@@ -8,8 +8,10 @@ source "$(dirname "${BASH_SOURCE[0]}")/scripts/common.sh"
 
 install_packages "${PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WEB_PACKAGES[@]}"
 install_npm_packages
-# The screen-reader test runs the program in German, whatever the caller's locale.
+# The screen-reader test runs the program in German, whatever the caller's locale; the window's
+# tests under an Arabic locale need it on the machine.
 ensure_utf8_locale de_DE
+ensure_utf8_locale ar_EG
 
 shellcheck "$ROOT"/*.sh "$ROOT"/.ci/run "$ROOT"/scripts/*.sh "$ROOT"/tests/*.sh
 # Every tracked C++ file laid out as the committed .clang-format says.

@@ -4,6 +4,7 @@
 #include "ui/accessibility.h"
 #include "ui/mainwindow.h"
 #include "ui/qttranslation.h"
+#include "ui/smallscale.h"
 
 #include <QLocale>
 #include <cstdlib>
@@ -14,6 +15,7 @@ int main()
     // The menu bar stays in the window on every desktop, so that the client area lies where it
     // always does under it, and a screen reader finds the menu with the window.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    const double openingZoom = takeScaleFactorBelowOne();
     const std::unique_ptr<QApplication> application = createApplication();
     // The language the environment asks for; the numbers as the system writes them.
     const Language language = preferredLanguage(environmentLanguageTags([](const char* name) {
@@ -29,7 +31,8 @@ int main()
 
     SystemClock clock;
     ClockSeededSource source(clock);
-    MainWindow window(source, { language, QLocale::system().decimalPoint().toStdString() });
+    MainWindow window(
+        source, { language, QLocale::system().decimalPoint().toStdString() }, openingZoom);
     window.show();
     return QApplication::exec();
 }

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -38,9 +39,14 @@ QSize openingSize(QSize area)
     return area + menuBar;
 }
 
+int zoomed(int pixels, double zoom)
+{
+    return std::max(1, static_cast<int>(std::lround(pixels * zoom)));
+}
+
 } // namespace
 
-MainWindow::MainWindow(UniformSource& source, Locale locale, QWidget* parent)
+MainWindow::MainWindow(UniformSource& source, Locale locale, double openingZoom, QWidget* parent)
     : QMainWindow(parent)
     , m_source(source)
 {
@@ -59,8 +65,12 @@ MainWindow::MainWindow(UniformSource& source, Locale locale, QWidget* parent)
     bar->setFont(menuFont);
     bar->setFixedHeight(kMenuBarHeight);
     QMetaObject::invokeMethod(this, &MainWindow::completeMenuBar, Qt::QueuedConnection);
-    // The client area opens at the size it has as a window of its own, the menu bar above it.
-    resize(openingSize(m_area->sizeHint()));
+    // The client area opens at the size it has as a window of its own, zoomed, the menu bar above
+    // it. The bar keeps its size, as Qt's menus and dialogs keep theirs: text smaller than that
+    // would not fit the bar's own margins.
+    const QSize area = m_area->sizeHint();
+    resize(
+        openingSize(QSize(zoomed(area.width(), openingZoom), zoomed(area.height(), openingZoom))));
 }
 
 QMenu* MainWindow::exerciseMenu()

@@ -24,7 +24,10 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    MainWindow(UniformSource& source, Locale locale, QWidget* parent = nullptr);
+    // The client area opens zoomed by openingZoom: below 1 for a smaller window than Qt can
+    // scale to (ui/smallscale.h).
+    MainWindow(
+        UniformSource& source, Locale locale, double openingZoom = 1.0, QWidget* parent = nullptr);
 
     Form1& form() const;
     Exercise& exercise() const;
