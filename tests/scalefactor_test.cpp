@@ -144,6 +144,29 @@ TEST(ScaleFactor, AnEnlargedWindowZoomsTheWholeLayout)
     expectLaidOut(image, 1.5 * g_askedScale, f.menuBarDevicePixels(), "enlarged");
 }
 
+// Only a number between 0 and 1 is taken from Qt; anything else is left for Qt to read or refuse.
+TEST(ScaleFactor, OnlyAFactorBelowOneIsTakenFromQt)
+{
+    const QByteArray before = qgetenv("QT_SCALE_FACTOR");
+    const struct
+    {
+        const char* set;
+        double zoom;
+        bool taken;
+    } cases[] = { { "0.5", 0.5, true }, { "0.75", 0.75, true }, { " 0.25 ", 0.25, true },
+        { "1", 1.0, false }, { "2", 1.0, false }, { "0", 1.0, false }, { "-0.5", 1.0, false },
+        { "0,5", 1.0, false }, { "", 1.0, false } };
+    for (const auto& c : cases) {
+        qputenv("QT_SCALE_FACTOR", c.set);
+        EXPECT_EQ(takeScaleFactorBelowOne(), c.zoom) << "'" << c.set << "'";
+        EXPECT_EQ(qEnvironmentVariableIsSet("QT_SCALE_FACTOR"), !c.taken) << "'" << c.set << "'";
+    }
+    qunsetenv("QT_SCALE_FACTOR");
+    EXPECT_EQ(takeScaleFactorBelowOne(), 1.0) << "none set";
+    if (!before.isNull())
+        qputenv("QT_SCALE_FACTOR", before);
+}
+
 // The application object exists only while tests run, so that listing the tests needs no
 // display.
 class QtEnvironment : public testing::Environment
