@@ -178,7 +178,10 @@ std::optional<AnswerKind> slipOf(const ParsedAnswer& answer, double v)
     // number meant in mA.
     const bool asMilliAmpere
         = answer.unit == AnswerUnit::None || answer.unit == AnswerUnit::MilliAmpere;
-    if (asMilliAmpere && answer.decimals < 2 && x != 0.0
+    // A typed 0 is a rounding only of a value that is 0 at one decimal too: a bare 0 for
+    // 0,09 mA may well be the dead branch of a source replaced the wrong way.
+    const bool roundsToZero = roundedHalfAway(v, 1) == 0.0;
+    if (asMilliAmpere && answer.decimals < 2 && (x != 0.0 || roundsToZero)
         && liesWithin(x, roundedHalfAway(v, answer.decimals), 0.0))
         return AnswerKind::Coarse;
     if (matchesWithinTolerance(-x, v))

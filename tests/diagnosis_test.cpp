@@ -123,7 +123,7 @@ AnswerKind expectedKind(const Typed& typed, int row, std::size_t c, const Mistak
         return AnswerKind::Correct;
     if (row == 3 && std::fabs(x - m.shownSum[c]) <= 0.005 + 1e-9)
         return AnswerKind::RoundedSum;
-    if (typed.bareOrMilliAmpere && typed.decimals < 2 && x != 0
+    if (typed.bareOrMilliAmpere && typed.decimals < 2 && (x != 0 || std::fabs(v) < 0.05)
         && std::fabs(x - roundHalfAway(v, typed.decimals)) < 1e-9)
         return AnswerKind::Coarse;
     if (within(-x, v))
@@ -371,6 +371,13 @@ const FixedRow kFixedRows[] = {
     { "rounded the wrong way", "-1,3", { .right = -1.3725 }, AnswerKind::Unknown },
     { "rounded to a whole number", "-3", { .right = -2.588235 }, AnswerKind::Coarse },
     { "rounded to zero is no rounding", "0", { .right = -0.49 }, AnswerKind::Unknown },
+    { "0 for a value that is 0 at one decimal", "0", { .right = 0.03, .replacement = { 0.0 } },
+        AnswerKind::Coarse },
+    { "0,0 for a value that is 0 at one decimal", "-0,0", { .right = -0.0499 },
+        AnswerKind::Coarse },
+    { "0 for 0,05, which is 0,1 at one decimal", "0", { .right = 0.05 }, AnswerKind::Unknown },
+    { "0 for 0,09 may be a dead branch", "0", { .right = 0.09, .replacement = { 0.0 } },
+        AnswerKind::Replacement },
     { "typed in A without the unit", "-0,001", { .right = -0.980392, .replacement = { -0.9 } },
         AnswerKind::Unit },
     { "typed in uA without the unit", "-980", { .right = -0.980392 }, AnswerKind::UnitMicro },
