@@ -371,20 +371,20 @@ const FixedRow kFixedRows[] = {
     { "rounded the wrong way", "-1,3", { .right = -1.3725 }, AnswerKind::Unknown },
     { "rounded to a whole number", "-3", { .right = -2.588235 }, AnswerKind::Coarse },
     { "rounded to zero is no rounding", "0", { .right = -0.49 }, AnswerKind::Unknown },
-    { "0 for a value that is 0 at one decimal", "0", { .right = 0.03, .replacement = { 0.0 } },
-        AnswerKind::Coarse },
+    { "0 for a value that is 0 at one decimal", "0",
+        { .right = 0.03, .replacement = { { .value = 0.0 } } }, AnswerKind::Coarse },
     { "0,0 for a value that is 0 at one decimal", "-0,0", { .right = -0.0499 },
         AnswerKind::Coarse },
     { "0 for 0,05, which is 0,1 at one decimal", "0", { .right = 0.05 }, AnswerKind::Unknown },
-    { "0 for 0,09 may be a dead branch", "0", { .right = 0.09, .replacement = { 0.0 } },
-        AnswerKind::Replacement },
-    { "typed in A without the unit", "-0,001", { .right = -0.980392, .replacement = { -0.9 } },
-        AnswerKind::Unit },
+    { "0 for 0,09 may be a dead branch", "0",
+        { .right = 0.09, .replacement = { { .value = 0.0 } } }, AnswerKind::Replacement },
+    { "typed in A without the unit", "-0,001",
+        { .right = -0.980392, .replacement = { { .value = -0.9 } } }, AnswerKind::Unit },
     { "typed in uA without the unit", "-980", { .right = -0.980392 }, AnswerKind::UnitMicro },
     { "a small number is no uA slip on 0", "0,005", { .right = 0.0 }, AnswerKind::Correct },
-    { "a variant of 0 takes only a typed 0", "0,005", { .right = -0.98, .replacement = { 0.0 } },
-        AnswerKind::Unknown },
-    { "a typed 0 is the variant of 0", "0", { .right = -0.98, .replacement = { 0.0 } },
+    { "a variant of 0 takes only a typed 0", "0,005",
+        { .right = -0.98, .replacement = { { .value = 0.0 } } }, AnswerKind::Unknown },
+    { "a typed 0 is the variant of 0", "0", { .right = -0.98, .replacement = { { .value = 0.0 } } },
         AnswerKind::Replacement },
     { "the sum of the rounded partials", "-0,16",
         { .right = -0.1493, .shownSum = -0.16, .partials = { -0.9012, -2.3866, 3.1385 } },
@@ -404,6 +404,59 @@ TEST(Diagnosis, NamesTheExamplesOfEachRule)
     for (const FixedRow& row : kFixedRows)
         EXPECT_EQ(diagnose(parseAnswer(row.typed), row.references), row.kind)
             << row.name << ": \"" << row.typed << "\"";
+}
+
+struct CauseRow
+{
+    const char* name;
+    const char* typed;
+    FieldReferences references;
+    AnswerKind kind;
+    std::vector<int> steps;
+    std::vector<int> wrongSources;
+};
+
+// Two partials of nearly one value, -1 and -1,005 mA, with a total of -0,005 mA: 1 mA is either
+// left out (0,995 or 1), 2 mA either with the wrong sign (1,995 or 2,005).
+const FieldReferences kTwinPartials {
+    .right = -0.005, .shownSum = -0.01, .partials = { -1.0, -1.005, 2.0 }
+};
+const FieldReferences kStepTotal {
+    .right = -0.1493, .shownSum = -0.16, .partials = { -0.9012, -2.3866, 3.1385 }
+};
+// Step 3 of 1 V over 2,2, 2,2, 3,3, 4,7 and 3,3 kOhm, its wrong replacements worked out by
+// series and parallel resistances: the current source short-circuited feeds 1 V / (8 + 4,4 || 3,3)
+// kOhm = 0,1012 mA through R3 + R4, of which 4,4 / 7,7 flows back through R2; voltage source 1
+// opened leaves no closed path; both give 1 V / 12,4 kOhm through R0 + R1.
+const FieldReferences kStep3I2 { .right = 0.0885,
+    .replacement = { { .value = 0.1012, .wrongSources = { 0 } },
+        { .value = 0.0, .wrongSources = { 1 } }, { .value = 0.0806, .wrongSources = { 0, 1 } } } };
+const FieldReferences kStep3I3 { .right = -0.0885,
+    .replacement = { { .value = -0.0578, .wrongSources = { 0 } },
+        { .value = 0.0, .wrongSources = { 1 } }, { .value = 0.0, .wrongSources = { 0, 1 } } } };
+
+const CauseRow kCauseRows[] = {
+    { "the one partial with the wrong sign", "1,65", kStepTotal, AnswerKind::PartialSign, { 0 },
+        {} },
+    { "the one step left out", "-3,29", kStepTotal, AnswerKind::MissingStep, { 2 }, {} },
+    { "either step left out", "1", kTwinPartials, AnswerKind::MissingStep, { 0, 1 }, {} },
+    { "either partial with the wrong sign", "2", kTwinPartials, AnswerKind::PartialSign, { 0, 1 },
+        {} },
+    { "the current source short-circuited", "0,101", kStep3I2, AnswerKind::Replacement, {}, { 0 } },
+    { "voltage source 1 opened", "0", kStep3I2, AnswerKind::Replacement, {}, { 1 } },
+    { "one source opened explains a dead branch before two", "0", kStep3I3, AnswerKind::Replacement,
+        {}, { 1 } },
+};
+
+TEST(Diagnosis, LaysEachMistakeToItsStepsOrSources)
+{
+    for (const CauseRow& row : kCauseRows) {
+        SCOPED_TRACE(row.name);
+        const Diagnosis diagnosis = diagnoseInFull(parseAnswer(row.typed), row.references);
+        EXPECT_EQ(diagnosis.kind, row.kind);
+        EXPECT_EQ(diagnosis.steps, row.steps);
+        EXPECT_EQ(diagnosis.wrongSources, row.wrongSources);
+    }
 }
 
 } // namespace
