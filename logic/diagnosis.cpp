@@ -62,7 +62,7 @@ std::string_view answerKindName(AnswerKind kind)
     return kNames[static_cast<std::size_t>(kind)];
 }
 
-std::vector<Currents> replacementVariants(int step, const ExerciseValues& values)
+std::vector<ReplacementVariant> replacementVariants(int step, const ExerciseValues& values)
 {
     const auto& E = values.E;
     const auto& R = values.R;
@@ -84,7 +84,7 @@ std::vector<Currents> replacementVariants(int step, const ExerciseValues& values
                 .voltage = step == 1 ? double(E[1]) : 0.0 };
         return b;
     };
-    std::vector<Currents> variants;
+    std::vector<ReplacementVariant> variants;
     std::array<int, kSourceCount - 1> idle {};
     std::size_t count = 0;
     for (int source = 0; source < kSourceCount; ++source) {
@@ -95,8 +95,14 @@ std::vector<Currents> replacementVariants(int step, const ExerciseValues& values
         std::array<bool, kSourceCount> wrong {};
         wrong[static_cast<std::size_t>(idle[0])] = (mask & 1) != 0;
         wrong[static_cast<std::size_t>(idle[1])] = (mask & 2) != 0;
-        if (const auto currents = solve(branchesFor(wrong)))
-            variants.push_back(*currents);
+        if (const auto currents = solve(branchesFor(wrong))) {
+            std::vector<int> wrongSources;
+            for (int source = 0; source < kSourceCount; ++source) {
+                if (wrong[static_cast<std::size_t>(source)])
+                    wrongSources.push_back(source);
+            }
+            variants.push_back({ .wrongSources = wrongSources, .currents = *currents });
+        }
     }
     return variants;
 }
@@ -139,11 +145,12 @@ std::array<FieldReferences, kCurrentCount> referencesForRow(int row, const Exerc
     } else {
         series = { 0.0, E[2] / seriesLoop, -E[2] / seriesLoop };
     }
-    const std::vector<Currents> variants = replacementVariants(row, values);
+    const std::vector<ReplacementVariant> variants = replacementVariants(row, values);
     for (std::size_t c = 0; c < fields.size(); ++c) {
         fields[c].series = series[c];
-        for (const Currents& variant : variants)
-            fields[c].replacement.push_back(variant[c]);
+        for (const ReplacementVariant& variant : variants)
+            fields[c].replacement.push_back(
+                { .value = variant.currents[c], .wrongSources = variant.wrongSources });
     }
     return fields;
 }
@@ -178,7 +185,10 @@ std::optional<AnswerKind> slipOf(const ParsedAnswer& answer, double v)
     // number meant in mA.
     const bool asMilliAmpere
         = answer.unit == AnswerUnit::None || answer.unit == AnswerUnit::MilliAmpere;
-    if (asMilliAmpere && answer.decimals < 2 && x != 0.0
+    // A typed 0 is a rounding only of a value that is 0 at one decimal too: a bare 0 for
+    // 0,09 mA may well be the dead branch of a source replaced the wrong way.
+    const bool roundsToZero = roundedHalfAway(v, 1) == 0.0;
+    if (asMilliAmpere && answer.decimals < 2 && (x != 0.0 || roundsToZero)
         && liesWithin(x, roundedHalfAway(v, answer.decimals), 0.0))
         return AnswerKind::Coarse;
     if (matchesWithinTolerance(-x, v))
@@ -200,45 +210,66 @@ bool fitsMistake(double x, double w)
     return w == 0.0 ? x == 0.0 : matchesWithinTolerance(x, w);
 }
 
-AnswerKind diagnoseTotal(double x, const FieldReferences& references)
+// The mistakes of the total, in the order they are tried: a partial added with the wrong sign
+// takes it twice from the right total, a step left out once.
+struct TotalMistake
+{
+    AnswerKind kind;
+    double partialsOff;
+};
+constexpr std::array kTotalMistakes { TotalMistake { AnswerKind::PartialSign, 2.0 },
+    TotalMistake { AnswerKind::MissingStep, 1.0 } };
+
+// Every step whose partial fits, not just the first: where two partials are nearly equal, the
+// feedback cannot tell which one the student got wrong.
+Diagnosis diagnoseTotal(double x, const FieldReferences& references)
 {
     const double w = references.right;
-    for (const double p : references.partials) {
-        if (p != 0.0 && matchesWithinTolerance(x, w - 2.0 * p))
-            return AnswerKind::PartialSign;
+    for (const TotalMistake& mistake : kTotalMistakes) {
+        Diagnosis diagnosis { .kind = mistake.kind };
+        for (std::size_t step = 0; step < references.partials.size(); ++step) {
+            const double p = references.partials[step];
+            if (p != 0.0 && matchesWithinTolerance(x, w - mistake.partialsOff * p))
+                diagnosis.steps.push_back(static_cast<int>(step));
+        }
+        if (!diagnosis.steps.empty())
+            return diagnosis;
     }
-    for (const double p : references.partials) {
-        if (p != 0.0 && matchesWithinTolerance(x, w - p))
-            return AnswerKind::MissingStep;
-    }
-    return AnswerKind::Unknown;
+    return {};
 }
 
 } // namespace
 
-AnswerKind diagnose(const ParsedAnswer& answer, const FieldReferences& references)
+Diagnosis diagnoseInFull(const ParsedAnswer& answer, const FieldReferences& references)
 {
     if (answer.problem == AnswerProblem::Empty)
-        return AnswerKind::Empty;
+        return { .kind = AnswerKind::Empty };
     if (answer.problem != AnswerProblem::None)
-        return AnswerKind::NotANumber;
+        return { .kind = AnswerKind::NotANumber };
     const double x = answer.value;
     for (const RightAnswer& right : rightAnswers(references)) {
         if (liesWithin(x, right.value, right.tolerance))
-            return right.kind;
+            return { .kind = right.kind };
     }
     const double v = references.right;
     if (const auto slip = slipOf(answer, v))
-        return *slip;
+        return { .kind = *slip };
     if (references.shownSum)
         return diagnoseTotal(x, references);
     const auto fits = [x](std::optional<double> w) { return w && fitsMistake(x, *w); };
     if (fits(references.divider))
-        return AnswerKind::Divider;
+        return { .kind = AnswerKind::Divider };
     if (fits(references.series))
-        return AnswerKind::Series;
-    if (std::any_of(references.replacement.begin(), references.replacement.end(),
-            [x](double w) { return fitsMistake(x, w); }))
-        return AnswerKind::Replacement;
-    return AnswerKind::Unknown;
+        return { .kind = AnswerKind::Series };
+    const auto replacement
+        = std::find_if(references.replacement.begin(), references.replacement.end(),
+            [x](const ReplacementMistake& mistake) { return fitsMistake(x, mistake.value); });
+    if (replacement != references.replacement.end())
+        return { .kind = AnswerKind::Replacement, .wrongSources = replacement->wrongSources };
+    return {};
+}
+
+AnswerKind diagnose(const ParsedAnswer& answer, const FieldReferences& references)
+{
+    return diagnoseInFull(answer, references).kind;
 }

@@ -50,6 +50,14 @@ using Currents = std::array<double, kCurrentCount>;
 // unit of the table's last digit.
 inline constexpr double kShownSumTolerance = 0.005;
 
+// What a step's circuit with idle sources replaced the wrong way gives for one field, and which
+// sources (0..2) it replaces so, in source order.
+struct ReplacementMistake
+{
+    double value = 0.0;
+    std::vector<int> wrongSources {};
+};
+
 // The values one answer field is compared with: the right one, and what each typical mistake
 // gives for this field.
 struct FieldReferences
@@ -57,18 +65,26 @@ struct FieldReferences
     double right = 0.0;
     std::optional<double> divider {};
     std::optional<double> series {};
-    std::vector<double> replacement {};
+    std::vector<ReplacementMistake> replacement {};
     // The total only: the sum of the three partials as the table shows them, and the exact
     // partials.
     std::optional<double> shownSum {};
     std::vector<double> partials {};
 };
 
+// One circuit of a step with idle sources replaced the wrong way: which, and its currents.
+struct ReplacementVariant
+{
+    std::vector<int> wrongSources;
+    Currents currents;
+};
+
 // Every circuit of a step in which one idle source, or both, is replaced the wrong way: a voltage
 // source opened instead of short-circuited, the current source short-circuited instead of opened
 // (its branch is then R0 + R1). A circuit in which no current flows gives zeros; one in which the
-// current source has no closed path is no circuit and left out. Step 0..2.
-std::vector<Currents> replacementVariants(int step, const ExerciseValues& values);
+// current source has no closed path is no circuit and left out. Step 0..2. The circuits with one
+// wrong source come first: where both give a value, one mistake explains it better than two.
+std::vector<ReplacementVariant> replacementVariants(int step, const ExerciseValues& values);
 
 // The references of the three fields of a row (the steps, then kTotalRow), whose right values
 // are the ones the row holds.
@@ -89,5 +105,17 @@ std::vector<RightAnswer> rightAnswers(const FieldReferences& references);
 
 // The value half away from zero at the given number of decimals, as the nearest double.
 double roundedHalfAway(double value, int decimals);
+
+// A verdict with what it lays the mistake to, for the feedback to name: for PartialSign and
+// MissingStep every step (0..2) whose partial gives the total typed, for Replacement the wrong
+// sources of the first variant that gives the value typed.
+struct Diagnosis
+{
+    AnswerKind kind = AnswerKind::Unknown;
+    std::vector<int> steps {};
+    std::vector<int> wrongSources {};
+};
+
+Diagnosis diagnoseInFull(const ParsedAnswer& answer, const FieldReferences& references);
 
 AnswerKind diagnose(const ParsedAnswer& answer, const FieldReferences& references);

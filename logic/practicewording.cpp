@@ -51,36 +51,90 @@ std::string_view problemText(AnswerProblem problem, Language language)
     return textFor(TextId::ParseNotANumber, language);
 }
 
-std::string_view kindText(const FieldVerdict& verdict, Language language)
+// The text of a verdict that names nothing but its kind.
+TextId plainKindText(AnswerKind kind)
+{
+    switch (kind) {
+    case AnswerKind::Sign:
+        return TextId::KindSign;
+    case AnswerKind::Unit:
+        return TextId::KindUnit;
+    case AnswerKind::UnitMicro:
+        return TextId::KindUnitMicro;
+    case AnswerKind::Coarse:
+        return TextId::KindCoarse;
+    case AnswerKind::Divider:
+        return TextId::KindDivider;
+    case AnswerKind::Series:
+        return TextId::KindSeries;
+    case AnswerKind::Empty:
+    case AnswerKind::NotANumber:
+    case AnswerKind::Correct:
+    case AnswerKind::RoundedSum:
+    case AnswerKind::Replacement:
+    case AnswerKind::PartialSign:
+    case AnswerKind::MissingStep:
+    case AnswerKind::Unknown:
+        break;
+    }
+    return TextId::KindUnknown;
+}
+
+constexpr std::array<TextId, kSourceCount> kWronglyReplaced { TextId::ReplacedCurrentSource,
+    TextId::ReplacedVoltageSource1, TextId::ReplacedVoltageSource2 };
+
+// "2", "1 oder 2", "1, 2 oder 3": the steps counted from 1.
+std::string stepList(const std::vector<int>& steps, Language language)
+{
+    std::string list;
+    for (std::size_t i = 0; i + 1 < steps.size(); ++i)
+        list += (list.empty() ? "" : ", ") + std::to_string(steps[i] + 1);
+    const std::string last = steps.empty() ? "" : std::to_string(steps.back() + 1);
+    if (list.empty())
+        return last;
+    return fillIn(textFor(TextId::StepsEither, language), { { "Steps", list }, { "Last", last } });
+}
+
+// "Spannungsquelle 1 geöffnet", or two such joined: what the wrong replacement did.
+std::string wrongReplacement(const std::vector<int>& sources, Language language)
+{
+    std::vector<std::string> parts;
+    for (const int source : sources)
+        parts.emplace_back(textFor(kWronglyReplaced[static_cast<std::size_t>(source)], language));
+    if (parts.size() == 2)
+        return fillIn(textFor(TextId::ReplacedBoth, language),
+            { { "First", parts[0] }, { "Second", parts[1] } });
+    return parts.empty() ? std::string() : parts.front();
+}
+
+// The text of a verdict that is not right.
+std::string kindText(const FieldVerdict& verdict, Language language)
 {
     switch (verdict.kind) {
     case AnswerKind::Empty:
     case AnswerKind::NotANumber:
-        return problemText(verdict.problem, language);
-    case AnswerKind::Sign:
-        return textFor(TextId::KindSign, language);
-    case AnswerKind::Unit:
-        return textFor(TextId::KindUnit, language);
-    case AnswerKind::UnitMicro:
-        return textFor(TextId::KindUnitMicro, language);
-    case AnswerKind::Coarse:
-        return textFor(TextId::KindCoarse, language);
+        return std::string(problemText(verdict.problem, language));
     case AnswerKind::PartialSign:
-        return textFor(TextId::KindPartialSign, language);
     case AnswerKind::MissingStep:
-        return textFor(TextId::KindMissingStep, language);
-    case AnswerKind::Divider:
-        return textFor(TextId::KindDivider, language);
-    case AnswerKind::Series:
-        return textFor(TextId::KindSeries, language);
+        return fillIn(textFor(verdict.kind == AnswerKind::PartialSign ? TextId::KindPartialSign
+                                                                      : TextId::KindMissingStep,
+                          language),
+            { { "Steps", stepList(verdict.steps, language) } });
     case AnswerKind::Replacement:
-        return textFor(TextId::KindReplacement, language);
+        return fillIn(textFor(TextId::KindReplacement, language),
+            { { "Replaced", wrongReplacement(verdict.wrongSources, language) } });
     case AnswerKind::Correct:
     case AnswerKind::RoundedSum:
+    case AnswerKind::Coarse:
+    case AnswerKind::Sign:
+    case AnswerKind::Unit:
+    case AnswerKind::UnitMicro:
+    case AnswerKind::Divider:
+    case AnswerKind::Series:
     case AnswerKind::Unknown:
         break;
     }
-    return textFor(TextId::KindUnknown, language);
+    return std::string(textFor(plainKindText(verdict.kind), language));
 }
 
 constexpr std::array<TextId, kSourceCount> kSourceNames { TextId::DescribeCurrentSource,
@@ -162,7 +216,7 @@ std::string feedbackText(const std::array<FieldVerdict, kCurrentCount>& verdicts
             continue;
         }
         allRight = false;
-        addLine(prefix + std::string(kindText(verdict, language)));
+        addLine(prefix + kindText(verdict, language));
     }
     if (allRight)
         addLine(textFor(TextId::AllRight, language));

@@ -24,13 +24,15 @@ std::string fillIn(std::string_view text, const TextValues& values);
 std::string answerFieldName(int column, int row, Language language);
 
 // One answer field's verdict with what the parser found and the field's right value, for the
-// feedback.
+// feedback, and what the mistake is laid to (see Diagnosis).
 struct FieldVerdict
 {
     AnswerKind kind;
     AnswerProblem problem;
     AnswerUnit unit = AnswerUnit::None;
     double right = 0.0;
+    std::vector<int> steps {};
+    std::vector<int> wrongSources {};
 };
 
 // The one feedback text of a check: a line for each field that is not right or right with a

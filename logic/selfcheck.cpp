@@ -273,7 +273,9 @@ void Exercise::Check_Click()
     for (std::size_t c = 0; c < kCurrentColumns.size(); ++c) {
         const ParsedAnswer parsed = parseAnswer(m_openRow->answers[c]);
         const AnswerKind kind = verdicts[c].second;
-        fields[c] = { kind, parsed.problem, parsed.unit, references[c].right };
+        const Diagnosis diagnosis = diagnoseInFull(parsed, references[c]);
+        fields[c] = { kind, parsed.problem, parsed.unit, references[c].right, diagnosis.steps,
+            diagnosis.wrongSources };
         numbers[c] = parsed.value;
         allRight = allRight && isRightKind(kind);
         m_openRow->marks[c] = markFor(kind);

@@ -171,8 +171,13 @@ inline constexpr TextTable kEnglishTexts { {
         "R0 and R1 do not belong in the denominator: they lie in the branch of the current "
         "source, not in the loop R2 + R3 + R4." },
     { TextId::KindReplacement,
-        "An idle source is replaced wrongly: a voltage source is replaced by a short circuit, a "
-        "current source by an open circuit." },
+        "This value is computed as if {Replaced}. Compute with the replacement the drawing "
+        "shows: an idle voltage source is a short circuit, an idle current source an open "
+        "circuit." },
+    { TextId::ReplacedCurrentSource, "the current source were short-circuited" },
+    { TextId::ReplacedVoltageSource1, "voltage source 1 were open" },
+    { TextId::ReplacedVoltageSource2, "voltage source 2 were open" },
+    { TextId::ReplacedBoth, "{First} and {Second}" },
     { TextId::KindUnknown,
         "This value matches no typical mistake. Go through your calculation again, or have the "
         "solution shown." },
@@ -185,11 +190,12 @@ inline constexpr TextTable kEnglishTexts { {
         "Correctly added from the rounded partial currents in the table. Exactly, {Field} = "
         "{Exact}\u00a0mA." },
     { TextId::KindPartialSign,
-        "A partial current is added with the wrong sign: each partial current counts with the "
-        "sign the table shows." },
+        "The partial current from step {Steps} is added with the wrong sign: each partial current "
+        "counts with the sign the table shows." },
     { TextId::KindMissingStep,
-        "A step is missing from the sum: the total current is the sum of the partial currents of "
-        "all three steps." },
+        "The partial current from step {Steps} is missing from the sum: the total current is the "
+        "sum of the partial currents of all three steps." },
+    { TextId::StepsEither, "{Steps} or {Last}" },
     { TextId::OtherUnit, "Correct. The table gives the currents in mA." },
     { TextId::FieldPrefix, "{Field}: " },
     { TextId::AllRight, "Correct! All three currents are right." },

@@ -173,8 +173,13 @@ inline constexpr TextTable kGermanTexts { {
         "R0 und R1 gehören nicht in den Nenner: Sie liegen im Zweig der Stromquelle, nicht in der "
         "Masche R2 + R3 + R4." },
     { TextId::KindReplacement,
-        "Eine abgeschaltete Quelle ist falsch ersetzt: Eine Spannungsquelle wird durch einen "
-        "Kurzschluss ersetzt, eine Stromquelle durch eine Trennung." },
+        "Dieser Wert ist gerechnet, als wäre {Replaced}. Rechnen Sie mit der Ersetzung, die die "
+        "Zeichnung zeigt: Eine abgeschaltete Spannungsquelle ist ein Kurzschluss, eine "
+        "abgeschaltete Stromquelle eine Unterbrechung." },
+    { TextId::ReplacedCurrentSource, "die Stromquelle kurzgeschlossen" },
+    { TextId::ReplacedVoltageSource1, "Spannungsquelle 1 geöffnet" },
+    { TextId::ReplacedVoltageSource2, "Spannungsquelle 2 geöffnet" },
+    { TextId::ReplacedBoth, "{First} und {Second}" },
     { TextId::KindUnknown,
         "Dieser Wert passt zu keinem typischen Fehler. Rechnen Sie noch einmal nach, oder lassen "
         "Sie sich die Lösung zeigen." },
@@ -187,11 +192,12 @@ inline constexpr TextTable kGermanTexts { {
         "Richtig aus den gerundeten Teilströmen der Tabelle addiert. Genau ist {Field} = "
         "{Exact}\u00a0mA." },
     { TextId::KindPartialSign,
-        "Ein Teilstrom ist mit dem falschen Vorzeichen addiert: Jeder Teilstrom zählt mit dem "
-        "Vorzeichen, das die Tabelle zeigt." },
+        "Der Teilstrom aus Schritt {Steps} ist mit dem falschen Vorzeichen addiert: Jeder "
+        "Teilstrom zählt mit dem Vorzeichen, das die Tabelle zeigt." },
     { TextId::KindMissingStep,
-        "In der Summe fehlt ein Schritt: Der Gesamtstrom ist die Summe der Teilströme aller drei "
-        "Schritte." },
+        "Der Teilstrom aus Schritt {Steps} fehlt in der Summe: Der Gesamtstrom ist die Summe der "
+        "Teilströme aller drei Schritte." },
+    { TextId::StepsEither, "{Steps} oder {Last}" },
     { TextId::OtherUnit, "Richtig. Die Tabelle nennt die Ströme in mA." },
     { TextId::FieldPrefix, "{Field}: " },
     { TextId::AllRight, "Richtig! Alle drei Ströme stimmen." },

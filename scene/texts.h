@@ -153,13 +153,20 @@ enum class TextId {
     KindUnit,
     KindDivider,
     KindSeries,
-    KindReplacement,
+    KindReplacement, // {Replaced}
+    // What a wrong replacement did, one text per source, and two of them together.
+    ReplacedCurrentSource,
+    ReplacedVoltageSource1,
+    ReplacedVoltageSource2,
+    ReplacedBoth, // {First} {Second}
     KindUnknown,
     KindCoarse,
     KindUnitMicro,
     KindRoundedSum, // {Field} {Exact}
-    KindPartialSign,
-    KindMissingStep,
+    KindPartialSign, // {Steps}
+    KindMissingStep, // {Steps}
+    // The steps a total's mistake may come from, when more than one fits.
+    StepsEither, // {Steps} {Last}
     OtherUnit,
     FieldPrefix, // {Field}
     AllRight,

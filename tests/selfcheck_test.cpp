@@ -586,6 +586,86 @@ TEST(Feedback, RightWithARemarkGivesTheExactTotalOrTheTablesUnit)
         "stimmen.");
 }
 
+// Where a wrong replacement or a total's step explains a value, the feedback names it: the sources
+// in source order, two together; the steps counted from 1, every one that fits.
+TEST(Feedback, NamesTheWrongReplacementAndTheStepsOfTheTotal)
+{
+    const auto line = [](FieldVerdict verdict, Language language) {
+        return feedbackText({ { { K::Correct, P::None }, verdict, { K::Correct, P::None } } },
+            { 0.0, 0.0, 0.0 }, localeOf(language));
+    };
+    const FieldVerdict opened { .kind = K::Replacement, .problem = P::None, .wrongSources = { 2 } };
+    const FieldVerdict both {
+        .kind = K::Replacement, .problem = P::None, .wrongSources = { 0, 2 }
+    };
+    const FieldVerdict oneStep { .kind = K::PartialSign, .problem = P::None, .steps = { 1 } };
+    const FieldVerdict twoSteps { .kind = K::MissingStep, .problem = P::None, .steps = { 0, 1 } };
+    const FieldVerdict threeSteps {
+        .kind = K::MissingStep, .problem = P::None, .steps = { 0, 1, 2 }
+    };
+    EXPECT_EQ(line(opened, Language::German),
+        "I2: Dieser Wert ist gerechnet, als wäre Spannungsquelle 2 geöffnet. Rechnen Sie mit der "
+        "Ersetzung, die die Zeichnung zeigt: Eine abgeschaltete Spannungsquelle ist ein "
+        "Kurzschluss, eine abgeschaltete Stromquelle eine Unterbrechung.");
+    EXPECT_EQ(line(both, Language::English),
+        "I2: This value is computed as if the current source were short-circuited and voltage "
+        "source 2 were open. Compute with the replacement the drawing shows: an idle voltage "
+        "source is a short circuit, an idle current source an open circuit.");
+    EXPECT_EQ(line(oneStep, Language::German),
+        "I2: Der Teilstrom aus Schritt 2 ist mit dem falschen Vorzeichen addiert: Jeder Teilstrom "
+        "zählt mit dem Vorzeichen, das die Tabelle zeigt.");
+    EXPECT_EQ(line(twoSteps, Language::German),
+        "I2: Der Teilstrom aus Schritt 1 oder 2 fehlt in der Summe: Der Gesamtstrom ist die Summe "
+        "der Teilströme aller drei Schritte.");
+    EXPECT_EQ(line(threeSteps, Language::English),
+        "I2: The partial current from step 1, 2 or 3 is missing from the sum: the total current "
+        "is the sum of the partial currents of all three steps.");
+}
+
+// 12 V and 1 V over 2,2, 2,2, 3,3, 4,7 and 3,3 kOhm: in step 3 I2 = 1 V / 11,3 kOhm = 0,0885 mA.
+// A bare 0 is what voltage source 1 opened gives, and the drawing was just confirmed right.
+TEST(Feedback, ABareZeroForASmallCurrentIsToldAsTheComputationThatGivesIt)
+{
+    ExerciseFixture f(
+        { 0.35, 0.35, 0.55, 0.7, 0.55, 0.38, 0.46, 0.0 }, ",", ExerciseMode::Practice);
+    startReplacing(f, 2);
+    f.exercise.Replace_Change(0, Replacement::Open);
+    f.exercise.Replace_Change(1, Replacement::Short);
+    f.exercise.Check_Click();
+    ASSERT_EQ(f.surface.feedback(),
+        "Richtig ersetzt! Berechnen Sie jetzt die Teilströme dieses Schritts.");
+    f.exercise.Answer_Change({ ControlName::cli1, 2 }, "0");
+    f.exercise.Answer_Change({ ControlName::cli2, 2 }, "0");
+    f.exercise.Answer_Change({ ControlName::cli3, 2 }, "-0,09");
+    f.exercise.Check_Click();
+    EXPECT_EQ(f.surface.feedback(),
+        "I2: Dieser Wert ist gerechnet, als wäre Spannungsquelle 1 geöffnet. Rechnen Sie mit der "
+        "Ersetzung, die die Zeichnung zeigt: Eine abgeschaltete Spannungsquelle ist ein "
+        "Kurzschluss, eine abgeschaltete Stromquelle eine Unterbrechung.\rDenken Sie an die "
+        "Knotenregel: Am oberen mittleren Knoten gilt I1 + I2 + I3 = 0, Ihre drei Werte ergeben "
+        "zusammen aber nicht 0.");
+}
+
+// The worked example's total I2 is -2,5882 - 0,9804 + 0,4902 = -3,0784 mA: -2,10 leaves out
+// step 2, 2,10 takes step 1's -2,5882 with the wrong sign.
+TEST(Feedback, TheTotalNamesTheStepItsMistakeComesFrom)
+{
+    ExerciseFixture f(workedExampleDraws(), ",", ExerciseMode::Practice);
+    startReplacing(f, 3);
+    const std::pair<const char*, const char*> cases[] = {
+        { "-2,10", "I2: Der Teilstrom aus Schritt 2 fehlt in der Summe" },
+        { "2,10", "I2: Der Teilstrom aus Schritt 1 ist mit dem falschen Vorzeichen addiert" },
+    };
+    f.exercise.Answer_Change({ ControlName::cli1, 3 }, "12");
+    f.exercise.Answer_Change({ ControlName::cli3, 3 }, "-8,92");
+    for (const auto& [typed, start] : cases) {
+        f.exercise.Answer_Change({ ControlName::cli2, 3 }, typed);
+        f.exercise.Check_Click();
+        EXPECT_TRUE(f.surface.feedback().starts_with(start))
+            << typed << ": " << f.surface.feedback();
+    }
+}
+
 } // namespace
 
 namespace {
