@@ -298,8 +298,7 @@ std::variant<ReplayArguments, std::string> parseReplayArguments(
             event = parsePracticeEvent(arg);
         if (!event)
             return "bad event " + quotedArgument(arg)
-                + ": expected load, click:N, dblclick, code:, check, reveal, type: or replace: "
-                  "(see --help)";
+                + ": expected load, click:N, dblclick, code:, check, reveal, type: or replace:";
         parsed.events.push_back(*event);
     }
     if (!separatorGiven)
