@@ -503,6 +503,25 @@ TEST_P(WorksheetToolRefuses, WithOneLineAndStatusTwoBeforeWritingAnything)
     EXPECT_TRUE(folderContents().empty());
 }
 
+// --codes reads a list as the desktop's dialog and the page do: a tab parts two codes, spaces
+// join the words of one.
+TEST_F(WorksheetTool, ReadsACodeListPartedByTabsOrSpaces)
+{
+    const std::regex name("<name><text>([^<]*)</text></name>");
+    for (const char* list : { "042Z-CWS\t32DA-1EY", "042Z CWS 32DA 1EY", "042Z CWS,32DA 1EY" }) {
+        const fs::path quiz = m_folder / "quiz.xml";
+        const ProcessResult r = tool({ "--codes", list, "--moodle", quiz.string() });
+        ASSERT_EQ(r.exitCode, 0) << list << r.err;
+        std::ifstream file(quiz);
+        const std::string xml { std::istreambuf_iterator<char>(file), {} };
+        std::vector<std::string> names;
+        for (auto it = std::sregex_iterator(xml.begin(), xml.end(), name);
+             it != std::sregex_iterator(); ++it)
+            names.push_back((*it)[1]);
+        EXPECT_EQ(names, (std::vector<std::string> { "042Z-CWS", "32DA-1EY" })) << list;
+    }
+}
+
 // Every bad code of the list on a line of its own, with its place, before anything is written.
 TEST_F(WorksheetTool, NamesEveryBadCodeOnALineOfItsOwn)
 {
