@@ -91,8 +91,11 @@ protected:
     ExerciseChoiceDialog* typeCodes(QAction* action, const QString& codes)
     {
         ExerciseChoiceDialog* dialog = open<ExerciseChoiceDialog>(action);
-        // Key by key; a tab, which a key press takes to the next field, comes as a paste brings it.
-        if (dialog && codes.contains(QLatin1Char('\t')))
+        // Key by key; a tab, which a key press takes to the next field, and what no key types come
+        // as a paste brings them.
+        const bool pasted = std::any_of(codes.begin(), codes.end(),
+            [](QChar c) { return c.unicode() < 0x20 || c.unicode() > 0x7E; });
+        if (dialog && pasted)
             dialog->codesField()->insert(codes);
         else if (dialog)
             QTest::keyClicks(dialog->codesField(), codes);
@@ -385,6 +388,10 @@ INSTANTIATE_TEST_SUITE_P(Codes, BadListTest,
         BadList { "TabAndSpaces", QStringLiteral("042Z CWS\t042Z CWF 36GF ZZN"),
             { QStringLiteral("Code 2 „042Z CWF“: Das Prüfzeichen am Ende passt nicht: ein Zeichen "
                              "ist wohl vertippt oder vertauscht.") } },
+        // A pasted override would turn the rest of the message around.
+        BadList { "RightToLeftOverride", QStringLiteral("042Z\u202ECWS"),
+            { QStringLiteral("Code 1 „042Z\\u{202E}CWS“: Das Zeichen U+202E an Stelle 5 gehört zu "
+                             "keinem Code: erlaubt sind 0 bis 9 und A bis Z außer U.") } },
         BadList { "None", QStringLiteral(" , "),
             { QStringLiteral("Bitte mindestens einen Code eingeben, zum Beispiel 042Z-CWS.") } },
         BadList { "FortyOne", fortyOneCodes(),

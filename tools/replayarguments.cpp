@@ -2,9 +2,9 @@
 
 #include "logic/codetexts.h"
 #include "logic/practicewording.h"
+#include "logic/terminaltext.h"
 #include "scene/controlstate.h"
 #include "scene/texts.h"
-#include "tools/terminaltext.h"
 
 #include <charconv>
 #include <string_view>

@@ -3,9 +3,9 @@
 
 #include "logic/practicewording.h"
 #include "logic/randomsource.h"
+#include "logic/terminaltext.h"
 #include "scene/texts.h"
 #include "tools/quietqt.h"
-#include "tools/terminaltext.h"
 #include "tools/worksheetarguments.h"
 #include "worksheet/content/moodlequiz.h"
 #include "worksheet/content/sheetchoice.h"
