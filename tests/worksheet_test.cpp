@@ -780,9 +780,12 @@ TEST_F(WorksheetTool, TwoFilesOfOneFolderAndOneNameInTwoFoldersAreBothWritten)
 {
     fs::create_directory(m_folder / "a");
     fs::create_directory(m_folder / "b");
+    fs::create_directory(m_folder / "c");
     const std::vector<std::pair<fs::path, fs::path>> pairs {
         { m_folder / "blatt.pdf", m_folder / "blatt.xml" },
         { m_folder / "a" / "x", m_folder / "b" / "x" },
+        // Names that are no UTF-8 are bytes all the same, two bytes two names.
+        { m_folder / "c" / "a\xff", m_folder / "c" / "a\xfe" },
     };
     for (const auto& [output, moodle] : pairs) {
         const ProcessResult r
@@ -790,6 +793,10 @@ TEST_F(WorksheetTool, TwoFilesOfOneFolderAndOneNameInTwoFoldersAreBothWritten)
         EXPECT_EQ(r.exitCode, 0) << r.err;
         EXPECT_TRUE(fs::is_regular_file(output) && fs::is_regular_file(moodle)) << output;
     }
+    std::set<std::string> written;
+    for (const auto& entry : fs::directory_iterator(m_folder / "c"))
+        written.insert(entry.path().filename().string());
+    EXPECT_EQ(written, (std::set<std::string> { "a\xff", "a\xfe" }));
 }
 
 std::string contents(const fs::path& file)

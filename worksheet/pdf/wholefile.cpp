@@ -1,10 +1,10 @@
 #include "worksheet/pdf/wholefile.h"
 
+#include "logic/practicewording.h"
 #include "scene/texts.h"
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QFile>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -16,58 +16,51 @@
 
 namespace {
 
-QString fromText(TextId id, Language language)
-{
-    const std::string_view wording = textFor(id, language);
-    return QString::fromUtf8(wording.data(), static_cast<qsizetype>(wording.size()));
-}
-
 // The system's reason in the language: the usual ones each in words, any other by its number.
-QString reason(int error, Language language)
+std::string reason(int error, Language language)
 {
     switch (error) {
     case ENOSPC:
-        return fromText(TextId::FileReasonNoSpace, language);
+        return std::string(textFor(TextId::FileReasonNoSpace, language));
     case EDQUOT:
-        return fromText(TextId::FileReasonQuota, language);
+        return std::string(textFor(TextId::FileReasonQuota, language));
     case EACCES:
     case EPERM:
-        return fromText(TextId::FileReasonNoPermission, language);
+        return std::string(textFor(TextId::FileReasonNoPermission, language));
     case ENOENT:
-        return fromText(TextId::FileReasonNoFolder, language);
+        return std::string(textFor(TextId::FileReasonNoFolder, language));
     case EROFS:
-        return fromText(TextId::FileReasonReadOnly, language);
+        return std::string(textFor(TextId::FileReasonReadOnly, language));
     case EISDIR:
-        return fromText(TextId::FileReasonIsFolder, language);
+        return std::string(textFor(TextId::FileReasonIsFolder, language));
     case ENOTDIR:
-        return fromText(TextId::FileReasonNotFolder, language);
+        return std::string(textFor(TextId::FileReasonNotFolder, language));
     case ENAMETOOLONG:
-        return fromText(TextId::FileReasonNameTooLong, language);
+        return std::string(textFor(TextId::FileReasonNameTooLong, language));
     case ELOOP:
-        return fromText(TextId::FileReasonLinkLoop, language);
+        return std::string(textFor(TextId::FileReasonLinkLoop, language));
     case EIO:
-        return fromText(TextId::FileReasonInputOutput, language);
+        return std::string(textFor(TextId::FileReasonInputOutput, language));
     case EFBIG:
-        return fromText(TextId::FileReasonTooLarge, language);
+        return std::string(textFor(TextId::FileReasonTooLarge, language));
     case EBUSY:
     case ETXTBSY:
-        return fromText(TextId::FileReasonInUse, language);
+        return std::string(textFor(TextId::FileReasonInUse, language));
     default:
-        return fromText(TextId::FileReasonOther, language)
-            .replace(QLatin1String("{number}"), QString::number(error));
+        return fillIn(
+            textFor(TextId::FileReasonOther, language), { { "number", std::to_string(error) } });
     }
 }
 
-QString problem(TextId text, const QString& path, int error, Language language)
+// In one pass, so that a file whose name holds "{reason}" is named as it is.
+std::string problem(TextId text, const std::string& path, const std::string& why, Language language)
 {
-    return fromText(text, language)
-        .replace(QLatin1String("{file}"), path)
-        .replace(QLatin1String("{reason}"), reason(error, language));
+    return fillIn(textFor(text, language), { { "file", path }, { "reason", why } });
 }
 
-std::string localName(const QString& path)
+std::string problem(TextId text, const std::string& path, int error, Language language)
 {
-    return QFile::encodeName(path).toStdString();
+    return problem(text, path, reason(error, language), language);
 }
 
 // Where a file written to path lands: path itself, or the file its symbolic links lead to, which
@@ -148,10 +141,10 @@ int createBeside(const std::string& target, mode_t mode, std::string& name)
 
 } // namespace
 
-std::optional<QString> targetProblem(const QString& path, Language language)
+std::optional<std::string> targetProblem(const std::string& path, Language language)
 {
     int error = 0;
-    const std::optional<std::string> target = landing(localName(path), error);
+    const std::optional<std::string> target = landing(path, error);
     if (!target)
         return problem(TextId::FileCannotCreate, path, error, language);
     struct stat status
@@ -163,13 +156,13 @@ std::optional<QString> targetProblem(const QString& path, Language language)
     return problem(TextId::FileNotRegular, path, 0, language);
 }
 
-bool sameTargetFile(const QString& a, const QString& b)
+bool sameTargetFile(const std::string& a, const std::string& b)
 {
     int error = 0;
-    const std::optional<std::string> first = landing(localName(a), error);
-    const std::optional<std::string> second = landing(localName(b), error);
+    const std::optional<std::string> first = landing(a, error);
+    const std::optional<std::string> second = landing(b, error);
     if (!first || !second)
-        return localName(a) == localName(b);
+        return a == b;
     struct stat one
     { };
     struct stat other
@@ -183,13 +176,13 @@ bool sameTargetFile(const QString& a, const QString& b)
     return comingFileName(*first) == comingFileName(*second);
 }
 
-std::optional<QString> writeWholeFile(
-    const QString& path, const std::function<bool(QIODevice&)>& write, Language language)
+std::optional<std::string> writeWholeFile(
+    const std::string& path, const std::function<bool(QIODevice&)>& write, Language language)
 {
     if (auto refused = targetProblem(path, language))
         return refused;
     int error = 0;
-    const std::string target = *landing(localName(path), error);
+    const std::string target = *landing(path, error);
 
     // All of it in memory first: whatever fails then has not touched the disk.
     QByteArray bytes;
@@ -244,8 +237,8 @@ std::optional<QString> writeWholeFile(
     return std::nullopt;
 }
 
-std::optional<QString> writeWholeFile(
-    const QString& path, const std::string& content, Language language)
+std::optional<std::string> writeWholeFile(
+    const std::string& path, const std::string& content, Language language)
 {
     return writeWholeFile(
         path,
