@@ -267,6 +267,7 @@ enum class TextId {
     FileReasonQuota,
     FileReasonNoPermission,
     FileReasonNoFolder,
+    FileReasonNoNewFiles,
     FileReasonReadOnly,
     FileReasonIsFolder,
     FileReasonNotFolder,

@@ -621,6 +621,8 @@ TEST_F(WorksheetTool, AFileItCannotWriteNamesTheReasonInGerman)
         { m_folder / "ordner.pdf", "Unter diesem Namen liegt ein Ordner." },
         { m_folder / "datei" / "blatt.pdf", "Ein Teil des Pfads ist kein Ordner." },
         { m_folder / (std::string(300, 'n') + ".pdf"), "Der Name ist zu lang." },
+        // The system's own folder is there, yet says there is no such file.
+        { "/proc/blatt.pdf", "Der Ordner nimmt keine neuen Dateien auf." },
     };
     for (const auto& c : cases)
         for (const char* option : { "--output", "--moodle" })

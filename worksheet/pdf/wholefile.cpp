@@ -52,6 +52,20 @@ std::string reason(int error, Language language)
     }
 }
 
+// Why no file can be made beside target. A folder that is there but makes no files, as the
+// system's own under /proc, says there is no such file or folder all the same.
+std::string creationReason(const std::string& target, int error, Language language)
+{
+    if (error == ENOENT) {
+        const std::string folder = std::filesystem::path(target).parent_path().string();
+        struct stat status
+        { };
+        if (stat(folder.empty() ? "." : folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
+            return std::string(textFor(TextId::FileReasonNoNewFiles, language));
+    }
+    return reason(error, language);
+}
+
 // In one pass, so that a file whose name holds "{reason}" is named as it is.
 std::string problem(TextId text, const std::string& path, const std::string& why, Language language)
 {
@@ -204,7 +218,8 @@ std::optional<std::string> writeWholeFile(
     std::string own;
     const int descriptor = createBeside(target, replaces ? 0600 : 0666, own);
     if (descriptor < 0)
-        return problem(TextId::FileCannotCreate, path, errno, language);
+        return problem(
+            TextId::FileCannotCreate, path, creationReason(target, errno, language), language);
 
     error = writeAll(descriptor, bytes);
     if (error == 0 && replaces) {
