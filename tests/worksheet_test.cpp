@@ -24,6 +24,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <unistd.h>
 #include <variant>
 #include <vector>
 
@@ -799,6 +800,32 @@ TEST_F(WorksheetTool, TwoFilesOfOneFolderAndOneNameInTwoFoldersAreBothWritten)
     for (const auto& entry : fs::directory_iterator(m_folder / "c"))
         written.insert(entry.path().filename().string());
     EXPECT_EQ(written, (std::set<std::string> { "a\xff", "a\xfe" }));
+}
+
+// A writer killed mid-write leaves its file beside the target; the next write into the folder
+// removes those whose writer is gone, whichever file they were for, and nothing else.
+TEST_F(WorksheetTool, AWriteRemovesWhatAKilledWriterLeftAndNothingElse)
+{
+    // No process has the number pid_max: every one is below it.
+    std::ifstream limit("/proc/sys/kernel/pid_max");
+    long pidMax = 0;
+    ASSERT_TRUE(limit >> pidMax);
+    const std::string gone = std::to_string(pidMax);
+    const std::string running = std::to_string(getpid());
+    const std::set<std::string> left { ".blatt.pdf." + gone + "-123.tmp",
+        ".quiz.xml." + gone + "-7.tmp" };
+    const std::set<std::string> kept { ".blatt.pdf." + running + "-5.tmp", ".notizen.tmp",
+        "blatt.pdf." + gone + "-1.tmp", ".blatt.pdf." + gone + "-x.tmp" };
+    for (const std::set<std::string>& names : { left, kept })
+        for (const std::string& name : names)
+            std::ofstream(m_folder / name) << "x";
+
+    const ProcessResult r
+        = tool({ "--codes", "042Z-CWS", "--output", (m_folder / "blatt.pdf").string() });
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::set<std::string> expected = kept;
+    expected.insert("blatt.pdf");
+    EXPECT_EQ(folderContents(), expected);
 }
 
 std::string contents(const fs::path& file)

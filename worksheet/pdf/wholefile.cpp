@@ -7,7 +7,9 @@
 #include <QByteArray>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <random>
@@ -135,6 +137,48 @@ int writeAll(int descriptor, const QByteArray& bytes)
     return 0;
 }
 
+// The writer's process of a file this program writes beside its target, named
+// .NAME.PID-NUMBER.tmp; nothing for a name of any other form.
+std::optional<pid_t> writerOf(std::string_view name)
+{
+    constexpr std::string_view kEnd = ".tmp";
+    if (name.size() < 2 || name.front() != '.' || !name.ends_with(kEnd))
+        return std::nullopt;
+    name.remove_suffix(kEnd.size());
+    const std::size_t dash = name.rfind('-');
+    const std::size_t dot = name.rfind('.', dash);
+    const auto digits = [](std::string_view text) {
+        return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (dash == std::string_view::npos || dot == std::string_view::npos || dot == 0
+        || !digits(name.substr(dash + 1)) || name.size() - dash - 1 > 6
+        || !digits(name.substr(dot + 1, dash - dot - 1)) || dash - dot - 1 > 9)
+        return std::nullopt;
+    return static_cast<pid_t>(std::stol(std::string(name.substr(dot + 1, dash - dot - 1))));
+}
+
+// A writer killed mid-write (kill -9, a power cut) leaves its file beside the target. The next
+// write into the folder removes every such file of this user's whose writer is gone; a writer
+// that still runs keeps its own.
+void removeLeftovers(const std::string& folder)
+{
+    DIR* listing = opendir(folder.empty() ? "." : folder.c_str());
+    if (!listing)
+        return;
+    const int folderDescriptor = dirfd(listing);
+    while (const dirent* entry = readdir(listing)) {
+        const std::optional<pid_t> writer = writerOf(entry->d_name);
+        if (!writer || *writer <= 0 || kill(*writer, 0) == 0 || errno != ESRCH)
+            continue;
+        struct stat status
+        { };
+        if (fstatat(folderDescriptor, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0
+            && S_ISREG(status.st_mode) && status.st_uid == geteuid())
+            unlinkat(folderDescriptor, entry->d_name, 0);
+    }
+    closedir(listing);
+}
+
 // A new file beside target under a name of its own, open for writing; its name goes to name.
 int createBeside(const std::string& target, mode_t mode, std::string& name)
 {
@@ -215,6 +259,7 @@ std::optional<std::string> writeWholeFile(
     const bool replaces = stat(target.c_str(), &existing) == 0;
     if (replaces && access(target.c_str(), W_OK) != 0)
         return problem(TextId::FileCannotCreate, path, errno, language);
+    removeLeftovers(std::filesystem::path(target).parent_path().string());
     std::string own;
     const int descriptor = createBeside(target, replaces ? 0600 : 0666, own);
     if (descriptor < 0)
