@@ -10,6 +10,7 @@ constexpr std::string_view kAlphabet = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
 constexpr int kBase = 32;
 constexpr int kNumberDigits = 6;
 constexpr int kCodeLength = kNumberDigits + 1;
+static_assert(kCodeLength == kCodeCharacters);
 
 // Every exercise has a number of six digits.
 static_assert(choicesOf(kBase, kNumberDigits) >= kExerciseNumberCount);

@@ -30,6 +30,9 @@ std::uint32_t exerciseNumber(const ExerciseKey& key);
 // The key of a number below kExerciseNumberCount.
 ExerciseKey exerciseKey(std::uint32_t number);
 
+// The characters of a code, its hyphen aside.
+inline constexpr std::size_t kCodeCharacters = 7;
+
 // The code as shown, for example 042Z-CWS.
 std::string exerciseCode(const ExerciseKey& key);
 

@@ -339,6 +339,7 @@ inline constexpr TextTable kEnglishTexts { {
     { TextId::FileReasonQuota, "The disk quota is used up." },
     { TextId::FileReasonNoPermission, "Permission is denied." },
     { TextId::FileReasonNoFolder, "The folder does not exist." },
+    { TextId::FileReasonNoNewFiles, "The folder takes no new files." },
     { TextId::FileReasonReadOnly, "The disk is mounted read-only." },
     { TextId::FileReasonIsFolder, "There is a folder by this name." },
     { TextId::FileReasonNotFolder, "Part of the path is not a folder." },

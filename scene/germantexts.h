@@ -341,6 +341,7 @@ inline constexpr TextTable kGermanTexts { {
     { TextId::FileReasonQuota, "Der zugeteilte Speicherplatz ist aufgebraucht." },
     { TextId::FileReasonNoPermission, "Dafür fehlt die Berechtigung." },
     { TextId::FileReasonNoFolder, "Den Ordner gibt es nicht." },
+    { TextId::FileReasonNoNewFiles, "Der Ordner nimmt keine neuen Dateien auf." },
     { TextId::FileReasonReadOnly, "Der Datenträger ist nur zum Lesen eingebunden." },
     { TextId::FileReasonIsFolder, "Unter diesem Namen liegt ein Ordner." },
     { TextId::FileReasonNotFolder, "Ein Teil des Pfads ist kein Ordner." },

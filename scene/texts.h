@@ -274,6 +274,7 @@ enum class TextId {
     FileReasonQuota,
     FileReasonNoPermission,
     FileReasonNoFolder,
+    FileReasonNoNewFiles,
     FileReasonReadOnly,
     FileReasonIsFolder,
     FileReasonNotFolder,

@@ -91,7 +91,13 @@ protected:
     ExerciseChoiceDialog* typeCodes(QAction* action, const QString& codes)
     {
         ExerciseChoiceDialog* dialog = open<ExerciseChoiceDialog>(action);
-        if (dialog)
+        // Key by key; a tab, which a key press takes to the next field, and what no key types come
+        // as a paste brings them.
+        const bool pasted = std::any_of(codes.begin(), codes.end(),
+            [](QChar c) { return c.unicode() < 0x20 || c.unicode() > 0x7E; });
+        if (dialog && pasted)
+            dialog->codesField()->insert(codes);
+        else if (dialog)
             QTest::keyClicks(dialog->codesField(), codes);
         return dialog;
     }
@@ -379,6 +385,13 @@ INSTANTIATE_TEST_SUITE_P(Codes, BadListTest,
                              "ist wohl vertippt oder vertauscht."),
                 QStringLiteral("Code 3 „xyz“: Ein Code hat sieben Zeichen, zum Beispiel "
                                "042Z-CWS.") } },
+        BadList { "TabAndSpaces", QStringLiteral("042Z CWS\t042Z CWF 36GF ZZN"),
+            { QStringLiteral("Code 2 „042Z CWF“: Das Prüfzeichen am Ende passt nicht: ein Zeichen "
+                             "ist wohl vertippt oder vertauscht.") } },
+        // A pasted override would turn the rest of the message around.
+        BadList { "RightToLeftOverride", QStringLiteral("042Z\u202ECWS"),
+            { QStringLiteral("Code 1 „042Z\\u{202E}CWS“: Das Zeichen U+202E an Stelle 5 gehört zu "
+                             "keinem Code: erlaubt sind 0 bis 9 und A bis Z außer U.") } },
         BadList { "None", QStringLiteral(" , "),
             { QStringLiteral("Bitte mindestens einen Code eingeben, zum Beispiel 042Z-CWS.") } },
         BadList { "FortyOne", fortyOneCodes(),
@@ -443,7 +456,7 @@ TEST_P(TypedMarkupTest, LeavesTheCodeDialogsMessageText)
 
 INSTANTIATE_TEST_SUITE_P(Codes, TypedMarkupTest,
     testing::Values(TypedMarkup { "Heading", QStringLiteral("<h1>x</h1>") },
-        TypedMarkup { "Image", QStringLiteral("<img src=x>") },
+        TypedMarkup { "Image", QStringLiteral("<img/src=x>") },
         TypedMarkup { "BoldCode", QStringLiteral("<b>042Z-CWS</b>") }),
     [](const testing::TestParamInfo<TypedMarkup>& info) { return std::string(info.param.name); });
 

@@ -19,7 +19,10 @@ import xml.etree.ElementTree as ET
 
 ALPHABET = "0123456789ABCDEFGHJKMNPQRSTVWXYZ"
 E6 = [1.0, 1.5, 2.2, 3.3, 4.7, 6.8]
-CODES = ["042Z-CWS", "32DA-1EY", "33S4-Y66", "0000-000", "36GF-ZZN", "001S-5WP", "26ZS-3T6"]
+# 33NY-5RZ: E = (9, 8, 17) and R3 = 1 kOhm, so that E1 R3 + E2 = E3 and the total I2 is exactly 0,
+# which the program's sum of partials misses by a rounding error.
+CODES = ["042Z-CWS", "32DA-1EY", "33S4-Y66", "0000-000", "36GF-ZZN", "001S-5WP", "26ZS-3T6",
+         "33NY-5RZ"]
 # Worked out by hand from the tables: the codes whose partials, as the table shows them, add up
 # to another hundredth than the total, in I2 and I3 (every row's currents add up to 0 and its I1
 # is whole, so both or neither). 001S-5WP: I2 is -0,90 - 2,39 + 3,13 = -0,16 against
@@ -28,8 +31,9 @@ CODES = ["042Z-CWS", "32DA-1EY", "33S4-Y66", "0000-000", "36GF-ZZN", "001S-5WP",
 DIFFERING = {"001S-5WP": ["-0.16", "-5.84"], "26ZS-3T6": ["-12.38", "-11.62"]}
 CLOZE = re.compile(r"\{(\d+):NUMERICAL:([^{}]+)\}")
 # One answer of a Cloze field: its grade, "=" for the full mark or "%n%", its value and tolerance.
-# A number as every Moodle reads it, with a point, never a comma.
-NUMBER = r"-?\d+(?:\.\d+)?(?:[eE][-+]?\d+)?"
+# A number as every Moodle reads it and shows it back, with a point, never a comma, and never in
+# exponent form.
+NUMBER = r"-?\d+(?:\.\d+)?"
 CLOZE_ANSWER = re.compile(r"^(=|%%\d+%%)(%s):(%s)(#[^~]*)?$" % (NUMBER, NUMBER))
 # What the question says about the decimal point.
 POINT_SENTENCE = ("Geben Sie die Ströme in mA mit einem Dezimalpunkt an, zum Beispiel 1.25 "
@@ -91,7 +95,9 @@ def currents(code):
         [0.0, -e[1] / loop, single(e[1] / loop)],
         [0.0, e[2] / loop, single(-e[2] / loop)],
     ]
-    total = [sum(row[c] for row in rows) for c in range(2)]
+    # I2 by its own formula rather than as the sum of the rows, which leaves a rounding error
+    # where the total is exactly 0.
+    total = [e[0], (e[2] - e[1] - e[0] * r[2]) / loop]
     i3 = 0.0
     for row in rows:
         i3 = single(i3 + row[2])
@@ -204,6 +210,9 @@ def main():
             if longest >= stored_width(padding[1]) or len(padding[1]) != stored_width(padding[1]):
                 fail("%s: field %d has an answer as long as its padding: %s" % (code, index, field))
             widths.add(stored_width(padding[1]))
+            # A current that is nothing but a rounding error is written as what it is.
+            if abs(w) <= 1e-6 and answers[0][1] != "0":
+                fail("%s: field %d holds %s for a current of 0" % (code, index, answers[0][1]))
             answers = [(grade, float(value), tolerance) for grade, value, tolerance in answers]
             grade, value, tolerance = answers[0]
             if grade != "=" or not close(value, w):

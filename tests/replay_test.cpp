@@ -133,7 +133,7 @@ class ReplayRejects : public testing::TestWithParam<Rejected>
 { };
 
 // Whatever the parser rejects, the tool says in one line on standard error, with status 2,
-// before it runs anything.
+// before it runs anything, and points to --help once, at the end.
 TEST_P(ReplayRejects, WithOneLineStatusTwoAndNothingOnStandardOutput)
 {
     const ProcessResult r = replay(GetParam().args);
@@ -141,12 +141,15 @@ TEST_P(ReplayRejects, WithOneLineStatusTwoAndNothingOnStandardOutput)
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     EXPECT_TRUE(r.err.starts_with("ueberlagerungssatz-replay: ")) << r.err;
+    EXPECT_TRUE(r.err.ends_with(" (try --help)\n")) << r.err;
+    EXPECT_EQ(r.err.find("--help"), r.err.rfind("--help")) << r.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, ReplayRejects,
     testing::Values(Rejected { "UnknownOption", { "--verbose", "load" } },
         Rejected { "ClicksWithoutLoad", { "dblclick", "click:0" } },
         Rejected { "SecondLoad", { "load", "load" } },
+        Rejected { "UnknownEvent", { "load", "hop" } },
         Rejected { "BadCode", { "load", "dblclick", "code:042Z-CWF" } },
         Rejected { "BadLastEvent", { "--draws", kWorkedDraws, "load", "dblclick", "click:9" } },
         Rejected { "TypeIntoAnUnknownField", { "--practice", "load", "type:cli9(0)=1" } },

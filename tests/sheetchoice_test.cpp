@@ -20,8 +20,14 @@ TEST(SheetChoice, ReadsTheCodesOfAListInOrder)
         { "042Z-CWS,0000-000;36GF-ZZN", { kWorked, kFirst, kLast } },
         { " 042z cws ,\n\n36gf-zzn,\r\n", { kWorked, kLast } },
         { "0000-000, - ,042Z-CWS,", { kFirst, kWorked } },
-        // Spaces part codes only where the entry is too long for one.
+        // Spaces part codes only where the words on both sides form no code together.
         { "042Z-CWS 0000-000  36GF-ZZN", { kWorked, kFirst, kLast } },
+        { "042Z CWS", { kWorked } },
+        { "042Z CWS 36GF ZZN", { kWorked, kLast } },
+        { "0 4 2 Z - C W S 0000-000", { kWorked, kFirst } },
+        // A tab parts codes as a comma does, as in a column pasted from a spreadsheet.
+        { "042Z-CWS\t36GF-ZZN", { kWorked, kLast } },
+        { "\t042Z CWS\t\t0000 000\t", { kWorked, kFirst } },
     };
     for (const auto& c : cases) {
         const auto read = readCodeList(c.text, Language::German);
@@ -45,6 +51,16 @@ TEST(SheetChoice, NamesEveryBadCodeByItsPlace)
             "Zeichen „U“ (U+0055) an Stelle 8 gehört zu keinem Code: erlaubt sind 0 bis 9 und A "
             "bis Z außer U." },
         { "042Z-CWS 0000-00", "Der 2. Code: Ein Code hat sieben Zeichen, zum Beispiel 042Z-CWS." },
+        // Words that form no code are one bad code up to the next good one, at most seven
+        // characters long.
+        { "042Z CWF 36GF-ZZN",
+            "Der 1. Code: Das Prüfzeichen am Ende passt nicht: ein Zeichen ist wohl vertippt oder "
+            "vertauscht." },
+        { "X 042Z CWS", "Der 1. Code: Ein Code hat sieben Zeichen, zum Beispiel 042Z-CWS." },
+        { "042Z CWS 36GF ZZ\tU",
+            "Der 2. Code: Ein Code hat sieben Zeichen, zum Beispiel 042Z-CWS.\nDer 3. Code: Das "
+            "Zeichen „U“ (U+0055) an Stelle 1 gehört zu keinem Code: erlaubt sind 0 bis 9 und A "
+            "bis Z außer U." },
         { "0M2Z-CWS;042Z-CWS;\n 042Z\u2013CWS ",
             "Der 1. Code: Das Prüfzeichen am Ende passt nicht: ein Zeichen ist wohl vertippt oder "
             "vertauscht.\nDer 3. Code: Das Zeichen „\u2013“ (U+2013) an Stelle 5 sieht aus wie ein "

@@ -1,4 +1,4 @@
-#include "tools/terminaltext.h"
+#include "logic/terminaltext.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -122,7 +122,10 @@ INSTANTIATE_TEST_SUITE_P(Tools, EscapedMessageTest,
         // The path comes back in the file's message whole, not as an argument cut short.
         EscapedMessage { "WorksheetPath", WORKSHEET_PROGRAM,
             { "--count", "1", "--output", "{}/fehlt\x1b]0;\xe2\x80\xae/blatt\n.pdf" },
-            "{}/fehlt\\x1b]0;\\u{202E}/blatt\\x0a.pdf" }),
+            "{}/fehlt\\x1b]0;\\u{202E}/blatt\\x0a.pdf" },
+        // Bytes that are no UTF-8 come back as they were given, each escaped.
+        EscapedMessage { "WorksheetPathBytes", WORKSHEET_PROGRAM,
+            { "--count", "1", "--output", "{}/fehlt/a\xff\xfe.pdf" }, "{}/fehlt/a\\xff\\xfe.pdf" }),
     [](const testing::TestParamInfo<EscapedMessage>& info) {
         return std::string(info.param.name);
     });

@@ -24,6 +24,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <unistd.h>
 #include <variant>
 #include <vector>
 
@@ -503,6 +504,25 @@ TEST_P(WorksheetToolRefuses, WithOneLineAndStatusTwoBeforeWritingAnything)
     EXPECT_TRUE(folderContents().empty());
 }
 
+// --codes reads a list as the desktop's dialog and the page do: a tab parts two codes, spaces
+// join the words of one.
+TEST_F(WorksheetTool, ReadsACodeListPartedByTabsOrSpaces)
+{
+    const std::regex name("<name><text>([^<]*)</text></name>");
+    for (const char* list : { "042Z-CWS\t32DA-1EY", "042Z CWS 32DA 1EY", "042Z CWS,32DA 1EY" }) {
+        const fs::path quiz = m_folder / "quiz.xml";
+        const ProcessResult r = tool({ "--codes", list, "--moodle", quiz.string() });
+        ASSERT_EQ(r.exitCode, 0) << list << r.err;
+        std::ifstream file(quiz);
+        const std::string xml { std::istreambuf_iterator<char>(file), {} };
+        std::vector<std::string> names;
+        for (auto it = std::sregex_iterator(xml.begin(), xml.end(), name);
+             it != std::sregex_iterator(); ++it)
+            names.push_back((*it)[1]);
+        EXPECT_EQ(names, (std::vector<std::string> { "042Z-CWS", "32DA-1EY" })) << list;
+    }
+}
+
 // Every bad code of the list on a line of its own, with its place, before anything is written.
 TEST_F(WorksheetTool, NamesEveryBadCodeOnALineOfItsOwn)
 {
@@ -602,6 +622,8 @@ TEST_F(WorksheetTool, AFileItCannotWriteNamesTheReasonInGerman)
         { m_folder / "ordner.pdf", "Unter diesem Namen liegt ein Ordner." },
         { m_folder / "datei" / "blatt.pdf", "Ein Teil des Pfads ist kein Ordner." },
         { m_folder / (std::string(300, 'n') + ".pdf"), "Der Name ist zu lang." },
+        // The system's own folder is there, yet says there is no such file.
+        { "/proc/blatt.pdf", "Der Ordner nimmt keine neuen Dateien auf." },
     };
     for (const auto& c : cases)
         for (const char* option : { "--output", "--moodle" })
@@ -761,9 +783,12 @@ TEST_F(WorksheetTool, TwoFilesOfOneFolderAndOneNameInTwoFoldersAreBothWritten)
 {
     fs::create_directory(m_folder / "a");
     fs::create_directory(m_folder / "b");
+    fs::create_directory(m_folder / "c");
     const std::vector<std::pair<fs::path, fs::path>> pairs {
         { m_folder / "blatt.pdf", m_folder / "blatt.xml" },
         { m_folder / "a" / "x", m_folder / "b" / "x" },
+        // Names that are no UTF-8 are bytes all the same, two bytes two names.
+        { m_folder / "c" / "a\xff", m_folder / "c" / "a\xfe" },
     };
     for (const auto& [output, moodle] : pairs) {
         const ProcessResult r
@@ -771,6 +796,36 @@ TEST_F(WorksheetTool, TwoFilesOfOneFolderAndOneNameInTwoFoldersAreBothWritten)
         EXPECT_EQ(r.exitCode, 0) << r.err;
         EXPECT_TRUE(fs::is_regular_file(output) && fs::is_regular_file(moodle)) << output;
     }
+    std::set<std::string> written;
+    for (const auto& entry : fs::directory_iterator(m_folder / "c"))
+        written.insert(entry.path().filename().string());
+    EXPECT_EQ(written, (std::set<std::string> { "a\xff", "a\xfe" }));
+}
+
+// A writer killed mid-write leaves its file beside the target; the next write into the folder
+// removes those whose writer is gone, whichever file they were for, and nothing else.
+TEST_F(WorksheetTool, AWriteRemovesWhatAKilledWriterLeftAndNothingElse)
+{
+    // No process has the number pid_max: every one is below it.
+    std::ifstream limit("/proc/sys/kernel/pid_max");
+    long pidMax = 0;
+    ASSERT_TRUE(limit >> pidMax);
+    const std::string gone = std::to_string(pidMax);
+    const std::string running = std::to_string(getpid());
+    const std::set<std::string> left { ".blatt.pdf." + gone + "-123.tmp",
+        ".quiz.xml." + gone + "-7.tmp" };
+    const std::set<std::string> kept { ".blatt.pdf." + running + "-5.tmp", ".notizen.tmp",
+        "blatt.pdf." + gone + "-1.tmp", ".blatt.pdf." + gone + "-x.tmp" };
+    for (const std::set<std::string>& names : { left, kept })
+        for (const std::string& name : names)
+            std::ofstream(m_folder / name) << "x";
+
+    const ProcessResult r
+        = tool({ "--codes", "042Z-CWS", "--output", (m_folder / "blatt.pdf").string() });
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::set<std::string> expected = kept;
+    expected.insert("blatt.pdf");
+    EXPECT_EQ(folderContents(), expected);
 }
 
 std::string contents(const fs::path& file)

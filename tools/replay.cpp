@@ -6,9 +6,9 @@
 #include "logic/exercisecode.h"
 #include "logic/randomsource.h"
 #include "logic/recordingsurface.h"
+#include "logic/terminaltext.h"
 #include "scene/controlid.h"
 #include "tools/replayarguments.h"
-#include "tools/terminaltext.h"
 
 #include <cerrno>
 #include <cstdio>

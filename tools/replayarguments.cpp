@@ -2,9 +2,9 @@
 
 #include "logic/codetexts.h"
 #include "logic/practicewording.h"
+#include "logic/terminaltext.h"
 #include "scene/controlstate.h"
 #include "scene/texts.h"
-#include "tools/terminaltext.h"
 
 #include <charconv>
 #include <string_view>
@@ -298,8 +298,7 @@ std::variant<ReplayArguments, std::string> parseReplayArguments(
             event = parsePracticeEvent(arg);
         if (!event)
             return "bad event " + quotedArgument(arg)
-                + ": expected load, click:N, dblclick, code:, check, reveal, type: or replace: "
-                  "(see --help)";
+                + ": expected load, click:N, dblclick, code:, check, reveal, type: or replace:";
         parsed.events.push_back(*event);
     }
     if (!separatorGiven)

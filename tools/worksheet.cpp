@@ -3,9 +3,9 @@
 
 #include "logic/practicewording.h"
 #include "logic/randomsource.h"
+#include "logic/terminaltext.h"
 #include "scene/texts.h"
 #include "tools/quietqt.h"
-#include "tools/terminaltext.h"
 #include "tools/worksheetarguments.h"
 #include "worksheet/content/moodlequiz.h"
 #include "worksheet/content/sheetchoice.h"
@@ -25,9 +25,9 @@ namespace {
 constexpr int kUsageError = 2;
 constexpr int kWriteError = 1;
 
-// A message may name a file or a code as given, so it reaches the terminal escaped. The argument
-// messages quote what was given escaped already; a line break in one parts the lines of several
-// bad codes, each of which gets the program's name.
+// A message may name a file or a code as given, byte for byte, so it reaches the terminal escaped.
+// The argument messages quote what was given escaped already; a line break in one parts the lines
+// of several bad codes, each of which gets the program's name.
 int fail(const std::string& message, int status)
 {
     std::size_t start = 0;
@@ -64,9 +64,7 @@ int main(int argc, char** argv)
     }
 
     // The same file by two names is as bad an argument as by one; the files themselves decide.
-    if (args.output && args.moodle
-        && sameTargetFile(
-            QString::fromStdString(*args.output), QString::fromStdString(*args.moodle)))
+    if (args.output && args.moodle && sameTargetFile(*args.output, *args.moodle))
         return fail(
             withHelpHint(std::string(textFor(TextId::WorksheetToolSameFile, language)), language),
             kUsageError);
@@ -74,8 +72,8 @@ int main(int argc, char** argv)
     for (const auto& path : { args.output, args.moodle }) {
         if (!path)
             continue;
-        if (const auto problem = targetProblem(QString::fromStdString(*path), language))
-            return fail(problem->toStdString(), kWriteError);
+        if (const auto problem = targetProblem(*path, language))
+            return fail(*problem, kWriteError);
     }
 
     // Fonts need the GUI module, never a screen: the sheets are painted straight into the file.
@@ -100,15 +98,13 @@ int main(int argc, char** argv)
     if (args.output) {
         const SheetLayout layout
             = args.space ? SheetLayout::OneExerciseAPage : SheetLayout::TwoExercisesAPage;
-        if (const auto problem
-            = writeWorksheetPdf(exercises, language, QString::fromStdString(*args.output), layout))
-            return fail(problem->toStdString(), kWriteError);
+        if (const auto problem = writeWorksheetPdf(exercises, language, *args.output, layout))
+            return fail(*problem, kWriteError);
     }
     if (args.moodle) {
-        const auto problem = writeWholeFile(
-            QString::fromStdString(*args.moodle), moodleQuiz(exercises, language), language);
-        if (problem)
-            return fail(problem->toStdString(), kWriteError);
+        if (const auto problem
+            = writeWholeFile(*args.moodle, moodleQuiz(exercises, language), language))
+            return fail(*problem, kWriteError);
     }
     return 0;
 }

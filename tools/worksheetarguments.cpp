@@ -2,8 +2,8 @@
 
 #include "logic/codetexts.h"
 #include "logic/practicewording.h"
+#include "logic/terminaltext.h"
 #include "scene/texts.h"
-#include "tools/terminaltext.h"
 
 #include <algorithm>
 #include <charconv>

@@ -2,6 +2,8 @@
 
 #include "drawing/qttext.h"
 #include "logic/codetexts.h"
+#include "logic/terminaltext.h"
+#include "logic/utf8.h"
 #include "worksheet/content/sheetchoice.h"
 
 #include <QCheckBox>
@@ -20,12 +22,18 @@ constexpr int kSuggestedCount = 10;
 // Room for every code of a full sheet, typed loosely.
 constexpr int kLongestList = 2000;
 
-// What was typed for a message, cut short where it is clearly no code at all.
+// What was typed for a message, cut short where it is clearly no code at all, and escaped as the
+// tools escape it: a pasted control character or bidirectional override would otherwise reach the
+// message as it is and turn the rest of it around.
 QString shortened(const std::string& typed)
 {
-    constexpr qsizetype kLongest = 20;
-    const QString text = QString::fromStdString(typed);
-    return text.size() > kLongest ? text.left(kLongest) + QStringLiteral("…") : text;
+    constexpr int kLongest = 20; // characters
+    std::size_t end = 0;
+    for (int characters = 0; end < typed.size() && characters < kLongest; ++characters)
+        end += readUtf8Character(std::string_view(typed).substr(end)).length;
+    const QString text
+        = QString::fromStdString(terminalText(std::string_view(typed).substr(0, end)));
+    return end < typed.size() ? text + QStringLiteral("…") : text;
 }
 
 QString withMost(TextId id, Language language)

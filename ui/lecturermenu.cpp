@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -134,13 +135,15 @@ void LecturerMenu::exportExercises(Export what, const ExerciseChoice& choice)
     for (const ExerciseKey& key : keys)
         exercises.push_back(solvedExercise(key, locale));
 
+    // The name as the system spells it, and the message back in the window's text.
+    const std::string file = QFile::encodeName(path).toStdString();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const std::optional<QString> problem = what == Export::Worksheet
-        ? writeWorksheetPdf(exercises, locale.language, path, choice.layout)
-        : writeWholeFile(path, moodleQuiz(exercises, locale.language), locale.language);
+    const std::optional<std::string> problem = what == Export::Worksheet
+        ? writeWorksheetPdf(exercises, locale.language, file, choice.layout)
+        : writeWholeFile(file, moodleQuiz(exercises, locale.language), locale.language);
     QGuiApplication::restoreOverrideCursor();
     if (problem)
-        tellProblem(*problem);
+        tellProblem(QString::fromStdString(*problem));
 }
 
 void LecturerMenu::tellProblem(const QString& problem)

@@ -353,3 +353,15 @@ test('module changes nothing for a text that names no exercise, and says why', a
     }
     assert.equal(module.lines.length, before, 'no call to the window');
 });
+
+// The page's lecturer tools read a list of codes by the module's rule, which is the desktop's: a
+// tab parts codes as a comma does, and spaces join the words of one code.
+test('module reads a list of codes as the desktop does', async () => {
+    const module = await recordingModule();
+    const list = '042z cws\t36GF ZZN 0000-000';
+    assert.equal(module.exports.choose_exercise_codes(writeText(module, list), 0), 0, output(module));
+    module.exports.moodle_quiz(writeText(module, '.'), 0);
+    const names = [...output(module).matchAll(/<name><text>([^<]*)<\/text><\/name>/g)]
+        .map((match) => match[1]);
+    assert.deepEqual(names, ['042Z-CWS', '36GF-ZZN', '0000-000']);
+});

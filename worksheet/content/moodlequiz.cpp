@@ -9,16 +9,30 @@
 #include "worksheet/content/tableheadings.h"
 #include "worksheet/content/textmarkup.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
 namespace {
 
+// Below this a current is a rounding error of a sum that is exactly 0.
+constexpr double kNoCurrent = 1e-6;
+
 // Numbers in Cloze answers are read with a decimal point, whatever the platform's language or the
-// process's C locale.
+// process's C locale, and never in exponent form: Moodle shows a student the right answer as it
+// stored it, and 6.8E-8 would be its way of saying 0.
 std::string plain(double value, int significantDigits)
 {
-    return decimal::General(value, significantDigits);
+    if (std::fabs(value) <= kNoCurrent)
+        return "0";
+    const int leading = static_cast<int>(std::floor(std::log10(std::fabs(value)))) + 1;
+    std::string text = decimal::Fixed(value, std::max(0, significantDigits - leading));
+    if (text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.')
+            text.pop_back();
+    }
+    return text;
 }
 
 // Moodle makes a Cloze field as wide as its longest answer (plus a random bit), so a field sized

@@ -12,22 +12,23 @@ namespace {
 
 bool separatesCodes(char c)
 {
-    return c == ',' || c == ';' || c == '\n' || c == '\r';
+    return c == ',' || c == ';' || c == '\t' || c == '\n' || c == '\r';
 }
 
-bool isSpace(char c)
+// What a code may carry besides its characters.
+bool isFiller(char c)
 {
-    return c == ' ' || c == '\t';
+    return c == ' ' || c == '-';
 }
 
 // The pieces of text between the characters that part them, empty ones too.
-template <typename Parts> std::vector<std::string_view> parts(std::string_view text, Parts parting)
+std::vector<std::string_view> parts(std::string_view text)
 {
     std::vector<std::string_view> pieces;
     std::size_t start = 0;
     while (start <= text.size()) {
         std::size_t end = start;
-        while (end < text.size() && !parting(text[end]))
+        while (end < text.size() && !separatesCodes(text[end]))
             ++end;
         pieces.push_back(text.substr(start, end - start));
         start = end + 1;
@@ -35,10 +36,56 @@ template <typename Parts> std::vector<std::string_view> parts(std::string_view t
     return pieces;
 }
 
-// Nothing but what a code may carry besides its characters.
-bool blank(std::string_view entry)
+// The words of an entry that hold more than hyphens, as places in the entry.
+struct Word
 {
-    return entry.find_first_not_of(" \t-") == std::string_view::npos;
+    std::size_t start = 0;
+    std::size_t end = 0;
+    std::size_t characters = 0; // of a code's, or of none: everything but spaces and hyphens
+};
+
+std::vector<Word> words(std::string_view entry)
+{
+    std::vector<Word> found;
+    std::size_t i = 0;
+    while (i < entry.size()) {
+        if (entry[i] == ' ') {
+            ++i;
+            continue;
+        }
+        Word word { .start = i, .end = i };
+        while (word.end < entry.size() && entry[word.end] != ' ')
+            word.characters += isFiller(entry[word.end++]) ? 0 : 1;
+        if (word.characters > 0)
+            found.push_back(word);
+        i = word.end;
+    }
+    return found;
+}
+
+// Whether the words from first to last, spaces and all, are one code that names an exercise.
+bool formsCode(
+    std::string_view entry, const std::vector<Word>& found, std::size_t first, std::size_t last)
+{
+    const std::string_view typed
+        = entry.substr(found[first].start, found[last].end - found[first].start);
+    return std::holds_alternative<ExerciseKey>(readExerciseCode(typed));
+}
+
+// The last word of the code that starts at first: the words up to it form one, with no more
+// characters than a code has.
+std::optional<std::size_t> codeFrom(
+    std::string_view entry, const std::vector<Word>& found, std::size_t first)
+{
+    std::size_t characters = 0;
+    for (std::size_t last = first; last < found.size(); ++last) {
+        characters += found[last].characters;
+        if (characters > kCodeCharacters)
+            break;
+        if (formsCode(entry, found, first, last))
+            return last;
+    }
+    return std::nullopt;
 }
 
 std::string countMessage(Language language)
@@ -65,9 +112,6 @@ CodeList readExerciseCodeList(std::string_view text)
 {
     CodeList list;
     const auto add = [&list](std::string_view typed) {
-        // The places of a message count from the code's first character.
-        typed.remove_prefix(std::min(typed.find_first_not_of(" \t"), typed.size()));
-        typed.remove_suffix(typed.size() - (typed.find_last_not_of(" \t") + 1));
         ++list.count;
         const auto read = readExerciseCode(typed);
         if (const auto* key = std::get_if<ExerciseKey>(&read))
@@ -76,20 +120,25 @@ CodeList readExerciseCodeList(std::string_view text)
             list.problems.push_back(
                 { list.count, std::string(typed), std::get<CodeProblem>(read) });
     };
-    for (const std::string_view entry : parts(text, separatesCodes)) {
-        if (blank(entry))
-            continue;
-        // "33S4 Y66" is one code with a space in it, "042Z-CWS 32DA-1EY" two codes.
-        const auto read = readExerciseCode(entry);
-        const bool tooLong = std::holds_alternative<CodeProblem>(read)
-            && std::get<CodeProblem>(read) == CodeProblem::WrongLength;
-        if (!tooLong || entry.find_first_of(" \t") == std::string_view::npos) {
-            add(entry);
-            continue;
-        }
-        for (const std::string_view word : parts(entry, isSpace)) {
-            if (!blank(word))
-                add(word);
+    for (const std::string_view entry : parts(text)) {
+        // "042Z CWS 32DA-1EY" is two codes; so is "042Z CWX 32DA-1EY", the first of them bad.
+        const std::vector<Word> found = words(entry);
+        std::size_t first = 0;
+        while (first < found.size()) {
+            std::optional<std::size_t> last = codeFrom(entry, found, first);
+            if (!last) {
+                // What makes no code reaches to the next code, at most as long as a code, so
+                // that a code with one wrong character is named as one.
+                std::size_t characters = found[first].characters;
+                last = first;
+                while (*last + 1 < found.size()
+                    && characters + found[*last + 1].characters <= kCodeCharacters
+                    && !codeFrom(entry, found, *last + 1))
+                    characters += found[++*last].characters;
+            }
+            // The places of a message count from the code's first character.
+            add(entry.substr(found[first].start, found[*last].end - found[first].start));
+            first = *last + 1;
         }
     }
     return list;

@@ -35,10 +35,11 @@ struct CodeList
     int count = 0; // every code typed, good or bad
 };
 
-// Codes parted by commas, semicolons or line breaks, each read as readExerciseCode reads one, so
-// that spaces and hyphens inside a code are forgiven; an entry too long for one code that holds
-// spaces is read as codes parted by them. Empty entries (a comma at the end, a blank line) are
-// skipped.
+// Codes parted by commas, semicolons, tabs or line breaks, each read as readExerciseCode reads
+// one, so that hyphens inside a code are forgiven. Spaces part codes too, except where the words
+// on both sides of them form one code that names an exercise: "042Z CWS 32DA-1EY" is two codes.
+// Words that form none go together as one bad code as far as the next good one, at most as many
+// characters as a code has. Empty entries (a comma at the end, a blank line) are skipped.
 CodeList readExerciseCodeList(std::string_view text);
 
 // One line for each bad code of a list, with its place and what is wrong with it.

@@ -1,13 +1,15 @@
 #include "worksheet/pdf/wholefile.h"
 
+#include "logic/practicewording.h"
 #include "scene/texts.h"
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QFile>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <random>
@@ -16,58 +18,65 @@
 
 namespace {
 
-QString fromText(TextId id, Language language)
-{
-    const std::string_view wording = textFor(id, language);
-    return QString::fromUtf8(wording.data(), static_cast<qsizetype>(wording.size()));
-}
-
 // The system's reason in the language: the usual ones each in words, any other by its number.
-QString reason(int error, Language language)
+std::string reason(int error, Language language)
 {
     switch (error) {
     case ENOSPC:
-        return fromText(TextId::FileReasonNoSpace, language);
+        return std::string(textFor(TextId::FileReasonNoSpace, language));
     case EDQUOT:
-        return fromText(TextId::FileReasonQuota, language);
+        return std::string(textFor(TextId::FileReasonQuota, language));
     case EACCES:
     case EPERM:
-        return fromText(TextId::FileReasonNoPermission, language);
+        return std::string(textFor(TextId::FileReasonNoPermission, language));
     case ENOENT:
-        return fromText(TextId::FileReasonNoFolder, language);
+        return std::string(textFor(TextId::FileReasonNoFolder, language));
     case EROFS:
-        return fromText(TextId::FileReasonReadOnly, language);
+        return std::string(textFor(TextId::FileReasonReadOnly, language));
     case EISDIR:
-        return fromText(TextId::FileReasonIsFolder, language);
+        return std::string(textFor(TextId::FileReasonIsFolder, language));
     case ENOTDIR:
-        return fromText(TextId::FileReasonNotFolder, language);
+        return std::string(textFor(TextId::FileReasonNotFolder, language));
     case ENAMETOOLONG:
-        return fromText(TextId::FileReasonNameTooLong, language);
+        return std::string(textFor(TextId::FileReasonNameTooLong, language));
     case ELOOP:
-        return fromText(TextId::FileReasonLinkLoop, language);
+        return std::string(textFor(TextId::FileReasonLinkLoop, language));
     case EIO:
-        return fromText(TextId::FileReasonInputOutput, language);
+        return std::string(textFor(TextId::FileReasonInputOutput, language));
     case EFBIG:
-        return fromText(TextId::FileReasonTooLarge, language);
+        return std::string(textFor(TextId::FileReasonTooLarge, language));
     case EBUSY:
     case ETXTBSY:
-        return fromText(TextId::FileReasonInUse, language);
+        return std::string(textFor(TextId::FileReasonInUse, language));
     default:
-        return fromText(TextId::FileReasonOther, language)
-            .replace(QLatin1String("{number}"), QString::number(error));
+        return fillIn(
+            textFor(TextId::FileReasonOther, language), { { "number", std::to_string(error) } });
     }
 }
 
-QString problem(TextId text, const QString& path, int error, Language language)
+// Why no file can be made beside target. A folder that is there but makes no files, as the
+// system's own under /proc, says there is no such file or folder all the same.
+std::string creationReason(const std::string& target, int error, Language language)
 {
-    return fromText(text, language)
-        .replace(QLatin1String("{file}"), path)
-        .replace(QLatin1String("{reason}"), reason(error, language));
+    if (error == ENOENT) {
+        const std::string folder = std::filesystem::path(target).parent_path().string();
+        struct stat status
+        { };
+        if (stat(folder.empty() ? "." : folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
+            return std::string(textFor(TextId::FileReasonNoNewFiles, language));
+    }
+    return reason(error, language);
 }
 
-std::string localName(const QString& path)
+// In one pass, so that a file whose name holds "{reason}" is named as it is.
+std::string problem(TextId text, const std::string& path, const std::string& why, Language language)
 {
-    return QFile::encodeName(path).toStdString();
+    return fillIn(textFor(text, language), { { "file", path }, { "reason", why } });
+}
+
+std::string problem(TextId text, const std::string& path, int error, Language language)
+{
+    return problem(text, path, reason(error, language), language);
 }
 
 // Where a file written to path lands: path itself, or the file its symbolic links lead to, which
@@ -128,6 +137,48 @@ int writeAll(int descriptor, const QByteArray& bytes)
     return 0;
 }
 
+// The writer's process of a file this program writes beside its target, named
+// .NAME.PID-NUMBER.tmp; nothing for a name of any other form.
+std::optional<pid_t> writerOf(std::string_view name)
+{
+    constexpr std::string_view kEnd = ".tmp";
+    if (name.size() < 2 || name.front() != '.' || !name.ends_with(kEnd))
+        return std::nullopt;
+    name.remove_suffix(kEnd.size());
+    const std::size_t dash = name.rfind('-');
+    const std::size_t dot = name.rfind('.', dash);
+    const auto digits = [](std::string_view text) {
+        return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (dash == std::string_view::npos || dot == std::string_view::npos || dot == 0
+        || !digits(name.substr(dash + 1)) || name.size() - dash - 1 > 6
+        || !digits(name.substr(dot + 1, dash - dot - 1)) || dash - dot - 1 > 9)
+        return std::nullopt;
+    return static_cast<pid_t>(std::stol(std::string(name.substr(dot + 1, dash - dot - 1))));
+}
+
+// A writer killed mid-write (kill -9, a power cut) leaves its file beside the target. The next
+// write into the folder removes every such file of this user's whose writer is gone; a writer
+// that still runs keeps its own.
+void removeLeftovers(const std::string& folder)
+{
+    DIR* listing = opendir(folder.empty() ? "." : folder.c_str());
+    if (!listing)
+        return;
+    const int folderDescriptor = dirfd(listing);
+    while (const dirent* entry = readdir(listing)) {
+        const std::optional<pid_t> writer = writerOf(entry->d_name);
+        if (!writer || *writer <= 0 || kill(*writer, 0) == 0 || errno != ESRCH)
+            continue;
+        struct stat status
+        { };
+        if (fstatat(folderDescriptor, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0
+            && S_ISREG(status.st_mode) && status.st_uid == geteuid())
+            unlinkat(folderDescriptor, entry->d_name, 0);
+    }
+    closedir(listing);
+}
+
 // A new file beside target under a name of its own, open for writing; its name goes to name.
 int createBeside(const std::string& target, mode_t mode, std::string& name)
 {
@@ -148,10 +199,10 @@ int createBeside(const std::string& target, mode_t mode, std::string& name)
 
 } // namespace
 
-std::optional<QString> targetProblem(const QString& path, Language language)
+std::optional<std::string> targetProblem(const std::string& path, Language language)
 {
     int error = 0;
-    const std::optional<std::string> target = landing(localName(path), error);
+    const std::optional<std::string> target = landing(path, error);
     if (!target)
         return problem(TextId::FileCannotCreate, path, error, language);
     struct stat status
@@ -163,13 +214,13 @@ std::optional<QString> targetProblem(const QString& path, Language language)
     return problem(TextId::FileNotRegular, path, 0, language);
 }
 
-bool sameTargetFile(const QString& a, const QString& b)
+bool sameTargetFile(const std::string& a, const std::string& b)
 {
     int error = 0;
-    const std::optional<std::string> first = landing(localName(a), error);
-    const std::optional<std::string> second = landing(localName(b), error);
+    const std::optional<std::string> first = landing(a, error);
+    const std::optional<std::string> second = landing(b, error);
     if (!first || !second)
-        return localName(a) == localName(b);
+        return a == b;
     struct stat one
     { };
     struct stat other
@@ -183,13 +234,13 @@ bool sameTargetFile(const QString& a, const QString& b)
     return comingFileName(*first) == comingFileName(*second);
 }
 
-std::optional<QString> writeWholeFile(
-    const QString& path, const std::function<bool(QIODevice&)>& write, Language language)
+std::optional<std::string> writeWholeFile(
+    const std::string& path, const std::function<bool(QIODevice&)>& write, Language language)
 {
     if (auto refused = targetProblem(path, language))
         return refused;
     int error = 0;
-    const std::string target = *landing(localName(path), error);
+    const std::string target = *landing(path, error);
 
     // All of it in memory first: whatever fails then has not touched the disk.
     QByteArray bytes;
@@ -208,10 +259,12 @@ std::optional<QString> writeWholeFile(
     const bool replaces = stat(target.c_str(), &existing) == 0;
     if (replaces && access(target.c_str(), W_OK) != 0)
         return problem(TextId::FileCannotCreate, path, errno, language);
+    removeLeftovers(std::filesystem::path(target).parent_path().string());
     std::string own;
     const int descriptor = createBeside(target, replaces ? 0600 : 0666, own);
     if (descriptor < 0)
-        return problem(TextId::FileCannotCreate, path, errno, language);
+        return problem(
+            TextId::FileCannotCreate, path, creationReason(target, errno, language), language);
 
     error = writeAll(descriptor, bytes);
     if (error == 0 && replaces) {
@@ -244,8 +297,8 @@ std::optional<QString> writeWholeFile(
     return std::nullopt;
 }
 
-std::optional<QString> writeWholeFile(
-    const QString& path, const std::string& content, Language language)
+std::optional<std::string> writeWholeFile(
+    const std::string& path, const std::string& content, Language language)
 {
     return writeWholeFile(
         path,

@@ -245,8 +245,8 @@ void paintWorksheet(QPagedPaintDevice& device, const std::vector<SheetExercise>&
     }
 }
 
-std::optional<QString> writeWorksheetPdf(const std::vector<SheetExercise>& exercises,
-    Language language, const QString& path, SheetLayout layout)
+std::optional<std::string> writeWorksheetPdf(const std::vector<SheetExercise>& exercises,
+    Language language, const std::string& path, SheetLayout layout)
 {
     return writeWholeFile(
         path,

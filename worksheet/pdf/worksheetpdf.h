@@ -3,8 +3,8 @@
 #include "worksheet/content/sheetexercise.h"
 #include "worksheet/content/sheetlayout.h"
 
-#include <QString>
 #include <optional>
+#include <string>
 #include <vector>
 
 class QPagedPaintDevice;
@@ -19,7 +19,9 @@ void paintWorksheet(QPagedPaintDevice& device, const std::vector<SheetExercise>&
     Language language, SheetLayout layout = SheetLayout::TwoExercisesAPage);
 
 // Writes the worksheet as a PDF with embedded fonts. The file appears whole or not at all: it is
-// written beside its place under another name and renamed when complete. Nothing, or a German
-// message saying why the file could not be written.
-std::optional<QString> writeWorksheetPdf(const std::vector<SheetExercise>& exercises,
-    Language language, const QString& path, SheetLayout layout = SheetLayout::TwoExercisesAPage);
+// written beside its place under another name and renamed when complete. The path is the bytes
+// the system is given. Nothing, or a message in the language saying why the file could not be
+// written, which names the file by those bytes.
+std::optional<std::string> writeWorksheetPdf(const std::vector<SheetExercise>& exercises,
+    Language language, const std::string& path,
+    SheetLayout layout = SheetLayout::TwoExercisesAPage);

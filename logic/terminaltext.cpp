@@ -1,4 +1,4 @@
-#include "tools/terminaltext.h"
+#include "logic/terminaltext.h"
 
 #include "logic/utf8.h"
 

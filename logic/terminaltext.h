@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-// Text for a message on a terminal, whatever bytes it was given. A terminal acts on control
-// characters and shows a bidirectional override by turning the rest of the line around, so
-// neither reaches it as it is; nor does a byte that is no part of well-formed UTF-8. Each comes
-// as an escape that names it:
+// Text for a message on a terminal or in a dialog, whatever bytes it was given. A terminal acts
+// on control characters, and both show a bidirectional override by turning the rest of the line
+// around, so neither reaches them as it is; nor does a byte that is no part of well-formed UTF-8.
+// Each comes as an escape that names it:
 //   \xNN      a control character (U+0000..U+001F, U+007F) or a byte of ill-formed UTF-8, in
 //             two lower-case hex digits, for example \x0a, \x1b, \xff;
 //   \u{XXXX}  a C1 control character (U+0080..U+009F) or a bidirectional embedding, override
