@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -803,7 +804,8 @@ TEST_F(WorksheetTool, TwoFilesOfOneFolderAndOneNameInTwoFoldersAreBothWritten)
 }
 
 // A writer killed mid-write leaves its file beside the target; the next write into the folder
-// removes those whose writer is gone, whichever file they were for, and nothing else.
+// removes those whose writer is gone and that are older than a write could be, whichever file
+// they were for, and nothing else.
 TEST_F(WorksheetTool, AWriteRemovesWhatAKilledWriterLeftAndNothingElse)
 {
     // No process has the number pid_max: every one is below it.
@@ -816,15 +818,23 @@ TEST_F(WorksheetTool, AWriteRemovesWhatAKilledWriterLeftAndNothingElse)
         ".quiz.xml." + gone + "-7.tmp" };
     const std::set<std::string> kept { ".blatt.pdf." + running + "-5.tmp", ".notizen.tmp",
         "blatt.pdf." + gone + "-1.tmp", ".blatt.pdf." + gone + "-x.tmp" };
+    // Written a minute ago: perhaps by a writer on another machine that shares the folder.
+    const std::string recent = ".blatt.pdf." + gone + "-9.tmp";
     for (const std::set<std::string>& names : { left, kept })
         for (const std::string& name : names)
             std::ofstream(m_folder / name) << "x";
+    std::ofstream(m_folder / recent) << "x";
+    const auto now = fs::file_time_type::clock::now();
+    for (const std::set<std::string>& names : { left, kept })
+        for (const std::string& name : names)
+            fs::last_write_time(m_folder / name, now - std::chrono::hours(1));
+    fs::last_write_time(m_folder / recent, now - std::chrono::minutes(1));
 
     const ProcessResult r
         = tool({ "--codes", "042Z-CWS", "--output", (m_folder / "blatt.pdf").string() });
     ASSERT_EQ(r.exitCode, 0) << r.err;
     std::set<std::string> expected = kept;
-    expected.insert("blatt.pdf");
+    expected.insert({ "blatt.pdf", recent });
     EXPECT_EQ(folderContents(), expected);
 }
 

@@ -9,6 +9,7 @@
 #include <climits>
 #include <csignal>
 #include <cstdlib>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
@@ -158,10 +159,14 @@ std::optional<pid_t> writerOf(std::string_view name)
 }
 
 // A writer killed mid-write (kill -9, a power cut) leaves its file beside the target. The next
-// write into the folder removes every such file of this user's whose writer is gone; a writer
-// that still runs keeps its own.
+// write into the folder removes every such file of this user's whose writer is gone and that
+// nobody has touched for ten minutes; a writer that still runs keeps its own. The age guards a
+// writer on another machine that shares the folder (a home folder over the network, say), whose
+// process number means nothing here: a whole write takes far less than a second.
 void removeLeftovers(const std::string& folder)
 {
+    constexpr time_t kStaleAfterSeconds = 10 * 60;
+    const time_t staleBefore = time(nullptr) - kStaleAfterSeconds;
     DIR* listing = opendir(folder.empty() ? "." : folder.c_str());
     if (!listing)
         return;
@@ -173,7 +178,8 @@ void removeLeftovers(const std::string& folder)
         struct stat status
         { };
         if (fstatat(folderDescriptor, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0
-            && S_ISREG(status.st_mode) && status.st_uid == geteuid())
+            && S_ISREG(status.st_mode) && status.st_uid == geteuid()
+            && status.st_mtime < staleBefore)
             unlinkat(folderDescriptor, entry->d_name, 0);
     }
     closedir(listing);
