@@ -474,6 +474,19 @@ TEST_F(LecturerMenuTest, AFileNameWithMarkupIsShownAsChosen)
     box->accept();
 }
 
+// A name chosen in the file dialog may hold a bidirectional override, which would turn the rest
+// of the message around: the message names it by its escape, as the tools do.
+TEST_F(LecturerMenuTest, AFileNameWithAnOverrideIsNamedByItsEscape)
+{
+    QMessageBox* box = refusedExport(
+        m_lecturer->worksheetAction(), m_folder / "fehlt" / "blatt\u202Efdp.pdf", 1);
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->text().contains(QChar(0x202E))) << box->text().toStdString();
+    EXPECT_TRUE(box->text().contains(QStringLiteral("blatt\\u{202E}fdp.pdf")))
+        << box->text().toStdString();
+    box->accept();
+}
+
 using Texts = std::vector<std::string>;
 
 Texts buttonTexts(const QWidget& dialog)

@@ -1,6 +1,7 @@
 #include "ui/lecturermenu.h"
 
 #include "drawing/qttext.h"
+#include "logic/terminaltext.h"
 #include "ui/codedialog.h"
 #include "ui/form1.h"
 #include "worksheet/content/moodlequiz.h"
@@ -142,8 +143,10 @@ void LecturerMenu::exportExercises(Export what, const ExerciseChoice& choice)
         ? writeWorksheetPdf(exercises, locale.language, file, choice.layout)
         : writeWholeFile(file, moodleQuiz(exercises, locale.language), locale.language);
     QGuiApplication::restoreOverrideCursor();
+    // The name comes back in the message as chosen; an override or a byte of no UTF-8 in it
+    // comes escaped, so that it cannot turn the message around.
     if (problem)
-        tellProblem(QString::fromStdString(*problem));
+        tellProblem(QString::fromStdString(terminalText(*problem)));
 }
 
 void LecturerMenu::tellProblem(const QString& problem)
