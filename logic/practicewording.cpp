@@ -90,6 +90,16 @@ constexpr std::array kReplacementStates { TextId::ReplacementNone, TextId::Repla
     TextId::ReplacementOpen };
 static_assert(kReplacementStates.size() == kReplacementCount);
 
+// The number the parser's messages give as an example, in the separator the numbers show, which
+// the parser reads; in the language's own where that one could not be typed.
+std::string exampleNumber(const Locale& locale)
+{
+    const std::string_view separator = isTypeableSeparator(locale.decimalSeparator)
+        ? std::string_view(locale.decimalSeparator)
+        : languageName(locale.language).decimalSeparator;
+    return "-2" + std::string(separator) + "59";
+}
+
 // The exact total for the feedback: four decimals tell it from the table's two.
 std::string exactTotal(double value, std::string_view decimalSeparator)
 {
@@ -135,6 +145,7 @@ std::string feedbackText(const std::array<FieldVerdict, kCurrentCount>& verdicts
     const std::array<double, kCurrentCount>& numbers, const Locale& locale)
 {
     const Language language = locale.language;
+    const std::string example = exampleNumber(locale);
     std::string text;
     const auto addLine = [&text](std::string_view line) {
         if (!text.empty())
@@ -162,7 +173,7 @@ std::string feedbackText(const std::array<FieldVerdict, kCurrentCount>& verdicts
             continue;
         }
         allRight = false;
-        addLine(prefix + std::string(kindText(verdict, language)));
+        addLine(prefix + fillIn(kindText(verdict, language), { { "Example", example } }));
     }
     if (allRight)
         addLine(textFor(TextId::AllRight, language));

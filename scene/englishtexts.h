@@ -148,17 +148,17 @@ inline constexpr TextTable kEnglishTexts { {
     { TextId::AnswerMissing, "missing" },
     { TextId::ParseEmpty, "A value is still missing here." },
     { TextId::ParseGroupSeparator,
-        "Please write the number without thousands separators, for example -2.59." },
+        "Please write the number without thousands separators, for example {Example}." },
     { TextId::ParseTwoSeparators,
         "A number has at most one decimal separator, a point or a comma." },
     { TextId::ParseLetters,
         "Please enter only a number, at most with a unit after it (mA, A or µA), "
         "without any other letters." },
-    { TextId::ParseNotANumber, "That is not a number. Please enter a number such as -2.59." },
+    { TextId::ParseNotANumber, "That is not a number. Please enter a number such as {Example}." },
     { TextId::ParseLookAlikeDigits,
         "These digits look like digits but are other characters (such as Arabic-Indic or "
         "full-width digits): please use the digits 0 to 9 on the keyboard, for example "
-        "-2.59." },
+        "{Example}." },
     { TextId::KindSign,
         "The magnitude is right, the sign is not: each current counts as positive when it flows "
         "into the upper middle node." },

@@ -150,17 +150,17 @@ inline constexpr TextTable kGermanTexts { {
     { TextId::AnswerMissing, "fehlt" },
     { TextId::ParseEmpty, "Hier fehlt noch ein Wert." },
     { TextId::ParseGroupSeparator,
-        "Bitte ohne Tausendertrennzeichen schreiben, zum Beispiel -2,59." },
+        "Bitte ohne Tausendertrennzeichen schreiben, zum Beispiel {Example}." },
     { TextId::ParseTwoSeparators,
         "Eine Zahl hat höchstens ein Dezimaltrennzeichen, ein Komma oder einen Punkt." },
     { TextId::ParseLetters,
         "Bitte nur eine Zahl eingeben, höchstens mit einer Einheit (mA, A oder µA) dahinter, "
         "ohne andere Buchstaben." },
-    { TextId::ParseNotANumber, "Das ist keine Zahl. Bitte eine Zahl wie -2,59 eingeben." },
+    { TextId::ParseNotANumber, "Das ist keine Zahl. Bitte eine Zahl wie {Example} eingeben." },
     { TextId::ParseLookAlikeDigits,
         "Diese Ziffern sehen aus wie Ziffern, sind aber andere Zeichen (etwa arabisch-indische "
         "oder breite Ziffern): Bitte die Ziffern 0 bis 9 der Tastatur verwenden, zum Beispiel "
-        "-2,59." },
+        "{Example}." },
     { TextId::KindSign,
         "Der Betrag stimmt, das Vorzeichen nicht: Jeder Strom zählt positiv, wenn er in den "
         "oberen mittleren Knoten fließt." },

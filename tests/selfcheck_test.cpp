@@ -4,6 +4,7 @@
 #include "tools/scripteddraws.h"
 
 #include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -572,6 +573,39 @@ TEST(Feedback, TheNodeRuleReminderComesOnlyWithAFieldThatIsNotRight)
         "I2: Der Betrag stimmt, das Vorzeichen nicht: Jeder Strom zählt positiv, wenn er in den "
         "oberen mittleren Knoten fließt.\rDenken Sie an die Knotenregel: Am oberen mittleren "
         "Knoten gilt I1 + I2 + I3 = 0, Ihre drei Werte ergeben zusammen aber nicht 0.");
+}
+
+// Under an Arabic locale the table shows -2\u066b59, and so the student types it.
+TEST(SelfCheck, AnswersInTheSeparatorTheTableShowsAreRead)
+{
+    ExerciseFixture f(
+        workedExampleDraws(), Locale { Language::English, "\u066b" }, ExerciseMode::Practice);
+    f.exercise.Form_Load();
+    f.exercise.Picture1_DblClick();
+    f.openFields(0);
+    f.exercise.Answer_Change({ ControlName::cli1, 0 }, "12");
+    f.exercise.Answer_Change({ ControlName::cli2, 0 }, "-2\u066b59");
+    f.exercise.Answer_Change({ ControlName::cli3, 0 }, "-9\u066b41 mA");
+    f.exercise.Check_Click();
+    EXPECT_EQ(f.surface.feedback(), "Correct! All three currents are right.");
+}
+
+// The example of a number to type shows the separator of the numbers on the screen, whatever
+// the language: a German window under a C locale shows 6.8 kOhm.
+TEST(Feedback, TheExampleNumberHasTheShownSeparator)
+{
+    const std::array<FieldVerdict, kCurrentCount> verdicts { { { K::NotANumber, P::NotANumber },
+        { K::NotANumber, P::GroupSeparator }, { K::NotANumber, P::LookAlikeDigits } } };
+    EXPECT_EQ(feedbackText(verdicts, {}, Locale { Language::German, "." }),
+        "I1: Das ist keine Zahl. Bitte eine Zahl wie -2.59 eingeben.\r"
+        "I2: Bitte ohne Tausendertrennzeichen schreiben, zum Beispiel -2.59.\r"
+        "I3: Diese Ziffern sehen aus wie Ziffern, sind aber andere Zeichen (etwa arabisch-indische "
+        "oder breite Ziffern): Bitte die Ziffern 0 bis 9 der Tastatur verwenden, zum Beispiel "
+        "-2.59.");
+    EXPECT_EQ(feedbackText({ { { K::NotANumber, P::NotANumber }, { K::Correct, P::None },
+                               { K::Correct, P::None } } },
+                  {}, Locale { Language::English, "\u066b" }),
+        "I1: That is not a number. Please enter a number such as -2\u066b59.");
 }
 
 TEST(Feedback, RightWithARemarkGivesTheExactTotalOrTheTablesUnit)
