@@ -226,8 +226,13 @@ std::string workedSolution(int row, const ExerciseValues& values, const Locale& 
         = [&](double value) { return withMinusSign(FormatGeneral(value, decimalSeparator)); };
     const auto fixed2
         = [&](double value) { return withMinusSign(FormatFixed2(value, decimalSeparator)); };
+    // The unit as the drawing writes it, so that a German sheet says kOhm throughout; the
+    // solution keeps its own no-break space before it.
+    std::string_view kiloOhm = textFor(TextId::UnitKiloOhm, language);
+    kiloOhm.remove_prefix(std::min(kiloOhm.find_first_not_of(' '), kiloOhm.size()));
     // The results as the table shows them: the steps' I1 without decimals.
     const TextValues numbers {
+        { "kOhm", std::string(kiloOhm) },
         { "Iq", general(E[0]) },
         { "Uq1", general(E[1]) },
         { "Uq2", general(E[2]) },

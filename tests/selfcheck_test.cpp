@@ -122,7 +122,7 @@ SetCaption cli1(0) "12"
 SetCaption cli2(0) "-2,59"
 SetCaption cli3(0) "-9,41"
 SetFeedback "Richtig! Alle drei Ströme stimmen."
-SetWorkedSolution "I1 = Iq = 12 mA\rR2 + R3 + R4 = 2,2 kΩ + 3,3 kΩ + 4,7 kΩ = 10,2 kΩ\rI2 = −Iq · R2 / (R2 + R3 + R4) = −12 mA · 2,2 kΩ / 10,2 kΩ = −2,59 mA\rI3 = −Iq · (R3 + R4) / (R2 + R3 + R4) = −12 mA · 8 kΩ / 10,2 kΩ = −9,41 mA\rR0 und R1 kommen nicht vor: Sie liegen in Reihe mit der idealen Stromquelle, deren Strom Iq sie nicht ändern."
+SetWorkedSolution "I1 = Iq = 12 mA\rR2 + R3 + R4 = 2,2 kOhm + 3,3 kOhm + 4,7 kOhm = 10,2 kOhm\rI2 = −Iq · R2 / (R2 + R3 + R4) = −12 mA · 2,2 kOhm / 10,2 kOhm = −2,59 mA\rI3 = −Iq · (R3 + R4) / (R2 + R3 + R4) = −12 mA · 8 kOhm / 10,2 kOhm = −9,41 mA\rR0 und R1 kommen nicht vor: Sie liegen in Reihe mit der idealen Stromquelle, deren Strom Iq sie nicht ändern."
 SetPracticeEnabled check false
 SetPracticeEnabled reveal false
 SetEnabled Label1(1) true
@@ -161,7 +161,7 @@ SetCaption cli1(1) "0"
 SetCaption cli2(1) "-0,98"
 SetCaption cli3(1) "0,98"
 SetFeedback "Die Lösung steht jetzt in der Tabelle, der Lösungsweg darunter."
-SetWorkedSolution "I1 = 0 mA\rR2 + R3 + R4 = 2,2 kΩ + 3,3 kΩ + 4,7 kΩ = 10,2 kΩ\rI2 = −Uq1 / (R2 + R3 + R4) = −10 V / 10,2 kΩ = −0,98 mA\rI3 = Uq1 / (R2 + R3 + R4) = 10 V / 10,2 kΩ = 0,98 mA\rR0 und R1 kommen nicht vor: Die Stromquelle ist durch eine Trennung ersetzt, ihr Zweig führt keinen Strom, daher I1 = 0."
+SetWorkedSolution "I1 = 0 mA\rR2 + R3 + R4 = 2,2 kOhm + 3,3 kOhm + 4,7 kOhm = 10,2 kOhm\rI2 = −Uq1 / (R2 + R3 + R4) = −10 V / 10,2 kOhm = −0,98 mA\rI3 = Uq1 / (R2 + R3 + R4) = 10 V / 10,2 kOhm = 0,98 mA\rR0 und R1 kommen nicht vor: Die Stromquelle ist durch eine Trennung ersetzt, ihr Zweig führt keinen Strom, daher I1 = 0."
 SetPracticeEnabled check false
 SetPracticeEnabled reveal false
 SetEnabled Label1(2) true
