@@ -7,7 +7,7 @@
 // decimal separator the numbers show. Runs in the browser BROWSER names, chromium or firefox.
 //
 // Environment: BROWSER, PAGE_HTML (the page), PAGE_TABLES (its tables), REPLAY_PROGRAM
-// (ueberlagerungssatz-replay).
+// (ueberlagerungssatz-replay), LANGUAGE_CASES (the case table the desktop's test reads too).
 
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -15,6 +15,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from './shard.mjs';
 
+import { preferredLanguage } from '../page/language.mjs';
 import { axeViolations, launchChromium, launchFirefox, openPage, pageUrl } from './browser.mjs';
 import { assertShows, codeOf, drawsFor, expectedStates, replayTranscript, shownStates } from './exercises.mjs';
 import { readTables, tablesIn } from './tables.mjs';
@@ -35,6 +36,15 @@ before(async () => {
 });
 after(async () => {
     await plain?.close();
+});
+
+test('the language is chosen as the table of cases shared with the desktop says', () => {
+    const { cases } = JSON.parse(fs.readFileSync(process.env.LANGUAGE_CASES, 'utf8'));
+    assert.ok(cases.length > 0);
+    // What the first script is given of the tables (assemble.py).
+    const languages = { codes: all.languages.all.map((language) => language.code),
+        default: all.languages.default, fallback: all.languages.fallback };
+    for (const c of cases) assert.equal(preferredLanguage(languages, c.tags), c.language, c.name);
 });
 
 // A tab of a browser that prefers the languages: Chromium's tab says so itself, Firefox's
