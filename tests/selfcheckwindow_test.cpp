@@ -560,6 +560,20 @@ TEST(SelfCheckWindow, AnEmptyFieldIsMissingAndAWordIsNoNumber)
     EXPECT_EQ(description(ControlName::cli3), QStringLiteral("keine Zahl"));
 }
 
+// Under an Arabic locale the table shows -2\u066b59: typed so, it is read.
+TEST(SelfCheckWindow, AnAnswerInTheSeparatorTheNumbersShowIsRead)
+{
+    MainWindowFixture f(workedExampleTwice(), Locale { Language::English, "\u066b" });
+    f.revealExercise();
+    f.choose(ExerciseMode::Practice);
+    f.clickButton(0);
+    replaceRightByKeyboard(f, 0);
+    EXPECT_EQ(caption(f, ControlName::clr, 1), QStringLiteral("1\u066b5 k\u03a9"));
+    typeRow(f, { "12", "-2\u066b59", "abc" });
+    EXPECT_EQ(
+        marks(f, 0), (std::array { AnswerMark::Right, AnswerMark::Right, AnswerMark::Unreadable }));
+}
+
 TEST(SelfCheckWindow, AnswerFieldsSitInTheCellsInTheirFontWithTheirNamesAndZoom)
 {
     MainWindowFixture f(workedExampleTwice());
