@@ -1,5 +1,7 @@
 #include "logic/answer.h"
 
+#include "logic/utf8.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -24,7 +26,7 @@ enum class Token {
 struct Piece
 {
     Token token;
-    char ascii; // the character for ASCII pieces, 0 for the others
+    char ascii; // the character for ASCII pieces, 0 for the others (the shown separator too)
 };
 
 struct Spelling
@@ -76,11 +78,17 @@ std::size_t utf8Length(unsigned char lead)
     return 1;
 }
 
-std::vector<Piece> piecesOf(std::string_view text)
+// The shown separator, when one is given, comes before any other reading of its bytes.
+std::vector<Piece> piecesOf(std::string_view text, std::string_view shownSeparator)
 {
     std::vector<Piece> pieces;
     std::size_t at = 0;
     while (at < text.size()) {
+        if (!shownSeparator.empty() && text.substr(at).starts_with(shownSeparator)) {
+            pieces.push_back({ Token::Separator, 0 });
+            at += shownSeparator.size();
+            continue;
+        }
         const char c = text[at];
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 0x80) {
@@ -210,9 +218,12 @@ double valueOf(const std::vector<Piece>& pieces)
 
 } // namespace
 
-ParsedAnswer parseAnswer(std::string_view text)
+ParsedAnswer parseAnswer(std::string_view text, std::string_view shownSeparator)
 {
-    std::vector<Piece> pieces = piecesOf(text);
+    // The comma and the point are read as ever; a shown one of another kind besides them.
+    if (shownSeparator == "," || shownSeparator == "." || !isTypeableSeparator(shownSeparator))
+        shownSeparator = {};
+    std::vector<Piece> pieces = piecesOf(text, shownSeparator);
     trimSpaces(pieces);
     if (pieces.empty())
         return { AnswerProblem::Empty };
@@ -246,7 +257,10 @@ ParsedAnswer parseAnswer(std::string_view text)
         pieces.begin(), pieces.end(), [](const Piece& piece) { return piece.ascii == ','; });
     const auto points = std::count_if(
         pieces.begin(), pieces.end(), [](const Piece& piece) { return piece.ascii == '.'; });
-    if (commas > 0 && points > 0)
+    const auto shown = std::count_if(pieces.begin(), pieces.end(),
+        [](const Piece& piece) { return piece.token == Token::Separator && piece.ascii == 0; });
+    // Two kinds of separator in one number: one of them groups the digits.
+    if ((commas > 0) + (points > 0) + (shown > 0) > 1)
         return { AnswerProblem::GroupSeparator };
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const Token token = pieces[i].token;
@@ -257,7 +271,7 @@ ParsedAnswer parseAnswer(std::string_view text)
             return { AnswerProblem::GroupSeparator };
         return { AnswerProblem::NotANumber };
     }
-    if (commas + points > 1)
+    if (commas + points + shown > 1)
         return { AnswerProblem::TwoSeparators };
     if (!has(Token::Digit))
         return { AnswerProblem::NotANumber };
@@ -265,6 +279,29 @@ ParsedAnswer parseAnswer(std::string_view text)
         .value = inMilliAmpere(sign * valueOf(pieces), unit),
         .unit = unit,
         .decimals = decimalsOf(pieces) };
+}
+
+bool isTypeableSeparator(std::string_view separator)
+{
+    if (separator.empty())
+        return false;
+    for (std::size_t at = 0; at < separator.size();) {
+        const Utf8Character character = readUtf8Character(separator.substr(at));
+        if (!character.codePoint)
+            return false;
+        const char32_t c = *character.codePoint;
+        const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
+        // Unicode's Bidi_Control characters: each turns the text around it.
+        const bool bidi = c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E)
+            || (c >= 0x2066 && c <= 0x2069);
+        if (control || bidi)
+            return false;
+        at += character.length;
+    }
+    const std::vector<Piece> pieces = piecesOf(separator, {});
+    return std::all_of(pieces.begin(), pieces.end(), [](const Piece& piece) {
+        return piece.token == Token::Other || piece.token == Token::Separator;
+    });
 }
 
 double tolerance(double w)

@@ -2,8 +2,9 @@
 
 #include <string_view>
 
-// What a student typed into an answer field, read as a current in mA: a number with a comma or a
-// point as the decimal separator, an optional sign, spaces anywhere between the parts, and a unit
+// What a student typed into an answer field, read as a current in mA: a number with a comma, a
+// point or the separator that the numbers on the screen show (U+066B under an Arabic locale) as
+// the decimal separator, an optional sign, spaces anywhere between the parts, and a unit
 // in any case at the end: mA, A, or µA (also written uA, or with the Greek mu). A text that is not
 // such a number is named by what is wrong with it, so that the student is told that instead of a
 // verdict on a number.
@@ -29,7 +30,14 @@ struct ParsedAnswer
     int decimals = 0; // the digits typed after the decimal separator
 };
 
-ParsedAnswer parseAnswer(std::string_view text);
+// shownSeparator is the decimal separator of the shown numbers; one that is not typeable (see
+// below) is not read.
+ParsedAnswer parseAnswer(std::string_view text, std::string_view shownSeparator = {});
+
+// Whether a decimal separator can be shown and typed back: well-formed UTF-8, no control or
+// bidirectional formatting character, and nothing that an answer reads otherwise (a digit, a
+// sign, a letter, a space or a grouping mark).
+bool isTypeableSeparator(std::string_view separator);
 
 // tol(w) = max(0.01, 0.01 |w|) in mA: how far a right answer may lie from the value w.
 double tolerance(double w);

@@ -144,6 +144,16 @@ constexpr std::array kReplacementStates { TextId::ReplacementNone, TextId::Repla
     TextId::ReplacementOpen };
 static_assert(kReplacementStates.size() == kReplacementCount);
 
+// The number the parser's messages give as an example, in the separator the numbers show, which
+// the parser reads; in the language's own where that one could not be typed.
+std::string exampleNumber(const Locale& locale)
+{
+    const std::string_view separator = isTypeableSeparator(locale.decimalSeparator)
+        ? std::string_view(locale.decimalSeparator)
+        : languageName(locale.language).decimalSeparator;
+    return "-2" + std::string(separator) + "59";
+}
+
 // The exact total for the feedback: four decimals tell it from the table's two.
 std::string exactTotal(double value, std::string_view decimalSeparator)
 {
@@ -189,6 +199,7 @@ std::string feedbackText(const std::array<FieldVerdict, kCurrentCount>& verdicts
     const std::array<double, kCurrentCount>& numbers, const Locale& locale)
 {
     const Language language = locale.language;
+    const std::string example = exampleNumber(locale);
     std::string text;
     const auto addLine = [&text](std::string_view line) {
         if (!text.empty())
@@ -216,7 +227,7 @@ std::string feedbackText(const std::array<FieldVerdict, kCurrentCount>& verdicts
             continue;
         }
         allRight = false;
-        addLine(prefix + kindText(verdict, language));
+        addLine(prefix + fillIn(kindText(verdict, language), { { "Example", example } }));
     }
     if (allRight)
         addLine(textFor(TextId::AllRight, language));
@@ -269,8 +280,13 @@ std::string workedSolution(int row, const ExerciseValues& values, const Locale& 
         = [&](double value) { return withMinusSign(FormatGeneral(value, decimalSeparator)); };
     const auto fixed2
         = [&](double value) { return withMinusSign(FormatFixed2(value, decimalSeparator)); };
+    // The unit as the drawing writes it, so that a German sheet says kOhm throughout; the
+    // solution keeps its own no-break space before it.
+    std::string_view kiloOhm = textFor(TextId::UnitKiloOhm, language);
+    kiloOhm.remove_prefix(std::min(kiloOhm.find_first_not_of(' '), kiloOhm.size()));
     // The results as the table shows them: the steps' I1 without decimals.
     const TextValues numbers {
+        { "kOhm", std::string(kiloOhm) },
         { "Iq", general(E[0]) },
         { "Uq1", general(E[1]) },
         { "Uq2", general(E[2]) },

@@ -237,7 +237,7 @@ std::vector<std::pair<ControlId, AnswerKind>> Exercise::answerVerdicts() const
     const auto references = referencesForRow(row, m_values);
     for (std::size_t c = 0; c < kCurrentColumns.size(); ++c)
         verdicts.emplace_back(ControlId { kCurrentColumns[c], row },
-            diagnose(parseAnswer(m_openRow->answers[c]), references[c]));
+            diagnose(parseAnswer(m_openRow->answers[c], m_locale.decimalSeparator), references[c]));
     return verdicts;
 }
 
@@ -271,7 +271,7 @@ void Exercise::Check_Click()
     std::array<double, kCurrentCount> numbers {};
     bool allRight = true;
     for (std::size_t c = 0; c < kCurrentColumns.size(); ++c) {
-        const ParsedAnswer parsed = parseAnswer(m_openRow->answers[c]);
+        const ParsedAnswer parsed = parseAnswer(m_openRow->answers[c], m_locale.decimalSeparator);
         const AnswerKind kind = verdicts[c].second;
         const Diagnosis diagnosis = diagnoseInFull(parsed, references[c]);
         fields[c] = { kind, parsed.problem, parsed.unit, references[c].right, diagnosis.steps,

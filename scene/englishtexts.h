@@ -148,17 +148,17 @@ inline constexpr TextTable kEnglishTexts { {
     { TextId::AnswerMissing, "missing" },
     { TextId::ParseEmpty, "A value is still missing here." },
     { TextId::ParseGroupSeparator,
-        "Please write the number without thousands separators, for example -2.59." },
+        "Please write the number without thousands separators, for example {Example}." },
     { TextId::ParseTwoSeparators,
         "A number has at most one decimal separator, a point or a comma." },
     { TextId::ParseLetters,
         "Please enter only a number, at most with a unit after it (mA, A or µA), "
         "without any other letters." },
-    { TextId::ParseNotANumber, "That is not a number. Please enter a number such as -2.59." },
+    { TextId::ParseNotANumber, "That is not a number. Please enter a number such as {Example}." },
     { TextId::ParseLookAlikeDigits,
         "These digits look like digits but are other characters (such as Arabic-Indic or "
         "full-width digits): please use the digits 0 to 9 on the keyboard, for example "
-        "-2.59." },
+        "{Example}." },
     { TextId::KindSign,
         "The magnitude is right, the sign is not: each current counts as positive when it flows "
         "into the upper middle node." },
@@ -205,30 +205,30 @@ inline constexpr TextTable kEnglishTexts { {
         "three values do not add up to 0." },
     { TextId::Step1I1, "I1 = Iq = {Iq}\u00a0mA" },
     { TextId::Step1I2,
-        "I2 = −Iq · R2 / (R2 + R3 + R4) = −{Iq}\u00a0mA · {R2}\u00a0kΩ / {S}\u00a0kΩ = {I2}\u00a0mA" },
+        "I2 = −Iq · R2 / (R2 + R3 + R4) = −{Iq}\u00a0mA · {R2}\u00a0{kOhm} / {S}\u00a0{kOhm} = {I2}\u00a0mA" },
     { TextId::Step1I3,
-        "I3 = −Iq · (R3 + R4) / (R2 + R3 + R4) = −{Iq}\u00a0mA · {R34}\u00a0kΩ / {S}\u00a0kΩ = {I3}\u00a0mA" },
+        "I3 = −Iq · (R3 + R4) / (R2 + R3 + R4) = −{Iq}\u00a0mA · {R34}\u00a0{kOhm} / {S}\u00a0{kOhm} = {I3}\u00a0mA" },
     { TextId::Step1WhyNotR0R1,
         "R0 and R1 do not appear: they are in series with the ideal current source, whose current "
         "Iq they do not change." },
-    { TextId::LoopResistance, "R2 + R3 + R4 = {R2}\u00a0kΩ + {R3}\u00a0kΩ + {R4}\u00a0kΩ = {S}\u00a0kΩ" },
+    { TextId::LoopResistance, "R2 + R3 + R4 = {R2}\u00a0{kOhm} + {R3}\u00a0{kOhm} + {R4}\u00a0{kOhm} = {S}\u00a0{kOhm}" },
     { TextId::Step2I1, "I1 = {I1}\u00a0mA" },
-    { TextId::Step2I2, "I2 = −Uq1 / (R2 + R3 + R4) = −{Uq1}\u00a0V / {S}\u00a0kΩ = {I2}\u00a0mA" },
-    { TextId::Step2I3, "I3 = Uq1 / (R2 + R3 + R4) = {Uq1}\u00a0V / {S}\u00a0kΩ = {I3}\u00a0mA" },
+    { TextId::Step2I2, "I2 = −Uq1 / (R2 + R3 + R4) = −{Uq1}\u00a0V / {S}\u00a0{kOhm} = {I2}\u00a0mA" },
+    { TextId::Step2I3, "I3 = Uq1 / (R2 + R3 + R4) = {Uq1}\u00a0V / {S}\u00a0{kOhm} = {I3}\u00a0mA" },
     { TextId::Step3I1, "I1 = {I1}\u00a0mA" },
-    { TextId::Step3I3, "I3 = −Uq2 / (R2 + R3 + R4) = −{Uq2}\u00a0V / {S}\u00a0kΩ = {I3}\u00a0mA" },
-    { TextId::Step3I2, "I2 = Uq2 / (R2 + R3 + R4) = {Uq2}\u00a0V / {S}\u00a0kΩ = {I2}\u00a0mA" },
+    { TextId::Step3I3, "I3 = −Uq2 / (R2 + R3 + R4) = −{Uq2}\u00a0V / {S}\u00a0{kOhm} = {I3}\u00a0mA" },
+    { TextId::Step3I2, "I2 = Uq2 / (R2 + R3 + R4) = {Uq2}\u00a0V / {S}\u00a0{kOhm} = {I2}\u00a0mA" },
     { TextId::OpenSourceWhyNotR0R1,
         "R0 and R1 do not appear: the current source is replaced by an open circuit, its branch "
         "carries no current, hence I1 = 0." },
     { TextId::TotalI1,
         "I1 = I1' + I1'' + I1''' = Iq + 0 + 0 = {Iq}\u00a0mA + 0\u00a0mA + 0\u00a0mA = {I1}\u00a0mA" },
     { TextId::TotalI2,
-        "I2 = I2' + I2'' + I2''' = (−Iq · R2 −\u00a0Uq1 + Uq2) / (R2 + R3 + R4) = (−{Iq}\u00a0mA · {R2}\u00a0kΩ "
-        "−\u00a0{Uq1}\u00a0V + {Uq2}\u00a0V) / {S}\u00a0kΩ = {I2}\u00a0mA" },
+        "I2 = I2' + I2'' + I2''' = (−Iq · R2 −\u00a0Uq1 + Uq2) / (R2 + R3 + R4) = (−{Iq}\u00a0mA · {R2}\u00a0{kOhm} "
+        "−\u00a0{Uq1}\u00a0V + {Uq2}\u00a0V) / {S}\u00a0{kOhm} = {I2}\u00a0mA" },
     { TextId::TotalI3,
         "I3 = I3' + I3'' + I3''' = (−Iq · (R3 + R4) + Uq1 −\u00a0Uq2) / (R2 + R3 + R4) = (−{Iq}\u00a0mA · "
-        "{R34}\u00a0kΩ + {Uq1}\u00a0V −\u00a0{Uq2}\u00a0V) / {S}\u00a0kΩ = {I3}\u00a0mA" },
+        "{R34}\u00a0{kOhm} + {Uq1}\u00a0V −\u00a0{Uq2}\u00a0V) / {S}\u00a0{kOhm} = {I3}\u00a0mA" },
     { TextId::TotalWhyNotR0R1,
         "R0 and R1 appear in no step: in the first they are in series with the ideal current "
         "source, in the second and third they lie in its disconnected branch." },

@@ -150,17 +150,17 @@ inline constexpr TextTable kGermanTexts { {
     { TextId::AnswerMissing, "fehlt" },
     { TextId::ParseEmpty, "Hier fehlt noch ein Wert." },
     { TextId::ParseGroupSeparator,
-        "Bitte ohne Tausendertrennzeichen schreiben, zum Beispiel -2,59." },
+        "Bitte ohne Tausendertrennzeichen schreiben, zum Beispiel {Example}." },
     { TextId::ParseTwoSeparators,
         "Eine Zahl hat höchstens ein Dezimaltrennzeichen, ein Komma oder einen Punkt." },
     { TextId::ParseLetters,
         "Bitte nur eine Zahl eingeben, höchstens mit einer Einheit (mA, A oder µA) dahinter, "
         "ohne andere Buchstaben." },
-    { TextId::ParseNotANumber, "Das ist keine Zahl. Bitte eine Zahl wie -2,59 eingeben." },
+    { TextId::ParseNotANumber, "Das ist keine Zahl. Bitte eine Zahl wie {Example} eingeben." },
     { TextId::ParseLookAlikeDigits,
         "Diese Ziffern sehen aus wie Ziffern, sind aber andere Zeichen (etwa arabisch-indische "
         "oder breite Ziffern): Bitte die Ziffern 0 bis 9 der Tastatur verwenden, zum Beispiel "
-        "-2,59." },
+        "{Example}." },
     { TextId::KindSign,
         "Der Betrag stimmt, das Vorzeichen nicht: Jeder Strom zählt positiv, wenn er in den "
         "oberen mittleren Knoten fließt." },
@@ -207,30 +207,30 @@ inline constexpr TextTable kGermanTexts { {
         "drei Werte ergeben zusammen aber nicht 0." },
     { TextId::Step1I1, "I1 = Iq = {Iq}\u00a0mA" },
     { TextId::Step1I2,
-        "I2 = −Iq · R2 / (R2 + R3 + R4) = −{Iq}\u00a0mA · {R2}\u00a0kΩ / {S}\u00a0kΩ = {I2}\u00a0mA" },
+        "I2 = −Iq · R2 / (R2 + R3 + R4) = −{Iq}\u00a0mA · {R2}\u00a0{kOhm} / {S}\u00a0{kOhm} = {I2}\u00a0mA" },
     { TextId::Step1I3,
-        "I3 = −Iq · (R3 + R4) / (R2 + R3 + R4) = −{Iq}\u00a0mA · {R34}\u00a0kΩ / {S}\u00a0kΩ = {I3}\u00a0mA" },
+        "I3 = −Iq · (R3 + R4) / (R2 + R3 + R4) = −{Iq}\u00a0mA · {R34}\u00a0{kOhm} / {S}\u00a0{kOhm} = {I3}\u00a0mA" },
     { TextId::Step1WhyNotR0R1,
         "R0 und R1 kommen nicht vor: Sie liegen in Reihe mit der idealen Stromquelle, deren Strom "
         "Iq sie nicht ändern." },
-    { TextId::LoopResistance, "R2 + R3 + R4 = {R2}\u00a0kΩ + {R3}\u00a0kΩ + {R4}\u00a0kΩ = {S}\u00a0kΩ" },
+    { TextId::LoopResistance, "R2 + R3 + R4 = {R2}\u00a0{kOhm} + {R3}\u00a0{kOhm} + {R4}\u00a0{kOhm} = {S}\u00a0{kOhm}" },
     { TextId::Step2I1, "I1 = {I1}\u00a0mA" },
-    { TextId::Step2I2, "I2 = −Uq1 / (R2 + R3 + R4) = −{Uq1}\u00a0V / {S}\u00a0kΩ = {I2}\u00a0mA" },
-    { TextId::Step2I3, "I3 = Uq1 / (R2 + R3 + R4) = {Uq1}\u00a0V / {S}\u00a0kΩ = {I3}\u00a0mA" },
+    { TextId::Step2I2, "I2 = −Uq1 / (R2 + R3 + R4) = −{Uq1}\u00a0V / {S}\u00a0{kOhm} = {I2}\u00a0mA" },
+    { TextId::Step2I3, "I3 = Uq1 / (R2 + R3 + R4) = {Uq1}\u00a0V / {S}\u00a0{kOhm} = {I3}\u00a0mA" },
     { TextId::Step3I1, "I1 = {I1}\u00a0mA" },
-    { TextId::Step3I3, "I3 = −Uq2 / (R2 + R3 + R4) = −{Uq2}\u00a0V / {S}\u00a0kΩ = {I3}\u00a0mA" },
-    { TextId::Step3I2, "I2 = Uq2 / (R2 + R3 + R4) = {Uq2}\u00a0V / {S}\u00a0kΩ = {I2}\u00a0mA" },
+    { TextId::Step3I3, "I3 = −Uq2 / (R2 + R3 + R4) = −{Uq2}\u00a0V / {S}\u00a0{kOhm} = {I3}\u00a0mA" },
+    { TextId::Step3I2, "I2 = Uq2 / (R2 + R3 + R4) = {Uq2}\u00a0V / {S}\u00a0{kOhm} = {I2}\u00a0mA" },
     { TextId::OpenSourceWhyNotR0R1,
         "R0 und R1 kommen nicht vor: Die Stromquelle ist durch eine Trennung ersetzt, ihr Zweig "
         "führt keinen Strom, daher I1 = 0." },
     { TextId::TotalI1,
         "I1 = I1' + I1'' + I1''' = Iq + 0 + 0 = {Iq}\u00a0mA + 0\u00a0mA + 0\u00a0mA = {I1}\u00a0mA" },
     { TextId::TotalI2,
-        "I2 = I2' + I2'' + I2''' = (−Iq · R2 −\u00a0Uq1 + Uq2) / (R2 + R3 + R4) = (−{Iq}\u00a0mA · {R2}\u00a0kΩ "
-        "−\u00a0{Uq1}\u00a0V + {Uq2}\u00a0V) / {S}\u00a0kΩ = {I2}\u00a0mA" },
+        "I2 = I2' + I2'' + I2''' = (−Iq · R2 −\u00a0Uq1 + Uq2) / (R2 + R3 + R4) = (−{Iq}\u00a0mA · {R2}\u00a0{kOhm} "
+        "−\u00a0{Uq1}\u00a0V + {Uq2}\u00a0V) / {S}\u00a0{kOhm} = {I2}\u00a0mA" },
     { TextId::TotalI3,
         "I3 = I3' + I3'' + I3''' = (−Iq · (R3 + R4) + Uq1 −\u00a0Uq2) / (R2 + R3 + R4) = (−{Iq}\u00a0mA · "
-        "{R34}\u00a0kΩ + {Uq1}\u00a0V −\u00a0{Uq2}\u00a0V) / {S}\u00a0kΩ = {I3}\u00a0mA" },
+        "{R34}\u00a0{kOhm} + {Uq1}\u00a0V −\u00a0{Uq2}\u00a0V) / {S}\u00a0{kOhm} = {I3}\u00a0mA" },
     { TextId::TotalWhyNotR0R1,
         "R0 und R1 kommen in keinem Schritt vor: Im ersten liegen sie in Reihe mit der idealen "
         "Stromquelle, im zweiten und dritten in ihrem getrennten Zweig." },

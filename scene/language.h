@@ -86,7 +86,8 @@ std::optional<Language> languageOfCode(std::string_view code);
 std::optional<Language> languageOfTag(std::string_view tag);
 
 // The language of a list of preferences, most wanted first, as the environment or a browser
-// gives them: the first that names a language decides; with none, the default.
+// gives them: the first that names a language decides; with none, the default. The page has the
+// same rule in web/page/language.mjs; both are tested against tests/language_cases.json.
 Language preferredLanguage(std::span<const std::string> tags);
 
 // The desktop's and the tools' preferences from the environment: LANGUAGE (a colon-separated

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -92,6 +93,63 @@ TEST(AnswerParser, ReadsNumbersAndNamesWhatIsWrongWithTheRest)
             EXPECT_EQ(parsed.decimals, c.decimals);
         }
     }
+}
+
+struct ShownSeparatorCase
+{
+    const char* typed;
+    const char* shown;
+    AnswerProblem problem;
+    double value = 0.0;
+    int decimals = 0;
+};
+
+constexpr const char* kArabic = "\u066b"; // ARABIC DECIMAL SEPARATOR
+
+const ShownSeparatorCase kShownSeparators[] = {
+    { "-2\u066b59", kArabic, AnswerProblem::None, -2.59, 2 },
+    { "\u066b5 mA", kArabic, AnswerProblem::None, 0.5, 1 },
+    { "-2,59", kArabic, AnswerProblem::None, -2.59, 2 },
+    { "-2.59", kArabic, AnswerProblem::None, -2.59, 2 },
+    { "1.234\u066b5", kArabic, AnswerProblem::GroupSeparator },
+    { "1\u066b2\u066b3", kArabic, AnswerProblem::TwoSeparators },
+    { "-2\u066b59", ",", AnswerProblem::NotANumber },
+    { "-2\u066b59", "", AnswerProblem::NotANumber },
+    { "-2,59", ".", AnswerProblem::None, -2.59, 2 },
+    // A separator that reads as something else is not taken.
+    { "2-59", "-", AnswerProblem::NotANumber },
+    { "2 59", " ", AnswerProblem::GroupSeparator },
+};
+
+TEST(AnswerParser, ReadsTheSeparatorTheNumbersShowBesideCommaAndPoint)
+{
+    for (const ShownSeparatorCase& c : kShownSeparators) {
+        SCOPED_TRACE(std::string("typed \"") + c.typed + "\" with \"" + c.shown + '"');
+        const ParsedAnswer parsed = parseAnswer(c.typed, c.shown);
+        EXPECT_EQ(parsed.problem, c.problem);
+        if (c.problem == AnswerProblem::None) {
+            EXPECT_DOUBLE_EQ(parsed.value, c.value);
+            EXPECT_EQ(parsed.decimals, c.decimals);
+        }
+    }
+}
+
+TEST(AnswerParser, TakesAsSeparatorOnlyWhatCanBeTypedBack)
+{
+    const std::pair<const char*, bool> cases[] = {
+        { ",", true }, { ".", true }, { kArabic, true }, { "\u00b7", true }, // middle dot
+        { "", false }, { "5", false }, { "-", false }, { "+", false },
+        { "\u2212", false }, // minus sign
+        { "a", false }, { "\u00b5", false }, // micro sign
+        { " ", false }, { "'", false }, { "\n", false }, { "\x7f", false },
+        { "\xc2\x9b", false }, // a C1 control
+        { "\u202e", false }, // right-to-left override
+        { "\u200f", false }, // right-to-left mark
+        { "\xff", false }, // no UTF-8
+        { "\xd9", false }, // cut short
+    };
+    for (const auto& [separator, typeable] : cases)
+        EXPECT_EQ(isTypeableSeparator(separator), typeable) << '"' << separator << '"';
 }
 
 TEST(AnswerParser, ReadsAHugeNumberAsAHugeNumber)

@@ -19,8 +19,13 @@ class MainWindowFixture
 {
 public:
     explicit MainWindowFixture(std::vector<double> draws, Language language = Language::German)
+        : MainWindowFixture(std::move(draws), localeOf(language))
+    { }
+
+    // With the decimal separator a system's locale gives.
+    MainWindowFixture(std::vector<double> draws, Locale locale)
         : m_source(std::move(draws))
-        , m_window(std::make_unique<MainWindow>(m_source, localeOf(language)))
+        , m_window(std::make_unique<MainWindow>(m_source, std::move(locale)))
         , m_exposed(showExposed(*m_window))
     {
         // Active, as the window a student types into is: only there does the focus show.
@@ -52,7 +57,17 @@ public:
 
     QWidget* focus() const { return m_window->focusWidget(); }
     // Keys as typed, to whatever has the keyboard focus.
-    void type(const QString& keys) { QTest::keyClicks(focusOrWindow(), keys); }
+    // A character beyond ASCII comes as a keyboard layout gives it: a key event with its text.
+    void type(const QString& keys)
+    {
+        for (const QChar c : keys) {
+            if (c.unicode() < 0x80)
+                QTest::keyClick(focusOrWindow(), c.toLatin1());
+            else
+                QTest::sendKeyEvent(
+                    QTest::Click, focusOrWindow(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
     void press(Qt::Key key) { QTest::keyClick(focusOrWindow(), key); }
     void settle() { QApplication::processEvents(); }
 

@@ -84,6 +84,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReplayArgumentsReject,
         BadArguments { "DigitAsSeparator", { "--decimal-separator", "5", "load" }, "'5'" },
         BadArguments { "SeparatorWithALineBreakIsEscaped", { "--decimal-separator", ",\n", "load" },
             "',\\x0a'" },
+        BadArguments { "LetterAsSeparator", { "--decimal-separator", "a", "load" }, "'a'" },
+        BadArguments { "SignAsSeparator", { "--decimal-separator", "+", "load" }, "'+'" },
+        BadArguments {
+            "C1ControlAsSeparator", { "--decimal-separator", "\xc2\x9b", "load" }, "'\\u{9B}'" },
+        BadArguments {
+            "OverrideAsSeparator", { "--decimal-separator", "\u202e", "load" }, "'\\u{202E}'" },
+        BadArguments { "IllFormedSeparator", { "--decimal-separator", "\xff", "load" }, "'\\xff'" },
         BadArguments { "NoEvent", { "--draws", "0.1" }, "no event" },
         BadArguments { "ClicksBeforeTheLoad", { "dblclick", "click:0" }, "'dblclick'" },
         BadArguments { "SecondLoad", { "load", "dblclick", "load" }, "event 3 is a second 'load'" },

@@ -4,6 +4,7 @@
 #include "tools/scripteddraws.h"
 
 #include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -121,7 +122,7 @@ SetCaption cli1(0) "12"
 SetCaption cli2(0) "-2,59"
 SetCaption cli3(0) "-9,41"
 SetFeedback "Richtig! Alle drei Ströme stimmen."
-SetWorkedSolution "I1 = Iq = 12 mA\rR2 + R3 + R4 = 2,2 kΩ + 3,3 kΩ + 4,7 kΩ = 10,2 kΩ\rI2 = −Iq · R2 / (R2 + R3 + R4) = −12 mA · 2,2 kΩ / 10,2 kΩ = −2,59 mA\rI3 = −Iq · (R3 + R4) / (R2 + R3 + R4) = −12 mA · 8 kΩ / 10,2 kΩ = −9,41 mA\rR0 und R1 kommen nicht vor: Sie liegen in Reihe mit der idealen Stromquelle, deren Strom Iq sie nicht ändern."
+SetWorkedSolution "I1 = Iq = 12 mA\rR2 + R3 + R4 = 2,2 kOhm + 3,3 kOhm + 4,7 kOhm = 10,2 kOhm\rI2 = −Iq · R2 / (R2 + R3 + R4) = −12 mA · 2,2 kOhm / 10,2 kOhm = −2,59 mA\rI3 = −Iq · (R3 + R4) / (R2 + R3 + R4) = −12 mA · 8 kOhm / 10,2 kOhm = −9,41 mA\rR0 und R1 kommen nicht vor: Sie liegen in Reihe mit der idealen Stromquelle, deren Strom Iq sie nicht ändern."
 SetPracticeEnabled check false
 SetPracticeEnabled reveal false
 SetEnabled Label1(1) true
@@ -160,7 +161,7 @@ SetCaption cli1(1) "0"
 SetCaption cli2(1) "-0,98"
 SetCaption cli3(1) "0,98"
 SetFeedback "Die Lösung steht jetzt in der Tabelle, der Lösungsweg darunter."
-SetWorkedSolution "I1 = 0 mA\rR2 + R3 + R4 = 2,2 kΩ + 3,3 kΩ + 4,7 kΩ = 10,2 kΩ\rI2 = −Uq1 / (R2 + R3 + R4) = −10 V / 10,2 kΩ = −0,98 mA\rI3 = Uq1 / (R2 + R3 + R4) = 10 V / 10,2 kΩ = 0,98 mA\rR0 und R1 kommen nicht vor: Die Stromquelle ist durch eine Trennung ersetzt, ihr Zweig führt keinen Strom, daher I1 = 0."
+SetWorkedSolution "I1 = 0 mA\rR2 + R3 + R4 = 2,2 kOhm + 3,3 kOhm + 4,7 kOhm = 10,2 kOhm\rI2 = −Uq1 / (R2 + R3 + R4) = −10 V / 10,2 kOhm = −0,98 mA\rI3 = Uq1 / (R2 + R3 + R4) = 10 V / 10,2 kOhm = 0,98 mA\rR0 und R1 kommen nicht vor: Die Stromquelle ist durch eine Trennung ersetzt, ihr Zweig führt keinen Strom, daher I1 = 0."
 SetPracticeEnabled check false
 SetPracticeEnabled reveal false
 SetEnabled Label1(2) true
@@ -572,6 +573,39 @@ TEST(Feedback, TheNodeRuleReminderComesOnlyWithAFieldThatIsNotRight)
         "I2: Der Betrag stimmt, das Vorzeichen nicht: Jeder Strom zählt positiv, wenn er in den "
         "oberen mittleren Knoten fließt.\rDenken Sie an die Knotenregel: Am oberen mittleren "
         "Knoten gilt I1 + I2 + I3 = 0, Ihre drei Werte ergeben zusammen aber nicht 0.");
+}
+
+// Under an Arabic locale the table shows -2\u066b59, and so the student types it.
+TEST(SelfCheck, AnswersInTheSeparatorTheTableShowsAreRead)
+{
+    ExerciseFixture f(
+        workedExampleDraws(), Locale { Language::English, "\u066b" }, ExerciseMode::Practice);
+    f.exercise.Form_Load();
+    f.exercise.Picture1_DblClick();
+    f.openFields(0);
+    f.exercise.Answer_Change({ ControlName::cli1, 0 }, "12");
+    f.exercise.Answer_Change({ ControlName::cli2, 0 }, "-2\u066b59");
+    f.exercise.Answer_Change({ ControlName::cli3, 0 }, "-9\u066b41 mA");
+    f.exercise.Check_Click();
+    EXPECT_EQ(f.surface.feedback(), "Correct! All three currents are right.");
+}
+
+// The example of a number to type shows the separator of the numbers on the screen, whatever
+// the language: a German window under a C locale shows 6.8 kOhm.
+TEST(Feedback, TheExampleNumberHasTheShownSeparator)
+{
+    const std::array<FieldVerdict, kCurrentCount> verdicts { { { K::NotANumber, P::NotANumber },
+        { K::NotANumber, P::GroupSeparator }, { K::NotANumber, P::LookAlikeDigits } } };
+    EXPECT_EQ(feedbackText(verdicts, {}, Locale { Language::German, "." }),
+        "I1: Das ist keine Zahl. Bitte eine Zahl wie -2.59 eingeben.\r"
+        "I2: Bitte ohne Tausendertrennzeichen schreiben, zum Beispiel -2.59.\r"
+        "I3: Diese Ziffern sehen aus wie Ziffern, sind aber andere Zeichen (etwa arabisch-indische "
+        "oder breite Ziffern): Bitte die Ziffern 0 bis 9 der Tastatur verwenden, zum Beispiel "
+        "-2.59.");
+    EXPECT_EQ(feedbackText({ { { K::NotANumber, P::NotANumber }, { K::Correct, P::None },
+                               { K::Correct, P::None } } },
+                  {}, Locale { Language::English, "\u066b" }),
+        "I1: That is not a number. Please enter a number such as -2\u066b59.");
 }
 
 TEST(Feedback, RightWithARemarkGivesTheExactTotalOrTheTablesUnit)

@@ -174,9 +174,9 @@ TEST(SelfCheckWindow, AWholeExerciseWithARightAWrongAndARevealedStepByKeyboard)
     EXPECT_EQ(caption(f, ControlName::cli2, 0), QStringLiteral("-2,59"));
     EXPECT_EQ(caption(f, ControlName::cli3, 0), QStringLiteral("-9,41"));
     EXPECT_EQ(f.panel().feedback(), QStringLiteral("Richtig! Alle drei Ströme stimmen."));
-    EXPECT_TRUE(f.panel().workedSolution().contains(
-        QStringLiteral("I2 = −Iq · R2 / (R2 + R3 + R4) = −12\u00a0mA · 2,2\u00a0kΩ / 10,2\u00a0kΩ "
-                       "= −2,59\u00a0mA\n")))
+    EXPECT_TRUE(f.panel().workedSolution().contains(QStringLiteral(
+        "I2 = −Iq · R2 / (R2 + R3 + R4) = −12\u00a0mA · 2,2\u00a0kOhm / 10,2\u00a0kOhm "
+        "= −2,59\u00a0mA\n")))
         << f.panel().workedSolution().toStdString();
     EXPECT_TRUE(stepEnabled(f, 1));
     EXPECT_EQ(f.focus(), f.form().control({ ControlName::Label1, 1 }))
@@ -223,7 +223,7 @@ TEST(SelfCheckWindow, AWholeExerciseWithARightAWrongAndARevealedStepByKeyboard)
     EXPECT_EQ(f.panel().feedback(),
         QStringLiteral("Die Lösung steht jetzt in der Tabelle, der Lösungsweg darunter."));
     EXPECT_TRUE(f.panel().workedSolution().contains(
-        QStringLiteral("I2 = −Uq1 / (R2 + R3 + R4) = −10\u00a0V / 10,2\u00a0kΩ = −0,98\u00a0mA")))
+        QStringLiteral("I2 = −Uq1 / (R2 + R3 + R4) = −10\u00a0V / 10,2\u00a0kOhm = −0,98\u00a0mA")))
         << f.panel().workedSolution().toStdString();
     EXPECT_FALSE(f.panel().button(PracticeButton::Check)->isEnabled());
     EXPECT_FALSE(f.panel().button(PracticeButton::Reveal)->isEnabled());
@@ -558,6 +558,20 @@ TEST(SelfCheckWindow, AnEmptyFieldIsMissingAndAWordIsNoNumber)
     };
     EXPECT_EQ(description(ControlName::cli2), QStringLiteral("fehlt"));
     EXPECT_EQ(description(ControlName::cli3), QStringLiteral("keine Zahl"));
+}
+
+// Under an Arabic locale the table shows -2\u066b59: typed so, it is read.
+TEST(SelfCheckWindow, AnAnswerInTheSeparatorTheNumbersShowIsRead)
+{
+    MainWindowFixture f(workedExampleTwice(), Locale { Language::English, "\u066b" });
+    f.revealExercise();
+    f.choose(ExerciseMode::Practice);
+    f.clickButton(0);
+    replaceRightByKeyboard(f, 0);
+    EXPECT_EQ(caption(f, ControlName::clr, 1), QStringLiteral("1\u066b5 k\u03a9"));
+    typeRow(f, { "12", "-2\u066b59", "abc" });
+    EXPECT_EQ(
+        marks(f, 0), (std::array { AnswerMark::Right, AnswerMark::Right, AnswerMark::Unreadable }));
 }
 
 TEST(SelfCheckWindow, AnswerFieldsSitInTheCellsInTheirFontWithTheirNamesAndZoom)

@@ -9,6 +9,7 @@
 #include <regex>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The worked solutions read as arithmetic: every side of every equation, in symbols or in
@@ -20,8 +21,9 @@ constexpr std::string_view kMinus = "\u2212";
 constexpr std::string_view kTimes = "\u00b7";
 constexpr std::string_view kNoBreakSpace = "\u00a0";
 
-// Evaluates one side of an equation: numbers with a comma, the units mA, V and kOhm (which
-// multiply by one, since V / kOhm = mA), names from the table, + − · / and parentheses.
+// Evaluates one side of an equation: numbers with a comma, the units mA, V and kOhm, written
+// kOhm or kΩ (which multiply by one, since V / kOhm = mA), names from the table, + − · / and
+// parentheses.
 class Evaluator
 {
 public:
@@ -119,7 +121,7 @@ private:
             value = found->second;
         }
         // A unit after a number; a name is in its unit already.
-        take("mA") || take("k\u03a9") || take("V");
+        take("mA") || take("kOhm") || take("k\u03a9") || take("V");
         return value;
     }
 
@@ -210,19 +212,28 @@ TEST(WorkedSolution, EverySideEvaluatesToTheResultTheTableShows)
     }
 }
 
-TEST(WorkedSolution, UsesTheExercisesDecimalSeparator)
+// The exercise's decimal separator, and the unit as the drawing writes it: kOhm in German.
+TEST(WorkedSolution, UsesTheExercisesDecimalSeparatorAndTheDrawingsUnit)
 {
-    ExerciseFixture f(workedExampleDraws(), ".", ExerciseMode::Practice);
-    f.exercise.Form_Load();
-    f.exercise.Picture1_DblClick();
-    f.openFields(0);
-    f.exercise.Reveal_Click();
-    EXPECT_NE(
-        f.surface.workedSolution().find("I2 = \u2212Iq \u00b7 R2 / (R2 + R3 + R4) = "
-                                        "\u221212\u00a0mA \u00b7 2.2\u00a0k\u03a9 / 10.2\u00a0"
-                                        "k\u03a9 = \u22122.59\u00a0mA"),
-        std::string::npos)
-        << f.surface.workedSolution();
+    const std::pair<Locale, std::string> cases[] = {
+        { Locale { Language::German, "." },
+            "\u221212\u00a0mA \u00b7 2.2\u00a0kOhm / 10.2\u00a0kOhm = \u22122.59\u00a0mA" },
+        { Locale { Language::German, "," },
+            "\u221212\u00a0mA \u00b7 2,2\u00a0kOhm / 10,2\u00a0kOhm = \u22122,59\u00a0mA" },
+        { Locale { Language::English, "." },
+            "\u221212\u00a0mA \u00b7 2.2\u00a0k\u03a9 / 10.2\u00a0k\u03a9 = \u22122.59\u00a0mA" },
+    };
+    for (const auto& [locale, numbers] : cases) {
+        ExerciseFixture f(workedExampleDraws(), locale, ExerciseMode::Practice);
+        f.exercise.Form_Load();
+        f.exercise.Picture1_DblClick();
+        f.openFields(0);
+        f.exercise.Reveal_Click();
+        EXPECT_NE(f.surface.workedSolution().find(
+                      "I2 = \u2212Iq \u00b7 R2 / (R2 + R3 + R4) = " + numbers),
+            std::string::npos)
+            << f.surface.workedSolution();
+    }
 }
 
 } // namespace
@@ -233,7 +244,7 @@ namespace {
 // a minus sign and what it takes away. And every step names its currents in the table's order.
 TEST(WorkedSolution, KeepsNumbersWithTheirUnitsAndMinusSignsAndListsI1I2I3)
 {
-    const std::regex breakable("[0-9] (mA|k\u03a9|V)|\u2212 ");
+    const std::regex breakable("[0-9] (mA|kOhm|k\u03a9|V)|\u2212 ");
     std::mt19937 random(31);
     std::uniform_int_distribution<int> e6(0, 5);
     std::uniform_int_distribution<int> source(1, 24);

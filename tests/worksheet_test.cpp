@@ -179,9 +179,11 @@ TEST_F(WorksheetTool, SheetAndSolutionShowEveryCodeValueAndTableEntry)
     // would write it out.
     const std::string compactSolutions = withoutSpaces(solutions);
     EXPECT_NE(compactSolutions.find(withoutSpaces(
-                  "I2 = −Iq · R2 / (R2 + R3 + R4) = −12 mA · 2,2 kΩ / 10,2 kΩ = −2,59 mA")),
+                  "I2 = −Iq · R2 / (R2 + R3 + R4) = −12 mA · 2,2 kOhm / 10,2 kOhm = −2,59 mA")),
         std::string::npos)
         << solutions;
+    // A German sheet writes the unit as its drawing does, in the solutions too.
+    EXPECT_EQ((sheet + solutions).find("\u03a9"), std::string::npos) << solutions;
     std::size_t explanations = 0;
     for (std::size_t at = solutions.find("R0 und R1"); at != std::string::npos;
          at = solutions.find("R0 und R1", at + 1))

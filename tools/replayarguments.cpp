@@ -1,5 +1,6 @@
 #include "tools/replayarguments.h"
 
+#include "logic/answer.h"
 #include "logic/codetexts.h"
 #include "logic/practicewording.h"
 #include "logic/terminaltext.h"
@@ -14,11 +15,6 @@ namespace {
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
-}
-
-bool isControl(char c)
-{
-    return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
 }
 
 // A plain decimal number such as 0, 0.25 or .5; no sign, exponent, hex, inf or nan.
@@ -69,11 +65,10 @@ std::optional<std::string> separatorProblem(const std::string& separator)
 {
     if (separator.empty())
         return "the decimal separator must not be empty";
-    for (const char c : separator) {
-        if (isDigit(c) || c == '-' || isControl(c))
-            return "bad decimal separator " + quotedArgument(separator)
-                + ": it must not hold digits, '-' or control characters";
-    }
+    // The numbers show it and the student types it back: it reaches the terminal and the answer.
+    if (!isTypeableSeparator(separator))
+        return "bad decimal separator " + quotedArgument(separator)
+            + ": must be UTF-8 without digits, signs, letters, spaces, control or bidi marks";
     return std::nullopt;
 }
 

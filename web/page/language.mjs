@@ -1,7 +1,8 @@
 // The page's language: chosen from the browser's preferences by the desktop's rule (language.h)
 // before the first frame, and shown by the document's language, which the style sheet follows to
 // show the introduction of that language alone (assemble.py). The languages, the default and the
-// fallback are the tables' (web/pagetables.cpp); nothing here knows one.
+// fallback are the tables' (web/pagetables.cpp); nothing here knows one. This rule and the
+// desktop's are tested against one table of cases, tests/language_cases.json.
 
 // The language of a tag ("de-AT", "en", "fr_FR@euro"): the code it starts with, the fallback for
 // any other language, or null for a tag that names none.

@@ -3,11 +3,11 @@
 // gets the fallback), in the first frame already, and switched by the keyboard beside the
 // window: every text at once, the document's language with them, and a new exercise, asked first
 // where typed answers would go. Every text is checked against the tables of its language and the
-// window against the desktop's logic in that language (the replay tool). Runs in the browser
-// BROWSER names, chromium or firefox.
+// window against the desktop's logic in that language (the replay tool); answers are read in the
+// decimal separator the numbers show. Runs in the browser BROWSER names, chromium or firefox.
 //
 // Environment: BROWSER, PAGE_HTML (the page), PAGE_TABLES (its tables), REPLAY_PROGRAM
-// (ueberlagerungssatz-replay).
+// (ueberlagerungssatz-replay), LANGUAGE_CASES (the case table the desktop's test reads too).
 
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -15,6 +15,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from './shard.mjs';
 
+import { preferredLanguage } from '../page/language.mjs';
 import { axeViolations, launchChromium, launchFirefox, openPage, pageUrl } from './browser.mjs';
 import { assertShows, codeOf, drawsFor, expectedStates, replayTranscript, shownStates } from './exercises.mjs';
 import { readTables, tablesIn } from './tables.mjs';
@@ -35,6 +36,15 @@ before(async () => {
 });
 after(async () => {
     await plain?.close();
+});
+
+test('the language is chosen as the table of cases shared with the desktop says', () => {
+    const { cases } = JSON.parse(fs.readFileSync(process.env.LANGUAGE_CASES, 'utf8'));
+    assert.ok(cases.length > 0);
+    // What the first script is given of the tables (assemble.py).
+    const languages = { codes: all.languages.all.map((language) => language.code),
+        default: all.languages.default, fallback: all.languages.fallback };
+    for (const c of cases) assert.equal(preferredLanguage(languages, c.tags), c.language, c.name);
 });
 
 // A tab of a browser that prefers the languages: Chromium's tab says so itself, Firefox's
@@ -290,4 +300,34 @@ test('the language switch asks before typed answers are lost', async () => {
     assertAllIn('en', await shownTexts(page), captions, codeOf(...exercises[2]));
     assert.deepEqual(errors, []);
     await page.close();
+});
+
+// Under an Arabic locale the numbers show U+066B ARABIC DECIMAL SEPARATOR (in English, which the
+// page speaks for Arabic): the student types the answers as the table shows them, and they are
+// read.
+test('answers typed with the separator the numbers show are read, the Arabic one too', async () => {
+    const worked = drawsFor(...exercises[0]);
+    await withLanguages(['ar-EG'], async (open) => {
+        const { page, errors } = await open(pageUrl(process.env.PAGE_HTML, [...worked, ...worked]),
+            { width: 1280, height: 720 });
+        assert.equal(await page.$eval('[data-control="clr(1)"]', (e) => e.textContent), '1\u066b5 k\u03a9');
+        await page.focus('[data-control="Picture1"]');
+        await page.keyboard.press('Enter');
+        await page.waitForSelector('input[name=mode]');
+        await page.click('input[name=mode][value="1"]');
+        await page.focus('[data-control="Label1(0)"]');
+        await page.keyboard.press('Enter');
+        // The replacement shown opens the row.
+        await page.waitForFunction(() => document.activeElement.matches('.source-choice'));
+        await page.click('.practice-buttons button:nth-child(2)');
+        await page.waitForFunction(() => document.querySelectorAll('.answer-field').length === 3);
+        const fields = await page.$$('.answer-field');
+        for (const [i, text] of ['12', '-2\u066b59', '-9\u066b41 mA'].entries()) await fields[i].type(text);
+        await page.click('.practice-buttons button:nth-child(1)');
+        await page.waitForSelector('#beside-window .feedback p');
+        assert.deepEqual(await page.$$eval('#beside-window .feedback p', (ps) => ps.map((p) => p.textContent)),
+            ['Correct! All three currents are right.']);
+        assert.deepEqual(errors, []);
+        await page.close();
+    });
 });

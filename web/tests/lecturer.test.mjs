@@ -290,13 +290,13 @@ function bare(text) {
 // Lines of the worked solution of 042Z-CWS, each checked by hand against its numbers.
 const workedSolutionLines = [
     'I1 = Iq = 12 mA',
-    'R2 + R3 + R4 = 2,2 kΩ + 3,3 kΩ + 4,7 kΩ = 10,2 kΩ',
-    'I2 = −Iq · R2 / (R2 + R3 + R4) = −12 mA · 2,2 kΩ / 10,2 kΩ = −2,59 mA',
-    'I3 = −Iq · (R3 + R4) / (R2 + R3 + R4) = −12 mA · 8 kΩ / 10,2 kΩ = −9,41 mA',
-    'I2 = −Uq1 / (R2 + R3 + R4) = −10 V / 10,2 kΩ = −0,98 mA',
-    'I3 = −Uq2 / (R2 + R3 + R4) = −5 V / 10,2 kΩ = −0,49 mA',
+    'R2 + R3 + R4 = 2,2 kOhm + 3,3 kOhm + 4,7 kOhm = 10,2 kOhm',
+    'I2 = −Iq · R2 / (R2 + R3 + R4) = −12 mA · 2,2 kOhm / 10,2 kOhm = −2,59 mA',
+    'I3 = −Iq · (R3 + R4) / (R2 + R3 + R4) = −12 mA · 8 kOhm / 10,2 kOhm = −9,41 mA',
+    'I2 = −Uq1 / (R2 + R3 + R4) = −10 V / 10,2 kOhm = −0,98 mA',
+    'I3 = −Uq2 / (R2 + R3 + R4) = −5 V / 10,2 kOhm = −0,49 mA',
     "I1 = I1' + I1'' + I1''' = Iq + 0 + 0 = 12 mA + 0 mA + 0 mA = 12,00 mA",
-    "I2 = I2' + I2'' + I2''' = (−Iq · R2 − Uq1 + Uq2) / (R2 + R3 + R4) = (−12 mA · 2,2 kΩ − 10 V + 5 V) / 10,2 kΩ = −3,08 mA",
+    "I2 = I2' + I2'' + I2''' = (−Iq · R2 − Uq1 + Uq2) / (R2 + R3 + R4) = (−12 mA · 2,2 kOhm − 10 V + 5 V) / 10,2 kOhm = −3,08 mA",
 ];
 
 function workedOutTable(code) {

@@ -151,7 +151,7 @@ test('a whole self-check exercise with the keyboard alone: right, wrong and reve
     assert.deepEqual(await panelLines(page, '.feedback'), right.feedback);
     assert.deepEqual(await panelLines(page, '.worked-solution'), right.solution);
     assert.ok(right.solution.includes(
-        'I2 = −Iq · R2 / (R2 + R3 + R4) = −12\u00a0mA · 2,2\u00a0kΩ / 10,2\u00a0kΩ = −2,59\u00a0mA'));
+        'I2 = −Iq · R2 / (R2 + R3 + R4) = −12\u00a0mA · 2,2\u00a0kOhm / 10,2\u00a0kOhm = −2,59\u00a0mA'));
     assert.equal(await page.$eval('[data-control="Label1(1)"]', (b) => b.disabled), false);
     assert.equal(await focused(page), 'Label1(1)', 'the keyboard goes on with the next step');
 
@@ -199,7 +199,7 @@ test('a whole self-check exercise with the keyboard alone: right, wrong and reve
     const revealed = lastPanelTexts([...step1, ...step2, 'reveal']);
     assert.deepEqual(await panelLines(page, '.feedback'), revealed.feedback);
     assert.deepEqual(await panelLines(page, '.worked-solution'), revealed.solution);
-    assert.ok(revealed.solution.includes('I2 = −Uq1 / (R2 + R3 + R4) = −10\u00a0V / 10,2\u00a0kΩ = −0,98\u00a0mA'));
+    assert.ok(revealed.solution.includes('I2 = −Uq1 / (R2 + R3 + R4) = −10\u00a0V / 10,2\u00a0kOhm = −0,98\u00a0mA'));
     assert.equal(await page.$eval('.practice-buttons button', (b) => b.disabled), true);
     assert.equal(await focused(page), 'Label1(2)');
 
