@@ -218,8 +218,8 @@ export function openAnswerField(state, slot, accessibleName) {
     const sign = makeSign(r.left + r.width, r.top, r.height);
     field.style.zIndex = sign.style.zIndex = label.style.zIndex;
     field.id = `answer-${slot}`;
-    // The row's first field takes the keyboard, with the next frame as the step buttons do.
-    if (state.answerFields.size === 0) requestAnimationFrame(() => field.focus());
+    // The row's first field takes the keyboard once it is in its place, as the step buttons do.
+    if (state.answerFields.size === 0) queueMicrotask(() => field.focus());
     state.answerFields.set(slot, { field, sign, entry: makeEntry(state, slot) });
     placeAnswerFields(state);
     refit(state, slot);
