@@ -11,7 +11,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import { after, before, test } from './shard.mjs';
 
-import { focusSettledOn, launchChromium, openPage, pageUrl, zoomBrowser } from './browser.mjs';
+import { axeViolations, focusSettledOn, launchChromium, openPage, pageUrl, zoomBrowser } from './browser.mjs';
 import { codeOf, drawsFor, replayTranscript } from './exercises.mjs';
 import { germanTables } from './tables.mjs';
 
@@ -331,6 +331,44 @@ test('a held Enter opens a row and does not check it', async () => {
     await page.click('.practice-buttons button:nth-child(1)');
     assert.ok((await panelLines(page, '.feedback'))[0].startsWith('I1: '));
     assert.deepEqual(await panelLines(page, '.worked-solution'), []);
+    await page.close();
+});
+
+// Beside the window at 1280 x 800 a step's worked solution is longer than the panel's room: the
+// feedback and the solution scroll in a frame, the keyboard stops there and scrolls them, and Tab
+// goes on to the next step. Emptied by a new exercise, they take neither frame nor stop.
+test('a worked solution longer than the panel scrolls in a frame the keyboard reaches', async () => {
+    const { page, errors } = await openPage(chromium.browser, pageUrl(process.env.PAGE_HTML, draws),
+        { width: 1280, height: 800 });
+    await page.waitForSelector('#beside-window fieldset');
+    await page.$eval('[data-control="Picture1"]', (p) =>
+        p.dispatchEvent(new MouseEvent('dblclick', { bubbles: true })));
+    await page.click('input[name=mode][value="1"]');
+    await page.click('[data-control="Label1(0)"]');
+    await page.click('.practice-buttons button:nth-child(2)');
+    await page.click('.practice-buttons button:nth-child(2)');
+    // The stop follows the layout.
+    await page.waitForSelector('.practice-panel [role="region"][tabindex="0"]');
+    assert.deepEqual(await axeViolations(page), [], 'with the worked solution');
+    const texts = () => page.evaluate(() => {
+        const e = document.activeElement;
+        const region = document.querySelector('.practice-panel [role="region"]');
+        return { focused: e === region ? 'texts' : e.dataset.control, scrolled: region.scrollTop > 0,
+            frame: getComputedStyle(region).borderTopStyle, ring: getComputedStyle(region).outlineStyle,
+            stop: region.tabIndex };
+    });
+    await page.focus('[data-control="Label1(1)"]');
+    await page.keyboard.press('Tab');
+    assert.deepEqual(await texts(), { focused: 'texts', scrolled: false, frame: 'solid', ring: 'solid', stop: 0 });
+    await page.keyboard.press('End');
+    await page.waitForFunction(() => document.querySelector('.practice-panel [role="region"]').scrollTop > 0);
+    await page.keyboard.press('Tab');
+    assert.equal((await texts()).focused, 'Label1(1)', 'Tab goes on to the next step');
+    await page.click('input[name=mode][value="0"]');
+    await page.click('input[name=mode][value="1"]');
+    await page.waitForFunction(() => document.querySelector('.practice-panel [role="region"]').tabIndex === -1);
+    assert.equal((await texts()).frame, 'none', 'no frame without a scroll');
+    assert.deepEqual(errors, []);
     await page.close();
 });
 
