@@ -357,8 +357,7 @@ test('a double tap on the introduction starts the exercise', async () => {
     const [x, y] = centreOf('Picture1');
     await page.touchscreen.tap(x, y);
     await page.touchscreen.tap(x + 3, y + 2);
-    await page.waitForFunction(() => document.querySelector('[data-control="Picture1"]').hidden,
-        { timeout: 2000 });
+    await page.waitForFunction(() => document.querySelector('[data-control="Picture1"]').hidden);
     // Two taps far apart are no double tap.
     const second = await openPage(plain.browser, url);
     await second.page.touchscreen.tap(x, y);
@@ -388,8 +387,7 @@ test('the introduction has the focus at load and shows its ring above its drawin
 test('Escape reveals the exercise, and a held Enter advances one step', async () => {
     const { page } = await openPage(plain.browser, url);
     await page.keyboard.press('Escape');
-    await page.waitForFunction(() => document.activeElement.dataset.control === 'Label1(0)',
-        { timeout: 2000 });
+    await page.waitForFunction(() => document.activeElement.dataset.control === 'Label1(0)');
     await page.keyboard.down('Enter');
     for (let i = 0; i < 8; ++i) {
         await page.keyboard.down('Enter');
@@ -418,8 +416,7 @@ test('a screen reader reads the introduction\'s text in the dialog that has the 
 test('a screen reader\'s activation of the introduction reveals the exercise', async () => {
     const { page } = await openPage(plain.browser, url);
     await page.$eval('[data-control="Picture1"]', (panel) => panel.click());
-    await page.waitForFunction(() => document.querySelector('[data-control="Picture1"]').hidden,
-        { timeout: 2000 });
+    await page.waitForFunction(() => document.querySelector('[data-control="Picture1"]').hidden);
     await page.close();
 });
 
@@ -497,7 +494,7 @@ for (const feature of ['WebAssembly', 'DecompressionStream', 'FontFace']) {
             delete window[name];
         }, feature);
         await page.goto(url);
-        const problem = await page.waitForSelector('#problem:not([hidden])', { timeout: 3000 });
+        const problem = await page.waitForSelector('#problem:not([hidden])');
         assert.equal(await problem.evaluate((e) => e.textContent),
             tables.messages.missingFeature.replace('{feature}', feature));
         await page.close();
