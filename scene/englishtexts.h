@@ -124,6 +124,14 @@ inline constexpr TextTable kEnglishTexts { {
     { TextId::PageScriptsRefused,
         "This server does not let the page run scripts: the exercise runs if you open the file "
         "directly (downloaded or from a USB stick)." },
+    { TextId::PageWebAssemblyRefused,
+        "This server does not let the page run WebAssembly (its Content-Security-Policy lacks "
+        "'wasm-unsafe-eval'): the exercise runs if you open the file directly (downloaded or from "
+        "a USB stick)." },
+    { TextId::PageTrustedTypesRequired,
+        "This server requires Trusted Types (require-trusted-types-for in its "
+        "Content-Security-Policy), which the page does not use: the exercise runs if you open the "
+        "file directly (downloaded or from a USB stick)." },
 
     { TextId::ModeMenu, "Exercise" },
     { TextId::ModeDemonstration, "Demonstration" },

@@ -126,6 +126,14 @@ inline constexpr TextTable kGermanTexts { {
     { TextId::PageScriptsRefused,
         "Dieser Server lässt die Seite keine Skripte ausführen: Die Übung läuft, wenn Sie die "
         "Datei direkt öffnen (heruntergeladen oder vom USB-Stick)." },
+    { TextId::PageWebAssemblyRefused,
+        "Dieser Server lässt die Seite kein WebAssembly ausführen (seiner Content-Security-Policy "
+        "fehlt 'wasm-unsafe-eval'): Die Übung läuft, wenn Sie die Datei direkt öffnen "
+        "(heruntergeladen oder vom USB-Stick)." },
+    { TextId::PageTrustedTypesRequired,
+        "Dieser Server verlangt Trusted Types (require-trusted-types-for in seiner "
+        "Content-Security-Policy), die die Seite nicht verwendet: Die Übung läuft, wenn Sie die "
+        "Datei direkt öffnen (heruntergeladen oder vom USB-Stick)." },
 
     { TextId::ModeMenu, "Übung" },
     { TextId::ModeDemonstration, "Vorführen" },

@@ -107,13 +107,15 @@ enum class TextId {
     PageFailed,
     // What the page itself says when it cannot start or run as asked; {feature} names what the
     // browser lacks. PageScriptsRefused stands in the page's markup for a host whose policy
-    // refuses its scripts.
+    // refuses its scripts; the two after it are for a policy that refuses it less.
     PageNeedsScript,
     PageMissingFeature,
     PageStartFailed,
     PageDrawsUsedUp,
     PageTurnDevice,
     PageScriptsRefused,
+    PageWebAssemblyRefused,
+    PageTrustedTypesRequired,
 
     // The self-check mode: its menu, buttons and panel, the screen-reader names of the answer
     // fields, the messages on what was typed, one feedback per kind of mistake, and the

@@ -54,8 +54,8 @@
 //     resultTable { columns [the column headings], rows [{ heading }] }
 //     messages: { ignoredDraws, failed }: the page's console messages, with {hash}, {capacity}
 //       and {error} to fill in; { needsScript, missingFeature, startFailed, drawsUsedUp,
-//       turnDevice, scriptsRefused }: what the page shows about itself, with {feature} and
-//       {hash} to fill in
+//       turnDevice, scriptsRefused, webAssemblyRefused, trustedTypesRequired }: what the page
+//       shows about itself, with {feature} and {hash} to fill in
 //     practice: the self-check mode's own words on the page: { legend, demonstration, practice,
 //       discard { title, question, confirm, cancel } (asked before unchecked input is lost),
 //       check, reveal, feedbackHeading, solutionHeading, marks { right, wrong, unreadable,
@@ -630,7 +630,9 @@ QJsonObject languageTexts(
                 { "startFailed", shown(TextId::PageStartFailed) },
                 { "drawsUsedUp", shown(TextId::PageDrawsUsedUp) },
                 { "turnDevice", shown(TextId::PageTurnDevice) },
-                { "scriptsRefused", shown(TextId::PageScriptsRefused) } } },
+                { "scriptsRefused", shown(TextId::PageScriptsRefused) },
+                { "webAssemblyRefused", shown(TextId::PageWebAssemblyRefused) },
+                { "trustedTypesRequired", shown(TextId::PageTrustedTypesRequired) } } },
         { "practice", practiceTexts(language) },
         { "lecturer", lecturerTexts(language) },
     };

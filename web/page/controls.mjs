@@ -60,10 +60,11 @@ export function fitEveryCaption(state) {
     state.controls.forEach((control, slot) => control.style && fitCaptionOf(state, slot));
 }
 
-// Focuses the enabled step button with the next frame, which lays the window out anyway:
-// focusing at once would lay it out inside the click.
+// Focuses the enabled step button once the logic's operation is over, which may hide the focused
+// control before it enables the next one; and before the browser takes the next key or click,
+// which would go astray on a busy machine if the focus waited for the next frame.
 export function focusStepButtonSoon(state) {
-    requestAnimationFrame(() => {
+    queueMicrotask(() => {
         state.controlsLayer.querySelector('.step-button:enabled')?.focus({ preventScroll: true });
     });
 }

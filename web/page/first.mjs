@@ -3,7 +3,7 @@
 // chooses the language, adds the introduction's face, and unpacks the rest of the page and starts
 // its main script (main.mjs) once the introduction is on the screen.
 
-import { missingFeature, showProblem } from './startup.mjs';
+import { missingFeature, showProblem, startFailure } from './startup.mjs';
 import { bytesOf, runScript, unpack } from './packed.mjs';
 import { addIntroductionFace } from './fonts.mjs';
 import { browserLanguages, preferredLanguage, showLanguage } from './language.mjs';
@@ -81,6 +81,6 @@ afterFirstFrame(() => {
         if (!handOver.mainRunning) throw new Error('the page\'s policy refused its main script');
     }).catch((error) => {
         console.error(messages.failed.replace('{error}', String(error)));
-        showProblem(messages.startFailed);
+        showProblem(startFailure(messages));
     });
 });

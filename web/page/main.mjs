@@ -23,7 +23,7 @@ import { buildLanguageSwitch } from './languageswitch.mjs';
 import { buildLecturerTools } from './lecturer.mjs';
 import { localeSeparator } from './moduletext.mjs';
 import { readPalette } from './palette.mjs';
-import { showProblem } from './startup.mjs';
+import { showProblem, startFailure } from './startup.mjs';
 import { addStyle, textOf } from './packed.mjs';
 
 handOver.mainRunning = true;
@@ -68,5 +68,5 @@ Promise.resolve().then(() => {
         });
 }).catch((error) => {
     console.error(messages.failed.replace('{error}', String(error)));
-    showProblem(messages.startFailed);
+    showProblem(startFailure(messages));
 });

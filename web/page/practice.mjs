@@ -23,10 +23,44 @@ function showLines(element, text) {
     }));
 }
 
-function heading(text) {
+function heading(text, id) {
     const h = document.createElement('h2');
+    h.id = id;
     h.textContent = text;
     return h;
+}
+
+// The feedback and the worked solution under their headings, which scroll on their own where they
+// are longer than the panel leaves them, below the buttons that stay in view. Only then the
+// keyboard stops on them, to scroll them, and they show a frame (practice.css).
+function buildPracticeTexts(state, ...parts) {
+    const texts = document.createElement('div');
+    texts.className = 'practice-texts';
+    texts.setAttribute('role', 'region');
+    texts.setAttribute('aria-labelledby', 'practice-feedback-heading practice-solution-heading');
+    texts.append(...parts);
+    const follow = () => {
+        const scrolls = texts.scrollHeight > texts.clientHeight;
+        texts.classList.toggle('scrolls', scrolls);
+        if (scrolls) texts.tabIndex = 0;
+        else texts.removeAttribute('tabindex');
+    };
+    const observer = new ResizeObserver(follow);
+    for (const observed of [texts, ...parts]) observer.observe(observed);
+    // From the texts the keyboard goes back to the window, as from the panel's last button.
+    texts.addEventListener('keydown', (event) => tabBackToWindow(state, event));
+    return texts;
+}
+
+// Tab, from the end of the panel, goes on to the window's step controls.
+function tabBackToWindow(state, event) {
+    if (event.key !== 'Tab' || event.shiftKey || event.altKey || event.ctrlKey || event.metaKey) {
+        return;
+    }
+    const next = state.controlsLayer?.querySelector('.step-button:enabled, .source-choice:enabled');
+    if (!next) return;
+    event.preventDefault();
+    next.focus();
 }
 
 function practiceButton(state, caption, press) {
@@ -37,17 +71,12 @@ function practiceButton(state, caption, press) {
     button.addEventListener('click', (event) => {
         if (pressedHere(state, button, event)) press(state.module.exports);
     });
-    // From the panel's last button the keyboard goes back to the window's step controls, before
-    // the mode switch and the tools after the window.
+    // From the panel's last button, or the texts after it where they scroll, the keyboard goes
+    // back to the window's step controls, before the mode switch and the tools after the window.
     button.addEventListener('keydown', (event) => {
-        if (event.key !== 'Tab' || event.shiftKey || event.altKey || event.ctrlKey
-            || event.metaKey) return;
         if (state.practiceButtons.some((other, i) => i > state.practiceButtons.indexOf(button)
-            && !other.disabled)) return;
-        const next = state.controlsLayer?.querySelector('.step-button:enabled, .source-choice:enabled');
-        if (!next) return;
-        event.preventDefault();
-        next.focus();
+            && !other.disabled) || state.practiceTexts.tabIndex === 0) return;
+        tabBackToWindow(state, event);
     });
     return button;
 }
@@ -72,8 +101,10 @@ export function buildPracticePanel(state) {
     state.feedback.setAttribute('role', 'status');
     state.workedSolution = document.createElement('div');
     state.workedSolution.className = 'worked-solution';
-    panel.append(state.answerRow, buttons, heading(words.feedbackHeading), state.feedback,
-        heading(words.solutionHeading), state.workedSolution);
+    state.practiceTexts = buildPracticeTexts(state,
+        heading(words.feedbackHeading, 'practice-feedback-heading'), state.feedback,
+        heading(words.solutionHeading, 'practice-solution-heading'), state.workedSolution);
+    panel.append(state.answerRow, buttons, state.practiceTexts);
     state.practicePanel = panel;
     return panel;
 }
@@ -218,8 +249,8 @@ export function openAnswerField(state, slot, accessibleName) {
     const sign = makeSign(r.left + r.width, r.top, r.height);
     field.style.zIndex = sign.style.zIndex = label.style.zIndex;
     field.id = `answer-${slot}`;
-    // The row's first field takes the keyboard, with the next frame as the step buttons do.
-    if (state.answerFields.size === 0) requestAnimationFrame(() => field.focus());
+    // The row's first field takes the keyboard once it is in its place, as the step buttons do.
+    if (state.answerFields.size === 0) queueMicrotask(() => field.focus());
     state.answerFields.set(slot, { field, sign, entry: makeEntry(state, slot) });
     placeAnswerFields(state);
     refit(state, slot);

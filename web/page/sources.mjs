@@ -58,7 +58,7 @@ export function openSourceChoice(state, source, accessibleName, acting) {
     const firstIdle = !acting && ![...state.sourceChoices.values()].some((open) => !open.acting);
     state.sourceChoices.set(source, { button, sign, acting });
     // The first idle source takes the keyboard, as the row's first answer field does.
-    if (firstIdle) requestAnimationFrame(() => button.isConnected && button.focus());
+    if (firstIdle) queueMicrotask(() => button.isConnected && button.focus());
 }
 
 export function setSourceChoiceName(state, source, accessibleName) {

@@ -65,6 +65,8 @@ export function createState(allTables, language, separator, form) {
         answerRow: null,
         feedback: null,
         workedSolution: null,
+        // The feedback and the worked solution with their headings, which scroll together.
+        practiceTexts: null,
         answerFields: new Map(),
         fieldsInWindow: null,
         sourceChoices: new Map(),

@@ -118,6 +118,12 @@ export async function openPage(browser, url, { locale = 'de-DE', languages = loc
     return { page, errors };
 }
 
+// Waits until the keyboard is on the control the selector names, where a reveal, a step or a mode
+// switch moves it, so that the control a test focuses next, or the key it presses, comes after.
+export function focusSettledOn(page, selector) {
+    return page.waitForFunction((wanted) => document.activeElement?.matches(wanted), {}, selector);
+}
+
 // The violations an axe-core scan of the whole page finds, one line each. axe-core is put into the
 // page by the browser's driver, which the page's own policy does not govern.
 const axeSource = fs.readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');

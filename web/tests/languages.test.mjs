@@ -16,7 +16,7 @@ import path from 'node:path';
 import { after, before, test } from './shard.mjs';
 
 import { preferredLanguage } from '../page/language.mjs';
-import { axeViolations, launchChromium, launchFirefox, openPage, pageUrl } from './browser.mjs';
+import { axeViolations, focusSettledOn, launchChromium, launchFirefox, openPage, pageUrl } from './browser.mjs';
 import { assertShows, codeOf, drawsFor, expectedStates, replayTranscript, shownStates } from './exercises.mjs';
 import { readTables, tablesIn } from './tables.mjs';
 
@@ -227,6 +227,7 @@ for (const introduction of ['up', 'put away']) {
         if (introduction === 'put away') {
             await page.focus('[data-control="Picture1"]');
             await page.keyboard.press('Enter');
+            await focusSettledOn(page, '[data-control="Label1(0)"]');
             events.push('dblclick');
         }
         await page.waitForSelector('input[name=language]');
@@ -262,6 +263,7 @@ test('the language switch asks before typed answers are lost', async () => {
     await page.focus('[data-control="Picture1"]');
     await page.keyboard.press('Enter');
     await page.waitForSelector('input[name=mode]');
+    await focusSettledOn(page, '[data-control="Label1(0)"]');
     await page.click('input[name=mode][value="1"]');
     await page.focus('[data-control="Label1(0)"]');
     await page.keyboard.press('Enter');

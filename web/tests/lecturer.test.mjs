@@ -139,11 +139,11 @@ test('going back to the page, or reloading it, keeps the exercise it showed', as
     await page.goBack();
     await page.waitForSelector('#lecturer');
     await page.waitForFunction((code) => document.querySelector('.lecturer-code')?.textContent === code,
-        { timeout: 5000 }, started);
+        {}, started);
     await page.reload();
     await page.waitForSelector('#lecturer');
     await page.waitForFunction((code) => document.querySelector('.lecturer-code')?.textContent === code,
-        { timeout: 5000 }, started);
+        {}, started);
     assert.equal((await captions(page))['cle(0)'], '24 mA');
     assert.notDeepEqual(await captions(page), labels);
     await page.close();

@@ -13,7 +13,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from './shard.mjs';
 
-import { launchChromium, openPage, pageUrl } from './browser.mjs';
+import { focusSettledOn, launchChromium, openPage, pageUrl } from './browser.mjs';
 import { assertShows, drawsFor, expectedStates, replayTranscript, shownStates } from './exercises.mjs';
 import { decodePng } from './png.mjs';
 import { germanTables, readTables, tablesIn } from './tables.mjs';
@@ -122,18 +122,16 @@ test('nothing under the introduction can be reached: mouse, keyboard or screen r
 test('a screen reader reads every value and the keyboard presses the buttons', async () => {
     const { page } = await openPage(chromium.browser, pageUrl(process.env.PAGE_HTML, worked));
     // The introduction takes the keyboard's Enter for its double-click; the focus moves on to
-    // the first step with the next frame.
+    // the first step.
     await page.focus('[data-control="Picture1"]');
     await page.keyboard.press('Enter');
-    await page.evaluate(() => new Promise(requestAnimationFrame));
+    await focusSettledOn(page, '[data-control="Label1(0)"]');
     await page.keyboard.press('Enter');
     const tree = JSON.stringify(await page.accessibility.snapshot({ interestingOnly: false }));
     for (const text of ['"Schritt 1"', '"Schritt 2"', '"Wiederholen"', '"12 mA"', '"1,5 kOhm"',
         '"-2,59"', '"-9,41"', '"I2 in mA, Schritt 1"', '"Spannungsquelle 1 durch Kurzschluss ersetzt"'])
         assert.ok(tree.includes(text), `the screen reader finds ${text}`);
     assert.equal(await page.$eval('[data-control="cli2(0)"]', (e) => e.textContent), '-2,59');
-    // The focus moves with the next frame.
-    await page.evaluate(() => new Promise(requestAnimationFrame));
     assert.equal(await page.evaluate(() => document.activeElement.dataset.control), 'Label1(1)',
         'the keyboard goes on with the next step');
     await page.close();

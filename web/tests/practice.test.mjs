@@ -11,7 +11,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import { after, before, test } from './shard.mjs';
 
-import { launchChromium, openPage, pageUrl, zoomBrowser } from './browser.mjs';
+import { axeViolations, focusSettledOn, launchChromium, openPage, pageUrl, zoomBrowser } from './browser.mjs';
 import { codeOf, drawsFor, replayTranscript } from './exercises.mjs';
 import { germanTables } from './tables.mjs';
 
@@ -334,6 +334,69 @@ test('a held Enter opens a row and does not check it', async () => {
     await page.close();
 });
 
+// Beside the window at 1280 x 800 a step's worked solution is longer than the panel's room: the
+// feedback and the solution scroll in a frame, the keyboard stops there and scrolls them, and Tab
+// goes on to the next step. Emptied by a new exercise, they take neither frame nor stop.
+test('a worked solution longer than the panel scrolls in a frame the keyboard reaches', async () => {
+    const { page, errors } = await openPage(chromium.browser, pageUrl(process.env.PAGE_HTML, draws),
+        { width: 1280, height: 800 });
+    await page.waitForSelector('#beside-window fieldset');
+    await page.$eval('[data-control="Picture1"]', (p) =>
+        p.dispatchEvent(new MouseEvent('dblclick', { bubbles: true })));
+    await page.click('input[name=mode][value="1"]');
+    await page.click('[data-control="Label1(0)"]');
+    await page.click('.practice-buttons button:nth-child(2)');
+    await page.click('.practice-buttons button:nth-child(2)');
+    // The stop follows the layout.
+    await page.waitForSelector('.practice-panel [role="region"][tabindex="0"]');
+    assert.deepEqual(await axeViolations(page), [], 'with the worked solution');
+    const texts = () => page.evaluate(() => {
+        const e = document.activeElement;
+        const region = document.querySelector('.practice-panel [role="region"]');
+        return { focused: e === region ? 'texts' : e.dataset.control, scrolled: region.scrollTop > 0,
+            frame: getComputedStyle(region).borderTopStyle, ring: getComputedStyle(region).outlineStyle,
+            stop: region.tabIndex };
+    });
+    await page.focus('[data-control="Label1(1)"]');
+    await page.keyboard.press('Tab');
+    assert.deepEqual(await texts(), { focused: 'texts', scrolled: false, frame: 'solid', ring: 'solid', stop: 0 });
+    await page.keyboard.press('End');
+    await page.waitForFunction(() => document.querySelector('.practice-panel [role="region"]').scrollTop > 0);
+    await page.keyboard.press('Tab');
+    assert.equal((await texts()).focused, 'Label1(1)', 'Tab goes on to the next step');
+    await page.click('input[name=mode][value="0"]');
+    await page.click('input[name=mode][value="1"]');
+    await page.waitForFunction(() => document.querySelector('.practice-panel [role="region"]').tabIndex === -1);
+    assert.equal((await texts()).frame, 'none', 'no frame without a scroll');
+    assert.deepEqual(errors, []);
+    await page.close();
+});
+
+// A key or a click that comes at once after a press lands where the press moved the focus, however
+// late the next frame comes on a busy machine: each press and the look at the focus in one task,
+// with nothing but the press's own promises between them.
+test('the focus has moved before the browser takes the next key', async () => {
+    const { page } = await openPage(chromium.browser, pageUrl(process.env.PAGE_HTML, draws),
+        { width: 1280, height: 720 });
+    await page.waitForSelector('#beside-window fieldset');
+    const pressed = (selector, event) => page.evaluate(async (selector, event) => {
+        const control = document.querySelector(selector);
+        control.focus();
+        if (event === 'click') control.click();
+        else control.dispatchEvent(new MouseEvent(event, { bubbles: true }));
+        await null;
+        const e = document.activeElement;
+        return e.dataset.control ?? e.getAttribute('aria-label') ?? e.tagName;
+    }, selector, event);
+    const reveal = '.practice-buttons button:nth-child(2)';
+    assert.equal(await pressed('[data-control="Picture1"]', 'dblclick'), 'Label1(0)', 'the introduction');
+    await page.click('input[name=mode][value="1"]');
+    for (const [selector, want] of [['[data-control="Label1(0)"]', 'Spannungsquelle 1: nicht ersetzt'],
+        [reveal, 'I1 in Schritt 1, in Milliampere'], [reveal, 'Label1(1)']])
+        assert.equal(await pressed(selector, 'click'), want, selector);
+    await page.close();
+});
+
 // ---- The mode switch and the panel beside the window
 
 function overlap(a, b) {
@@ -465,6 +528,7 @@ test('after a mode switch that scrolled the page, the whole switch is in view', 
     await page.waitForSelector('#beside-window.docked fieldset');
     await page.$eval('[data-control="Picture1"]', (p) =>
         p.dispatchEvent(new MouseEvent('dblclick', { bubbles: true })));
+    await focusSettledOn(page, '[data-control="Label1(0)"]');
     await page.focus('input[name=mode][value="0"]');
     await page.keyboard.press('ArrowDown');
     await page.waitForFunction(() => !document.querySelector('.practice-panel').hidden);

@@ -13,7 +13,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import { after, before, test } from './shard.mjs';
 
-import { axeViolations, launchChromium, launchFirefox, openPage, pageUrl } from './browser.mjs';
+import { axeViolations, focusSettledOn, launchChromium, launchFirefox, openPage, pageUrl } from './browser.mjs';
 import { drawsFor, replayTranscript } from './exercises.mjs';
 import { germanTables } from './tables.mjs';
 
@@ -217,7 +217,7 @@ async function practicePage() {
     await page.waitForSelector('#beside-window fieldset');
     await page.focus('[data-control="Picture1"]');
     await page.keyboard.press('Enter');
-    await nextFrame(page);
+    await focusSettledOn(page, '[data-control="Label1(0)"]');
     await page.focus('input[name=mode][value="0"]');
     await page.keyboard.press('ArrowDown');
     await nextFrame(page);

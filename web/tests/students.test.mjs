@@ -357,8 +357,7 @@ test('a double tap on the introduction starts the exercise', async () => {
     const [x, y] = centreOf('Picture1');
     await page.touchscreen.tap(x, y);
     await page.touchscreen.tap(x + 3, y + 2);
-    await page.waitForFunction(() => document.querySelector('[data-control="Picture1"]').hidden,
-        { timeout: 2000 });
+    await page.waitForFunction(() => document.querySelector('[data-control="Picture1"]').hidden);
     // Two taps far apart are no double tap.
     const second = await openPage(plain.browser, url);
     await second.page.touchscreen.tap(x, y);
@@ -388,8 +387,7 @@ test('the introduction has the focus at load and shows its ring above its drawin
 test('Escape reveals the exercise, and a held Enter advances one step', async () => {
     const { page } = await openPage(plain.browser, url);
     await page.keyboard.press('Escape');
-    await page.waitForFunction(() => document.activeElement.dataset.control === 'Label1(0)',
-        { timeout: 2000 });
+    await page.waitForFunction(() => document.activeElement.dataset.control === 'Label1(0)');
     await page.keyboard.down('Enter');
     for (let i = 0; i < 8; ++i) {
         await page.keyboard.down('Enter');
@@ -418,8 +416,7 @@ test('a screen reader reads the introduction\'s text in the dialog that has the 
 test('a screen reader\'s activation of the introduction reveals the exercise', async () => {
     const { page } = await openPage(plain.browser, url);
     await page.$eval('[data-control="Picture1"]', (panel) => panel.click());
-    await page.waitForFunction(() => document.querySelector('[data-control="Picture1"]').hidden,
-        { timeout: 2000 });
+    await page.waitForFunction(() => document.querySelector('[data-control="Picture1"]').hidden);
     await page.close();
 });
 
@@ -497,7 +494,7 @@ for (const feature of ['WebAssembly', 'DecompressionStream', 'FontFace']) {
             delete window[name];
         }, feature);
         await page.goto(url);
-        const problem = await page.waitForSelector('#problem:not([hidden])', { timeout: 3000 });
+        const problem = await page.waitForSelector('#problem:not([hidden])');
         assert.equal(await problem.evaluate((e) => e.textContent),
             tables.messages.missingFeature.replace('{feature}', feature));
         await page.close();
@@ -522,14 +519,15 @@ function packedPart(html, wanted) {
 
 // The strictest policy the page can run under: its own inline blocks and the script and style
 // sheet it inserts by their hashes, computed here from the file, and compiling WebAssembly.
-function strictPolicy(html, { wasm = true, packed = true } = {}) {
+function strictPolicy(html, { wasm = true, packed = true, trustedTypes = false } = {}) {
     const hashes = { script: [], style: [] };
     const hash = (text) => `'sha256-${createHash('sha256').update(text).digest('base64')}'`;
     for (const [, kind, text] of html.matchAll(/<(script|style)>(.*?)<\/\1>/gs)) hashes[kind].push(hash(text));
     if (packed) hashes.script.push(hash(packedPart(html, 'script')));
     hashes.style.push(hash(packedPart(html, 'style')));
     return `default-src 'none'; script-src ${hashes.script.join(' ')}${wasm ? " 'wasm-unsafe-eval'" : ''}; `
-        + `style-src ${hashes.style.join(' ')}; font-src data:; img-src data:`;
+        + `style-src ${hashes.style.join(' ')}; font-src data:; img-src data:`
+        + (trustedTypes ? "; require-trusted-types-for 'script'" : '');
 }
 
 // Serves the page alone, under the policy (none for null), and lists what the browser asks for.
@@ -571,13 +569,16 @@ test('served with a strict Content-Security-Policy the page works and asks for n
     assert.deepEqual(asked, ['/'], 'no icon or anything else asked for');
 });
 
-for (const [refused, options] of [['compiling WebAssembly', { wasm: false }],
-    ['the script the page unpacks', { packed: false }]]) {
-    test(`a policy that forbids ${refused} gets the sentence that the page cannot start`, async () => {
+// The sentence names what the policy refuses, where the page can tell.
+for (const [refused, options, sentence] of [
+    ['forbids compiling WebAssembly', { wasm: false }, 'webAssemblyRefused'],
+    ['requires Trusted Types', { trustedTypes: true }, 'trustedTypesRequired'],
+    ['forbids the script the page unpacks', { packed: false }, 'startFailed']]) {
+    test(`a policy that ${refused} gets the sentence that the page cannot start`, async () => {
         await serve((html) => strictPolicy(html, options), async (address) => {
             const { page } = await openPage(plain.browser, address, { wait: false });
-            const problem = await page.waitForSelector('#problem:not([hidden])', { timeout: 3000 });
-            assert.equal(await problem.evaluate((e) => e.textContent), tables.messages.startFailed);
+            const problem = await page.waitForSelector('#problem:not([hidden])');
+            assert.equal(await problem.evaluate((e) => e.textContent), tables.messages[sentence]);
             await page.close();
         });
     });

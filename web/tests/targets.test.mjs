@@ -12,7 +12,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import { after, before, test } from './shard.mjs';
 
-import { axeViolations, launchChromium, launchFirefox, openPage, pageUrl } from './browser.mjs';
+import { axeViolations, focusSettledOn, launchChromium, launchFirefox, openPage, pageUrl } from './browser.mjs';
 import { drawsFor } from './exercises.mjs';
 import { germanTables } from './tables.mjs';
 
@@ -55,7 +55,7 @@ async function practicePage(width, height, deviceScaleFactor = 1) {
     await page.waitForSelector('#beside-window fieldset');
     await page.focus('[data-control="Picture1"]');
     await page.keyboard.press('Enter');
-    await page.waitForFunction(() => document.querySelector('[data-control="Picture1"]').hidden);
+    await focusSettledOn(page, '[data-control="Label1(0)"]');
     await page.focus('input[name=mode][value="0"]');
     await page.keyboard.press('ArrowDown');
     await page.waitForFunction(() => !document.querySelector('.practice-panel').hidden);
@@ -248,6 +248,35 @@ test('turned while typing, the fields keep their text and the focus', async () =
     }
     await page.keyboard.type('5');
     assert.equal(await page.$eval('.answer-field:focus', (f) => f.value), '-2,595');
+    assert.deepEqual(errors, []);
+    await page.close();
+});
+
+// The tools below the window on a phone are a finger's targets too: the strip's, the worksheet
+// dialog's and the print view's. An inline link in its sentence needs no more than its line.
+test('on a phone every control of the tools for lecturers is a finger\'s target', async () => {
+    const { page, errors } = await openPage(browser.browser, url, { width: 390, height: 844 });
+    await page.waitForSelector('#lecturer button');
+    const boxes = (selector) => page.$$eval(selector, (all) => all
+        .filter((e) => e.getClientRects().length > 0).map((e) => {
+            const r = e.getBoundingClientRect();
+            return { name: `${e.type} ${e.value || e.textContent}`, width: r.width, height: r.height };
+        }));
+    const assertAll = async (selector, count) => {
+        const shown = await boxes(selector);
+        assert.equal(shown.length, count, `${selector}: ${JSON.stringify(shown)}`);
+        for (const t of shown) {
+            assert.ok(t.width >= kTarget - 0.01 && t.height >= kTarget - 0.01,
+                `${t.name}: ${t.width.toFixed(2)} x ${t.height.toFixed(2)}`);
+        }
+    };
+    await assertAll('#lecturer button, #lecturer input', 4);
+    await page.click('#lecturer button[type="button"]');
+    await page.waitForSelector('.sheet-dialog[open]');
+    await assertAll('.sheet-dialog button, .sheet-dialog input', 6);
+    await page.click('.sheet-dialog button[type="submit"]');
+    await page.waitForSelector('#sheet-view:not([hidden]) .sheet-toolbar');
+    await assertAll('.sheet-toolbar button', 2);
     assert.deepEqual(errors, []);
     await page.close();
 });
