@@ -113,20 +113,19 @@ void Exercise::showNames(bool visible)
     }
 }
 
-bool Exercise::hasUncheckedInput() const
+bool Exercise::holdsWork() const
 {
-    if (m_openRow) {
-        for (std::size_t c = 0; c < kCurrentColumns.size(); ++c) {
-            if (!m_openRow->answers[c].empty() && m_openRow->marks[c] == AnswerMark::None)
-                return true;
-        }
-    }
-    if (m_replacement) {
-        for (std::size_t s = 0; s < m_replacement->choices.size(); ++s) {
-            if (m_replacement->choices[s] != Replacement::None
-                && m_replacement->marks[s] == AnswerMark::None)
-                return true;
-        }
+    if (m_mode != ExerciseMode::Practice || m_finishedRows == kStepCount)
+        return false;
+    // A row's fields open only once its replacement is done: that is work even with nothing typed.
+    if (m_finishedRows > 0 || m_openRow)
+        return true;
+    if (!m_replacement)
+        return false;
+    for (std::size_t s = 0; s < m_replacement->choices.size(); ++s) {
+        if (m_replacement->choices[s] != Replacement::None
+            || m_replacement->marks[s] != AnswerMark::None)
+            return true;
     }
     return false;
 }
@@ -205,6 +204,7 @@ void Exercise::closeRow(const std::string& feedback)
     for (const ControlName column : kCurrentColumns)
         m_surface.CloseAnswerField({ column, row });
     showRow(row);
+    m_finishedRows = row + 1;
     m_surface.SetFeedback(feedback);
     m_surface.SetWorkedSolution(workedSolution(row, m_values, m_locale));
     m_showsWorkedSolution = true;

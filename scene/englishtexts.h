@@ -409,7 +409,7 @@ inline constexpr TextTable kEnglishTexts { {
     { TextId::SheetRoomToWork, "Space for working (one exercise a page)" },
 
     { TextId::DiscardTitle, "Discard entries?" },
-    { TextId::DiscardQuestion, "The values you entered will be lost. Continue anyway?" },
+    { TextId::DiscardQuestion, "Your work on this exercise so far will be lost. Continue anyway?" },
     { TextId::DiscardConfirm, "Discard" },
     { TextId::DiscardCancel, "Cancel" },
 } };

@@ -411,7 +411,7 @@ inline constexpr TextTable kGermanTexts { {
     { TextId::SheetRoomToWork, "Platz zum Rechnen (eine Aufgabe je Seite)" },
 
     { TextId::DiscardTitle, "Eingaben verwerfen?" },
-    { TextId::DiscardQuestion, "Die eingegebenen Werte gehen verloren. Trotzdem fortfahren?" },
+    { TextId::DiscardQuestion, "Ihre bisherige Arbeit an dieser Aufgabe geht verloren. Trotzdem fortfahren?" },
     { TextId::DiscardConfirm, "Verwerfen" },
     { TextId::DiscardCancel, "Abbrechen" },
 } };

@@ -630,31 +630,107 @@ TEST(Names, NoLabelWithTextLiesOnAnotherInTheSelfCheckMode)
 
 namespace {
 
-TEST(SelfCheck, KnowsWhenTypedOrChosenInputHasNotBeenChecked)
+// What the student has done since the load, and whether a mode switch, a language switch or a
+// code would throw work away: anything typed, checked, chosen or finished counts until the total
+// row is right or shown.
+struct WorkCase
 {
-    ExerciseFixture f(workedExampleDraws(), ",", ExerciseMode::Practice);
+    const char* name;
+    void (*act)(ExerciseFixture&);
+    bool holdsWork;
+};
+
+void typeAndCheck(ExerciseFixture& f, const char* text)
+{
+    f.exercise.Answer_Change({ ControlName::cli1, 0 }, text);
+    f.exercise.Check_Click();
+}
+
+const WorkCase kWorkCases[] = {
+    { "nothing yet", [](ExerciseFixture&) {}, false },
+    { "step 1 opened", [](ExerciseFixture& f) { f.exercise.Label1_Click(0); }, false },
+    { "a replacement chosen",
+        [](ExerciseFixture& f) {
+            f.exercise.Label1_Click(0);
+            f.exercise.Replace_Change(1, Replacement::Open);
+        },
+        true },
+    { "a replacement chosen and checked",
+        [](ExerciseFixture& f) {
+            f.exercise.Label1_Click(0);
+            f.exercise.Replace_Change(1, Replacement::Open);
+            f.exercise.Check_Click();
+        },
+        true },
+    { "a replacement chosen and taken back",
+        [](ExerciseFixture& f) {
+            f.exercise.Label1_Click(0);
+            f.exercise.Replace_Change(1, Replacement::Open);
+            f.exercise.Replace_Change(1, Replacement::None);
+        },
+        false },
+    { "the replacement done, nothing typed", [](ExerciseFixture& f) { f.openFields(0); }, true },
+    { "an answer typed and checked wrong",
+        [](ExerciseFixture& f) {
+            f.openFields(0);
+            typeAndCheck(f, "5");
+        },
+        true },
+    { "step 1 finished, step 2 not begun",
+        [](ExerciseFixture& f) {
+            f.openFields(0);
+            f.exercise.Reveal_Click();
+        },
+        true },
+    { "the total row open",
+        [](ExerciseFixture& f) {
+            for (int row = 0; row < 3; ++row) {
+                f.openFields(row);
+                f.exercise.Reveal_Click();
+            }
+            f.exercise.Label1_Click(3);
+        },
+        true },
+    { "the total row shown",
+        [](ExerciseFixture& f) {
+            for (int row = 0; row < 4; ++row) {
+                f.openFields(row);
+                f.exercise.Reveal_Click();
+            }
+        },
+        false },
+    { "a new exercise after the total",
+        [](ExerciseFixture& f) {
+            for (int row = 0; row < 4; ++row) {
+                f.openFields(row);
+                f.exercise.Reveal_Click();
+            }
+            f.exercise.Label1_Click(4);
+        },
+        false },
+};
+
+TEST(SelfCheck, KnowsWhenTheExerciseHoldsTheStudentsWork)
+{
+    std::vector<double> draws = workedExampleDraws();
+    draws.insert(draws.end(), draws.begin(), draws.end());
+    for (const WorkCase& c : kWorkCases) {
+        ExerciseFixture f(draws, ",", ExerciseMode::Practice);
+        f.exercise.Form_Load();
+        f.exercise.Picture1_DblClick();
+        c.act(f);
+        EXPECT_EQ(f.exercise.holdsWork(), c.holdsWork) << c.name;
+    }
+}
+
+TEST(SelfCheck, TheDemonstrationHoldsNoWork)
+{
+    ExerciseFixture f(workedExampleDraws());
     f.exercise.Form_Load();
     f.exercise.Picture1_DblClick();
-    EXPECT_FALSE(f.exercise.hasUncheckedInput());
     f.exercise.Label1_Click(0);
-    EXPECT_FALSE(f.exercise.hasUncheckedInput());
-    f.exercise.Replace_Change(1, Replacement::Open);
-    EXPECT_TRUE(f.exercise.hasUncheckedInput());
-    f.exercise.Check_Click();
-    EXPECT_FALSE(f.exercise.hasUncheckedInput()) << "a judged choice is not lost unseen";
-    f.exercise.Replace_Change(1, Replacement::Short);
-    f.exercise.Replace_Change(2, Replacement::Short);
-    f.exercise.Check_Click();
-    f.exercise.Answer_Change({ ControlName::cli2, 0 }, "-2,5");
-    EXPECT_TRUE(f.exercise.hasUncheckedInput());
-    f.exercise.Check_Click();
-    EXPECT_FALSE(f.exercise.hasUncheckedInput());
-    f.exercise.Answer_Change({ ControlName::cli3, 0 }, "");
-    EXPECT_FALSE(f.exercise.hasUncheckedInput()) << "an empty field holds nothing to lose";
-    f.exercise.Answer_Change({ ControlName::cli2, 0 }, "-2,59");
-    EXPECT_TRUE(f.exercise.hasUncheckedInput());
-    f.exercise.Reveal_Click();
-    EXPECT_FALSE(f.exercise.hasUncheckedInput());
+    f.exercise.Label1_Click(1);
+    EXPECT_FALSE(f.exercise.holdsWork());
 }
 
 } // namespace

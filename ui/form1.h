@@ -42,9 +42,9 @@ public:
     bool startExercise(const ExerciseKey& key);
     // A choice of the mode switch; a new mode starts a new exercise.
     bool chooseMode(ExerciseMode mode);
-    // Whether typed or chosen input that waits unchecked may be thrown away: true when there is
-    // none, else the student's answer to the question.
-    bool mayDiscardInput();
+    // Whether the student's work on the exercise may be thrown away: true when there is none,
+    // else the student's answer to the question.
+    bool mayDiscardWork();
     // Whether the introduction still covers the exercise, and its going as a double-click does.
     bool introductionShown() const;
     void revealExercise();

@@ -126,7 +126,7 @@ bool MainWindow::chooseLanguage(Language language)
 {
     if (language == form().language())
         return true;
-    if (!form().mayDiscardInput()) {
+    if (!form().mayDiscardWork()) {
         languageAction(form().language())->setChecked(true);
         return false;
     }

@@ -3,7 +3,6 @@
 
 import { announceChanges, makeAnnouncement, pressedHere, trackKeys } from './assistance.mjs';
 import { fittedCaption } from './captionfit.mjs';
-import { unlessInputWouldBeLost } from './discard.mjs';
 import { onDoubleTap } from './doubletap.mjs';
 import { showMessage } from './messages.mjs';
 
@@ -124,14 +123,8 @@ function makeStepButton(state, control) {
         // The clicked button disables itself; the keyboard goes on with the next one.
         if (hadFocus) focusStepButtonSoon(state);
     };
-    const repeats = control.index === state.tables.controls
-        .filter((other) => other.kind === 'stepButton').length - 1;
     element.addEventListener('click', (event) => {
-        if (!pressedHere(state, element, event)) return;
-        const hadFocus = document.activeElement === element;
-        // "Wiederholen" draws a new exercise over what was typed.
-        if (repeats) unlessInputWouldBeLost(state, () => press(hadFocus));
-        else press(hadFocus);
+        if (pressedHere(state, element, event)) press(document.activeElement === element);
     });
     return element;
 }
