@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -116,10 +117,14 @@ private:
     void computeRow(int row);
     void showRow(int row);
     void showInstruction(int row);
+    std::string instruction(int row) const;
 
     void openRow(int row);
     void openAnswerFields(int row);
     void closeRow(const std::string& feedback);
+    // The last finished row's feedback and worked solution, each under its row's name, beside
+    // the next row, whose instruction heads the feedback.
+    void showFinishedRow(std::string_view nextInstruction);
     void openReplacement(int step);
     void closeReplacement(const std::string& feedback);
     void checkReplacement();
@@ -145,6 +150,7 @@ private:
     std::optional<OpenRow> m_openRow;
     std::optional<ReplacementPhase> m_replacement;
     bool m_showsWorkedSolution = false;
-    // How many rows of this exercise the self-check has closed.
+    // How many rows of this exercise the self-check has closed, and the last one's feedback.
     int m_finishedRows = 0;
+    std::string m_lastFeedback;
 };

@@ -194,6 +194,7 @@ inline constexpr TextTable kEnglishTexts { {
     { TextId::FieldPrefix, "{Field}: " },
     { TextId::AllRight, "Correct! All three currents are right." },
     { TextId::Revealed, "The solution is now in the table, the worked solution below it." },
+    { TextId::FinishedRowName, "{Step}:" },
     { TextId::NodeRuleReminder,
         "Remember Kirchhoff's current law: at the upper middle node I1 + I2 + I3 = 0, but your "
         "three values do not add up to 0." },

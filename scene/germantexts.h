@@ -196,6 +196,7 @@ inline constexpr TextTable kGermanTexts { {
     { TextId::FieldPrefix, "{Field}: " },
     { TextId::AllRight, "Richtig! Alle drei Ströme stimmen." },
     { TextId::Revealed, "Die Lösung steht jetzt in der Tabelle, der Lösungsweg darunter." },
+    { TextId::FinishedRowName, "{Step}:" },
     { TextId::NodeRuleReminder,
         "Denken Sie an die Knotenregel: Am oberen mittleren Knoten gilt I1 + I2 + I3 = 0, Ihre "
         "drei Werte ergeben zusammen aber nicht 0." },

@@ -164,6 +164,7 @@ enum class TextId {
     FieldPrefix, // {Field}
     AllRight,
     Revealed,
+    FinishedRowName, // {Step}
     NodeRuleReminder,
     Step1I1,
     Step1I2,

@@ -52,8 +52,9 @@ SetVisible cleName(2) true
 
 // The worked example in the self-check mode: at step 1 a click on the acting source, voltage
 // source 2 opened and checked, then short-circuited; the row typed with a wrong sign, checked,
-// mended and checked again; step 2's replacement and row revealed, step 1's worked solution
-// standing until then; a check and a reveal on the finished row change nothing.
+// mended and checked again; step 2 opened under step 1's feedback and worked solution, each named
+// by its row, which stand until step 2's replacement is revealed; its row revealed too; a check and
+// a reveal on the finished row change nothing.
 const std::string kSelfCheck
     = "SetMode practice\n" + kNamesShown + kLoad + R"(SetVisible Picture1 false
 SetVisible Label3 false
@@ -136,6 +137,8 @@ OpenSourceChoice source(2) "Spannungsquelle 2: nicht ersetzt" idle
 SetCaption text1 "2. Schritt:\rNur Spannungsquelle 1 wirkt. Klicken Sie jede andere Quelle an: einmal für Kurzschluss, zweimal für Unterbrechung."
 SetPracticeEnabled check true
 SetPracticeEnabled reveal true
+SetFeedback "2. Schritt:\rNur Spannungsquelle 1 wirkt. Klicken Sie jede andere Quelle an: einmal für Kurzschluss, zweimal für Unterbrechung.\rSchritt 1: Richtig! Alle drei Ströme stimmen."
+SetWorkedSolution "Schritt 1:\rI1 = Iq = 12 mA\rR2 + R3 + R4 = 2,2 kΩ + 3,3 kΩ + 4,7 kΩ = 10,2 kΩ\rI2 = −Iq · R2 / (R2 + R3 + R4) = −12 mA · 2,2 kΩ / 10,2 kΩ = −2,59 mA\rI3 = −Iq · (R3 + R4) / (R2 + R3 + R4) = −12 mA · 8 kΩ / 10,2 kΩ = −9,41 mA\rR0 und R1 kommen nicht vor: Sie liegen in Reihe mit der idealen Stromquelle, deren Strom Iq sie nicht ändern."
 CloseSourceChoice source(0)
 CloseSourceChoice source(1)
 CloseSourceChoice source(2)
@@ -720,6 +723,62 @@ TEST(SelfCheck, KnowsWhenTheExerciseHoldsTheStudentsWork)
         f.exercise.Picture1_DblClick();
         c.act(f);
         EXPECT_EQ(f.exercise.holdsWork(), c.holdsWork) << c.name;
+    }
+}
+
+// The total row opens under step 3's feedback and worked solution, each named by its row, however
+// step 3 ended; the right total then says so, though step 3 said the same.
+TEST(SelfCheck, TheTotalOpensUnderStep3sFeedbackAndItsRightCheckSaysSo)
+{
+    struct Ending
+    {
+        const char* name;
+        bool typed;
+        const char* lookBack;
+    };
+    const Ending endings[] = {
+        { "right", true, "Schritt 3: Richtig! Alle drei Ströme stimmen." },
+        { "shown", false,
+            "Schritt 3: Die Lösung steht jetzt in der Tabelle, der Lösungsweg darunter." },
+    };
+    for (const Ending& ending : endings) {
+        ExerciseFixture f(workedExampleDraws(), ",", ExerciseMode::Practice);
+        f.exercise.Form_Load();
+        f.exercise.Picture1_DblClick();
+        for (int row = 0; row < 2; ++row) {
+            f.openFields(row);
+            f.exercise.Reveal_Click();
+        }
+        f.openFields(2);
+        if (ending.typed) {
+            f.exercise.Answer_Change({ ControlName::cli1, 2 }, "0");
+            f.exercise.Answer_Change({ ControlName::cli2, 2 }, "0,49");
+            f.exercise.Answer_Change({ ControlName::cli3, 2 }, "-0,49");
+            f.exercise.Check_Click();
+        } else {
+            f.exercise.Reveal_Click();
+        }
+        const std::string step3 = f.surface.workedSolution();
+        ASSERT_TRUE(f.surface.isEnabled({ ControlName::Label1, 3 })) << ending.name;
+        f.exercise.Label1_Click(3);
+        EXPECT_EQ(f.surface.feedback(),
+            std::string("4. Schritt:\rTeilströme addieren.\r") + ending.lookBack)
+            << ending.name;
+        EXPECT_EQ(f.surface.workedSolution(), "Schritt 3:\r" + step3) << ending.name;
+
+        f.exercise.Answer_Change({ ControlName::cli1, 3 }, "12");
+        f.exercise.Answer_Change({ ControlName::cli2, 3 }, "-3,08");
+        f.exercise.Answer_Change({ ControlName::cli3, 3 }, "-8,92");
+        const std::size_t before = f.surface.calls().size();
+        f.exercise.Check_Click();
+        const auto& calls = f.surface.calls();
+        const auto said = std::find_if(calls.begin() + std::ptrdiff_t(before), calls.end(),
+            [](const RecordingSurface::Call& call) {
+                return call.kind == RecordingSurface::Call::Kind::Feedback;
+            });
+        ASSERT_NE(said, calls.end()) << ending.name;
+        EXPECT_EQ(said->text, "Richtig! Alle drei Ströme stimmen.") << ending.name;
+        EXPECT_TRUE(f.surface.isEnabled({ ControlName::Label1, 4 })) << ending.name;
     }
 }
 

@@ -349,8 +349,8 @@ test('checked answers and a finished row are not lost without a question', async
 });
 
 // Enter held on the total's step button opens its row once, and checks nothing: its repeats
-// land on the row's first field as it takes the focus. The shown step 3 keeps its feedback and
-// worked solution until the total is checked.
+// land on the row's first field as it takes the focus. The shown step 3's feedback and worked
+// solution stay, named by their row below the total's instruction, until the total is checked.
 test('a held Enter opens a row and does not check it', async () => {
     const { page } = await openPage(chromium.browser, pageUrl(process.env.PAGE_HTML, draws),
         { width: 1280, height: 720 });
@@ -372,9 +372,9 @@ test('a held Enter opens a row and does not check it', async () => {
     await page.keyboard.up('Enter');
     await nextFrame(page);
     assert.deepEqual((await marks(page)).map((m) => m.mark), ['', '', '']);
-    assert.deepEqual(await panelLines(page, '.feedback'),
-        ['Die Lösung steht jetzt in der Tabelle, der Lösungsweg darunter.']);
-    assert.deepEqual(await panelLines(page, '.worked-solution'), step3);
+    assert.deepEqual(await panelLines(page, '.feedback'), ['4. Schritt:', 'Teilströme addieren.',
+        'Schritt 3: Die Lösung steht jetzt in der Tabelle, der Lösungsweg darunter.']);
+    assert.deepEqual(await panelLines(page, '.worked-solution'), ['Schritt 3:', ...step3]);
     await page.click('.practice-buttons button:nth-child(1)');
     assert.ok((await panelLines(page, '.feedback'))[0].startsWith('I1: '));
     assert.deepEqual(await panelLines(page, '.worked-solution'), []);
