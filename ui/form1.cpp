@@ -192,7 +192,7 @@ bool Form1::chooseMode(ExerciseMode mode)
 }
 
 // Asked by a message box, whose text a screen reader reads as it opens; Return or Escape keeps
-// the input, as the safe answer.
+// the work, as the safe answer.
 bool Form1::mayDiscardWork()
 {
     if (!m_exercise.holdsWork())

@@ -46,7 +46,7 @@ function radio(state, language) {
         checked: language.code === state.language });
     input.addEventListener('change', () => {
         if (!input.checked) return;
-        // The language shown stays chosen until the student lets the typed values go.
+        // The language shown stays chosen until the student lets the work go.
         const current = state.languageRadios.get(state.language);
         current.checked = true;
         unlessWorkWouldBeLost(state,

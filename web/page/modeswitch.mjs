@@ -31,7 +31,7 @@ function radio(state, value, caption) {
     const choose = () => chooseBesideWindow(state, input, () => state.module?.exports.mode_click(value));
     input.addEventListener('change', () => {
         if (!input.checked) return;
-        // The mode shown stays chosen until the student lets the typed values go.
+        // The mode shown stays chosen until the student lets the work go.
         const current = state.modeRadios[state.practice ? 1 : 0];
         if (current) current.checked = true;
         unlessWorkWouldBeLost(state, choose, () => current?.focus());
