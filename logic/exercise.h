@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -65,9 +66,11 @@ public:
     const Locale& locale() const { return m_locale; }
     // What "Prüfen" would find now in each field of the open row; empty when no row is open.
     std::vector<std::pair<ControlId, AnswerKind>> answerVerdicts() const;
-    // Whether the student has typed an answer, or chosen a replacement, that no check has judged
-    // yet: what a mode switch, "Wiederholen" or a code would lose, so the window asks first.
-    bool hasUncheckedInput() const;
+    // Whether the self-check's exercise holds any of the student's work, checked or not, that a
+    // mode switch, a language switch or a code would throw away: a typed answer, a replacement
+    // chosen, a finished row. Once the total row is right or shown the exercise is done, and
+    // nothing is lost.
+    bool holdsWork() const;
     // The step whose idle sources are being replaced, or nothing outside that phase.
     std::optional<int> replacementStep() const;
     // What "Prüfen" would find now for each idle source, in source order; empty outside the
@@ -114,10 +117,14 @@ private:
     void computeRow(int row);
     void showRow(int row);
     void showInstruction(int row);
+    std::string instruction(int row) const;
 
     void openRow(int row);
     void openAnswerFields(int row);
     void closeRow(const std::string& feedback);
+    // The last finished row's feedback and worked solution, each under its row's name, beside
+    // the next row, whose instruction heads the feedback.
+    void showFinishedRow(std::string_view nextInstruction);
     void openReplacement(int step);
     void closeReplacement(const std::string& feedback);
     void checkReplacement();
@@ -143,4 +150,7 @@ private:
     std::optional<OpenRow> m_openRow;
     std::optional<ReplacementPhase> m_replacement;
     bool m_showsWorkedSolution = false;
+    // How many rows of this exercise the self-check has closed, and the last one's feedback.
+    int m_finishedRows = 0;
+    std::string m_lastFeedback;
 };

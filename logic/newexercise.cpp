@@ -32,6 +32,8 @@ void Exercise::showExercise(const ExerciseKey& key)
             general(e) + std::string(textFor(unit, m_locale.language)));
     }
 
+    m_finishedRows = 0;
+    m_lastFeedback.clear();
     m_values.I1[kTotalRow] = 0.0;
     m_values.I2[kTotalRow] = 0.0;
     m_values.I3[kTotalRow] = 0.0F;

@@ -42,12 +42,17 @@ AnswerMark markFor(ReplacementKind kind)
 constexpr std::array<TextId, kSourceCount> kChooseInstructions { TextId::ChooseStep1,
     TextId::ChooseStep2, TextId::ChooseStep3 };
 
+// A row by the name of the step button that opens it.
+constexpr std::array<TextId, kStepCount> kRowNames { TextId::Schritt1, TextId::Schritt2,
+    TextId::Schritt3, TextId::Gesamt };
+
 } // namespace
 
 void Exercise::openRow(int row)
 {
     computeRow(row);
     openAnswerFields(row);
+    showFinishedRow(instruction(row));
 }
 
 void Exercise::openAnswerFields(int row)
@@ -72,10 +77,12 @@ void Exercise::openReplacement(int step)
         m_surface.OpenSourceChoice(
             source, sourceChoiceName(source, acting, Replacement::None, m_locale.language), acting);
     }
-    m_surface.SetCaption({ ControlName::text1 },
-        std::string(textFor(kChooseInstructions[std::size_t(step)], m_locale.language)));
+    const std::string_view choose
+        = textFor(kChooseInstructions[std::size_t(step)], m_locale.language);
+    m_surface.SetCaption({ ControlName::text1 }, std::string(choose));
     m_surface.SetPracticeEnabled(PracticeButton::Check, true);
     m_surface.SetPracticeEnabled(PracticeButton::Reveal, true);
+    showFinishedRow(choose);
 }
 
 // The replacement is right or shown: the drawing becomes the demonstration's for the step, and
@@ -113,20 +120,19 @@ void Exercise::showNames(bool visible)
     }
 }
 
-bool Exercise::hasUncheckedInput() const
+bool Exercise::holdsWork() const
 {
-    if (m_openRow) {
-        for (std::size_t c = 0; c < kCurrentColumns.size(); ++c) {
-            if (!m_openRow->answers[c].empty() && m_openRow->marks[c] == AnswerMark::None)
-                return true;
-        }
-    }
-    if (m_replacement) {
-        for (std::size_t s = 0; s < m_replacement->choices.size(); ++s) {
-            if (m_replacement->choices[s] != Replacement::None
-                && m_replacement->marks[s] == AnswerMark::None)
-                return true;
-        }
+    if (m_mode != ExerciseMode::Practice || m_finishedRows == kStepCount)
+        return false;
+    // A row's fields open only once its replacement is done: that is work even with nothing typed.
+    if (m_finishedRows > 0 || m_openRow)
+        return true;
+    if (!m_replacement)
+        return false;
+    for (std::size_t s = 0; s < m_replacement->choices.size(); ++s) {
+        if (m_replacement->choices[s] != Replacement::None
+            || m_replacement->marks[s] != AnswerMark::None)
+            return true;
     }
     return false;
 }
@@ -205,12 +211,26 @@ void Exercise::closeRow(const std::string& feedback)
     for (const ControlName column : kCurrentColumns)
         m_surface.CloseAnswerField({ column, row });
     showRow(row);
+    m_finishedRows = row + 1;
+    m_lastFeedback = feedback;
     m_surface.SetFeedback(feedback);
     m_surface.SetWorkedSolution(workedSolution(row, m_values, m_locale));
     m_showsWorkedSolution = true;
     m_surface.SetPracticeEnabled(PracticeButton::Check, false);
     m_surface.SetPracticeEnabled(PracticeButton::Reveal, false);
     m_surface.SetEnabled({ ControlName::Label1, row + 1 }, true);
+}
+
+void Exercise::showFinishedRow(std::string_view nextInstruction)
+{
+    if (m_finishedRows == 0)
+        return;
+    const int row = m_finishedRows - 1;
+    const std::string name = fillIn(textFor(TextId::FinishedRowName, m_locale.language),
+        { { "Step", std::string(textFor(kRowNames[std::size_t(row)], m_locale.language)) } });
+    m_surface.SetFeedback(std::string(nextInstruction) + '\r' + name + ' ' + m_lastFeedback);
+    m_surface.SetWorkedSolution(name + '\r' + workedSolution(row, m_values, m_locale));
+    m_showsWorkedSolution = true;
 }
 
 void Exercise::clearPracticePanel()

@@ -98,8 +98,12 @@ void Exercise::showRow(int row)
     m_surface.SetCaption({ ControlName::cli3, row }, fixed2(I3[r]));
 }
 
+std::string Exercise::instruction(int row) const
+{
+    return std::string(textFor(kInstructions[static_cast<std::size_t>(row)], m_locale.language));
+}
+
 void Exercise::showInstruction(int row)
 {
-    m_surface.SetCaption(kInstruction,
-        std::string(textFor(kInstructions[static_cast<std::size_t>(row)], m_locale.language)));
+    m_surface.SetCaption(kInstruction, instruction(row));
 }

@@ -208,6 +208,7 @@ inline constexpr TextTable kEnglishTexts { {
     { TextId::FieldPrefix, "{Field}: " },
     { TextId::AllRight, "Correct! All three currents are right." },
     { TextId::Revealed, "The solution is now in the table, the worked solution below it." },
+    { TextId::FinishedRowName, "{Step}:" },
     { TextId::NodeRuleReminder,
         "Remember Kirchhoff's current law: at the upper middle node I1 + I2 + I3 = 0, but your "
         "three values do not add up to 0." },
@@ -424,7 +425,7 @@ inline constexpr TextTable kEnglishTexts { {
     { TextId::SheetRoomToWork, "Space for working (one exercise a page)" },
 
     { TextId::DiscardTitle, "Discard entries?" },
-    { TextId::DiscardQuestion, "The values you entered will be lost. Continue anyway?" },
+    { TextId::DiscardQuestion, "Your work on this exercise so far will be lost. Continue anyway?" },
     { TextId::DiscardConfirm, "Discard" },
     { TextId::DiscardCancel, "Cancel" },
 } };

@@ -210,6 +210,7 @@ inline constexpr TextTable kGermanTexts { {
     { TextId::FieldPrefix, "{Field}: " },
     { TextId::AllRight, "Richtig! Alle drei Ströme stimmen." },
     { TextId::Revealed, "Die Lösung steht jetzt in der Tabelle, der Lösungsweg darunter." },
+    { TextId::FinishedRowName, "{Step}:" },
     { TextId::NodeRuleReminder,
         "Denken Sie an die Knotenregel: Am oberen mittleren Knoten gilt I1 + I2 + I3 = 0, Ihre "
         "drei Werte ergeben zusammen aber nicht 0." },
@@ -426,7 +427,7 @@ inline constexpr TextTable kGermanTexts { {
     { TextId::SheetRoomToWork, "Platz zum Rechnen (eine Aufgabe je Seite)" },
 
     { TextId::DiscardTitle, "Eingaben verwerfen?" },
-    { TextId::DiscardQuestion, "Die eingegebenen Werte gehen verloren. Trotzdem fortfahren?" },
+    { TextId::DiscardQuestion, "Ihre bisherige Arbeit an dieser Aufgabe geht verloren. Trotzdem fortfahren?" },
     { TextId::DiscardConfirm, "Verwerfen" },
     { TextId::DiscardCancel, "Abbrechen" },
 } };

@@ -173,6 +173,7 @@ enum class TextId {
     FieldPrefix, // {Field}
     AllRight,
     Revealed,
+    FinishedRowName, // {Step}
     NodeRuleReminder,
     Step1I1,
     Step1I2,

@@ -4,7 +4,8 @@
 Runs like atspi_exercise.py, next to the program started with accessibility on. Chooses
 "Selbst rechnen" in the menu, replaces each step's idle sources by pressing them, first wrongly,
 finds the answer fields by the names a screen reader reads, types into them, presses "Prüfen" and
-"Lösung zeigen", and listens for the announcements of the sources' states and the feedback.
+"Lösung zeigen", and listens for the announcements of the sources' states and of every
+feedback, a repeated one and the right total's included.
 The right values come from an independent nodal analysis.
 """
 
@@ -28,6 +29,13 @@ def field(app, column, step):
     name = "%s in Schritt %d, in Milliampere" % (column, step)
     return wait_for("the answer field %r" % name, lambda: next(
         (n for n in descendants(app) if n.name == name and showing(n)), None))
+
+
+def open_field(app, column):
+    """The open row's answer field of a column, whatever the row is called."""
+    return wait_for("the open answer field of %s" % column, lambda: next(
+        (n for n in descendants(app) if n.name.startswith(column + " ") and showing(n)
+         and n.getRole() in (pyatspi.ROLE_ENTRY, pyatspi.ROLE_TEXT)), None))
 
 
 def type_into(node, text):
@@ -54,16 +62,18 @@ class Announcements:
                 and event.source.getRole() == pyatspi.ROLE_ALERT:
             self.alerts.append(event.source.name)
 
-    def wait_for_alert(self, what, fragment, seconds=10.0):
+    def wait_for_alert(self, what, fragment, times=1, whole=False, seconds=10.0):
+        """Waits until an alert holding fragment, or being it if whole, has come times times."""
         context = GLib.MainContext.default()
         deadline = time.monotonic() + seconds
+        matches = (lambda name: name == fragment) if whole else (lambda name: fragment in name)
         while time.monotonic() < deadline:
             while context.iteration(False):
                 pass
-            if any(fragment in name for name in self.alerts):
+            if sum(1 for name in self.alerts if matches(name)) >= times:
                 return
             time.sleep(0.05)
-        fail("no alert of %s; alerts %r" % (what, self.alerts))
+        fail("%d alert(s) of %s wanted; alerts %r" % (times, what, self.alerts))
 
     def wait_for(self, what, fragment, seconds=10.0):
         context = GLib.MainContext.default()
@@ -201,6 +211,9 @@ def main():
     time.sleep(0.3)
     if enabled(steps[2]):
         fail("a wrong row let Schritt 3 on")
+    # The same check again finds the same: it is read out all the same.
+    press(check)
+    announcements.wait_for_alert("the wrong sign checked again", "das Vorzeichen nicht", times=2)
     print("step 2 wrong: %s" % answers)
 
     # Revealed.
@@ -211,6 +224,24 @@ def main():
     if abs(number(shown) - right[1]) > 0.0051:
         fail("the revealed I2 of step 2 is %s, the circuit gives %.4f" % (shown, right[1]))
     print("step 2 revealed: I2 = %s" % shown)
+
+    # Step 3 right, then the total right: the total's check is read out, though its words are
+    # step 3's.
+    press(steps[2])
+    replace_step(app, check, announcements, 2, {0: (1, "Kurzschluss")})
+    for column, value in zip(COLUMNS, nodal_analysis([0, 0, E[2]], R)):
+        type_into(field(app, column, 3), german(value))
+    press(check)
+    right = "Richtig! Alle drei Ströme stimmen."
+    announcements.wait_for_alert("the right step 3", right, times=2, whole=True)
+    total = by_role_and_name(app, pyatspi.ROLE_PUSH_BUTTON, "Gesamt")
+    wait_for("Gesamt to be enabled", lambda: enabled(total))
+    press(total)
+    for column, value in zip(COLUMNS, nodal_analysis(E, R)):
+        type_into(open_field(app, column), german(value))
+    press(check)
+    announcements.wait_for_alert("the right total", right, times=3, whole=True)
+    print("step 3 and the total right")
     print("worked through the self-check mode by accessibility calls")
 
 

@@ -53,8 +53,9 @@ SetVisible cleName(2) true
 
 // The worked example in the self-check mode: at step 1 a click on the acting source, voltage
 // source 2 opened and checked, then short-circuited; the row typed with a wrong sign, checked,
-// mended and checked again; step 2's replacement and row revealed, step 1's worked solution
-// standing until then; a check and a reveal on the finished row change nothing.
+// mended and checked again; step 2 opened under step 1's feedback and worked solution, each named
+// by its row, which stand until step 2's replacement is revealed; its row revealed too; a check and
+// a reveal on the finished row change nothing.
 const std::string kSelfCheck
     = "SetMode practice\n" + kNamesShown + kLoad + R"(SetVisible Picture1 false
 SetVisible Label3 false
@@ -137,6 +138,8 @@ OpenSourceChoice source(2) "Spannungsquelle 2: nicht ersetzt" idle
 SetCaption text1 "2. Schritt:\rNur Spannungsquelle 1 wirkt. Klicken Sie jede andere Quelle an: einmal für Kurzschluss, zweimal für Unterbrechung."
 SetPracticeEnabled check true
 SetPracticeEnabled reveal true
+SetFeedback "2. Schritt:\rNur Spannungsquelle 1 wirkt. Klicken Sie jede andere Quelle an: einmal für Kurzschluss, zweimal für Unterbrechung.\rSchritt 1: Richtig! Alle drei Ströme stimmen."
+SetWorkedSolution "Schritt 1:\rI1 = Iq = 12 mA\rR2 + R3 + R4 = 2,2 kΩ + 3,3 kΩ + 4,7 kΩ = 10,2 kΩ\rI2 = −Iq · R2 / (R2 + R3 + R4) = −12 mA · 2,2 kΩ / 10,2 kΩ = −2,59 mA\rI3 = −Iq · (R3 + R4) / (R2 + R3 + R4) = −12 mA · 8 kΩ / 10,2 kΩ = −9,41 mA\rR0 und R1 kommen nicht vor: Sie liegen in Reihe mit der idealen Stromquelle, deren Strom Iq sie nicht ändern."
 CloseSourceChoice source(0)
 CloseSourceChoice source(1)
 CloseSourceChoice source(2)
@@ -744,31 +747,163 @@ TEST(Names, NoLabelWithTextLiesOnAnotherInTheSelfCheckMode)
 
 namespace {
 
-TEST(SelfCheck, KnowsWhenTypedOrChosenInputHasNotBeenChecked)
+// What the student has done since the load, and whether a mode switch, a language switch or a
+// code would throw work away: anything typed, checked, chosen or finished counts until the total
+// row is right or shown.
+struct WorkCase
 {
-    ExerciseFixture f(workedExampleDraws(), ",", ExerciseMode::Practice);
+    const char* name;
+    void (*act)(ExerciseFixture&);
+    bool holdsWork;
+};
+
+void typeAndCheck(ExerciseFixture& f, const char* text)
+{
+    f.exercise.Answer_Change({ ControlName::cli1, 0 }, text);
+    f.exercise.Check_Click();
+}
+
+const WorkCase kWorkCases[] = {
+    { "nothing yet", [](ExerciseFixture&) {}, false },
+    { "step 1 opened", [](ExerciseFixture& f) { f.exercise.Label1_Click(0); }, false },
+    { "a replacement chosen",
+        [](ExerciseFixture& f) {
+            f.exercise.Label1_Click(0);
+            f.exercise.Replace_Change(1, Replacement::Open);
+        },
+        true },
+    { "a replacement chosen and checked",
+        [](ExerciseFixture& f) {
+            f.exercise.Label1_Click(0);
+            f.exercise.Replace_Change(1, Replacement::Open);
+            f.exercise.Check_Click();
+        },
+        true },
+    { "a replacement chosen and taken back",
+        [](ExerciseFixture& f) {
+            f.exercise.Label1_Click(0);
+            f.exercise.Replace_Change(1, Replacement::Open);
+            f.exercise.Replace_Change(1, Replacement::None);
+        },
+        false },
+    { "the replacement done, nothing typed", [](ExerciseFixture& f) { f.openFields(0); }, true },
+    { "an answer typed and checked wrong",
+        [](ExerciseFixture& f) {
+            f.openFields(0);
+            typeAndCheck(f, "5");
+        },
+        true },
+    { "step 1 finished, step 2 not begun",
+        [](ExerciseFixture& f) {
+            f.openFields(0);
+            f.exercise.Reveal_Click();
+        },
+        true },
+    { "the total row open",
+        [](ExerciseFixture& f) {
+            for (int row = 0; row < 3; ++row) {
+                f.openFields(row);
+                f.exercise.Reveal_Click();
+            }
+            f.exercise.Label1_Click(3);
+        },
+        true },
+    { "the total row shown",
+        [](ExerciseFixture& f) {
+            for (int row = 0; row < 4; ++row) {
+                f.openFields(row);
+                f.exercise.Reveal_Click();
+            }
+        },
+        false },
+    { "a new exercise after the total",
+        [](ExerciseFixture& f) {
+            for (int row = 0; row < 4; ++row) {
+                f.openFields(row);
+                f.exercise.Reveal_Click();
+            }
+            f.exercise.Label1_Click(4);
+        },
+        false },
+};
+
+TEST(SelfCheck, KnowsWhenTheExerciseHoldsTheStudentsWork)
+{
+    std::vector<double> draws = workedExampleDraws();
+    draws.insert(draws.end(), draws.begin(), draws.end());
+    for (const WorkCase& c : kWorkCases) {
+        ExerciseFixture f(draws, ",", ExerciseMode::Practice);
+        f.exercise.Form_Load();
+        f.exercise.Picture1_DblClick();
+        c.act(f);
+        EXPECT_EQ(f.exercise.holdsWork(), c.holdsWork) << c.name;
+    }
+}
+
+// The total row opens under step 3's feedback and worked solution, each named by its row, however
+// step 3 ended; the right total then says so, though step 3 said the same.
+TEST(SelfCheck, TheTotalOpensUnderStep3sFeedbackAndItsRightCheckSaysSo)
+{
+    struct Ending
+    {
+        const char* name;
+        bool typed;
+        const char* lookBack;
+    };
+    const Ending endings[] = {
+        { "right", true, "Schritt 3: Richtig! Alle drei Ströme stimmen." },
+        { "shown", false,
+            "Schritt 3: Die Lösung steht jetzt in der Tabelle, der Lösungsweg darunter." },
+    };
+    for (const Ending& ending : endings) {
+        ExerciseFixture f(workedExampleDraws(), ",", ExerciseMode::Practice);
+        f.exercise.Form_Load();
+        f.exercise.Picture1_DblClick();
+        for (int row = 0; row < 2; ++row) {
+            f.openFields(row);
+            f.exercise.Reveal_Click();
+        }
+        f.openFields(2);
+        if (ending.typed) {
+            f.exercise.Answer_Change({ ControlName::cli1, 2 }, "0");
+            f.exercise.Answer_Change({ ControlName::cli2, 2 }, "0,49");
+            f.exercise.Answer_Change({ ControlName::cli3, 2 }, "-0,49");
+            f.exercise.Check_Click();
+        } else {
+            f.exercise.Reveal_Click();
+        }
+        const std::string step3 = f.surface.workedSolution();
+        ASSERT_TRUE(f.surface.isEnabled({ ControlName::Label1, 3 })) << ending.name;
+        f.exercise.Label1_Click(3);
+        EXPECT_EQ(f.surface.feedback(),
+            std::string("4. Schritt:\rTeilströme addieren.\r") + ending.lookBack)
+            << ending.name;
+        EXPECT_EQ(f.surface.workedSolution(), "Schritt 3:\r" + step3) << ending.name;
+
+        f.exercise.Answer_Change({ ControlName::cli1, 3 }, "12");
+        f.exercise.Answer_Change({ ControlName::cli2, 3 }, "-3,08");
+        f.exercise.Answer_Change({ ControlName::cli3, 3 }, "-8,92");
+        const std::size_t before = f.surface.calls().size();
+        f.exercise.Check_Click();
+        const auto& calls = f.surface.calls();
+        const auto said = std::find_if(calls.begin() + std::ptrdiff_t(before), calls.end(),
+            [](const RecordingSurface::Call& call) {
+                return call.kind == RecordingSurface::Call::Kind::Feedback;
+            });
+        ASSERT_NE(said, calls.end()) << ending.name;
+        EXPECT_EQ(said->text, "Richtig! Alle drei Ströme stimmen.") << ending.name;
+        EXPECT_TRUE(f.surface.isEnabled({ ControlName::Label1, 4 })) << ending.name;
+    }
+}
+
+TEST(SelfCheck, TheDemonstrationHoldsNoWork)
+{
+    ExerciseFixture f(workedExampleDraws());
     f.exercise.Form_Load();
     f.exercise.Picture1_DblClick();
-    EXPECT_FALSE(f.exercise.hasUncheckedInput());
     f.exercise.Label1_Click(0);
-    EXPECT_FALSE(f.exercise.hasUncheckedInput());
-    f.exercise.Replace_Change(1, Replacement::Open);
-    EXPECT_TRUE(f.exercise.hasUncheckedInput());
-    f.exercise.Check_Click();
-    EXPECT_FALSE(f.exercise.hasUncheckedInput()) << "a judged choice is not lost unseen";
-    f.exercise.Replace_Change(1, Replacement::Short);
-    f.exercise.Replace_Change(2, Replacement::Short);
-    f.exercise.Check_Click();
-    f.exercise.Answer_Change({ ControlName::cli2, 0 }, "-2,5");
-    EXPECT_TRUE(f.exercise.hasUncheckedInput());
-    f.exercise.Check_Click();
-    EXPECT_FALSE(f.exercise.hasUncheckedInput());
-    f.exercise.Answer_Change({ ControlName::cli3, 0 }, "");
-    EXPECT_FALSE(f.exercise.hasUncheckedInput()) << "an empty field holds nothing to lose";
-    f.exercise.Answer_Change({ ControlName::cli2, 0 }, "-2,59");
-    EXPECT_TRUE(f.exercise.hasUncheckedInput());
-    f.exercise.Reveal_Click();
-    EXPECT_FALSE(f.exercise.hasUncheckedInput());
+    f.exercise.Label1_Click(1);
+    EXPECT_FALSE(f.exercise.holdsWork());
 }
 
 } // namespace

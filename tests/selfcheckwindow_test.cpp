@@ -831,6 +831,44 @@ TEST(SelfCheckWindow, TheIntroductionHasTheFocusAndGoesOnReturnSpaceOrEscape)
     }
 }
 
+namespace {
+
+// What the question before discarding input looked like, and the key that answered it.
+struct Question
+{
+    QString title;
+    QString text;
+    QStringList buttons;
+    QString defaultButton;
+    QString escapeButton;
+    bool asked = false;
+};
+
+// Answers the question that the next call opens with a key, once it is up, as a student does.
+void answerWith(Question& seen, Qt::Key key, const QString& focusButton = QString())
+{
+    QTimer::singleShot(0, [&seen, key, focusButton] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        seen.asked = true;
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        for (QAbstractButton* button : box->buttons())
+            seen.buttons.append(button->text());
+        seen.defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
+        seen.escapeButton = box->escapeButton() ? box->escapeButton()->text() : QString();
+        QWidget* target = box;
+        for (QAbstractButton* button : box->buttons()) {
+            if (button->text() == focusButton)
+                target = button;
+        }
+        QTest::keyClick(target, key);
+    });
+}
+
+} // namespace
+
 // After a change of mode, a lecturer's code and "Wiederholen" the keyboard starts at the enabled
 // step button, and Space on it works the step.
 TEST(SelfCheckWindow, EveryNewExerciseStartsTheKeyboardAtTheEnabledStepButton)
@@ -849,7 +887,11 @@ TEST(SelfCheckWindow, EveryNewExerciseStartsTheKeyboardAtTheEnabledStepButton)
     replaceRightByKeyboard(f, 0);
     ASSERT_EQ(f.focus(), f.field(ControlName::cli1, 0));
 
+    // The replacement done is work of the student's: let go of it.
+    Question discard;
+    answerWith(discard, Qt::Key_Space, QStringLiteral("Verwerfen"));
     f.choose(ExerciseMode::Demonstration);
+    EXPECT_TRUE(discard.asked);
     ASSERT_EQ(f.focus(), stepButton(f, 0)) << "back in the demonstration";
     f.press(Qt::Key_Space);
     f.settle();
@@ -948,53 +990,15 @@ TEST(SelfCheckWindow, TheReturnThatFinishesARowMovesTheFocusOnceAndPressesNothin
     EXPECT_TRUE(choice(f, 0)->isVisible());
 }
 
-namespace {
-
-// What the question before discarding input looked like, and the key that answered it.
-struct Question
-{
-    QString title;
-    QString text;
-    QStringList buttons;
-    QString defaultButton;
-    QString escapeButton;
-    bool asked = false;
-};
-
-// Answers the question that the next call opens with a key, once it is up, as a student does.
-void answerWith(Question& seen, Qt::Key key, const QString& focusButton = QString())
-{
-    QTimer::singleShot(0, [&seen, key, focusButton] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr)
-            return;
-        seen.asked = true;
-        seen.title = box->windowTitle();
-        seen.text = box->text();
-        for (QAbstractButton* button : box->buttons())
-            seen.buttons.append(button->text());
-        seen.defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
-        seen.escapeButton = box->escapeButton() ? box->escapeButton()->text() : QString();
-        QWidget* target = box;
-        for (QAbstractButton* button : box->buttons()) {
-            if (button->text() == focusButton)
-                target = button;
-        }
-        QTest::keyClick(target, key);
-    });
-}
-
-} // namespace
-
-// Typed and unchecked answers are lost only when the student says so: a change of mode, a code
-// and "Wiederholen" ask first, and Escape or Return keeps everything as it was.
+// Typed and unchecked answers are lost only when the student says so: a change of mode and a code
+// ask first, and Escape or Return keeps everything as it was.
 TEST(SelfCheckWindow, ANewExerciseAsksBeforeUncheckedAnswersAreLost)
 {
     MainWindowFixture f(workedExampleTwice());
     ASSERT_TRUE(f.exposed());
     openFirstRowByKeyboard(f);
     f.type(QStringLiteral("12"));
-    ASSERT_TRUE(f.form().exercise().hasUncheckedInput());
+    ASSERT_TRUE(f.form().exercise().holdsWork());
     const std::optional<ExerciseKey> key = f.form().exercise().key();
     ASSERT_TRUE(key.has_value());
 
@@ -1003,8 +1007,9 @@ TEST(SelfCheckWindow, ANewExerciseAsksBeforeUncheckedAnswersAreLost)
     f.choose(ExerciseMode::Demonstration);
     ASSERT_TRUE(escape.asked);
     EXPECT_EQ(escape.title, QStringLiteral("Eingaben verwerfen?"));
-    EXPECT_EQ(
-        escape.text, QStringLiteral("Die eingegebenen Werte gehen verloren. Trotzdem fortfahren?"));
+    EXPECT_EQ(escape.text,
+        QStringLiteral(
+            "Ihre bisherige Arbeit an dieser Aufgabe geht verloren. Trotzdem fortfahren?"));
     EXPECT_EQ(escape.buttons.size(), 2);
     EXPECT_TRUE(escape.buttons.contains(QStringLiteral("Verwerfen")));
     EXPECT_EQ(escape.defaultButton, QStringLiteral("Abbrechen"));
@@ -1027,4 +1032,36 @@ TEST(SelfCheckWindow, ANewExerciseAsksBeforeUncheckedAnswersAreLost)
     EXPECT_EQ(f.form().exercise().mode(), ExerciseMode::Demonstration);
     EXPECT_TRUE(f.window().modeAction(ExerciseMode::Demonstration)->isChecked());
     EXPECT_EQ(f.focus(), stepButton(f, 0));
+}
+
+// Checked answers and finished rows are the student's work as well: a change of mode or of
+// language asks first, whatever was checked; Escape keeps the row as it was.
+TEST(SelfCheckWindow, ANewExerciseAsksBeforeCheckedWorkOrAFinishedRowIsLost)
+{
+    MainWindowFixture f(workedExampleTwice());
+    ASSERT_TRUE(f.exposed());
+    openFirstRowByKeyboard(f);
+    f.type(QStringLiteral("5"));
+    f.press(Qt::Key_Return);
+    f.settle();
+    ASSERT_EQ(f.field(ControlName::cli1, 0)->mark(), AnswerMark::Wrong);
+
+    Question mode;
+    answerWith(mode, Qt::Key_Escape);
+    f.choose(ExerciseMode::Demonstration);
+    EXPECT_TRUE(mode.asked) << "a checked answer";
+    EXPECT_EQ(f.form().exercise().mode(), ExerciseMode::Practice);
+    EXPECT_EQ(f.field(ControlName::cli1, 0)->text(), QStringLiteral("5"));
+    EXPECT_EQ(f.field(ControlName::cli1, 0)->mark(), AnswerMark::Wrong);
+
+    // The row shown: finished, with no field open.
+    f.panel().button(PracticeButton::Reveal)->click();
+    f.settle();
+    ASSERT_TRUE(stepEnabled(f, 1));
+    Question language;
+    answerWith(language, Qt::Key_Escape);
+    EXPECT_FALSE(f.window().chooseLanguage(Language::English));
+    EXPECT_TRUE(language.asked) << "a finished row";
+    EXPECT_EQ(f.form().language(), Language::German);
+    EXPECT_EQ(caption(f, ControlName::cli2, 0), QStringLiteral("-2,59"));
 }

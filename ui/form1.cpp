@@ -161,8 +161,6 @@ void Form1::stepButtonClicked(int index)
     // press) must do no more than a mouse click on the panel does.
     if (m_panel->isVisible())
         return;
-    if (index == kStepButtonCount - 1 && !mayDiscardInput())
-        return;
     m_exercise.Label1_Click(index);
     noteExercise();
     if (index == kStepButtonCount - 1)
@@ -174,7 +172,7 @@ void Form1::stepButtonClicked(int index)
 bool Form1::startExercise(const ExerciseKey& key)
 {
     createControls();
-    if (!mayDiscardInput())
+    if (!mayDiscardWork())
         return false;
     m_exercise.StartExercise(key);
     noteExercise();
@@ -185,7 +183,7 @@ bool Form1::startExercise(const ExerciseKey& key)
 bool Form1::chooseMode(ExerciseMode mode)
 {
     createControls();
-    if (!mayDiscardInput())
+    if (!mayDiscardWork())
         return false;
     m_exercise.Mode_Click(mode);
     noteExercise();
@@ -194,10 +192,10 @@ bool Form1::chooseMode(ExerciseMode mode)
 }
 
 // Asked by a message box, whose text a screen reader reads as it opens; Return or Escape keeps
-// the input, as the safe answer.
-bool Form1::mayDiscardInput()
+// the work, as the safe answer.
+bool Form1::mayDiscardWork()
 {
-    if (!m_exercise.hasUncheckedInput())
+    if (!m_exercise.holdsWork())
         return true;
     QMessageBox box(QMessageBox::Question, qtText(TextId::DiscardTitle, language()),
         qtText(TextId::DiscardQuestion, language()), QMessageBox::NoButton, this);

@@ -36,15 +36,15 @@ public:
 
     Exercise& exercise() { return m_exercise; }
     const Exercise& exercise() const { return m_exercise; }
-    // The exercise of a code, started as "Wiederholen" starts a new one. Like "Wiederholen" and a
-    // change of mode, it first asks whether typed or chosen input that waits unchecked may be
-    // thrown away; false if the student keeps it, and nothing has changed.
+    // The exercise of a code, started as "Wiederholen" starts a new one. Like a change of mode or
+    // of language, it first asks whether the student's work on the exercise may be thrown away;
+    // false if the student keeps it, and nothing has changed.
     bool startExercise(const ExerciseKey& key);
     // A choice of the mode switch; a new mode starts a new exercise.
     bool chooseMode(ExerciseMode mode);
-    // Whether typed or chosen input that waits unchecked may be thrown away: true when there is
-    // none, else the student's answer to the question.
-    bool mayDiscardInput();
+    // Whether the student's work on the exercise may be thrown away: true when there is none,
+    // else the student's answer to the question.
+    bool mayDiscardWork();
     // Whether the introduction still covers the exercise, and its going as a double-click does.
     bool introductionShown() const;
     void revealExercise();

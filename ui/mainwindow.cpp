@@ -136,7 +136,7 @@ bool MainWindow::chooseLanguage(Language language)
 {
     if (language == form().language())
         return true;
-    if (!form().mayDiscardInput()) {
+    if (!form().mayDiscardWork()) {
         languageAction(form().language())->setChecked(true);
         return false;
     }
@@ -201,7 +201,7 @@ void MainWindow::chooseMode(ExerciseMode mode)
     // The panel is made only when it is first needed: the demonstration's start pays nothing.
     if (mode == ExerciseMode::Practice)
         m_area->panel();
-    // Kept on the mode it shows if the student keeps what waits unchecked.
+    // Kept on the mode it shows if the student keeps the work.
     if (!form().chooseMode(mode))
         modeAction(exercise().mode())->setChecked(true);
 }

@@ -38,9 +38,9 @@ public:
     // The menu "Sprache / Language", one entry a language.
     QMenu* languageMenu();
     QAction* languageAction(Language language);
-    // A choice of that menu: after the question whether unchecked input may go, every text
+    // A choice of that menu: after the question whether the student's work may go, every text
     // changes to the language, Qt's own among them, and a new exercise starts in the mode the
-    // window had, the introduction gone if it was. False if the student keeps the input.
+    // window had, the introduction gone if it was. False if the student keeps the work.
     bool chooseLanguage(Language language);
     // The self-check mode's panel, made when that mode is first chosen.
     PracticePanel* practicePanel() const;

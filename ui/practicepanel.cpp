@@ -150,13 +150,12 @@ QLabel* PracticePanel::addText()
 
 void PracticePanel::setFeedback(const QString& text)
 {
-    const QString shown = withLineBreaks(text);
-    if (shown == m_feedback->text())
-        return;
     // The label's text is its name, and the label an alert: the label tells assistive technology
     // of the new name, and the alert's showing, which the desktop's bridge passes on as the
     // toolkit's own alert event it does not, asks for it to be read out without the student
-    // having to look for it.
+    // having to look for it. Every feedback is read out, the same as the last one too: a check
+    // that finds what the one before found has still been answered.
+    const QString shown = withLineBreaks(text);
     m_feedback->setText(shown);
     if (!shown.isEmpty()) {
         QAccessibleEvent alert(m_feedback, QAccessible::Alert);

@@ -13,7 +13,7 @@ class QVBoxLayout;
 // The self-check mode's panel beside the client area: the buttons "Prüfen" and "Lösung zeigen",
 // the feedback of the last check and the worked solution of the step just done. It zooms with
 // the client area, so that it stays as readable beside it on a projector as at the original size.
-// A new feedback is announced to screen readers.
+// Every feedback the logic sets is announced to screen readers.
 class PracticePanel : public QWidget
 {
     Q_OBJECT

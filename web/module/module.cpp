@@ -243,11 +243,11 @@ MODULE_EXPORT(mode_click) void modeClick(int mode)
     showCode();
 }
 
-// Whether typed answers or chosen replacements wait unchecked: what a mode switch, "Wiederholen"
-// or a code would lose, so that the page asks first, as the desktop does.
-MODULE_EXPORT(has_unchecked_input) int hasUncheckedInput()
+// Whether the exercise holds work of the student's that a mode switch, a language switch or a
+// code would throw away, so that the page asks first, as the desktop does.
+MODULE_EXPORT(holds_work) int holdsWork()
 {
-    return exercise && exercise->hasUncheckedInput() ? 1 : 0;
+    return exercise && exercise->holdsWork() ? 1 : 0;
 }
 
 // The answer field over the result label in slot now holds the first length bytes of the text

@@ -3,7 +3,7 @@
 // ueberlagerungssatz.html#aufgabe=042Z-CWS. Only the module reads a code; a text that names no
 // exercise changes nothing and gets the module's message.
 
-import { unlessInputWouldBeLost } from './discard.mjs';
+import { unlessWorkWouldBeLost } from './discard.mjs';
 import { make } from './elements.mjs';
 import { outputText, writeText } from './moduletext.mjs';
 
@@ -60,7 +60,7 @@ export function buildCodeTools(state) {
     };
     form.addEventListener('submit', (event) => {
         event.preventDefault();
-        unlessInputWouldBeLost(state, start, () => input.focus());
+        unlessWorkWouldBeLost(state, start, () => input.focus());
     });
     Object.assign(state.lecturer, { code, link, input, message });
     return [make('p', { className: 'lecturer-current' }, texts.currentCode, ' ', code, ' ', link),

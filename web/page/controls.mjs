@@ -1,8 +1,8 @@
 // The window's controls, built from the control table, and the logic's three window operations on
 // them. A control's element is found by the logic's slot; the logic decides every change.
 
+import { announceChanges, makeAnnouncement, pressedHere, trackKeys } from './assistance.mjs';
 import { fittedCaption } from './captionfit.mjs';
-import { unlessInputWouldBeLost } from './discard.mjs';
 import { onDoubleTap } from './doubletap.mjs';
 import { showMessage } from './messages.mjs';
 
@@ -69,29 +69,6 @@ export function focusStepButtonSoon(state) {
     });
 }
 
-// Whether a click is the button's own: a mouse's, a screen reader's, or that of a key that went
-// down on it. An Enter or Space pressed on another control, which moved the focus here before
-// the key came up or repeated, presses nothing here.
-export function pressedHere(state, button, event) {
-    return event.detail !== 0 || !state.keyDownOn || state.keyDownOn === button;
-}
-
-// Notes where each Enter or Space goes down, for pressedHere, until the task after it comes up:
-// a button's click by Space follows the keyup.
-export function trackKeys(state) {
-    const pressing = (event) => event.key === 'Enter' || event.key === ' ';
-    document.addEventListener('keydown', (event) => {
-        if (pressing(event) && !event.repeat) state.keyDownOn = event.target;
-    }, true);
-    document.addEventListener('keyup', (event) => {
-        if (!pressing(event)) return;
-        const released = state.keyDownOn;
-        setTimeout(() => {
-            if (state.keyDownOn === released) state.keyDownOn = null;
-        });
-    }, true);
-}
-
 // ---- The logic's window operations
 
 export function setCaption(state, slot, text) {
@@ -116,22 +93,6 @@ export function setVisible(state, slot, visible) {
     if (element === state.panel) state.controlsLayer.inert = visible;
     // The keyboard goes on with the step button.
     if (hadFocus && !visible) focusStepButtonSoon(state);
-}
-
-// Tells a screen reader, politely, what a step changed, in the logic's order: the instruction
-// and every new value, each with what it stands for.
-function announceChanges(state) {
-    const parts = [];
-    for (const slot of state.changedCaptions) {
-        const text = state.elements[slot].firstChild.dataset.text;
-        if (!text) continue;
-        const description = state.controls[slot].description;
-        const spoken = text.replace(/\r/g, ' ');
-        parts.push(description ? `${description}: ${spoken}` : spoken);
-    }
-    state.changedCaptions = null;
-    state.announcement.textContent = parts.map((part) => (/[.:!?]$/.test(part) ? part : `${part}.`))
-        .join(' ');
 }
 
 // ---- One maker per kind of control
@@ -163,14 +124,8 @@ function makeStepButton(state, control) {
         // The clicked button disables itself; the keyboard goes on with the next one.
         if (hadFocus) focusStepButtonSoon(state);
     };
-    const repeats = control.index === state.tables.controls
-        .filter((other) => other.kind === 'stepButton').length - 1;
     element.addEventListener('click', (event) => {
-        if (!pressedHere(state, element, event)) return;
-        const hadFocus = document.activeElement === element;
-        // "Wiederholen" draws a new exercise over what was typed.
-        if (repeats) unlessInputWouldBeLost(state, () => press(hadFocus));
-        else press(hadFocus);
+        if (pressedHere(state, element, event)) press(document.activeElement === element);
     });
     return element;
 }
@@ -281,10 +236,7 @@ export function buildControls(state) {
     heading.className = 'reader-text';
     heading.textContent = state.tables.title;
     state.controlsLayer.prepend(heading);
-    state.announcement = document.createElement('div');
-    state.announcement.className = 'reader-text';
-    state.announcement.setAttribute('aria-live', 'polite');
-    state.controlsLayer.append(state.announcement);
+    state.controlsLayer.append(makeAnnouncement(state));
     // Nothing under the introduction can be reached while it is up: no click, no key, no
     // screen reader.
     state.controlsLayer.inert = !state.panel.hidden;

@@ -1,5 +1,5 @@
-// Before a mode switch, "Wiederholen" or a code throws away what the student typed or chose and
-// has not checked: a modal question, in the desktop's words. "Abbrechen" has the focus, and it
+// Before a mode switch, a language switch or a code throws away the student's work on the
+// exercise: a modal question, in the desktop's words. "Abbrechen" has the focus, and it
 // and Escape leave everything as it was; a screen reader reads the question as the dialog opens.
 
 import { make } from './elements.mjs';
@@ -31,9 +31,9 @@ function ask(state, discard, cancel) {
     keep.focus();
 }
 
-// Runs go at once where nothing unchecked would be lost, else once the student lets it go;
-// cancel, if given, once the student keeps it.
-export function unlessInputWouldBeLost(state, go, cancel = null) {
-    if (!state.module?.exports.has_unchecked_input()) go();
+// Runs go at once where no work would be lost, else once the student lets it go; cancel, if
+// given, once the student keeps it.
+export function unlessWorkWouldBeLost(state, go, cancel = null) {
+    if (!state.module?.exports.holds_work()) go();
     else ask(state, go, cancel);
 }

@@ -6,7 +6,7 @@
 import { placeBesideWindow } from './besidewindow.mjs';
 import { showBannerAgain } from './codes.mjs';
 import { showInitialControls } from './controls.mjs';
-import { unlessInputWouldBeLost } from './discard.mjs';
+import { unlessWorkWouldBeLost } from './discard.mjs';
 import { make } from './elements.mjs';
 import { showLanguage } from './language.mjs';
 import { showLecturerTexts } from './lecturer.mjs';
@@ -46,10 +46,10 @@ function radio(state, language) {
         checked: language.code === state.language });
     input.addEventListener('change', () => {
         if (!input.checked) return;
-        // The language shown stays chosen until the student lets the typed values go.
+        // The language shown stays chosen until the student lets the work go.
         const current = state.languageRadios.get(state.language);
         current.checked = true;
-        unlessInputWouldBeLost(state,
+        unlessWorkWouldBeLost(state,
             () => chooseBesideWindow(state, input, () => switchLanguage(state, language)),
             () => current.focus());
     });

@@ -2,7 +2,7 @@
 // choice goes to the logic, which starts a new exercise and sets the mode it shows.
 
 import { buildBesideWindow, placeBesideWindow } from './besidewindow.mjs';
-import { unlessInputWouldBeLost } from './discard.mjs';
+import { unlessWorkWouldBeLost } from './discard.mjs';
 import { buildPracticePanel } from './practice.mjs';
 import { drawWindow } from './zoom.mjs';
 
@@ -31,10 +31,10 @@ function radio(state, value, caption) {
     const choose = () => chooseBesideWindow(state, input, () => state.module?.exports.mode_click(value));
     input.addEventListener('change', () => {
         if (!input.checked) return;
-        // The mode shown stays chosen until the student lets the typed values go.
+        // The mode shown stays chosen until the student lets the work go.
         const current = state.modeRadios[state.practice ? 1 : 0];
         if (current) current.checked = true;
-        unlessInputWouldBeLost(state, choose, () => current?.focus());
+        unlessWorkWouldBeLost(state, choose, () => current?.focus());
     });
     label.append(input, ` ${caption}`);
     state.modeRadios[value] = input;

@@ -5,7 +5,8 @@
 // operations and the fields' events.
 
 import { fitAnswerField } from './answerfit.mjs';
-import { focusStepButtonSoon, place, pressedHere } from './controls.mjs';
+import { pressedHere } from './assistance.mjs';
+import { focusStepButtonSoon, place } from './controls.mjs';
 import { writeText } from './moduletext.mjs';
 import { targetRect } from './targets.mjs';
 

@@ -58,7 +58,7 @@ export function createState(allTables, language, separator, form) {
         modeSwitch: null,
         modeRadios: [],
         // Where the Enter or Space now down, or just released, went down: only the control it
-        // went down on acts on it (controls.mjs).
+        // went down on acts on it (assistance.mjs).
         keyDownOn: null,
         practicePanel: null,
         practiceButtons: [],

@@ -301,9 +301,56 @@ test('typed values are not lost to Tab and the mode switch without a question', 
     await page.close();
 });
 
+// A checked answer, and then a finished row, are the student's work: the mode switch asks before
+// either is lost, and Escape keeps it. A check that finds what the one before found puts its
+// words into the live region anew, for a screen reader to read again.
+test('checked answers and a finished row are not lost without a question', async () => {
+    const { page, errors } = await openPage(chromium.browser,
+        pageUrl(process.env.PAGE_HTML, draws), { width: 1280, height: 720 });
+    await page.waitForSelector('#beside-window fieldset');
+    await page.$eval('[data-control="Picture1"]', (p) =>
+        p.dispatchEvent(new MouseEvent('dblclick', { bubbles: true })));
+    await page.click('input[name=mode][value="1"]');
+    await page.click('[data-control="Label1(0)"]');
+    await page.click('.practice-buttons button:nth-child(2)');
+    await page.waitForSelector('.answer-field');
+    await page.type('.answer-field', '5');
+    const insertions = await page.evaluateHandle(() => {
+        const seen = { count: 0 };
+        new MutationObserver((records) => {
+            seen.count += records.filter((r) => r.addedNodes.length > 0).length;
+        }).observe(document.querySelector('.feedback'), { childList: true });
+        return seen;
+    });
+    await page.click('.practice-buttons button:nth-child(1)');
+    await page.waitForFunction((seen) => seen.count >= 1, {}, insertions);
+    const first = await panelLines(page, '.feedback');
+    await page.click('.practice-buttons button:nth-child(1)');
+    await page.waitForFunction((seen) => seen.count >= 2, {}, insertions);
+    assert.deepEqual(await panelLines(page, '.feedback'), first);
+    assert.equal((await marks(page))[0].mark, 'wrong');
+
+    for (const situation of ['a checked answer', 'a finished row']) {
+        if (situation === 'a finished row') {
+            await page.click('.practice-buttons button:nth-child(2)');
+            // The keyboard goes on with the next step button, before the switch takes it.
+            await page.waitForFunction(() => document.activeElement.dataset.control === 'Label1(1)');
+        }
+        await page.focus('input[name=mode][value="1"]');
+        await page.keyboard.press('ArrowUp');
+        await page.waitForSelector('dialog.discard-dialog[open]');
+        await page.keyboard.press('Escape');
+        await page.waitForFunction(() => !document.querySelector('dialog.discard-dialog'));
+        assert.equal(await page.$eval('input[name=mode]:checked', (r) => r.value), '1', situation);
+    }
+    assert.equal(await cell(page, 'cli2(0)'), '-2,59');
+    assert.deepEqual(errors, []);
+    await page.close();
+});
+
 // Enter held on the total's step button opens its row once, and checks nothing: its repeats
-// land on the row's first field as it takes the focus. The shown step 3 keeps its feedback and
-// worked solution until the total is checked.
+// land on the row's first field as it takes the focus. The shown step 3's feedback and worked
+// solution stay, named by their row below the total's instruction, until the total is checked.
 test('a held Enter opens a row and does not check it', async () => {
     const { page } = await openPage(chromium.browser, pageUrl(process.env.PAGE_HTML, draws),
         { width: 1280, height: 720 });
@@ -325,9 +372,9 @@ test('a held Enter opens a row and does not check it', async () => {
     await page.keyboard.up('Enter');
     await nextFrame(page);
     assert.deepEqual((await marks(page)).map((m) => m.mark), ['', '', '']);
-    assert.deepEqual(await panelLines(page, '.feedback'),
-        ['Die Lösung steht jetzt in der Tabelle, der Lösungsweg darunter.']);
-    assert.deepEqual(await panelLines(page, '.worked-solution'), step3);
+    assert.deepEqual(await panelLines(page, '.feedback'), ['4. Schritt:', 'Teilströme addieren.',
+        'Schritt 3: Die Lösung steht jetzt in der Tabelle, der Lösungsweg darunter.']);
+    assert.deepEqual(await panelLines(page, '.worked-solution'), ['Schritt 3:', ...step3]);
     await page.click('.practice-buttons button:nth-child(1)');
     assert.ok((await panelLines(page, '.feedback'))[0].startsWith('I1: '));
     assert.deepEqual(await panelLines(page, '.worked-solution'), []);

@@ -353,7 +353,11 @@ test('back to the demonstration mid-replacement, the sources are the drawing aga
     await mouse.source(page, 2, 1);
     await mouse.press(page, words.check);
     assert.equal((await shown(page)).drawn['Line1(0)'], false, 'voltage source 1 opened');
+    // The checked choices are the student's work: the switch asks before they go.
     await clickAt(page, 'input[name=mode][value="0"]');
+    await page.waitForSelector('dialog.discard-dialog[open]');
+    await page.click('dialog.discard-dialog button[value="discard"]');
+    await page.waitForFunction(() => !document.querySelector('.source-choice'));
     const now = await shown(page);
     assert.deepEqual(now.sources, []);
     // Every line as the control table starts it: the voltage sources' shown, Line2 not.
