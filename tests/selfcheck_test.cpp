@@ -139,7 +139,7 @@ SetCaption text1 "2. Schritt:\rNur Spannungsquelle 1 wirkt. Klicken Sie jede and
 SetPracticeEnabled check true
 SetPracticeEnabled reveal true
 SetFeedback "2. Schritt:\rNur Spannungsquelle 1 wirkt. Klicken Sie jede andere Quelle an: einmal für Kurzschluss, zweimal für Unterbrechung.\rSchritt 1: Richtig! Alle drei Ströme stimmen."
-SetWorkedSolution "Schritt 1:\rI1 = Iq = 12 mA\rR2 + R3 + R4 = 2,2 kΩ + 3,3 kΩ + 4,7 kΩ = 10,2 kΩ\rI2 = −Iq · R2 / (R2 + R3 + R4) = −12 mA · 2,2 kΩ / 10,2 kΩ = −2,59 mA\rI3 = −Iq · (R3 + R4) / (R2 + R3 + R4) = −12 mA · 8 kΩ / 10,2 kΩ = −9,41 mA\rR0 und R1 kommen nicht vor: Sie liegen in Reihe mit der idealen Stromquelle, deren Strom Iq sie nicht ändern."
+SetWorkedSolution "Schritt 1:\rI1 = Iq = 12 mA\rR2 + R3 + R4 = 2,2 kOhm + 3,3 kOhm + 4,7 kOhm = 10,2 kOhm\rI2 = −Iq · R2 / (R2 + R3 + R4) = −12 mA · 2,2 kOhm / 10,2 kOhm = −2,59 mA\rI3 = −Iq · (R3 + R4) / (R2 + R3 + R4) = −12 mA · 8 kOhm / 10,2 kOhm = −9,41 mA\rR0 und R1 kommen nicht vor: Sie liegen in Reihe mit der idealen Stromquelle, deren Strom Iq sie nicht ändern."
 CloseSourceChoice source(0)
 CloseSourceChoice source(1)
 CloseSourceChoice source(2)

@@ -411,7 +411,11 @@ test('a worked solution longer than the panel scrolls in a frame the keyboard re
     await page.waitForFunction(() => document.querySelector('.practice-panel [role="region"]').scrollTop > 0);
     await page.keyboard.press('Tab');
     assert.equal((await texts()).focused, 'Label1(1)', 'Tab goes on to the next step');
+    // A finished row is work: the switch asks first.
     await page.click('input[name=mode][value="0"]');
+    await page.waitForSelector('dialog.discard-dialog[open]');
+    await page.click('dialog.discard-dialog button[value="discard"]');
+    await page.waitForFunction(() => !document.querySelector('dialog.discard-dialog'));
     await page.click('input[name=mode][value="1"]');
     await page.waitForFunction(() => document.querySelector('.practice-panel [role="region"]').tabIndex === -1);
     assert.equal((await texts()).frame, 'none', 'no frame without a scroll');
