@@ -17,7 +17,7 @@ struct CircuitInput
 {
     std::array<double, kResistorCount> resistances {}; // kOhm, by resistor index
     std::array<double, kSourceCount> sources {}; // mA for Iq, V for Uq1 and Uq2, by source number
-    std::array<SourceState, kSourceCount> states {}; // sources a circuit has not are ignored
+    std::array<SourceState, kSourceCount> states {}; // sources the circuit lacks are ignored
 };
 
 // I1, I2 and I3 in mA, each counted as the circuit asks.

@@ -122,7 +122,7 @@ constexpr SourceState Act = SourceState::Acting;
 constexpr SourceState Short = SourceState::Shorted;
 constexpr SourceState Open = SourceState::Opened;
 
-// Rows by series and parallel rules. Sources stand as (Iq, Uq1, Uq2); a source a circuit has not
+// Rows by series and parallel rules. Sources stand as (Iq, Uq1, Uq2); a source the circuit lacks
 // is 0 and ignored.
 const HandRow kHandRows[] = {
     // Uq1 alone: R0 + R1 || R2 = 1 + 1 = 2, I1 = 10 / 2 = 5; K at 5 V, 2.5 mA down each of R1, R2.
