@@ -688,6 +688,20 @@ for (const fragment of [',,,,', '0x0', '0.5,1', '0.5,-0', '.5,0.25.']) {
     });
 }
 
+// A message quotes what the link held, which may be one long word: it breaks inside the word
+// rather than reach past a phone's screen.
+test('a message quoting a long link stays within a phone\'s width', async () => {
+    const hash = `#draws=${'0.123456789'.repeat(24)}`;
+    const { page } = await openPage(plain.browser, pageUrl(process.env.PAGE_HTML) + hash,
+        { width: 360, height: 640 });
+    await page.waitForSelector('#problem:not([hidden])');
+    const { scrolls, right } = await page.$eval('#problem', (e) =>
+        ({ scrolls: e.scrollWidth > e.clientWidth, right: e.getBoundingClientRect().right }));
+    assert.equal(scrolls, false, 'the text reaches past its box');
+    assert.ok(right <= 360, `the box ends at ${right}`);
+    await page.close();
+});
+
 test('draws used up say so when the next exercise needs them', async () => {
     const hash = `#draws=${worked.join(',')}`;
     const { page } = await openPage(plain.browser, pageUrl(process.env.PAGE_HTML) + hash);
