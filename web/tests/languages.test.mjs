@@ -253,10 +253,10 @@ for (const introduction of ['up', 'put away']) {
     });
 }
 
-// In "Selbst rechnen", an answer typed and not checked: the switch asks in the language shown;
-// kept, nothing changes, and the keyboard is back on the language shown; let go, the new
-// language starts a new exercise in the same mode.
-test('the language switch asks before typed answers are lost', async () => {
+// In "Selbst rechnen", an answer typed and checked: the switch asks in the language shown, since
+// checked work is work too; kept, nothing changes, and the keyboard is back on the language
+// shown; let go, the new language starts a new exercise in the same mode.
+test('the language switch asks before checked answers are lost', async () => {
     const { page, errors } = await openPage(plain.browser, pageUrl(process.env.PAGE_HTML, draws),
         { width: 1280, height: 720 });
     const discard = tablesIn(all, 'de').practice.discard;
@@ -275,6 +275,8 @@ test('the language switch asks before typed answers are lost', async () => {
     await page.click('.practice-buttons button');
     await page.waitForFunction(() => document.activeElement.matches('.answer-field'));
     await page.keyboard.type('12');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('.answer-field[data-mark]');
     const values = () => page.$$eval('.answer-field', (fields) => fields.map((f) => f.value));
 
     await page.focus('input[name=language]:checked');
