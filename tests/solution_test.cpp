@@ -5,6 +5,7 @@
 #include "logic/valuespace.h"
 #include "tests/instructiontexts.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <random>
@@ -52,6 +53,21 @@ TEST_P(KnownSolutionTest, ShowsTheWorkedExamplesTexts)
     EXPECT_EQ(solution.resistances, known.resistances);
     EXPECT_EQ(solution.sources, known.sources);
     EXPECT_EQ(solution.table, known.table);
+    // Each current's line of the worked solution ends in the table's text, with a true minus sign.
+    for (std::size_t row = 0; row < known.table.size(); ++row) {
+        const std::string& worked = solution.workedSolutions[row];
+        for (std::size_t column = 0; column < kCurrentCount; ++column) {
+            std::string result = known.table[row][column];
+            if (result.starts_with('-'))
+                result.replace(0, 1, "\u2212");
+            const std::string start = "I" + std::to_string(column + 1) + " = ";
+            const std::size_t line = worked.starts_with(start) ? 0 : worked.find("\r" + start);
+            ASSERT_NE(line, std::string::npos) << worked;
+            const std::size_t end = std::min(worked.find('\r', line + 1), worked.size());
+            EXPECT_TRUE(worked.substr(line, end - line).ends_with("= " + result + "\u00a0mA"))
+                << worked.substr(line, end - line);
+        }
+    }
     if (known.locale.language == Language::German) {
         for (std::size_t step = 0; step < kInstructionTexts.size(); ++step)
             EXPECT_EQ(solution.instructions[step], kInstructionTexts[step]) << step;
