@@ -109,12 +109,9 @@ private:
     };
 
     void showExercise(const ExerciseKey& key);
-    std::string general(double value) const;
-    std::string fixed2(double value) const;
 
     // A step in three parts, so that the self-check mode can show the row later than it
-    // computes it. Row 0..2 the steps, 3 the total.
-    void computeRow(int row);
+    // computes it (computeRow of exerciserules.h). Row 0..2 the steps, 3 the total.
     void showRow(int row);
     void showInstruction(int row);
     std::string instruction(int row) const;

@@ -1,5 +1,7 @@
 #include "logic/exercise.h"
+#include "logic/exerciserules.h"
 #include "logic/formsurface.h"
+#include "logic/numberformat.h"
 #include "logic/randomsource.h"
 #include "logic/valuespace.h"
 #include "scene/texts.h"
@@ -14,23 +16,37 @@ void Exercise::NewExercise()
     showExercise(key);
 }
 
+void setKeyValues(const ExerciseKey& key, ExerciseValues& values)
+{
+    for (std::size_t i = 0; i < values.R.size(); ++i)
+        values.R[i] = kE6Series[static_cast<std::size_t>(key.e6Positions[i])];
+    for (std::size_t i = 0; i < values.E.size(); ++i)
+        values.E[i] = static_cast<std::uint8_t>(key.sources[i]);
+}
+
+std::string resistanceLabel(double kiloOhm, const Locale& locale)
+{
+    return FormatGeneral(kiloOhm, locale.decimalSeparator)
+        + std::string(textFor(TextId::UnitKiloOhm, locale.language));
+}
+
+std::string sourceLabel(int source, int value, const Locale& locale)
+{
+    // E(0) is the current source.
+    const TextId unit = source == 0 ? TextId::UnitMilliAmpere : TextId::UnitVolt;
+    return FormatGeneral(value, locale.decimalSeparator)
+        + std::string(textFor(unit, locale.language));
+}
+
 void Exercise::showExercise(const ExerciseKey& key)
 {
-    for (std::size_t i = 0; i < m_values.R.size(); ++i) {
-        const double r = kE6Series[static_cast<std::size_t>(key.e6Positions[i])];
-        m_values.R[i] = r;
-        m_surface.SetCaption({ ControlName::clr, static_cast<int>(i) },
-            general(r) + std::string(textFor(TextId::UnitKiloOhm, m_locale.language)));
-    }
-
-    for (std::size_t i = 0; i < m_values.E.size(); ++i) {
-        const auto e = static_cast<std::uint8_t>(key.sources[i]);
-        m_values.E[i] = e;
-        // E(0) is the current source.
-        const TextId unit = i == 0 ? TextId::UnitMilliAmpere : TextId::UnitVolt;
+    setKeyValues(key, m_values);
+    for (std::size_t i = 0; i < m_values.R.size(); ++i)
+        m_surface.SetCaption(
+            { ControlName::clr, static_cast<int>(i) }, resistanceLabel(m_values.R[i], m_locale));
+    for (std::size_t i = 0; i < m_values.E.size(); ++i)
         m_surface.SetCaption({ ControlName::cle, static_cast<int>(i) },
-            general(e) + std::string(textFor(unit, m_locale.language)));
-    }
+            sourceLabel(static_cast<int>(i), m_values.E[i], m_locale));
 
     m_finishedRows = 0;
     m_lastFeedback.clear();

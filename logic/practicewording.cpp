@@ -2,6 +2,7 @@
 
 #include "logic/answer.h"
 #include "logic/exercise.h"
+#include "logic/exerciserules.h"
 #include "logic/numberformat.h"
 #include "scene/texts.h"
 
@@ -278,13 +279,13 @@ std::string workedSolution(int row, const ExerciseValues& values, const Locale& 
     const auto& R = values.R;
     const auto general
         = [&](double value) { return withMinusSign(FormatGeneral(value, decimalSeparator)); };
-    const auto fixed2
-        = [&](double value) { return withMinusSign(FormatFixed2(value, decimalSeparator)); };
+    const auto shown
+        = [&](int column) { return withMinusSign(cellText(row, column, values, locale)); };
     // The unit as the drawing writes it, so that a German sheet says kOhm throughout; the
     // solution keeps its own no-break space before it.
     std::string_view kiloOhm = textFor(TextId::UnitKiloOhm, language);
     kiloOhm.remove_prefix(std::min(kiloOhm.find_first_not_of(' '), kiloOhm.size()));
-    // The results as the table shows them: the steps' I1 without decimals.
+    // The results as the table shows them.
     const TextValues numbers {
         { "kOhm", std::string(kiloOhm) },
         { "Iq", general(E[0]) },
@@ -295,9 +296,9 @@ std::string workedSolution(int row, const ExerciseValues& values, const Locale& 
         { "R4", general(R[4]) },
         { "R34", general(R[3] + R[4]) },
         { "S", general((R[2] + R[3]) + R[4]) },
-        { "I1", row == kTotalRow ? fixed2(values.I1[r]) : general(values.I1[r]) },
-        { "I2", fixed2(values.I2[r]) },
-        { "I3", fixed2(values.I3[r]) },
+        { "I1", shown(0) },
+        { "I2", shown(1) },
+        { "I3", shown(2) },
     };
     std::string text;
     for (const TextId line : kSolutionLines[r]) {

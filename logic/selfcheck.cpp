@@ -1,4 +1,5 @@
 #include "logic/exercise.h"
+#include "logic/exerciserules.h"
 #include "logic/formsurface.h"
 #include "logic/practicewording.h"
 #include "scene/controlstate.h"
@@ -50,7 +51,7 @@ constexpr std::array<TextId, kStepCount> kRowNames { TextId::Schritt1, TextId::S
 
 void Exercise::openRow(int row)
 {
-    computeRow(row);
+    computeRow(row, m_values);
     openAnswerFields(row);
     showFinishedRow(instruction(row));
 }
@@ -70,7 +71,7 @@ void Exercise::openAnswerFields(int row)
 // the idle ones before the row's fields open.
 void Exercise::openReplacement(int step)
 {
-    computeRow(step);
+    computeRow(step, m_values);
     m_replacement = ReplacementPhase { .step = step };
     for (int source = 0; source < kSourceCount; ++source) {
         const bool acting = source == step;

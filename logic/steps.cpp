@@ -1,5 +1,7 @@
 #include "logic/exercise.h"
+#include "logic/exerciserules.h"
 #include "logic/formsurface.h"
+#include "logic/numberformat.h"
 #include "scene/texts.h"
 
 #include <array>
@@ -19,35 +21,35 @@ constexpr std::array<TextId, kStepCount> kInstructions { TextId::InstructionStep
 
 void Exercise::SolveStep1()
 {
-    computeRow(0);
+    computeRow(0, m_values);
     showRow(0);
     showInstruction(0);
 }
 
 void Exercise::SolveStep2()
 {
-    computeRow(1);
+    computeRow(1, m_values);
     showRow(1);
     showInstruction(1);
 }
 
 void Exercise::SolveStep3()
 {
-    computeRow(2);
+    computeRow(2, m_values);
     showRow(2);
     showInstruction(2);
 }
 
 void Exercise::SolveTotal()
 {
-    computeRow(kTotalRow);
+    computeRow(kTotalRow, m_values);
     showRow(kTotalRow);
     showInstruction(kTotalRow);
 }
 
-void Exercise::computeRow(int row)
+void computeRow(int row, ExerciseValues& values)
 {
-    auto& [E, R, I1, I2, I3] = m_values;
+    auto& [E, R, I1, I2, I3] = values;
     switch (row) {
     case 0:
         I1[0] = E[0];
@@ -77,30 +79,41 @@ void Exercise::computeRow(int row)
     }
 }
 
+std::string cellText(int row, int column, const ExerciseValues& values, const Locale& locale)
+{
+    const auto r = static_cast<std::size_t>(row);
+    // A step's I1 is the source current or nothing, a whole number shown as such.
+    if (column == 0 && row != kTotalRow)
+        return FormatGeneral(values.I1[r], locale.decimalSeparator);
+    const std::array<double, kCurrentCount> currents { values.I1[r], values.I2[r], values.I3[r] };
+    return FormatFixed2(currents[static_cast<std::size_t>(column)], locale.decimalSeparator);
+}
+
 void Exercise::showRow(int row)
 {
-    const auto& [E, R, I1, I2, I3] = m_values;
-    const auto r = static_cast<std::size_t>(row);
-    if (row == kTotalRow) {
-        m_surface.SetCaption({ ControlName::cli1, row }, fixed2(I1[r]));
-        m_surface.SetCaption({ ControlName::cli2, row }, fixed2(I2[r]));
-        m_surface.SetCaption({ ControlName::cli3, row }, fixed2(I3[r]));
-        return;
-    }
-    m_surface.SetCaption({ ControlName::cli1, row }, general(I1[r]));
+    const auto show = [&](int column) {
+        m_surface.SetCaption({ kCurrentColumns[static_cast<std::size_t>(column)], row },
+            cellText(row, column, m_values, m_locale));
+    };
+    show(0);
     // Step 3 computes I3 first and shows it first.
     if (row == 2) {
-        m_surface.SetCaption({ ControlName::cli3, row }, fixed2(I3[r]));
-        m_surface.SetCaption({ ControlName::cli2, row }, fixed2(I2[r]));
+        show(2);
+        show(1);
         return;
     }
-    m_surface.SetCaption({ ControlName::cli2, row }, fixed2(I2[r]));
-    m_surface.SetCaption({ ControlName::cli3, row }, fixed2(I3[r]));
+    show(1);
+    show(2);
+}
+
+std::string instructionText(int row, Language language)
+{
+    return std::string(textFor(kInstructions[static_cast<std::size_t>(row)], language));
 }
 
 std::string Exercise::instruction(int row) const
 {
-    return std::string(textFor(kInstructions[static_cast<std::size_t>(row)], m_locale.language));
+    return instructionText(row, m_locale.language);
 }
 
 void Exercise::showInstruction(int row)

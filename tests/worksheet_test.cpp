@@ -317,8 +317,8 @@ TEST(CircuitSvg, EveryValueAndNameStandsAtItsLabelsPlace)
 {
     const auto key = readExerciseCode("32DA-1EY");
     ASSERT_TRUE(std::holds_alternative<ExerciseKey>(key));
-    const SheetExercise exercise
-        = solvedExercise(std::get<ExerciseKey>(key), localeOf(Language::German));
+    const ExerciseSolution exercise
+        = solveExercise(std::get<ExerciseKey>(key), localeOf(Language::German));
     struct Label
     {
         ControlId id;

@@ -3,13 +3,13 @@
 
 #include "logic/practicewording.h"
 #include "logic/randomsource.h"
+#include "logic/solution.h"
 #include "logic/terminaltext.h"
 #include "scene/texts.h"
 #include "tools/quietqt.h"
 #include "tools/worksheetarguments.h"
 #include "worksheet/content/moodlequiz.h"
 #include "worksheet/content/sheetchoice.h"
-#include "worksheet/content/sheetexercise.h"
 #include "worksheet/pdf/wholefile.h"
 #include "worksheet/pdf/worksheetpdf.h"
 
@@ -91,9 +91,9 @@ int main(int argc, char** argv)
     const Locale locale = args.languageGiven
         ? localeOf(language)
         : Locale { language, QLocale::system().decimalPoint().toStdString() };
-    std::vector<SheetExercise> exercises;
+    std::vector<ExerciseSolution> exercises;
     for (const ExerciseKey& key : keys)
-        exercises.push_back(solvedExercise(key, locale));
+        exercises.push_back(solveExercise(key, locale));
 
     if (args.output) {
         const SheetLayout layout

@@ -1,12 +1,12 @@
 #include "ui/lecturermenu.h"
 
 #include "drawing/qttext.h"
+#include "logic/solution.h"
 #include "logic/terminaltext.h"
 #include "ui/codedialog.h"
 #include "ui/form1.h"
 #include "worksheet/content/moodlequiz.h"
 #include "worksheet/content/sheetchoice.h"
-#include "worksheet/content/sheetexercise.h"
 #include "worksheet/pdf/wholefile.h"
 #include "worksheet/pdf/worksheetpdf.h"
 
@@ -132,9 +132,9 @@ void LecturerMenu::exportExercises(Export what, const ExerciseChoice& choice)
         = choice.count ? drawnExerciseKeys(m_source, *choice.count) : choice.codes;
     // The numbers and texts as the window shows them.
     const Locale& locale = m_form.exercise().locale();
-    std::vector<SheetExercise> exercises;
+    std::vector<ExerciseSolution> exercises;
     for (const ExerciseKey& key : keys)
-        exercises.push_back(solvedExercise(key, locale));
+        exercises.push_back(solveExercise(key, locale));
 
     // The name as the system spells it, and the message back in the window's text.
     const std::string file = QFile::encodeName(path).toStdString();

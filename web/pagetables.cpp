@@ -77,7 +77,6 @@
 #include "scene/textmetrics.h"
 #include "scene/texts.h"
 #include "worksheet/content/sheetchoice.h"
-#include "worksheet/content/sheetexercise.h"
 #include "worksheet/content/sheetlayout.h"
 #include "worksheet/content/tableheadings.h"
 

@@ -5,6 +5,7 @@
 #include "logic/exercise.h"
 #include "logic/randomsource.h"
 #include "logic/recordingsurface.h"
+#include "logic/solution.h"
 #include "web/module/moduletext.h"
 #include "worksheet/content/moodlequiz.h"
 #include "worksheet/content/sheetchoice.h"
@@ -26,12 +27,12 @@ public:
 
 std::vector<ExerciseKey> chosen;
 
-std::vector<SheetExercise> solvedChoice(int separatorLength, Language language)
+std::vector<ExerciseSolution> solvedChoice(int separatorLength, Language language)
 {
     const Locale locale { language, std::string(inputText(separatorLength)) };
-    std::vector<SheetExercise> exercises;
+    std::vector<ExerciseSolution> exercises;
     for (const ExerciseKey& key : chosen)
-        exercises.push_back(solvedExercise(key, locale));
+        exercises.push_back(solveExercise(key, locale));
     return exercises;
 }
 

@@ -110,7 +110,7 @@ std::string valueLabel(ControlId id, const std::string& caption)
 
 } // namespace
 
-std::string circuitSvg(const SheetExercise& exercise, Language language)
+std::string circuitSvg(const ExerciseSolution& exercise, Language language)
 {
     const TwipsRect& area = kCircuitArea;
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"

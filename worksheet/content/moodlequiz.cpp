@@ -89,12 +89,12 @@ std::string instructionHtml(const std::string& instruction)
     return "<strong>" + out;
 }
 
-std::string pictureName(const SheetExercise& exercise, Language language)
+std::string pictureName(const ExerciseSolution& exercise, Language language)
 {
     return fillIn(textFor(TextId::QuizPictureFile, language), { { "Code", exercise.code } });
 }
 
-std::string questionHtml(const SheetExercise& exercise, Language language)
+std::string questionHtml(const ExerciseSolution& exercise, Language language)
 {
     std::string html = "<p>"
         + escapedMarkup(std::string(textFor(TextId::CodeLabel, language)) + " " + exercise.code)
@@ -117,7 +117,7 @@ std::string questionHtml(const SheetExercise& exercise, Language language)
 }
 
 // The filled table, as on the solution sheet, then the worked solution of every step.
-std::string feedbackHtml(const SheetExercise& exercise, Language language)
+std::string feedbackHtml(const ExerciseSolution& exercise, Language language)
 {
     std::string html = resultTable(
         [&](int row, int column) {
@@ -140,10 +140,10 @@ std::string feedbackHtml(const SheetExercise& exercise, Language language)
 
 } // namespace
 
-std::string moodleQuiz(const std::vector<SheetExercise>& exercises, Language language)
+std::string moodleQuiz(const std::vector<ExerciseSolution>& exercises, Language language)
 {
     std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n";
-    for (const SheetExercise& exercise : exercises) {
+    for (const ExerciseSolution& exercise : exercises) {
         xml += "<question type=\"cloze\">\n<name><text>" + escapedMarkup(exercise.code)
             + "</text></name>\n<questiontext format=\"html\">\n<text>"
             + escapedMarkup(questionHtml(exercise, language)) + "</text>\n<file name=\""

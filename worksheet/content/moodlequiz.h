@@ -1,6 +1,6 @@
 #pragma once
 
-#include "worksheet/content/sheetexercise.h"
+#include "logic/solution.h"
 
 #include <string>
 #include <vector>
@@ -10,4 +10,4 @@
 // answers with the self-check's tolerance (a total also at the sum of the partials as the table
 // shows them, where that differs), and the worked solution as general feedback.
 // The exercises are solved in the language given.
-std::string moodleQuiz(const std::vector<SheetExercise>& exercises, Language language);
+std::string moodleQuiz(const std::vector<ExerciseSolution>& exercises, Language language);

@@ -42,7 +42,7 @@ std::string_view bodyOf(std::string_view instruction)
 }
 
 // The picture without its XML declaration, which has no place inside an HTML document.
-std::string inlineCircuit(const SheetExercise& exercise, Language language)
+std::string inlineCircuit(const ExerciseSolution& exercise, Language language)
 {
     std::string svg = circuitSvg(exercise, language);
     if (svg.starts_with("<?xml"))
@@ -51,7 +51,7 @@ std::string inlineCircuit(const SheetExercise& exercise, Language language)
 }
 
 std::string heading(
-    std::string_view word, int number, const SheetExercise& exercise, Language language)
+    std::string_view word, int number, const ExerciseSolution& exercise, Language language)
 {
     return "<h2 class=\"sheet-heading\"><span>" + escaped(word) + " " + std::to_string(number)
         + "</span><span class=\"sheet-code\">" + escaped(textFor(TextId::CodeLabel, language)) + " "
@@ -59,7 +59,7 @@ std::string heading(
 }
 
 // The result table; its cells hold the values or stay empty to be filled in.
-std::string table(const SheetExercise* filled, Language language)
+std::string table(const ExerciseSolution* filled, Language language)
 {
     std::string out = "<table class=\"sheet-table\">\n<tr>";
     for (int column = 0; column < kTableColumns; ++column)
@@ -86,7 +86,7 @@ std::string stepText(std::string_view headingLine, std::string_view body)
     return out + "</p>\n";
 }
 
-std::string exerciseHtml(int number, const SheetExercise& exercise, Language language)
+std::string exerciseHtml(int number, const ExerciseSolution& exercise, Language language)
 {
     std::string out = "<article class=\"sheet-exercise\">\n"
         + heading(textFor(TextId::SheetExercise, language), number, exercise, language)
@@ -99,7 +99,7 @@ std::string exerciseHtml(int number, const SheetExercise& exercise, Language lan
     return out + "</article>\n";
 }
 
-std::string solutionHtml(int number, const SheetExercise& exercise, Language language)
+std::string solutionHtml(int number, const ExerciseSolution& exercise, Language language)
 {
     std::string out = "<article class=\"sheet-solution\">\n"
         + heading(textFor(TextId::SheetSolution, language), number, exercise, language)
@@ -156,7 +156,7 @@ private:
 } // namespace
 
 std::string worksheetHtml(
-    const std::vector<SheetExercise>& exercises, Language language, SheetLayout layout)
+    const std::vector<ExerciseSolution>& exercises, Language language, SheetLayout layout)
 {
     const int perPage = exercisesPerPage(layout);
     PageWriter pages(language);

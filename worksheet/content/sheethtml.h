@@ -1,6 +1,6 @@
 #pragma once
 
-#include "worksheet/content/sheetexercise.h"
+#include "logic/solution.h"
 #include "worksheet/content/sheetlayout.h"
 
 #include <string>
@@ -13,5 +13,5 @@
 // the filled table and the worked solution of every step. The markup names its parts by class
 // ("sheet-page", "sheet-exercise", ...) inside one element of class "sheet" whose data-title is
 // the document's title; a style sheet lays them out on A4. Every text in it is escaped.
-std::string worksheetHtml(const std::vector<SheetExercise>& exercises, Language language,
+std::string worksheetHtml(const std::vector<ExerciseSolution>& exercises, Language language,
     SheetLayout layout = SheetLayout::TwoExercisesAPage);

@@ -84,7 +84,7 @@ void paintValueLabel(QPainter& painter, ControlId id, const std::string& caption
     painter.drawText(place, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
 }
 
-void paintValueLabels(QPainter& painter, const SheetExercise& exercise, Language language)
+void paintValueLabels(QPainter& painter, const ExerciseSolution& exercise, Language language)
 {
     painter.save();
     painter.scale(kTwipsPerPixel, kTwipsPerPixel);
@@ -109,7 +109,7 @@ double circuitPictureAspect()
 }
 
 void paintCircuitPicture(
-    QPainter& painter, const QRectF& target, const SheetExercise& exercise, Language language)
+    QPainter& painter, const QRectF& target, const ExerciseSolution& exercise, Language language)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);

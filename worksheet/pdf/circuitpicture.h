@@ -1,6 +1,6 @@
 #pragma once
 
-#include "worksheet/content/sheetexercise.h"
+#include "logic/solution.h"
 
 #include <QRectF>
 
@@ -10,7 +10,7 @@ class QPainter;
 // for paper: the same shapes, texts and value labels, in vector form, scaled as one piece onto
 // target. The result table is not part of it; the sheets set their own.
 void paintCircuitPicture(
-    QPainter& painter, const QRectF& target, const SheetExercise& exercise, Language language);
+    QPainter& painter, const QRectF& target, const ExerciseSolution& exercise, Language language);
 
 // Width over height of the picture, for laying it out.
 double circuitPictureAspect();

@@ -55,7 +55,7 @@ double paragraphHeight(QPainter& painter, const QFont& font, double width, const
 
 // The result table with a grid; the cells hold the values or stay empty to be filled in.
 double paintTable(
-    QPainter& painter, double left, double top, const SheetExercise* filled, Language language)
+    QPainter& painter, double left, double top, const ExerciseSolution* filled, Language language)
 {
     const double columnWidth = kTableWidth / kTableColumns;
     const double rowHeight = filled ? kFilledRowHeight : kTableRowHeight;
@@ -135,7 +135,7 @@ public:
                 + QString::number(m_page));
     }
 
-    void heading(double top, std::string_view word, int number, const SheetExercise& exercise)
+    void heading(double top, std::string_view word, int number, const ExerciseSolution& exercise)
     {
         m_painter.setPen(Qt::black);
         m_painter.setFont(sheetFont(kHeadingSize, true));
@@ -147,7 +147,7 @@ public:
                 + QString::fromStdString(exercise.code));
     }
 
-    void exercise(double top, int number, const SheetExercise& exercise)
+    void exercise(double top, int number, const ExerciseSolution& exercise)
     {
         heading(top, textFor(TextId::SheetExercise, m_language), number, exercise);
         double y = top + kHeadingHeight;
@@ -165,7 +165,7 @@ public:
         }
     }
 
-    double solutionHeight(const SheetExercise& exercise)
+    double solutionHeight(const ExerciseSolution& exercise)
     {
         double height = kHeadingHeight + kTableRows * kFilledRowHeight + kTableGap;
         for (int step = 0; step < kStepCount; ++step) {
@@ -182,7 +182,7 @@ public:
         return height;
     }
 
-    void solution(double top, int number, const SheetExercise& exercise)
+    void solution(double top, int number, const ExerciseSolution& exercise)
     {
         heading(top, textFor(TextId::SheetSolution, m_language), number, exercise);
         double y = top + kHeadingHeight;
@@ -200,7 +200,7 @@ public:
 
 private:
     // "Lösungsweg, 1. Schritt:"
-    QString stepHeading(const SheetExercise& exercise, int step) const
+    QString stepHeading(const ExerciseSolution& exercise, int step) const
     {
         return text(textFor(TextId::SheetWorkedSolution, m_language)) + QStringLiteral(", ")
             + splitInstruction(exercise.instructions[static_cast<std::size_t>(step)]).first;
@@ -214,7 +214,7 @@ private:
 
 } // namespace
 
-void paintWorksheet(QPagedPaintDevice& device, const std::vector<SheetExercise>& exercises,
+void paintWorksheet(QPagedPaintDevice& device, const std::vector<ExerciseSolution>& exercises,
     Language language, SheetLayout layout)
 {
     QPainter painter(&device);
@@ -234,7 +234,7 @@ void paintWorksheet(QPagedPaintDevice& device, const std::vector<SheetExercise>&
     }
     double y = kBodyTop;
     for (int index = 0; index < count; ++index) {
-        const SheetExercise& exercise = exercises[static_cast<std::size_t>(index)];
+        const ExerciseSolution& exercise = exercises[static_cast<std::size_t>(index)];
         const double height = sheet.solutionHeight(exercise);
         if (placeOnPage(index, kSolutionsPerPage) == 0) {
             sheet.startPage(textFor(TextId::SheetSolutionHeader, language), false);
@@ -245,7 +245,7 @@ void paintWorksheet(QPagedPaintDevice& device, const std::vector<SheetExercise>&
     }
 }
 
-std::optional<std::string> writeWorksheetPdf(const std::vector<SheetExercise>& exercises,
+std::optional<std::string> writeWorksheetPdf(const std::vector<ExerciseSolution>& exercises,
     Language language, const std::string& path, SheetLayout layout)
 {
     return writeWholeFile(

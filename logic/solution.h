@@ -2,13 +2,14 @@
 
 #include "logic/exercise.h"
 #include "logic/exercisecode.h"
+#include "scene/language.h"
 
 #include <array>
 #include <string>
 
-// One exercise as a sheet shows it: every text exactly as the window would show it after the
-// four steps, taken from the logic itself run over a recording surface.
-struct SheetExercise
+// One exercise solved, as its sheets and its quiz show it: every text as the window shows it
+// after the four steps, made by the window's own rules (exerciserules.h) without the window.
+struct ExerciseSolution
 {
     ExerciseKey key;
     std::string code;
@@ -22,4 +23,4 @@ struct SheetExercise
     ExerciseValues values; // after the total
 };
 
-SheetExercise solvedExercise(const ExerciseKey& key, const Locale& locale);
+ExerciseSolution solveExercise(const ExerciseKey& key, const Locale& locale);
