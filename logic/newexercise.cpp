@@ -4,19 +4,42 @@
 #include "logic/valuespace.h"
 #include "scene/texts.h"
 
+#include <algorithm>
+
+namespace {
+
+bool hasResistor(const Circuit& circuit, int resistor)
+{
+    return std::ranges::any_of(circuit.components, [resistor](const Component& c) {
+        return c.kind == ComponentKind::Resistor && c.index == resistor;
+    });
+}
+
+} // namespace
+
+// One draw per component the circuit has: the resistors in index order, then the sources in step
+// order. Circuit 1 has them all, so its draws are what they always were.
 void Exercise::NewExercise()
 {
     ExerciseKey key;
-    for (int& k : key.e6Positions)
-        k = static_cast<int>(m_source.next() * kE6Count);
-    for (int& e : key.sources)
-        e = static_cast<std::uint8_t>(m_source.next() * kSourceValueCount + kLowestSourceValue);
+    for (std::size_t i = 0; i < key.e6Positions.size(); ++i) {
+        if (hasResistor(circuit(), static_cast<int>(i)))
+            key.e6Positions[i] = static_cast<int>(m_source.next() * kE6Count);
+    }
+    for (const int source : stepSources(circuit())) {
+        key.sources[static_cast<std::size_t>(source)]
+            = static_cast<std::uint8_t>(m_source.next() * kSourceValueCount + kLowestSourceValue);
+    }
     showExercise(key);
 }
 
+// A component the circuit lacks keeps the value 0 and gets no caption.
 void Exercise::showExercise(const ExerciseKey& key)
 {
     for (std::size_t i = 0; i < m_values.R.size(); ++i) {
+        m_values.R[i] = 0.0;
+        if (!hasResistor(circuit(), static_cast<int>(i)))
+            continue;
         const double r = kE6Series[static_cast<std::size_t>(key.e6Positions[i])];
         m_values.R[i] = r;
         m_surface.SetCaption({ ControlName::clr, static_cast<int>(i) },
@@ -24,6 +47,9 @@ void Exercise::showExercise(const ExerciseKey& key)
     }
 
     for (std::size_t i = 0; i < m_values.E.size(); ++i) {
+        m_values.E[i] = 0;
+        if (!hasSource(circuit(), static_cast<int>(i)))
+            continue;
         const auto e = static_cast<std::uint8_t>(key.sources[i]);
         m_values.E[i] = e;
         // E(0) is the current source.
@@ -37,7 +63,12 @@ void Exercise::showExercise(const ExerciseKey& key)
     m_values.I1[kTotalRow] = 0.0;
     m_values.I2[kTotalRow] = 0.0;
     m_values.I3[kTotalRow] = 0.0F;
+    m_solvedRows = {};
+    // A circuit with two sources has no third step row.
+    const std::size_t steps = stepSources(circuit()).size();
     for (std::size_t row = 0; row < m_values.I1.size(); ++row) {
+        if (row >= steps && row != kTotalRow)
+            continue;
         for (const ControlName column : kCurrentColumns)
             m_surface.SetCaption({ column, static_cast<int>(row) }, "");
     }

@@ -1,5 +1,6 @@
 #include "logic/exercise.h"
 #include "logic/formsurface.h"
+#include "logic/practicewording.h"
 #include "scene/texts.h"
 
 #include <array>
@@ -47,6 +48,10 @@ void Exercise::SolveTotal()
 
 void Exercise::computeRow(int row)
 {
+    if (!isFirstCircuit()) {
+        computeSolvedRow(row);
+        return;
+    }
     auto& [E, R, I1, I2, I3] = m_values;
     switch (row) {
     case 0:
@@ -79,6 +84,10 @@ void Exercise::computeRow(int row)
 
 void Exercise::showRow(int row)
 {
+    if (!isFirstCircuit()) {
+        showSolvedRow(row);
+        return;
+    }
     const auto& [E, R, I1, I2, I3] = m_values;
     const auto r = static_cast<std::size_t>(row);
     if (row == kTotalRow) {
@@ -100,6 +109,8 @@ void Exercise::showRow(int row)
 
 std::string Exercise::instruction(int row) const
 {
+    if (!isFirstCircuit())
+        return solvedInstruction(row);
     return std::string(textFor(kInstructions[static_cast<std::size_t>(row)], m_locale.language));
 }
 

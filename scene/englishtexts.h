@@ -27,6 +27,17 @@ inline constexpr TextTable kEnglishTexts { {
         "Replace the current source by an open circuit and voltage source 1 by a short circuit, "
         "compute the partial currents caused by voltage source 2." },
     { TextId::InstructionTotal, "Step 4:\rAdd up the partial currents." },
+    { TextId::InstructionSourceStep, "Step {Number}:\r"
+        "Replace {Replacements}, compute the partial currents caused by {Source}." },
+    { TextId::InstructionSourcesTotal, "Step {Number}:\rAdd up the partial currents." },
+    { TextId::InstructionOpenCurrentSource, "the current source by an open circuit" },
+    { TextId::InstructionShortVoltageSource1, "voltage source 1 by a short circuit" },
+    { TextId::InstructionShortVoltageSource2, "voltage source 2 by a short circuit" },
+    { TextId::InstructionShortVoltageSources, "voltage sources 1 and 2 by short circuits" },
+    { TextId::InstructionReplacementsJoin, " and " },
+    { TextId::InstructionByCurrentSource, "the current source" },
+    { TextId::InstructionByVoltageSource1, "voltage source 1" },
+    { TextId::InstructionByVoltageSource2, "voltage source 2" },
 
     { TextId::UnitKiloOhm, " kΩ" },
     { TextId::UnitMilliAmpere, " mA" },

@@ -27,6 +27,19 @@ enum class TextId {
     InstructionStep2,
     InstructionStep3,
     InstructionTotal,
+    // The same on the other circuits, built from the circuit: {Number} the step's number,
+    // {Replacements} how the idle sources are replaced, one phrase each, joined, {Source} the
+    // acting source.
+    InstructionSourceStep, // {Number} {Replacements} {Source}
+    InstructionSourcesTotal, // {Number}
+    InstructionOpenCurrentSource,
+    InstructionShortVoltageSource1,
+    InstructionShortVoltageSource2,
+    InstructionShortVoltageSources,
+    InstructionReplacementsJoin,
+    InstructionByCurrentSource,
+    InstructionByVoltageSource1,
+    InstructionByVoltageSource2,
 
     // Appended to the numbers of the value labels.
     UnitKiloOhm,
