@@ -370,6 +370,11 @@ inline constexpr TextTable kEnglishTexts { {
     { TextId::FileReasonInUse, "The file is in use." },
     { TextId::FileReasonOther, "The system reports error number {number}." },
 
+    { TextId::ReplayToolPracticeFirstCircuitOnly,
+        "--practice: \"{Mode}\" is there for circuit 1 only so far" },
+    { TextId::ReplayToolCodesFirstCircuitOnly,
+        "codes (--codes, code:) are there for circuit 1 only so far" },
+
     { TextId::WorksheetToolUsage,
         "Usage: ueberlagerungssatz-arbeitsblatt (--count N | --codes CODE,CODE,...)\r"
         "                                       [--output FILE.pdf [--space]] [--moodle FILE.xml]\r"

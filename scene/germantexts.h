@@ -372,6 +372,11 @@ inline constexpr TextTable kGermanTexts { {
     { TextId::FileReasonInUse, "Die Datei ist gerade in Gebrauch." },
     { TextId::FileReasonOther, "Das System meldet den Fehler Nummer {number}." },
 
+    { TextId::ReplayToolPracticeFirstCircuitOnly,
+        "--practice: \"{Mode}\" gibt es bisher nur für Schaltung 1" },
+    { TextId::ReplayToolCodesFirstCircuitOnly,
+        "Codes (--codes, code:) gibt es bisher nur für Schaltung 1" },
+
     { TextId::WorksheetToolUsage,
         "Aufruf: ueberlagerungssatz-arbeitsblatt (--count N | --codes CODE,CODE,...)\r"
         "                                       [--output DATEI.pdf [--space]] [--moodle DATEI.xml]\r"

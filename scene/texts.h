@@ -301,6 +301,11 @@ enum class TextId {
     FileReasonInUse,
     FileReasonOther,
 
+    // The replay tool's refusals of what it cannot do yet on circuits other than the first; the
+    // first names the self-check mode by its name, {Mode}.
+    ReplayToolPracticeFirstCircuitOnly, // {Mode}
+    ReplayToolCodesFirstCircuitOnly,
+
     // The worksheet tool's command line: its usage, lines parted by carriage returns, and one
     // line per bad argument. {Option} and {Argument} are an argument as given, {Value} and {Code}
     // one quoted; {Most} is the most exercises a sheet takes, {Number} a code's place in the
