@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -181,5 +183,120 @@ TEST_P(CircuitDemonstration, FillsEveryRowStepByStepAsWorkedByHand)
 
 INSTANTIATE_TEST_SUITE_P(Circuits, CircuitDemonstration, testing::ValuesIn(kCases),
     [](const testing::TestParamInfo<CircuitCase>& info) { return std::string(info.param.name); });
+
+// The instruction of every step in full, in each language.
+TEST(CircuitDemonstration, NamesTheActingSourceAndHowEachIdleOneIsReplaced)
+{
+    const struct
+    {
+        int circuit;
+        Language language;
+        std::vector<int> buttons;
+        std::vector<std::string> texts;
+    } cases[] {
+        { 2, Language::German, { 0, 1, 3 },
+            { "1. Schritt:\rSpannungsquelle 2 durch Kurzschluss ersetzen, durch Spannungsquelle 1 "
+              "hervorgerufene Teilströme ausrechnen.",
+                "2. Schritt:\rSpannungsquelle 1 durch Kurzschluss ersetzen, durch "
+                "Spannungsquelle 2 hervorgerufene Teilströme ausrechnen.",
+                "3. Schritt:\rTeilströme addieren." } },
+        { 6, Language::English, { 0, 1, 3 },
+            { "Step 1:\rReplace voltage source 1 by a short circuit, compute the partial "
+              "currents caused by the current source.",
+                "Step 2:\rReplace the current source by an open circuit, compute the partial "
+                "currents caused by voltage source 1.",
+                "Step 3:\rAdd up the partial currents." } },
+        { 5, Language::English, { 0, 1, 2, 3 },
+            { "Step 1:\rReplace voltage sources 1 and 2 by short circuits, compute the partial "
+              "currents caused by the current source.",
+                "Step 2:\rReplace the current source by an open circuit and voltage source 2 by a "
+                "short circuit, compute the partial currents caused by voltage source 1.",
+                "Step 3:\rReplace the current source by an open circuit and voltage source 1 by a "
+                "short circuit, compute the partial currents caused by voltage source 2.",
+                "Step 4:\rAdd up the partial currents." } },
+    };
+    for (const auto& c : cases) {
+        ExerciseFixture f(std::vector<double>(8, 0.5), Locale { c.language, "." },
+            ExerciseMode::Demonstration, c.circuit);
+        f.exercise.Form_Load();
+        for (std::size_t i = 0; i < c.buttons.size(); ++i) {
+            f.exercise.Label1_Click(c.buttons[i]);
+            EXPECT_EQ(f.caption(ControlName::text1), c.texts[i]) << "circuit " << c.circuit;
+        }
+    }
+}
+
+// Uniform draws in [0, 1) from a generator with a fixed seed: the same on every run.
+std::vector<double> seededDraws(std::size_t count, std::uint32_t seed)
+{
+    std::mt19937 generator(seed);
+    std::vector<double> draws;
+    for (std::size_t i = 0; i < count; ++i)
+        draws.push_back(generator() / 4294967296.0);
+    return draws;
+}
+
+// Many exercises through "Wiederholen": the circuit stays, every current shows two decimals, and
+// one that rounds to zero never keeps its minus.
+TEST(CircuitDemonstration, NeverShowsAMinusBeforeZeroAndKeepsTheCircuitAcrossWiederholen)
+{
+    constexpr int kExercises = 400;
+    for (const CircuitCase& c : kCases) {
+        const std::size_t perExercise = c.resistors.size() + c.sources.size();
+        ExerciseFixture f(seededDraws(perExercise * (kExercises + 1), 7U),
+            Locale { Language::German, "," }, ExerciseMode::Demonstration, c.circuit);
+        f.exercise.Form_Load();
+        for (int n = 0; n < kExercises; ++n) {
+            for (int button = 0; button < kStepButtonCount; ++button) {
+                if (f.surface.isEnabled({ ControlName::Label1, button }))
+                    f.exercise.Label1_Click(button);
+            }
+        }
+        int zeros = 0;
+        for (const RecordingSurface::Call& call : f.surface.calls()) {
+            const ControlName name = call.id.name;
+            if (name == ControlName::clr || name == ControlName::cle) {
+                ASSERT_TRUE(name == ControlName::clr ? contains(c.resistors, call.id.index)
+                                                     : contains(c.sources, call.id.index))
+                    << c.name << ' ' << call.id.index;
+            }
+            if (name != ControlName::cli1 && name != ControlName::cli2 && name != ControlName::cli3)
+                continue;
+            if (call.text.empty())
+                continue;
+            ASSERT_NE(call.text, "-0,00") << c.name;
+            const std::size_t comma = call.text.find(',');
+            ASSERT_EQ(comma + 3, call.text.size()) << c.name << ' ' << call.text;
+            zeros += call.text == "0,00" ? 1 : 0;
+        }
+        // Circuits 3 and 6 each have a current that a replaced source leaves at zero.
+        if (c.circuit == 3 || c.circuit == 6) {
+            EXPECT_GE(zeros, kExercises) << c.name;
+        }
+        EXPECT_FALSE(f.source.ranDry()) << c.name;
+    }
+}
+
+// The self-check mode is not built for these circuits yet; revealing every row must still run
+// to "Wiederholen" without a fault.
+TEST(CircuitPractice, RunsToTheEndOnEveryCircuit)
+{
+    for (const CircuitCase& c : kCases) {
+        ExerciseFixture f(
+            drawsOf(c), Locale { Language::German, "," }, ExerciseMode::Practice, c.circuit);
+        f.exercise.Form_Load();
+        for (int round = 0; round < 8; ++round) {
+            for (int button = 0; button < kTotalRow + 1; ++button) {
+                if (!f.surface.isEnabled({ ControlName::Label1, button }))
+                    continue;
+                f.exercise.Label1_Click(button);
+                f.exercise.Reveal_Click();
+                f.exercise.Reveal_Click();
+                break;
+            }
+        }
+        EXPECT_TRUE(f.surface.isEnabled({ ControlName::Label1, 4 })) << c.name;
+    }
+}
 
 } // namespace
