@@ -1,6 +1,5 @@
 #include "logic/exercise.h"
 #include "logic/formsurface.h"
-#include "logic/practicewording.h"
 #include "scene/texts.h"
 
 #include <array>
