@@ -7,24 +7,13 @@
 
 namespace {
 
-// What the step buttons before "Wiederholen" do: which sources each replaces (a visible cover
-// Label2(k) hides source E(k)) and which procedure then fills its row. "Wiederholen" leaves the
-// covers as "Gesamt" left them.
-struct StepAction
-{
-    // The current source, voltage source 1, voltage source 2.
-    std::array<bool, kSourceCount> covered;
-    void (Exercise::*solve)();
-};
+// What the step buttons before "Wiederholen" do: which procedure fills their row. A step covers
+// the sources it replaces (a visible cover Label2(k) hides source E(k)); "Gesamt" uncovers them
+// all, and "Wiederholen" leaves the covers as "Gesamt" left them.
+constexpr std::array<void (Exercise::*)(), kStepCount> kSolves { &Exercise::SolveStep1,
+    &Exercise::SolveStep2, &Exercise::SolveStep3, &Exercise::SolveTotal };
 
-constexpr std::array<StepAction, kStepCount> kStepActions { {
-    { .covered = { false, true, true }, .solve = &Exercise::SolveStep1 },
-    { .covered = { true, false, true }, .solve = &Exercise::SolveStep2 },
-    { .covered = { true, true, false }, .solve = &Exercise::SolveStep3 },
-    { .covered = { false, false, false }, .solve = &Exercise::SolveTotal },
-} };
-
-constexpr int kWiederholen = static_cast<int>(kStepActions.size());
+constexpr int kWiederholen = static_cast<int>(kSolves.size());
 static_assert(kWiederholen + 1 == kStepButtonCount);
 
 } // namespace
@@ -56,17 +45,23 @@ void Exercise::Label1_Click(int index)
         NewExercise();
         return;
     }
-    // In the self-check mode the next button waits until the row is right or shown.
+    // In the self-check mode the next button waits until the row is right or shown. A circuit
+    // with two sources has no third step: its second one leads to "Gesamt".
+    const std::vector<int> steps = stepSources(circuit());
+    int next = index + 1;
+    if (next < kTotalRow && next >= static_cast<int>(steps.size()))
+        next = kTotalRow;
     if (m_mode == ExerciseMode::Demonstration)
-        m_surface.SetEnabled({ ControlName::Label1, index + 1 }, true);
+        m_surface.SetEnabled({ ControlName::Label1, next }, true);
 
     // In the self-check mode a step starts with every source in the drawing: the student
     // replaces the idle ones, and the covers follow the choices.
     const bool replacing = m_mode == ExerciseMode::Practice && index < kWiederholen - 1;
-    const StepAction& action = kStepActions[static_cast<std::size_t>(index)];
-    for (std::size_t source = 0; source < action.covered.size(); ++source)
-        m_surface.SetVisible({ ControlName::Label2, static_cast<int>(source) },
-            action.covered[source] && !replacing);
+    // A step covers every source of the circuit but the one that acts; "Gesamt" none.
+    const int acting = actingSource(index).value_or(-1);
+    for (const int source : steps)
+        m_surface.SetVisible(
+            { ControlName::Label2, source }, index < kTotalRow && source != acting && !replacing);
     if (replacing) {
         openReplacement(index);
         return;
@@ -75,5 +70,5 @@ void Exercise::Label1_Click(int index)
         openRow(index);
         return;
     }
-    (this->*action.solve)();
+    (this->*kSolves[static_cast<std::size_t>(index)])();
 }

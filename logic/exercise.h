@@ -1,5 +1,7 @@
 #pragma once
 
+#include "logic/circuit.h"
+#include "logic/circuitsolver.h"
 #include "logic/diagnosis.h"
 #include "logic/exercisecode.h"
 #include "logic/formsurface.h"
@@ -32,17 +34,18 @@ struct ExerciseValues
 };
 
 // The logic of the window: draws exercises, computes the superposition steps and sequences the
-// five step buttons. It sees the window only through a FormSurface.
+// five step buttons. It sees the window only through a FormSurface. The circuit, one of
+// kCircuits by its number from 1, is fixed for the object's life: "Wiederholen" keeps it.
 //
-// One class over six sources, one per concern: exercise.cpp the constructor and the number
+// One class over seven sources, one per concern: exercise.cpp the constructor and the number
 // formatting, newexercise.cpp NewExercise, steps.cpp the step formulas SolveStep1 to SolveTotal,
-// events.cpp the three events and the button sequencing, selfcheck.cpp the self-check mode,
-// exercisekey.cpp the exercise of a code.
+// solvedsteps.cpp the steps of the other circuits, events.cpp the three events and the button
+// sequencing, selfcheck.cpp the self-check mode, exercisekey.cpp the exercise of a code.
 class Exercise
 {
 public:
     Exercise(FormSurface& surface, UniformSource& source, Locale locale,
-        ExerciseMode mode = ExerciseMode::Demonstration);
+        ExerciseMode mode = ExerciseMode::Demonstration, int circuitNumber = 1);
 
     // The window's three events.
     void Form_Load();
@@ -63,6 +66,8 @@ public:
     void Replace_Change(int source, Replacement choice);
 
     ExerciseMode mode() const { return m_mode; }
+    int circuitNumber() const { return m_circuitNumber; }
+    const Circuit& circuit() const;
     const Locale& locale() const { return m_locale; }
     // What "Prüfen" would find now in each field of the open row; empty when no row is open.
     std::vector<std::pair<ControlId, AnswerKind>> answerVerdicts() const;
@@ -109,6 +114,16 @@ private:
     };
 
     void showExercise(const ExerciseKey& key);
+    std::string fixed2(double value) const;
+    // The first circuit keeps its own formulas and wording; the others are solved as data.
+    bool isFirstCircuit() const { return m_circuitNumber == 1; }
+    // The source whose step fills a row, or nothing for the total and rows the circuit lacks.
+    std::optional<int> actingSource(int row) const;
+    // The row by the circuit's own rule: circuit 1 by its formulas, the others by the solver.
+    void solveRow(int row);
+    void computeSolvedRow(int row);
+    void showSolvedRow(int row);
+    std::string solvedInstruction(int row) const;
 
     // A step in three parts, so that the self-check mode can show the row later than it
     // computes it (computeRow of exerciserules.h). Row 0..2 the steps, 3 the total.
@@ -143,7 +158,10 @@ private:
     UniformSource& m_source;
     Locale m_locale;
     ExerciseMode m_mode;
+    int m_circuitNumber;
     ExerciseValues m_values;
+    // The rows of a circuit other than the first at full precision, as the solver gives them.
+    std::array<AskedCurrents, kStepCount> m_solvedRows {};
     std::optional<OpenRow> m_openRow;
     std::optional<ReplacementPhase> m_replacement;
     bool m_showsWorkedSolution = false;

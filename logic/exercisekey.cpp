@@ -16,6 +16,9 @@ void Exercise::StartExercise(const ExerciseKey& key)
 
 std::optional<ExerciseKey> Exercise::key() const
 {
+    // A code names an exercise on circuit 1 only.
+    if (!isFirstCircuit())
+        return std::nullopt;
     ExerciseKey key;
     for (std::size_t i = 0; i < key.e6Positions.size(); ++i) {
         const auto found = std::find(kE6Series.begin(), kE6Series.end(), m_values.R[i]);

@@ -51,7 +51,7 @@ constexpr std::array<TextId, kStepCount> kRowNames { TextId::Schritt1, TextId::S
 
 void Exercise::openRow(int row)
 {
-    computeRow(row, m_values);
+    solveRow(row);
     openAnswerFields(row);
     showFinishedRow(instruction(row));
 }
@@ -71,7 +71,7 @@ void Exercise::openAnswerFields(int row)
 // the idle ones before the row's fields open.
 void Exercise::openReplacement(int step)
 {
-    computeRow(step, m_values);
+    solveRow(step);
     m_replacement = ReplacementPhase { .step = step };
     for (int source = 0; source < kSourceCount; ++source) {
         const bool acting = source == step;

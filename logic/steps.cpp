@@ -21,30 +21,38 @@ constexpr std::array<TextId, kStepCount> kInstructions { TextId::InstructionStep
 
 void Exercise::SolveStep1()
 {
-    computeRow(0, m_values);
+    solveRow(0);
     showRow(0);
     showInstruction(0);
 }
 
 void Exercise::SolveStep2()
 {
-    computeRow(1, m_values);
+    solveRow(1);
     showRow(1);
     showInstruction(1);
 }
 
 void Exercise::SolveStep3()
 {
-    computeRow(2, m_values);
+    solveRow(2);
     showRow(2);
     showInstruction(2);
 }
 
 void Exercise::SolveTotal()
 {
-    computeRow(kTotalRow, m_values);
+    solveRow(kTotalRow);
     showRow(kTotalRow);
     showInstruction(kTotalRow);
+}
+
+void Exercise::solveRow(int row)
+{
+    if (isFirstCircuit())
+        computeRow(row, m_values);
+    else
+        computeSolvedRow(row);
 }
 
 void computeRow(int row, ExerciseValues& values)
@@ -91,6 +99,10 @@ std::string cellText(int row, int column, const ExerciseValues& values, const Lo
 
 void Exercise::showRow(int row)
 {
+    if (!isFirstCircuit()) {
+        showSolvedRow(row);
+        return;
+    }
     const auto show = [&](int column) {
         m_surface.SetCaption({ kCurrentColumns[static_cast<std::size_t>(column)], row },
             cellText(row, column, m_values, m_locale));
@@ -113,6 +125,8 @@ std::string instructionText(int row, Language language)
 
 std::string Exercise::instruction(int row) const
 {
+    if (!isFirstCircuit())
+        return solvedInstruction(row);
     return instructionText(row, m_locale.language);
 }
 

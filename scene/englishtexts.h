@@ -27,6 +27,17 @@ inline constexpr TextTable kEnglishTexts { {
         "Replace the current source by an open circuit and voltage source 1 by a short circuit, "
         "compute the partial currents caused by voltage source 2." },
     { TextId::InstructionTotal, "Step 4:\rAdd up the partial currents." },
+    { TextId::InstructionSourceStep, "Step {Number}:\r"
+        "Replace {Replacements}, compute the partial currents caused by {Source}." },
+    { TextId::InstructionSourcesTotal, "Step {Number}:\rAdd up the partial currents." },
+    { TextId::InstructionOpenCurrentSource, "the current source by an open circuit" },
+    { TextId::InstructionShortVoltageSource1, "voltage source 1 by a short circuit" },
+    { TextId::InstructionShortVoltageSource2, "voltage source 2 by a short circuit" },
+    { TextId::InstructionShortVoltageSources, "voltage sources 1 and 2 by short circuits" },
+    { TextId::InstructionReplacementsJoin, " and " },
+    { TextId::InstructionByCurrentSource, "the current source" },
+    { TextId::InstructionByVoltageSource1, "voltage source 1" },
+    { TextId::InstructionByVoltageSource2, "voltage source 2" },
 
     { TextId::UnitKiloOhm, " kΩ" },
     { TextId::UnitMilliAmpere, " mA" },
@@ -358,6 +369,11 @@ inline constexpr TextTable kEnglishTexts { {
     { TextId::FileReasonTooLarge, "The file would be too large for the disk." },
     { TextId::FileReasonInUse, "The file is in use." },
     { TextId::FileReasonOther, "The system reports error number {number}." },
+
+    { TextId::ReplayToolPracticeFirstCircuitOnly,
+        "--practice: \"{Mode}\" is there for circuit 1 only so far" },
+    { TextId::ReplayToolCodesFirstCircuitOnly,
+        "codes (--codes, code:) are there for circuit 1 only so far" },
 
     { TextId::WorksheetToolUsage,
         "Usage: ueberlagerungssatz-arbeitsblatt (--count N | --codes CODE,CODE,...)\r"

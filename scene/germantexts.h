@@ -25,6 +25,17 @@ inline constexpr TextTable kGermanTexts { {
         "Stromquelle durch Trennung und Spannungsquelle 1 durch Kurzschluss ersetzen, "
         "durch Spannungsquelle 2 hervorgerufene Teilströme ausrechnen." },
     { TextId::InstructionTotal, "4. Schritt:\rTeilströme addieren." },
+    { TextId::InstructionSourceStep, "{Number}. Schritt:\r"
+        "{Replacements} ersetzen, durch {Source} hervorgerufene Teilströme ausrechnen." },
+    { TextId::InstructionSourcesTotal, "{Number}. Schritt:\rTeilströme addieren." },
+    { TextId::InstructionOpenCurrentSource, "Stromquelle durch Trennung" },
+    { TextId::InstructionShortVoltageSource1, "Spannungsquelle 1 durch Kurzschluss" },
+    { TextId::InstructionShortVoltageSource2, "Spannungsquelle 2 durch Kurzschluss" },
+    { TextId::InstructionShortVoltageSources, "Spannungsquellen 1 und 2 durch Kurzschlüsse" },
+    { TextId::InstructionReplacementsJoin, " und " },
+    { TextId::InstructionByCurrentSource, "Stromquelle" },
+    { TextId::InstructionByVoltageSource1, "Spannungsquelle 1" },
+    { TextId::InstructionByVoltageSource2, "Spannungsquelle 2" },
 
     { TextId::UnitKiloOhm, " kOhm" },
     { TextId::UnitMilliAmpere, " mA" },
@@ -360,6 +371,11 @@ inline constexpr TextTable kGermanTexts { {
     { TextId::FileReasonTooLarge, "Die Datei wäre zu groß für den Datenträger." },
     { TextId::FileReasonInUse, "Die Datei ist gerade in Gebrauch." },
     { TextId::FileReasonOther, "Das System meldet den Fehler Nummer {number}." },
+
+    { TextId::ReplayToolPracticeFirstCircuitOnly,
+        "--practice: \"{Mode}\" gibt es bisher nur für Schaltung 1" },
+    { TextId::ReplayToolCodesFirstCircuitOnly,
+        "Codes (--codes, code:) gibt es bisher nur für Schaltung 1" },
 
     { TextId::WorksheetToolUsage,
         "Aufruf: ueberlagerungssatz-arbeitsblatt (--count N | --codes CODE,CODE,...)\r"

@@ -27,6 +27,19 @@ enum class TextId {
     InstructionStep2,
     InstructionStep3,
     InstructionTotal,
+    // The same on the other circuits, built from the circuit: {Number} the step's number,
+    // {Replacements} how the idle sources are replaced, one phrase each, joined, {Source} the
+    // acting source.
+    InstructionSourceStep, // {Number} {Replacements} {Source}
+    InstructionSourcesTotal, // {Number}
+    InstructionOpenCurrentSource,
+    InstructionShortVoltageSource1,
+    InstructionShortVoltageSource2,
+    InstructionShortVoltageSources,
+    InstructionReplacementsJoin,
+    InstructionByCurrentSource,
+    InstructionByVoltageSource1,
+    InstructionByVoltageSource2,
 
     // Appended to the numbers of the value labels.
     UnitKiloOhm,
@@ -287,6 +300,11 @@ enum class TextId {
     FileReasonTooLarge,
     FileReasonInUse,
     FileReasonOther,
+
+    // The replay tool's refusals of what it cannot do yet on circuits other than the first; the
+    // first names the self-check mode by its name, {Mode}.
+    ReplayToolPracticeFirstCircuitOnly, // {Mode}
+    ReplayToolCodesFirstCircuitOnly,
 
     // The worksheet tool's command line: its usage, lines parted by carriage returns, and one
     // line per bad argument. {Option} and {Argument} are an argument as given, {Value} and {Code}

@@ -17,10 +17,10 @@ struct ExerciseFixture
         : ExerciseFixture(std::move(draws), Locale { Language::German, std::move(separator) }, mode)
     { }
 
-    ExerciseFixture(std::vector<double> draws, Locale locale, ExerciseMode mode)
+    ExerciseFixture(std::vector<double> draws, Locale locale, ExerciseMode mode, int circuit = 1)
         : surface(locale.language)
         , source(std::move(draws))
-        , exercise(surface, source, std::move(locale), mode)
+        , exercise(surface, source, std::move(locale), mode, circuit)
     { }
 
     const std::string& caption(ControlName name, int index = kNoIndex) const

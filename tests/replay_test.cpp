@@ -155,7 +155,9 @@ INSTANTIATE_TEST_SUITE_P(Arguments, ReplayRejects,
         Rejected { "TypeIntoAnUnknownField", { "--practice", "load", "type:cli9(0)=1" } },
         Rejected { "CheckWithoutPractice", { "load", "check" } },
         Rejected { "UnknownLanguage", { "--language", "fr", "load" } },
-        Rejected { "LanguageTwice", { "--language", "en", "--language", "de", "load" } }),
+        Rejected { "LanguageTwice", { "--language", "en", "--language", "de", "load" } },
+        Rejected { "CircuitEight", { "--circuit", "8", "load" } },
+        Rejected { "PracticeOnCircuitTwo", { "--circuit", "2", "--practice", "load" } }),
     [](const testing::TestParamInfo<Rejected>& info) { return std::string(info.param.name); });
 
 // Step 1 of the worked example in the self-check mode, from the load on, with the idle sources
@@ -354,6 +356,26 @@ TEST(Replay, HelpGoesToStandardOutput)
     // The languages and their separators as the program knows them.
     EXPECT_NE(r.out.find("texts: de, en\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("own: \",\" for de, \".\" for en)"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("--circuit N              pose every exercise on circuit N, 1..7"),
+        std::string::npos)
+        << r.out;
+}
+
+// Circuit 7 with R0 3,3, R1 1,5, R2 1 kOhm, Iq 5 mA and Uq1 20 V: two steps, then "Gesamt" as
+// button 3, and no caption for a component the circuit lacks.
+TEST(Replay, PosesTheExerciseOnTheCircuitItIsGiven)
+{
+    const std::vector<double> draws { 3.5 / 6, 1.5 / 6, 0.5 / 6, 4.5 / 24, 19.5 / 24 };
+    const ProcessResult r = replay({ "--circuit", "7", "--draws", drawsArgument(draws), "load",
+        "dblclick", "click:0", "click:1", "click:2", "click:3" });
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::vector<std::string> out = lines(r.out);
+    for (const char* line : { "SetCaption clr(0) \"3,3 kOhm\"", "SetCaption cle(0) \"5 mA\"",
+             "SetCaption cle(1) \"20 V\"", "SetCaption cli1(3) \"-1,29\"",
+             "SetCaption cli2(3) \"6,29\"", "SetEnabled Label1(4) true" })
+        EXPECT_NE(std::find(out.begin(), out.end(), line), out.end()) << line;
+    for (const char* absent : { "clr(3)", "clr(4)", "cle(2)", "Label1(2)", "Label2(2)" })
+        EXPECT_EQ(r.out.find(absent), std::string::npos) << absent;
 }
 
 TEST(Replay, AFailingWriteIsStatusOneWithAMessage)

@@ -23,6 +23,24 @@ TEST(ReplayArguments, TakeEventsOptionsAndDrawsInAnyOrder)
     EXPECT_EQ(args.events[3].button, 4);
 }
 
+// Circuit 1 is the default; --circuit takes one digit from 1 to 7.
+TEST(ReplayArguments, TakeTheCircuitByItsNumber)
+{
+    const struct
+    {
+        std::vector<std::string> args;
+        int circuit;
+    } cases[] { { { "load" }, 1 }, { { "--circuit", "1", "load" }, 1 },
+        { { "load", "--circuit", "7" }, 7 }, { { "--circuit", "4", "load", "click:0" }, 4 },
+        { { "--practice", "--circuit", "1", "load" }, 1 } };
+    for (const auto& c : cases) {
+        const auto parsed = parseReplayArguments(c.args);
+        ASSERT_TRUE(std::holds_alternative<ReplayArguments>(parsed))
+            << std::get<std::string>(parsed);
+        EXPECT_EQ(std::get<ReplayArguments>(parsed).circuit, c.circuit) << c.args[0];
+    }
+}
+
 TEST(ReplayArguments, WithoutOptionsUseTheCommaAndTheRandomSource)
 {
     const auto parsed = parseReplayArguments({ "load" });
@@ -109,7 +127,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReplayArgumentsReject,
             "TypeWithoutEqualsSign", { "--practice", "load", "type:cli1(0)" }, "'type:cli1(0)'" },
         BadArguments { "CheckWithoutPractice", { "load", "check" }, "'check' belongs" },
         BadArguments { "TypeWithoutPractice", { "load", "type:cli1(0)=1" }, "--practice" },
-        BadArguments { "PracticeTwice", { "--practice", "--practice", "load" }, "'--practice'" }),
+        BadArguments { "PracticeTwice", { "--practice", "--practice", "load" }, "'--practice'" },
+        BadArguments { "CircuitZero", { "--circuit", "0", "load" }, "bad circuit '0'" },
+        BadArguments { "CircuitEight", { "--circuit", "8", "load" }, "bad circuit '8'" },
+        BadArguments { "CircuitNotANumber", { "--circuit", "x", "load" }, "bad circuit 'x'" },
+        BadArguments { "CircuitEmpty", { "--circuit", "", "load" }, "bad circuit ''" },
+        BadArguments { "CircuitWithAFraction", { "--circuit", "1.5", "load" }, "'1.5'" },
+        BadArguments { "CircuitWithASign", { "--circuit", "+1", "load" }, "'+1'" },
+        BadArguments { "CircuitWithALeadingZero", { "--circuit", "02", "load" }, "'02'" },
+        BadArguments {
+            "CircuitWithAnEscapeIsEscaped", { "--circuit", "\x1b[2J", "load" }, "'\\x1b[2J'" },
+        BadArguments { "CircuitTwice", { "--circuit", "2", "--circuit", "2", "load" },
+            "'--circuit' is given twice" },
+        BadArguments { "CircuitWithoutItsValue", { "load", "--circuit" }, "'--circuit'" },
+        BadArguments { "PracticeOnAnotherCircuit", { "--practice", "--circuit", "3", "load" },
+            "\"Selbst rechnen\" gibt es bisher nur für Schaltung 1" },
+        BadArguments { "PracticeOnAnotherCircuitInEnglish",
+            { "--circuit", "7", "--practice", "--language", "en", "load" },
+            "\"Solve it yourself\" is there for circuit 1 only so far" },
+        BadArguments { "CodesOnAnotherCircuit", { "--codes", "--circuit", "2", "load" },
+            "nur für Schaltung 1" },
+        BadArguments { "CodeEventOnAnotherCircuit", { "--circuit", "4", "load", "code:042Z-CWS" },
+            "nur für Schaltung 1" }),
     [](const testing::TestParamInfo<BadArguments>& info) { return std::string(info.param.name); });
 
 TEST(ReplayArguments, TakeTheSelfCheckEventsWithPractice)

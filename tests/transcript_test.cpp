@@ -117,6 +117,63 @@ TEST(Transcript, WiederholenClearsTheInstructionThenDrawsAgain)
         "SetEnabled Label1(4) false\nSetCaption text1 \"\"\nSetEnabled Label1(0) true\n" + load);
 }
 
+// Circuit 7, R0 3,3, R1 1,5, R2 1 kOhm, Iq 5 mA, Uq1 20 V, worked by hand: Iq alone sees
+// R0 || (R1 + R2), Uq1 alone drives one loop through all three resistors. It has no R3, R4 and
+// Uq2, so no caption and no cover of theirs, and its two steps lead to "Gesamt" as button 3.
+const std::string kCircuit7Example = R"(SetCaption clr(0) "3,3 kOhm"
+SetCaption clr(1) "1,5 kOhm"
+SetCaption clr(2) "1 kOhm"
+SetCaption cle(0) "5 mA"
+SetCaption cle(1) "20 V"
+SetCaption cli1(0) ""
+SetCaption cli2(0) ""
+SetCaption cli3(0) ""
+SetCaption cli1(1) ""
+SetCaption cli2(1) ""
+SetCaption cli3(1) ""
+SetCaption cli1(3) ""
+SetCaption cli2(3) ""
+SetCaption cli3(3) ""
+SetEnabled Label1(0) false
+SetCaption text1 ""
+SetEnabled Label1(1) true
+SetVisible Label2(0) false
+SetVisible Label2(1) true
+SetCaption cli1(0) "2,16"
+SetCaption cli2(0) "2,84"
+SetCaption cli3(0) "2,84"
+SetCaption text1 "1. Schritt:\rSpannungsquelle 1 durch Kurzschluss ersetzen, durch Stromquelle hervorgerufene Teilströme ausrechnen."
+SetEnabled Label1(1) false
+SetCaption text1 ""
+SetEnabled Label1(3) true
+SetVisible Label2(0) true
+SetVisible Label2(1) false
+SetCaption cli1(1) "-3,45"
+SetCaption cli2(1) "3,45"
+SetCaption cli3(1) "3,45"
+SetCaption text1 "2. Schritt:\rStromquelle durch Trennung ersetzen, durch Spannungsquelle 1 hervorgerufene Teilströme ausrechnen."
+SetEnabled Label1(3) false
+SetCaption text1 ""
+SetEnabled Label1(4) true
+SetVisible Label2(0) false
+SetVisible Label2(1) false
+SetCaption cli1(3) "-1,29"
+SetCaption cli2(3) "6,29"
+SetCaption cli3(3) "6,29"
+SetCaption text1 "3. Schritt:\rTeilströme addieren."
+)";
+
+TEST(Transcript, CircuitSevenMakesExactlyTheseCallsInThisOrder)
+{
+    // One draw per resistor it has and one per source: E6 positions 3, 1, 0, then 5 and 20.
+    ExerciseFixture f({ 3.5 / 6, 1.5 / 6, 0.5 / 6, 4.5 / 24, 19.5 / 24 },
+        Locale { Language::German, "," }, ExerciseMode::Demonstration, 7);
+    f.exercise.Form_Load();
+    for (const int button : { 0, 1, 3 })
+        f.exercise.Label1_Click(button);
+    EXPECT_EQ(transcript(f.surface), kCircuit7Example);
+}
+
 TEST(Transcript, EscapesBackslashQuoteAndCarriageReturn)
 {
     using Call = RecordingSurface::Call;

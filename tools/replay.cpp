@@ -153,7 +153,7 @@ int main(int argc, char** argv)
 
     RecordingSurface surface(args.language);
     Exercise exercise(surface, *source, Locale { args.language, args.decimalSeparator },
-        args.practice ? ExerciseMode::Practice : ExerciseMode::Demonstration);
+        args.practice ? ExerciseMode::Practice : ExerciseMode::Demonstration, args.circuit);
     std::string out;
     for (const ReplayEvent& event : args.events) {
         const bool started = deliver(exercise, surface, event);

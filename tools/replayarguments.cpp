@@ -1,12 +1,14 @@
 #include "tools/replayarguments.h"
 
 #include "logic/answer.h"
+#include "logic/circuits.h"
 #include "logic/codetexts.h"
 #include "logic/practicewording.h"
 #include "logic/terminaltext.h"
 #include "scene/controlstate.h"
 #include "scene/texts.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -59,6 +61,14 @@ std::variant<std::vector<double>, std::string> parseDraws(const std::string& lis
             return draws;
         start = comma + 1;
     }
+}
+
+// One digit from 1 to the number of circuits: no sign, no leading zero, no fraction.
+std::optional<int> parseCircuit(const std::string& text)
+{
+    if (text.size() != 1 || text[0] < '1' || text[0] >= '1' + static_cast<int>(kCircuits.size()))
+        return std::nullopt;
+    return text[0] - '0';
 }
 
 std::optional<std::string> separatorProblem(const std::string& separator)
@@ -135,6 +145,21 @@ std::optional<std::string> practiceProblem(const ReplayArguments& parsed)
     return std::nullopt;
 }
 
+// The self-check mode and the codes know circuit 1 only so far.
+std::optional<std::string> circuitProblem(const ReplayArguments& parsed)
+{
+    if (parsed.circuit == 1)
+        return std::nullopt;
+    if (parsed.practice)
+        return fillIn(textFor(TextId::ReplayToolPracticeFirstCircuitOnly, parsed.language),
+            { { "Mode", std::string(textFor(TextId::ModePractice, parsed.language)) } });
+    const bool codeEvent = std::ranges::any_of(
+        parsed.events, [](const ReplayEvent& e) { return e.kind == ReplayEvent::Kind::Code; });
+    if (parsed.codes || codeEvent)
+        return std::string(textFor(TextId::ReplayToolCodesFirstCircuitOnly, parsed.language));
+    return std::nullopt;
+}
+
 // An event that starts the exercise of a code, a message about its code, or nothing for an event
 // of another kind.
 std::optional<std::variant<ReplayEvent, std::string>> parseCodeEvent(
@@ -177,7 +202,8 @@ std::string replayUsage(Language language)
     // clang-format off
     constexpr std::string_view kUsage
         = "Usage: ueberlagerungssatz-replay [--language CODE] [--decimal-separator SEP]\n"
-          "                                  [--draws U1,U2,...] [--codes] [--practice] EVENT...\n"
+          "                                  [--draws U1,U2,...] [--circuit N] [--codes]\n"
+          "                                  [--practice] EVENT...\n"
           "Runs the exercise logic without a window and prints every call it makes to the window.\n"
           "\n"
           "Events, delivered in order; the first is load, and only the first:\n"
@@ -206,6 +232,8 @@ std::string replayUsage(Language language)
           "                           language's own: {Separators})\n"
           "  --draws U1,U2,...        the uniform draws in [0, 1) that new exercises use, in order\n"
           "                           (default: the clock-seeded random source)\n"
+          "  --circuit N              pose every exercise on circuit N, 1..{Circuits} (default 1);\n"
+          "                           --practice and codes take circuit 1 only\n"
           "  --practice               run in the self-check mode from the load event on\n"
           "  --codes                  after the calls of each new exercise, a line: {Code} XXXX-XXX\n"
           "  --help                   show this text\n";
@@ -219,7 +247,8 @@ std::string replayUsage(Language language)
     return fillIn(kUsage,
         { { "Repeat", text(TextId::Wiederholen) }, { "Check", text(TextId::CheckButton) },
             { "Reveal", text(TextId::RevealButton) }, { "Code", text(TextId::CodeLabel) },
-            { "Languages", languageCodes() }, { "Separators", separators } });
+            { "Languages", languageCodes() }, { "Separators", separators },
+            { "Circuits", std::to_string(kCircuits.size()) } });
 }
 
 std::variant<ReplayArguments, std::string> parseReplayArguments(
@@ -228,6 +257,7 @@ std::variant<ReplayArguments, std::string> parseReplayArguments(
     ReplayArguments parsed;
     bool separatorGiven = false;
     bool languageGiven = false;
+    bool circuitGiven = false;
     // The language first, wherever it stands: the messages on the events are in it.
     for (std::size_t i = 0; i + 1 < args.size(); ++i) {
         if (args[i] == "--language") {
@@ -242,7 +272,8 @@ std::variant<ReplayArguments, std::string> parseReplayArguments(
             parsed.help = true;
             return parsed;
         }
-        if (arg == "--decimal-separator" || arg == "--draws" || arg == "--language") {
+        if (arg == "--decimal-separator" || arg == "--draws" || arg == "--language"
+            || arg == "--circuit") {
             if (i + 1 == args.size())
                 return "option '" + arg + "' needs a value";
             const std::string& value = args[++i];
@@ -253,6 +284,15 @@ std::variant<ReplayArguments, std::string> parseReplayArguments(
                 if (auto* problem = std::get_if<std::string>(&draws))
                     return *problem;
                 parsed.draws = std::get<std::vector<double>>(std::move(draws));
+            } else if (arg == "--circuit") {
+                if (circuitGiven)
+                    return "option '--circuit' is given twice";
+                const auto circuit = parseCircuit(value);
+                if (!circuit)
+                    return "bad circuit " + quotedArgument(value) + ": expected a number from 1 to "
+                        + std::to_string(kCircuits.size());
+                parsed.circuit = *circuit;
+                circuitGiven = true;
             } else if (arg == "--language") {
                 if (languageGiven)
                     return "option '--language' is given twice";
@@ -301,6 +341,8 @@ std::variant<ReplayArguments, std::string> parseReplayArguments(
     if (auto problem = orderProblem(parsed.events))
         return *problem;
     if (auto problem = practiceProblem(parsed))
+        return *problem;
+    if (auto problem = circuitProblem(parsed))
         return *problem;
     return parsed;
 }

@@ -33,6 +33,7 @@ struct ReplayArguments
     bool help = false;
     bool practice = false; // the self-check mode from the load event on
     bool codes = false; // a line with the code after each new exercise
+    int circuit = 1; // the number of the circuit every exercise is posed on, 1..7
     Language language = kDefaultLanguage; // of the texts in the calls and of the messages
     std::string decimalSeparator = ","; // the language's own unless given
     std::optional<std::vector<double>> draws; // nothing: the real clock-seeded source
