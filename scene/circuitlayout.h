@@ -22,6 +22,9 @@ struct PlacedResistor
     TwipsRect name; // clrName
 };
 
+// The current source's number; the voltage sources are 1 and 2.
+inline constexpr int kCurrentSourceNumber = 0;
+
 struct PlacedSource
 {
     int number; // 0 the current source, 1 and 2 the voltage sources, as cle counts them

@@ -8,6 +8,7 @@
 #include <numeric>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 // Every circuit's drawing against its netlist: each component drawn once, the wires joining
@@ -317,6 +318,57 @@ TEST_P(CircuitLayout, StaysInTheDrawingArea)
         EXPECT_TRUE(inside(segmentBox(s.a, s.b, "wire"))) << s.wire;
     for (const Text& t : layout().texts)
         EXPECT_TRUE(inside(textBox(t, "text"))) << static_cast<int>(t.text);
+}
+
+// Circuit 1's controls keep the control table's places.
+TEST(CircuitLayoutPlaces, CircuitOneKeepsTheControlTable)
+{
+    for (const ControlRow& row : kControlTable) {
+        if (!isComponentControl(row.id.name))
+            continue;
+        const auto place = componentPlace(layoutOf(1), row.id);
+        ASSERT_TRUE(place.has_value()) << controlIdText(row.id);
+        if (row.kind == ControlKind::Line) {
+            const TwipsLine& l = std::get<TwipsLine>(*place);
+            EXPECT_EQ(std::tie(l.x1, l.y1, l.x2, l.y2),
+                std::tie(row.line().x1, row.line().y1, row.line().x2, row.line().y2))
+                << controlIdText(row.id);
+        } else {
+            const TwipsRect& r = std::get<TwipsRect>(*place);
+            EXPECT_EQ(std::tie(r.left, r.top, r.width, r.height),
+                std::tie(row.rect().left, row.rect().top, row.rect().width, row.rect().height))
+                << controlIdText(row.id);
+        }
+    }
+}
+
+// Which of the component controls a circuit has: circuit 2 lacks Iq, R3 and R4.
+TEST(CircuitLayoutPlaces, ACircuitHasTheControlsOfItsComponentsOnly)
+{
+    const struct
+    {
+        ControlId id;
+        bool present;
+    } rows[] = {
+        { { ControlName::clr, 0 }, true },
+        { { ControlName::clr, 2 }, true },
+        { { ControlName::clr, 3 }, false },
+        { { ControlName::clrName, 4 }, false },
+        { { ControlName::cle, 0 }, false },
+        { { ControlName::cleName, 2 }, true },
+        { { ControlName::Label2, 0 }, false },
+        { { ControlName::Label2, 1 }, true },
+        { { ControlName::Line1, 0 }, true },
+        { { ControlName::Line1, 1 }, true },
+        { { ControlName::Line2 }, false },
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(componentPlace(layoutOf(2), row.id).has_value(), row.present)
+            << controlIdText(row.id);
+    // Uq1's line lies on Uq1's branch, the left one in circuit 2.
+    const auto line = componentPlace(layoutOf(2), { ControlName::Line1, 0 });
+    ASSERT_TRUE(line.has_value());
+    EXPECT_EQ(std::get<TwipsLine>(*line).x1, 690);
 }
 
 INSTANTIATE_TEST_SUITE_P(Circuits, CircuitLayout, ::testing::Range(1, 8));

@@ -3,7 +3,7 @@
 #include "drawing/drawingtext.h"
 #include "drawing/labelfont.h"
 #include "drawing/qttext.h"
-#include "scene/circuitshapes.h"
+#include "scene/circuitlayouts.h"
 #include "ui/layoutscale.h"
 
 #include <QPaintDevice>
@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <span>
 
 namespace {
 
@@ -68,11 +69,12 @@ private:
     int m_width;
 };
 
-void paintLines(QPainter& painter, const DevicePlacement& place)
+void paintLines(QPainter& painter, const DevicePlacement& place, const Layout& drawing)
 {
     const QColor ink = qtColour(kLineColour);
     const auto line = [&](Point a, Point b) { painter.fillRect(place.segment(a, b), ink); };
-    for (const Resistor& r : kResistors) {
+    for (const PlacedResistor& placed : drawing.resistors) {
+        const Resistor& r = placed.shape;
         const Point topLeft { r.left, r.top };
         const Point topRight { r.right, r.top };
         const Point bottomLeft { r.left, r.bottom };
@@ -84,9 +86,9 @@ void paintLines(QPainter& painter, const DevicePlacement& place)
         line(r.lead1[0], r.lead1[1]);
         line(r.lead2[0], r.lead2[1]);
     }
-    for (const Source& s : kSources)
-        line(s.symbol[0], s.symbol[1]);
-    for (const Wire& w : kWires) {
+    for (const PlacedSource& s : drawing.sources)
+        line(s.shape.symbol[0], s.shape.symbol[1]);
+    for (const Wire& w : drawing.wires) {
         for (int i = 1; i < w.count; ++i)
             line(w.points[i - 1], w.points[i]);
     }
@@ -95,46 +97,29 @@ void paintLines(QPainter& painter, const DevicePlacement& place)
     painter.setBrush(Qt::NoBrush);
     const QPointF radius = place.exact(kSourceRadius, kSourceRadius) - place.exact(0, 0);
     const double halfWidth = place.lineWidth() / 2.0;
-    for (const Source& s : kSources) {
-        painter.drawEllipse(place.exact(s.centre.x, s.centre.y) + QPointF(halfWidth, halfWidth),
+    for (const PlacedSource& placed : drawing.sources) {
+        const Point centre = placed.shape.centre;
+        painter.drawEllipse(place.exact(centre.x, centre.y) + QPointF(halfWidth, halfWidth),
             radius.x(), radius.y());
     }
 
     // The heads are outlined as well as filled, as wide as every other line.
     painter.setBrush(ink);
-    for (const Arrow& a : kArrows) {
+    const auto arrow = [&](const Arrow& a) {
         line(a.start, a.tip);
         painter.drawPolygon(
             QPolygonF({ place.centred(a.tip), place.centred(a.base1), place.centred(a.base2) }));
-    }
+    };
+    for (const Arrow& a : drawing.currents)
+        arrow(a);
+    for (const PlacedSource& s : drawing.sources)
+        arrow(s.arrow);
 }
 
-} // namespace
-
-void paintCircuit(QPainter& painter, const LayoutScale& layout, Language language)
+void paintTexts(
+    QPainter& painter, const QRegion& exposed, Language language, std::span<const Text> texts)
 {
-    paintCircuit(painter, layout, QRegion(layout.clientRect()), language);
-}
-
-void paintCircuit(
-    QPainter& painter, const LayoutScale& layout, const QRegion& exposed, Language language)
-{
-    const QRect client = layout.clientRect();
-    painter.save();
-    painter.fillRect(client, qtColour(kBackground));
-
-    // Lines in device pixels, crisp and aliased; no junction dots.
-    const double ratio = painter.device()->devicePixelRatioF();
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    paintInDevicePixels(painter, QPoint(), ratio);
-    paintLines(painter, DevicePlacement(layout, ratio));
-    painter.restore();
-
-    painter.translate(client.topLeft());
-    painter.scale(static_cast<double>(client.width()) / kWidth,
-        static_cast<double>(client.height()) / kHeight);
-    for (const Text& t : kTexts) {
+    for (const Text& t : texts) {
         const QString text = qtText(t.text, language);
         // Generous bounds: twice the average width for every character.
         const QRectF cell(QPointF(t.anchor.x, t.anchor.y - t.cellHeight),
@@ -145,5 +130,36 @@ void paintCircuit(
             QPointF(t.anchor.x, t.anchor.y), t.cellHeight, t.averageWidth, qtColour(t.colour),
             text);
     }
+}
+
+} // namespace
+
+void paintCircuit(
+    QPainter& painter, const LayoutScale& layout, Language language, int circuitNumber)
+{
+    paintCircuit(painter, layout, QRegion(layout.clientRect()), language, circuitNumber);
+}
+
+void paintCircuit(QPainter& painter, const LayoutScale& layout, const QRegion& exposed,
+    Language language, int circuitNumber)
+{
+    const Layout& drawing = layoutOf(circuitNumber);
+    const QRect client = layout.clientRect();
+    painter.save();
+    painter.fillRect(client, qtColour(kBackground));
+
+    // Lines in device pixels, crisp and aliased; no junction dots.
+    const double ratio = painter.device()->devicePixelRatioF();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    paintInDevicePixels(painter, QPoint(), ratio);
+    paintLines(painter, DevicePlacement(layout, ratio), drawing);
+    painter.restore();
+
+    painter.translate(client.topLeft());
+    painter.scale(static_cast<double>(client.width()) / kWidth,
+        static_cast<double>(client.height()) / kHeight);
+    paintTexts(painter, exposed, language, drawing.texts);
+    paintTexts(painter, exposed, language, kHeadingTexts);
     painter.restore();
 }

@@ -10,9 +10,11 @@ class QRegion;
 // headings of the result table, on the layout's client area. Its straight lines lie on the
 // pixels of the original layout, zoomed as the controls are, so that they meet the
 // short-circuit lines of Form1 exactly; every line is as wide as the window's other lines.
-void paintCircuit(QPainter& painter, const LayoutScale& layout, Language language);
+// Circuit 1 unless told another circuit's number.
+void paintCircuit(
+    QPainter& painter, const LayoutScale& layout, Language language, int circuitNumber = 1);
 
 // The same, sparing the texts that lie wholly outside exposed (in the painter's coordinates):
 // the first paint, under the introduction, needs none of them.
-void paintCircuit(
-    QPainter& painter, const LayoutScale& layout, const QRegion& exposed, Language language);
+void paintCircuit(QPainter& painter, const LayoutScale& layout, const QRegion& exposed,
+    Language language, int circuitNumber = 1);

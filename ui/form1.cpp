@@ -2,6 +2,7 @@
 
 #include "drawing/labelfont.h"
 #include "drawing/qttext.h"
+#include "scene/circuitlayouts.h"
 #include "scene/controlstate.h"
 #include "scene/controltable.h"
 #include "ui/circuitdrawing.h"
@@ -40,7 +41,7 @@ QIcon programIcon()
 
 } // namespace
 
-Form1::Form1(UniformSource& source, Locale locale, QWidget* parent)
+Form1::Form1(UniformSource& source, Locale locale, QWidget* parent, int circuitNumber)
     : QWidget(parent)
     , m_surface(m_controls, m_captions, *this, m_layout, locale.language,
           { .answerChanged
@@ -57,7 +58,7 @@ Form1::Form1(UniformSource& source, Locale locale, QWidget* parent)
                       keepFocus();
                   },
               .modeShown = [this](ExerciseMode mode) { emit modeChanged(mode); } })
-    , m_exercise(m_surface, source, std::move(locale))
+    , m_exercise(m_surface, source, std::move(locale), ExerciseMode::Demonstration, circuitNumber)
 {
     setWindowTitle(qtText(TextId::WindowTitle, language()));
     setWindowIcon(programIcon());
@@ -272,17 +273,28 @@ QString Form1::caption(ControlId id) const
 
 void Form1::placeControls()
 {
+    const circuit::Layout& drawing = circuit::layoutOf(m_exercise.circuitNumber());
     for (const ControlRow& row : kControlTable) {
         QWidget* widget = m_controls[*controlSlot(row.id)];
         if (widget == nullptr)
             continue;
+        // A component's controls lie where its circuit draws it; a component the circuit lacks
+        // has no place, and its controls none that can be seen.
+        const bool moves = circuit::isComponentControl(row.id.name);
+        const auto place = moves ? circuit::componentPlace(drawing, row.id)
+                                 : std::optional<std::variant<TwipsRect, TwipsLine>>(row.place);
         switch (row.kind) {
         case ControlKind::Line:
-            static_cast<ControlLine*>(widget)->setLine(m_layout.map(row.line()), m_layout.scale());
+            if (place) {
+                static_cast<ControlLine*>(widget)->setLine(
+                    m_layout.map(std::get<TwipsLine>(*place)), m_layout.scale());
+            } else {
+                widget->setGeometry(QRect());
+            }
             break;
         case ControlKind::Label:
             static_cast<ControlLabel*>(widget)->setZoom(m_layout.scale());
-            widget->setGeometry(m_layout.map(row.rect()));
+            widget->setGeometry(place ? m_layout.map(std::get<TwipsRect>(*place)) : QRect());
             break;
         case ControlKind::StepButton:
             static_cast<StepButton*>(widget)->setZoom(m_layout.scale());
@@ -316,5 +328,5 @@ void Form1::paintEvent(QPaintEvent* event)
     // font.
     if (m_panel == nullptr || m_panel->isVisibleTo(this))
         return;
-    paintCircuit(painter, m_layout, event->region(), language());
+    paintCircuit(painter, m_layout, event->region(), language(), m_exercise.circuitNumber());
 }

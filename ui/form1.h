@@ -25,7 +25,8 @@ class Form1 : public QWidget
     Q_OBJECT
 
 public:
-    Form1(UniformSource& source, Locale locale, QWidget* parent = nullptr);
+    // On circuit 1 unless told another circuit's number.
+    Form1(UniformSource& source, Locale locale, QWidget* parent = nullptr, int circuitNumber = 1);
 
     // The language of every text the window shows; the exercise's, chosen when it was made.
     Language language() const { return m_exercise.locale().language; }
