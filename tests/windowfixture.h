@@ -16,9 +16,10 @@
 class WindowFixture
 {
 public:
-    explicit WindowFixture(std::vector<double> draws)
+    explicit WindowFixture(std::vector<double> draws, int circuitNumber = 1)
         : m_source(std::move(draws))
-        , m_window(std::make_unique<Form1>(m_source, localeOf(Language::German)))
+        , m_window(
+              std::make_unique<Form1>(m_source, localeOf(Language::German), nullptr, circuitNumber))
         , m_exposed(showAtOriginalSize(*m_window))
     { }
 
