@@ -3,6 +3,7 @@
 #include "scene/controltable.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <map>
 #include <numeric>
@@ -275,6 +276,7 @@ TEST_P(CircuitLayout, EachCoverHidesItsSourceAndNothingElse)
         };
         EXPECT_TRUE(inside(fromTwips(s.value, "value"))) << cover.what;
         EXPECT_TRUE(inside(fromTwips(s.name, "name"))) << cover.what;
+        EXPECT_TRUE(inside(arrowBox(s.arrow, "arrow"))) << cover.what;
         EXPECT_TRUE(inside({ static_cast<double>(s.shape.centre.x - kSourceRadius),
             static_cast<double>(s.shape.centre.y - kSourceRadius),
             static_cast<double>(s.shape.centre.x + kSourceRadius),
@@ -296,6 +298,50 @@ TEST_P(CircuitLayout, EachCoverHidesItsSourceAndNothingElse)
         }
         for (const Arrow& a : layout().currents)
             EXPECT_FALSE(overlap(cover, arrowBox(a, "arrow"))) << cover.what;
+    }
+}
+
+// A short-circuit line runs through its source's centre, on the same pixels, and out of the cover
+// at both ends, where it meets the wire the cover cuts.
+TEST_P(CircuitLayout, EachShortCircuitLineBridgesItsCover)
+{
+    const double pixelX = kWidth / kClientWidthPixels;
+    const double pixelY = kHeight / kClientHeightPixels;
+    for (const PlacedSource& s : layout().sources) {
+        const Box cover = fromTwips(s.cover, "cover");
+        const TwipsLine& l = s.shortLine;
+        const Box line = fromTwips({ .left = std::min(l.x1, l.x2),
+                                       .top = std::min(l.y1, l.y2),
+                                       .width = std::abs(l.x2 - l.x1),
+                                       .height = std::abs(l.y2 - l.y1) },
+            "line");
+        const Point c = s.shape.centre;
+        if (l.x1 == l.x2) {
+            EXPECT_LE(std::abs(line.left - c.x), pixelX) << s.number;
+            EXPECT_LT(line.top, cover.top) << s.number;
+            EXPECT_GT(line.bottom, cover.bottom) << s.number;
+        } else {
+            EXPECT_LE(std::abs(line.top - c.y), pixelY) << s.number;
+            EXPECT_LT(line.left, cover.left) << s.number;
+            EXPECT_GT(line.right, cover.right) << s.number;
+        }
+        // Each end on a wire or a resistor's lead.
+        std::vector<Segment> segments = wireSegments(layout());
+        for (const PlacedResistor& r : layout().resistors) {
+            segments.push_back({ r.shape.lead1[0], r.shape.lead1[1], -1 });
+            segments.push_back({ r.shape.lead2[0], r.shape.lead2[1], -1 });
+        }
+        const auto onWire = [&](double x, double y) {
+            for (const Segment& w : segments) {
+                const Box b = segmentBox(w.a, w.b, "wire");
+                if (x >= b.left - pixelX && x <= b.right + pixelX && y >= b.top - pixelY
+                    && y <= b.bottom + pixelY)
+                    return true;
+            }
+            return false;
+        };
+        EXPECT_TRUE(onWire(line.left, line.top)) << s.number;
+        EXPECT_TRUE(onWire(line.right, line.bottom)) << s.number;
     }
 }
 

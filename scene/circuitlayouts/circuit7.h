@@ -14,8 +14,8 @@ inline constexpr int kTop = 4101;
 inline constexpr int kFirst = 1500; // Iq
 inline constexpr int kA = 5300; // R0
 inline constexpr int kB = 12500; // R2
-inline constexpr int kUq1 = 6900; // the centre of Uq1 in the upper wire
-inline constexpr int kR1Left = 9500;
+inline constexpr int kUq1 = 7200; // the centre of Uq1 in the upper wire
+inline constexpr int kR1Left = 9800;
 
 inline constexpr std::array kResistors {
     resistorLabelledRight(0, kA),
@@ -35,11 +35,11 @@ constexpr PlacedSource lyingSource()
             { kUq1 - 702, arrowY + 140 } },
         labelAt(labelLeft, 6363, kVoltageValueWidth, kSourceLabelHeight),
         labelAt(labelLeft, 5800, kVoltageValueWidth, kSourceLabelHeight),
-        { .left = twipsX(kUq1 - 1200),
+        { .left = twipsX(kUq1 - 1550),
             .top = twipsY(1500),
-            .width = twipsX(kUq1 + 1200) - twipsX(kUq1 - 1200),
+            .width = twipsX(kUq1 + 1300) - twipsX(kUq1 - 1550),
             .height = twipsY(7100) - twipsY(1500) },
-        { twipsX(kUq1 - 1400), lineRow, twipsX(kUq1 + 1400), lineRow } };
+        { twipsX(kUq1 - 1700), lineRow, twipsX(kUq1 + 1500), lineRow } };
 }
 
 inline constexpr std::array kSources { verticalSource(0, kFirst, 1), lyingSource() };
@@ -57,8 +57,8 @@ inline constexpr std::array<Wire, 7> kWires { {
 // Downwards beside R0 (left of it, clear of Uq1) and R2; I2 above R1.
 inline constexpr int kArrowHigh = 4800;
 inline constexpr int kArrowLow = 7400;
-inline constexpr int kI2From = 8800;
-inline constexpr int kI2To = 11137;
+inline constexpr int kI2From = 9100;
+inline constexpr int kI2To = 11437;
 
 inline constexpr std::array kTexts {
     branchArrowName(TextId::CircuitI1, kA - 935, kArrowHigh, kArrowLow, -1),
