@@ -3,6 +3,7 @@
 #include "tests/pixelprobes.h"
 #include "tests/windowfixture.h"
 #include "tools/scripteddraws.h"
+#include "ui/sourcechoice.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -127,6 +128,21 @@ TEST_P(CircuitWindow, HidesTheLabelsOfAbsentComponents)
         const bool present = hasSource(netlist, i);
         EXPECT_EQ(f.window().control({ ControlName::Label2, i })->geometry().isEmpty(), !present)
             << "source " << i;
+    }
+}
+
+// In the self-check mode's replacement phase each source is chosen where its cover lies.
+TEST_P(CircuitWindow, OffersEachSourcesChoiceOverItsPlace)
+{
+    ASSERT_TRUE(f.window().chooseMode(ExerciseMode::Practice));
+    f.revealExercise();
+    QApplication::processEvents();
+    f.clickButton(0);
+    QApplication::processEvents();
+    for (const PlacedSource& s : drawing().sources) {
+        const SourceChoice* choice = f.window().sourceChoice(s.number);
+        ASSERT_NE(choice, nullptr) << "source " << s.number;
+        EXPECT_EQ(choice->geometry(), originalPixels(s.cover)) << "source " << s.number;
     }
 }
 

@@ -205,7 +205,8 @@ SourceChoice* QtFormSurface::choiceFor(int source)
 void QtFormSurface::place(SourceChoice& choice) const
 {
     choice.setZoom(m_layout.scale());
-    choice.setGeometry(m_layout.map(controlRow({ ControlName::Label2, choice.source() }).rect()));
+    // Over the source's cover, wherever the window's circuit has placed it.
+    choice.setGeometry(control({ ControlName::Label2, choice.source() })->geometry());
 }
 
 void QtFormSurface::placeSourceChoices()
