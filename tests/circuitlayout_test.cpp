@@ -357,9 +357,15 @@ TEST_P(CircuitLayout, StaysInTheDrawingArea)
     for (const PlacedSource& s : layout().sources) {
         EXPECT_TRUE(inside(fromTwips(s.cover, "cover"))) << s.number;
         EXPECT_TRUE(inside(fromTwips(s.value, "value"))) << s.number;
+        EXPECT_TRUE(inside(fromTwips(s.name, "name"))) << s.number;
+        EXPECT_TRUE(inside(arrowBox(s.arrow, "arrow"))) << s.number;
     }
-    for (const PlacedResistor& r : layout().resistors)
+    for (const PlacedResistor& r : layout().resistors) {
         EXPECT_TRUE(inside(fromTwips(r.value, "value"))) << r.index;
+        EXPECT_TRUE(inside(fromTwips(r.name, "name"))) << r.index;
+    }
+    for (const Arrow& a : layout().currents)
+        EXPECT_TRUE(inside(arrowBox(a, "arrow")));
     for (const Segment& s : wireSegments(layout()))
         EXPECT_TRUE(inside(segmentBox(s.a, s.b, "wire"))) << s.wire;
     for (const Text& t : layout().texts)
