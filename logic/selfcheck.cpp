@@ -6,7 +6,10 @@
 #include "scene/texts.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
+#include <string>
+#include <vector>
 
 // The self-check mode: a step opens its row's answer fields instead of filling them, "Prüfen"
 // judges what was typed, and the next step waits until the row is right or shown.
@@ -47,7 +50,23 @@ constexpr std::array<TextId, kSourceCount> kChooseInstructions { TextId::ChooseS
 constexpr std::array<TextId, kStepCount> kRowNames { TextId::Schritt1, TextId::Schritt2,
     TextId::Schritt3, TextId::Gesamt };
 
+// The acting source as the instruction of the replacement names it, by source.
+constexpr std::array<TextId, kSourceCount> kChooseActing { TextId::ChooseActingCurrentSource,
+    TextId::ChooseActingVoltageSource1, TextId::ChooseActingVoltageSource2 };
+
 } // namespace
+
+// Circuit 1's steps keep their own texts; elsewhere a step's number need not be its source's.
+std::string Exercise::chooseInstruction(int step) const
+{
+    const Language language = m_locale.language;
+    if (isFirstCircuit())
+        return std::string(textFor(kChooseInstructions[std::size_t(step)], language));
+    const int acting = actingSource(step).value_or(step);
+    return fillIn(textFor(TextId::ChooseSourceStep, language),
+        { { "Number", std::to_string(step + 1) },
+            { "Acting", std::string(textFor(kChooseActing[std::size_t(acting)], language)) } });
+}
 
 void Exercise::openRow(int row)
 {
@@ -72,15 +91,15 @@ void Exercise::openAnswerFields(int row)
 void Exercise::openReplacement(int step)
 {
     solveRow(step);
-    m_replacement = ReplacementPhase { .step = step };
-    for (int source = 0; source < kSourceCount; ++source) {
-        const bool acting = source == step;
+    const int actingOne = actingSource(step).value_or(step);
+    m_replacement = ReplacementPhase { .step = step, .acting = actingOne };
+    for (const int source : stepSources(circuit())) {
+        const bool acting = source == actingOne;
         m_surface.OpenSourceChoice(
             source, sourceChoiceName(source, acting, Replacement::None, m_locale.language), acting);
     }
-    const std::string_view choose
-        = textFor(kChooseInstructions[std::size_t(step)], m_locale.language);
-    m_surface.SetCaption({ ControlName::text1 }, std::string(choose));
+    const std::string choose = chooseInstruction(step);
+    m_surface.SetCaption({ ControlName::text1 }, choose);
     m_surface.SetPracticeEnabled(PracticeButton::Check, true);
     m_surface.SetPracticeEnabled(PracticeButton::Reveal, true);
     showFinishedRow(choose);
@@ -92,11 +111,13 @@ void Exercise::closeReplacement(const std::string& feedback)
 {
     assert(m_replacement);
     const int step = m_replacement->step;
+    const int acting = m_replacement->acting;
     m_replacement.reset();
-    for (int source = 0; source < kSourceCount; ++source)
+    const std::vector<int> sources = stepSources(circuit());
+    for (const int source : sources)
         m_surface.CloseSourceChoice(source);
-    for (int source = 0; source < kSourceCount; ++source)
-        showReplacement(source, source == step ? Replacement::None : rightReplacement(source));
+    for (const int source : sources)
+        showReplacement(source, source == acting ? Replacement::None : rightReplacement(source));
     openAnswerFields(step);
     m_surface.SetFeedback(feedback);
     clearWorkedSolution();
@@ -150,8 +171,8 @@ std::vector<std::pair<int, ReplacementKind>> Exercise::replacementVerdicts() con
     std::vector<std::pair<int, ReplacementKind>> verdicts;
     if (!m_replacement)
         return verdicts;
-    for (int source = 0; source < kSourceCount; ++source) {
-        if (source != m_replacement->step)
+    for (const int source : stepSources(circuit())) {
+        if (source != m_replacement->acting)
             verdicts.emplace_back(
                 source, judgeReplacement(source, m_replacement->choices[std::size_t(source)]));
     }
@@ -160,9 +181,9 @@ std::vector<std::pair<int, ReplacementKind>> Exercise::replacementVerdicts() con
 
 void Exercise::Source_Click(int source)
 {
-    if (!m_replacement || source < 0 || source >= kSourceCount)
+    if (!m_replacement || source < 0 || source >= kSourceCount || !hasSource(circuit(), source))
         return;
-    if (source == m_replacement->step) {
+    if (source == m_replacement->acting) {
         m_surface.SetFeedback(fillIn(textFor(TextId::SourceActs, m_locale.language),
             { { "Source", std::string(sourceName(source, m_locale.language)) } }));
         return;
@@ -172,7 +193,8 @@ void Exercise::Source_Click(int source)
 
 void Exercise::Replace_Change(int source, Replacement choice)
 {
-    if (!m_replacement || source < 0 || source >= kSourceCount || source == m_replacement->step)
+    if (!m_replacement || source < 0 || source >= kSourceCount || !hasSource(circuit(), source)
+        || source == m_replacement->acting)
         return;
     const auto s = static_cast<std::size_t>(source);
     m_replacement->choices[s] = choice;
@@ -219,7 +241,11 @@ void Exercise::closeRow(const std::string& feedback)
     m_showsWorkedSolution = true;
     m_surface.SetPracticeEnabled(PracticeButton::Check, false);
     m_surface.SetPracticeEnabled(PracticeButton::Reveal, false);
-    m_surface.SetEnabled({ ControlName::Label1, row + 1 }, true);
+    // A circuit with two sources has no third step: its second one leads to "Gesamt".
+    int next = row + 1;
+    if (next < kTotalRow && next >= static_cast<int>(stepSources(circuit()).size()))
+        next = kTotalRow;
+    m_surface.SetEnabled({ ControlName::Label1, next }, true);
 }
 
 void Exercise::showFinishedRow(std::string_view nextInstruction)
@@ -334,7 +360,7 @@ void Exercise::Mode_Click(ExerciseMode mode)
 void Exercise::leaveOpenRow()
 {
     if (m_replacement) {
-        for (int source = 0; source < kSourceCount; ++source) {
+        for (const int source : stepSources(circuit())) {
             m_surface.CloseSourceChoice(source);
             showReplacement(source, Replacement::None);
         }

@@ -262,6 +262,12 @@ inline constexpr TextTable kEnglishTexts { {
     { TextId::ChooseStep3, "Step 3:\r"
         "Only voltage source 2 acts. Click each of the other sources: once for a short circuit, "
         "twice for an open circuit." },
+    { TextId::ChooseSourceStep, "Step {Number}:\r"
+        "Only {Acting} acts. Click each of the other sources: once for a short circuit, twice "
+        "for an open circuit." },
+    { TextId::ChooseActingCurrentSource, "the current source" },
+    { TextId::ChooseActingVoltageSource1, "voltage source 1" },
+    { TextId::ChooseActingVoltageSource2, "voltage source 2" },
     { TextId::SourceChoiceName, "{Source}: {State}" },
     { TextId::ReplacementNone, "not replaced" },
     { TextId::ReplacementShort, "short circuit" },
@@ -370,8 +376,6 @@ inline constexpr TextTable kEnglishTexts { {
     { TextId::FileReasonInUse, "The file is in use." },
     { TextId::FileReasonOther, "The system reports error number {number}." },
 
-    { TextId::ReplayToolPracticeFirstCircuitOnly,
-        "--practice: \"{Mode}\" is there for circuit 1 only so far" },
     { TextId::ReplayToolCodesFirstCircuitOnly,
         "codes (--codes, code:) are there for circuit 1 only so far" },
 

@@ -264,6 +264,12 @@ inline constexpr TextTable kGermanTexts { {
     { TextId::ChooseStep3, "3. Schritt:\r"
         "Nur Spannungsquelle 2 wirkt. Klicken Sie jede andere Quelle an: einmal für Kurzschluss, "
         "zweimal für Unterbrechung." },
+    { TextId::ChooseSourceStep, "{Number}. Schritt:\r"
+        "Nur {Acting} wirkt. Klicken Sie jede andere Quelle an: einmal für Kurzschluss, "
+        "zweimal für Unterbrechung." },
+    { TextId::ChooseActingCurrentSource, "die Stromquelle" },
+    { TextId::ChooseActingVoltageSource1, "Spannungsquelle 1" },
+    { TextId::ChooseActingVoltageSource2, "Spannungsquelle 2" },
     { TextId::SourceChoiceName, "{Source}: {State}" },
     { TextId::ReplacementNone, "nicht ersetzt" },
     { TextId::ReplacementShort, "Kurzschluss" },
@@ -372,8 +378,6 @@ inline constexpr TextTable kGermanTexts { {
     { TextId::FileReasonInUse, "Die Datei ist gerade in Gebrauch." },
     { TextId::FileReasonOther, "Das System meldet den Fehler Nummer {number}." },
 
-    { TextId::ReplayToolPracticeFirstCircuitOnly,
-        "--practice: \"{Mode}\" gibt es bisher nur für Schaltung 1" },
     { TextId::ReplayToolCodesFirstCircuitOnly,
         "Codes (--codes, code:) gibt es bisher nur für Schaltung 1" },
 

@@ -211,6 +211,10 @@ enum class TextId {
     ChooseStep1,
     ChooseStep2,
     ChooseStep3,
+    ChooseSourceStep, // {Number} {Acting}
+    ChooseActingCurrentSource,
+    ChooseActingVoltageSource1,
+    ChooseActingVoltageSource2,
     SourceChoiceName, // {Source} {State}
     ReplacementNone,
     ReplacementShort,
@@ -303,7 +307,6 @@ enum class TextId {
 
     // The replay tool's refusals of what it cannot do yet on circuits other than the first; the
     // first names the self-check mode by its name, {Mode}.
-    ReplayToolPracticeFirstCircuitOnly, // {Mode}
     ReplayToolCodesFirstCircuitOnly,
 
     // The worksheet tool's command line: its usage, lines parted by carriage returns, and one

@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(Arguments, ReplayRejects,
         Rejected { "UnknownLanguage", { "--language", "fr", "load" } },
         Rejected { "LanguageTwice", { "--language", "en", "--language", "de", "load" } },
         Rejected { "CircuitEight", { "--circuit", "8", "load" } },
-        Rejected { "PracticeOnCircuitTwo", { "--circuit", "2", "--practice", "load" } }),
+        Rejected { "CodesOnCircuitTwo", { "--circuit", "2", "--codes", "load" } }),
     [](const testing::TestParamInfo<Rejected>& info) { return std::string(info.param.name); });
 
 // Step 1 of the worked example in the self-check mode, from the load on, with the idle sources

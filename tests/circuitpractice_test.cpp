@@ -1,0 +1,171 @@
+#include "tests/exercisefixture.h"
+
+#include <algorithm>
+#include <array>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// The self-check mode on circuits 2 to 7, on the fixed exercises worked by hand for the
+// demonstration (circuitexercise_test.cpp has the working): the rows rounded to two decimals.
+
+namespace {
+
+struct PracticeCase
+{
+    const char* name;
+    int circuit;
+    std::vector<double> draws; // the resistors' draws in index order, then the sources'
+    std::vector<int> sources; // in step order
+    std::vector<std::array<const char*, 3>> rows; // the steps, then the total
+};
+
+// A draw in the middle of the interval of E6 position k, or of source value e.
+constexpr double r(int k)
+{
+    return (k + 0.5) / 6.0;
+}
+constexpr double e(int value)
+{
+    return (value - 0.5) / 24.0;
+}
+
+const PracticeCase kCases[] {
+    { "TwoVoltageSources", 2, { r(0), r(2), r(4), e(12), e(6) }, { 1, 2 },
+        { { "4,80", "-1,53", "-3,27" }, { "-0,77", "1,11", "-0,35" },
+            { "4,04", "-0,42", "-3,62" } } },
+    { "VoltageAndCurrentSource", 3, { r(1), r(3), r(5), e(4), e(10) }, { 0, 1 },
+        { { "-2,75", "4,00", "-1,25" }, { "2,08", "0,00", "-2,08" },
+            { "-0,67", "4,00", "-3,33" } } },
+    { "Ladder", 4, { r(0), r(2), r(1), r(3), r(4), e(10), e(5) }, { 1, 2 },
+        { { "4,27", "1,67", "-0,69" }, { "-0,34", "-0,50", "0,83" }, { "3,93", "1,17", "0,14" } } },
+    { "ThreeSourcesOnOneNode", 5, { r(2), r(0), r(3), r(5), e(3), e(8), e(15) }, { 0, 1, 2 },
+        { { "-0,78", "-0,52", "-1,71" }, { "2,70", "-0,63", "-2,07" }, { "-1,18", "3,76", "-2,59" },
+            { "0,74", "2,62", "-6,36" } } },
+    { "ResistorAcrossTheVoltageSource", 6, { r(4), r(0), r(3), e(7), e(11) }, { 0, 1 },
+        { { "0,00", "-5,37", "1,63" }, { "2,34", "2,56", "2,56" }, { "2,34", "-2,81", "4,19" } } },
+    { "VoltageSourceInTheSeriesBranch", 7, { r(3), r(1), r(0), e(5), e(20) }, { 0, 1 },
+        { { "2,16", "2,84", "2,84" }, { "-3,45", "3,45", "3,45" }, { "-1,29", "6,29", "6,29" } } },
+};
+
+void PrintTo(const PracticeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+constexpr std::array<ControlName, 3> kFields { ControlName::cli1, ControlName::cli2,
+    ControlName::cli3 };
+
+// The step buttons in order, then "Gesamt" as button 3.
+std::vector<int> buttonsOf(const PracticeCase& c)
+{
+    std::vector<int> buttons;
+    for (std::size_t i = 0; i < c.sources.size(); ++i)
+        buttons.push_back(static_cast<int>(i));
+    buttons.push_back(3);
+    return buttons;
+}
+
+class CircuitSelfCheck : public testing::TestWithParam<PracticeCase>
+{ };
+
+// Every step offers the circuit's own sources, judges their replacement by the one rule, and
+// takes the row worked by hand; a circuit with two steps goes on to "Gesamt".
+TEST_P(CircuitSelfCheck, ReplacesTheCircuitsSourcesAndTakesTheRightRows)
+{
+    const PracticeCase& c = GetParam();
+    ExerciseFixture f(c.draws, Locale { Language::German, "," }, ExerciseMode::Practice, c.circuit);
+    f.exercise.Form_Load();
+    const std::vector<int> buttons = buttonsOf(c);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const int row = buttons[i];
+        ASSERT_TRUE(f.surface.isEnabled({ ControlName::Label1, row })) << c.name << ' ' << row;
+        for (int other = 0; other < 4; ++other) {
+            if (other != row) {
+                EXPECT_FALSE(f.surface.isEnabled({ ControlName::Label1, other }))
+                    << c.name << ' ' << row << ' ' << other;
+            }
+        }
+        f.exercise.Label1_Click(row);
+        if (row < 3) {
+            ASSERT_TRUE(f.exercise.replacementStep()) << c.name;
+            const int acting = c.sources[i];
+            for (int s = 0; s < 3; ++s) {
+                const bool has
+                    = std::find(c.sources.begin(), c.sources.end(), s) != c.sources.end();
+                EXPECT_EQ(f.surface.sourceChoice(s).open, has) << c.name << ' ' << s;
+                if (has) {
+                    EXPECT_EQ(f.surface.sourceChoice(s).acting, s == acting) << c.name << ' ' << s;
+                }
+            }
+            // Each idle source the wrong way first: marked wrong, the rule named.
+            for (const int s : c.sources) {
+                if (s != acting)
+                    f.exercise.Replace_Change(s, s == 0 ? Replacement::Short : Replacement::Open);
+            }
+            f.exercise.Check_Click();
+            for (const int s : c.sources) {
+                if (s == acting)
+                    continue;
+                EXPECT_EQ(f.surface.sourceChoice(s).mark, AnswerMark::Wrong) << c.name << ' ' << s;
+                EXPECT_NE(f.surface.feedback().find(s == 0 ? "wie eine Unterbrechung, nicht"
+                                                           : "wie ein Kurzschluss, nicht"),
+                    std::string::npos)
+                    << c.name << ' ' << f.surface.feedback();
+            }
+            ASSERT_TRUE(f.exercise.replacementStep()) << c.name;
+            for (const int s : c.sources) {
+                if (s != acting)
+                    f.exercise.Replace_Change(s, s == 0 ? Replacement::Open : Replacement::Short);
+            }
+            f.exercise.Check_Click();
+            ASSERT_FALSE(f.exercise.replacementStep()) << c.name;
+            EXPECT_EQ(f.surface.feedback(),
+                "Richtig ersetzt! Berechnen Sie jetzt die Teilströme dieses Schritts.");
+        }
+        for (std::size_t col = 0; col < kFields.size(); ++col) {
+            ASSERT_TRUE(f.surface.isAnswerFieldOpen({ kFields[col], row })) << c.name;
+            f.exercise.Answer_Change({ kFields[col], row }, c.rows[i][col]);
+        }
+        f.exercise.Check_Click();
+        for (std::size_t col = 0; col < kFields.size(); ++col)
+            EXPECT_FALSE(f.surface.isAnswerFieldOpen({ kFields[col], row }))
+                << c.name << ' ' << row << ' ' << f.surface.feedback();
+    }
+    EXPECT_TRUE(f.surface.isEnabled({ ControlName::Label1, 4 })) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Circuits, CircuitSelfCheck, testing::ValuesIn(kCases),
+    [](const testing::TestParamInfo<PracticeCase>& info) { return std::string(info.param.name); });
+
+// The instruction of a step names the source that acts, whichever step it is.
+TEST(CircuitSelfCheck, NamesTheActingSourceInBothLanguages)
+{
+    const struct
+    {
+        int circuit;
+        Language language;
+        int button;
+        const char* instruction;
+    } cases[] {
+        { 2, Language::German, 0,
+            "1. Schritt:\rNur Spannungsquelle 1 wirkt. Klicken Sie jede andere Quelle an: einmal "
+            "für Kurzschluss, zweimal für Unterbrechung." },
+        { 4, Language::English, 0,
+            "Step 1:\rOnly voltage source 1 acts. Click each of the other sources: once for a "
+            "short circuit, twice for an open circuit." },
+        { 3, Language::German, 0,
+            "1. Schritt:\rNur die Stromquelle wirkt. Klicken Sie jede andere Quelle an: einmal "
+            "für Kurzschluss, zweimal für Unterbrechung." },
+    };
+    for (const auto& c : cases) {
+        ExerciseFixture f(
+            kCases[0].draws, Locale { c.language, "," }, ExerciseMode::Practice, c.circuit);
+        f.exercise.Form_Load();
+        f.exercise.Label1_Click(c.button);
+        EXPECT_EQ(f.caption(ControlName::text1), c.instruction) << c.circuit;
+    }
+}
+
+} // namespace
