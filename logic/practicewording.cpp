@@ -3,6 +3,7 @@
 #include "logic/answer.h"
 #include "logic/exercise.h"
 #include "logic/exerciserules.h"
+#include "logic/noderules.h"
 #include "logic/numberformat.h"
 #include "scene/texts.h"
 
@@ -197,7 +198,8 @@ std::string answerFieldName(int column, int row, Language language)
 }
 
 std::string feedbackText(const std::array<FieldVerdict, kCurrentCount>& verdicts,
-    const std::array<double, kCurrentCount>& numbers, const Locale& locale)
+    const std::array<double, kCurrentCount>& numbers, const Locale& locale, int circuitNumber,
+    double iq)
 {
     const Language language = locale.language;
     const std::string example = exampleNumber(locale);
@@ -232,8 +234,10 @@ std::string feedbackText(const std::array<FieldVerdict, kCurrentCount>& verdicts
     }
     if (allRight)
         addLine(textFor(TextId::AllRight, language));
-    else if (allNumbers && !matchesWithinTolerance(numbers[0] + numbers[1] + numbers[2], 0.0))
-        addLine(textFor(TextId::NodeRuleReminder, language));
+    else if (allNumbers) {
+        if (const auto reminder = nodeRuleReminder(circuitNumber, numbers, iq, language))
+            addLine(*reminder);
+    }
     return text;
 }
 

@@ -328,7 +328,11 @@ void Exercise::Check_Click()
         m_openRow->marks[c] = markFor(kind);
         m_surface.SetAnswerMark(verdicts[c].first, m_openRow->marks[c]);
     }
-    const std::string feedback = feedbackText(fields, numbers, m_locale);
+    // In a step the current source drives its current only where it acts.
+    const int row = m_openRow->row;
+    const bool iqActs = row == kTotalRow || actingSource(row) == kCurrentSource;
+    const double iq = iqActs ? m_values.E[kCurrentSource] : 0.0;
+    const std::string feedback = feedbackText(fields, numbers, m_locale, m_circuitNumber, iq);
     if (allRight) {
         closeRow(feedback);
     } else {

@@ -223,6 +223,11 @@ inline constexpr TextTable kEnglishTexts { {
     { TextId::NodeRuleReminder,
         "Remember Kirchhoff's current law: at the upper middle node I1 + I2 + I3 = 0, but your "
         "three values do not add up to 0." },
+    { TextId::NodeRulesReminder,
+        "Remember Kirchhoff's current law: in this circuit {Equations}, but your three values do "
+        "not fit." },
+    { TextId::NodeRulesJoin, " and " },
+    { TextId::NodeRulesIqValue, " with Iq = {Iq}\u00a0mA in this step" },
     { TextId::Step1I1, "I1 = Iq = {Iq}\u00a0mA" },
     { TextId::Step1I2,
         "I2 = −Iq · R2 / (R2 + R3 + R4) = −{Iq}\u00a0mA · {R2}\u00a0{kOhm} / {S}\u00a0{kOhm} = {I2}\u00a0mA" },

@@ -225,6 +225,11 @@ inline constexpr TextTable kGermanTexts { {
     { TextId::NodeRuleReminder,
         "Denken Sie an die Knotenregel: Am oberen mittleren Knoten gilt I1 + I2 + I3 = 0, Ihre "
         "drei Werte ergeben zusammen aber nicht 0." },
+    { TextId::NodeRulesReminder,
+        "Denken Sie an die Knotenregel: In dieser Schaltung gilt {Equations}, Ihre drei Werte "
+        "erfüllen das aber nicht." },
+    { TextId::NodeRulesJoin, " und " },
+    { TextId::NodeRulesIqValue, " mit Iq = {Iq}\u00a0mA in diesem Schritt" },
     { TextId::Step1I1, "I1 = Iq = {Iq}\u00a0mA" },
     { TextId::Step1I2,
         "I2 = −Iq · R2 / (R2 + R3 + R4) = −{Iq}\u00a0mA · {R2}\u00a0{kOhm} / {S}\u00a0{kOhm} = {I2}\u00a0mA" },

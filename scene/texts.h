@@ -188,6 +188,9 @@ enum class TextId {
     Revealed,
     FinishedRowName, // {Step}
     NodeRuleReminder,
+    NodeRulesReminder, // {Equations}
+    NodeRulesJoin,
+    NodeRulesIqValue, // {Iq}
     Step1I1,
     Step1I2,
     Step1I3,

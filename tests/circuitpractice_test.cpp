@@ -1,3 +1,4 @@
+#include "logic/noderules.h"
 #include "tests/exercisefixture.h"
 
 #include <algorithm>
@@ -165,6 +166,90 @@ TEST(CircuitSelfCheck, NamesTheActingSourceInBothLanguages)
         f.exercise.Form_Load();
         f.exercise.Label1_Click(c.button);
         EXPECT_EQ(f.caption(ControlName::text1), c.instruction) << c.circuit;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The reminder states each circuit's own equations, and only when the values break one.
+TEST(CircuitNodeRules, RemindOfTheEquationsTheValuesBreak)
+{
+    const char* kGerman = "Denken Sie an die Knotenregel: In dieser Schaltung gilt ";
+    const char* kTail = ", Ihre drei Werte erfüllen das aber nicht.";
+    const struct
+    {
+        int circuit;
+        std::array<double, 3> values;
+        double iq;
+        const char* equations; // nullptr: no reminder
+    } cases[] {
+        { 2, { 1.0, 2.0, -3.0 }, 0.0, nullptr },
+        { 2, { 1.0, 2.0, 3.0 }, 0.0, "I1 + I2 + I3 = 0" },
+        { 3, { -3.0, 4.0, -1.0 }, 4.0, nullptr },
+        { 3, { -3.0, 4.0, -1.0 }, 0.0,
+            "I1 + I2 + I3 = 0 und I2 = Iq mit Iq = 0\u00a0mA in diesem Schritt" },
+        { 3, { -2.0, 3.0, -1.0 }, 4.0,
+            "I1 + I2 + I3 = 0 und I2 = Iq mit Iq = 4\u00a0mA in diesem Schritt" },
+        { 4, { 1.0, 2.0, 3.0 }, 0.0, nullptr },
+        { 5, { 1.0, 1.0, -5.0 }, 3.0, nullptr },
+        { 5, { 1.0, 1.0, -5.0 }, 0.0,
+            "I1 + I2 + I3 + Iq = 0 mit Iq = 0\u00a0mA in diesem Schritt" },
+        { 6, { 9.0, -5.0, 2.0 }, 7.0, nullptr },
+        { 6, { 9.0, 2.0, 2.0 }, 0.0, nullptr },
+        { 6, { 9.0, -5.0, -2.0 }, 7.0,
+            "I2 + Iq \u2212 I3 = 0 mit Iq = 7\u00a0mA in diesem Schritt" },
+        { 7, { 2.0, 3.0, 3.0 }, 5.0, nullptr },
+        { 7, { 2.0, 3.0, 2.0 }, 5.0,
+            "I1 + I2 \u2212 Iq = 0 und I2 = I3 mit Iq = 5\u00a0mA in diesem Schritt" },
+        { 7, { -3.0, 3.0, 3.0 }, 5.0,
+            "I1 + I2 \u2212 Iq = 0 und I2 = I3 mit Iq = 5\u00a0mA in diesem Schritt" },
+    };
+    for (const auto& c : cases) {
+        const auto reminder = nodeRuleReminder(c.circuit, c.values, c.iq, Language::German);
+        if (!c.equations) {
+            EXPECT_FALSE(reminder) << c.circuit << ' ' << reminder.value_or("");
+            continue;
+        }
+        ASSERT_TRUE(reminder) << c.circuit << ' ' << c.equations;
+        EXPECT_EQ(*reminder, std::string(kGerman) + c.equations + kTail);
+    }
+    EXPECT_EQ(nodeRuleReminder(1, { 1.0, 1.0, 1.0 }, 0.0, Language::German),
+        "Denken Sie an die Knotenregel: Am oberen mittleren Knoten gilt I1 + I2 + I3 = 0, Ihre "
+        "drei Werte ergeben zusammen aber nicht 0.");
+    EXPECT_EQ(nodeRuleReminder(7, { 2.0, 3.0, 2.0 }, 5.0, Language::English),
+        "Remember Kirchhoff's current law: in this circuit I1 + I2 \u2212 Iq = 0 and I2 = I3 with "
+        "Iq = 5\u00a0mA in this step, but your three values do not fit.");
+}
+
+// In a step the source current of the equations is the step's: 0 where the step replaces the
+// current source. Circuit 3: Iq 4 mA; the values fit I2 = Iq in the current source's step only.
+TEST(CircuitNodeRules, TakeTheStepsSourceCurrent)
+{
+    const PracticeCase& c = kCases[1];
+    ASSERT_EQ(c.circuit, 3);
+    const struct
+    {
+        int row;
+        bool reminds;
+    } cases[] { { 0, false }, { 1, true } };
+    for (const auto& step : cases) {
+        ExerciseFixture f(
+            c.draws, Locale { Language::German, "," }, ExerciseMode::Practice, c.circuit);
+        f.exercise.Form_Load();
+        for (int row = 0; row <= step.row; ++row) {
+            f.exercise.Label1_Click(row);
+            f.exercise.Reveal_Click();
+            if (row < step.row)
+                f.exercise.Reveal_Click();
+        }
+        for (std::size_t col = 0; col < kFields.size(); ++col)
+            f.exercise.Answer_Change(
+                { kFields[col], step.row }, std::array { "-3", "4", "-1" }[col]);
+        f.exercise.Check_Click();
+        EXPECT_EQ(f.surface.feedback().find("Knotenregel") != std::string::npos, step.reminds)
+            << step.row << ' ' << f.surface.feedback();
     }
 }
 
