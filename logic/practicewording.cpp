@@ -122,9 +122,14 @@ std::string kindText(const FieldVerdict& verdict, Language language)
                                                                       : TextId::KindMissingStep,
                           language),
             { { "Steps", stepList(verdict.steps, language) } });
-    case AnswerKind::Replacement:
-        return fillIn(textFor(TextId::KindReplacement, language),
+    case AnswerKind::Replacement: {
+        std::string text = fillIn(textFor(TextId::KindReplacement, language),
             { { "Replaced", wrongReplacement(verdict.wrongSources, language) } });
+        if (verdict.countedIn)
+            text += fillIn(textFor(TextId::KindReplacementCountsIn, language),
+                { { "Resistor", "R" + std::to_string(*verdict.countedIn) } });
+        return text;
+    }
     case AnswerKind::Correct:
     case AnswerKind::RoundedSum:
     case AnswerKind::Coarse:

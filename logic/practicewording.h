@@ -5,6 +5,7 @@
 #include "scene/language.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -33,6 +34,8 @@ struct FieldVerdict
     double right = 0.0;
     std::vector<int> steps {};
     std::vector<int> wrongSources {};
+    // A resistor the wrong replacement counts in although an ideal source leaves it without effect.
+    std::optional<int> countedIn {};
 };
 
 // The one feedback text of a check: a line for each field that is not right or right with a

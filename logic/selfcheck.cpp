@@ -1,3 +1,4 @@
+#include "logic/circuitreferences.h"
 #include "logic/exercise.h"
 #include "logic/exerciserules.h"
 #include "logic/formsurface.h"
@@ -66,6 +67,13 @@ std::string Exercise::chooseInstruction(int step) const
     return fillIn(textFor(TextId::ChooseSourceStep, language),
         { { "Number", std::to_string(step + 1) },
             { "Acting", std::string(textFor(kChooseActing[std::size_t(acting)], language)) } });
+}
+
+std::array<FieldReferences, kCurrentCount> Exercise::rowReferences(int row) const
+{
+    if (isFirstCircuit())
+        return referencesForRow(row, m_values);
+    return circuitReferencesForRow(m_circuitNumber, row, m_values, m_solvedRows);
 }
 
 void Exercise::openRow(int row)
@@ -281,7 +289,7 @@ std::vector<std::pair<ControlId, AnswerKind>> Exercise::answerVerdicts() const
     if (!m_openRow)
         return verdicts;
     const int row = m_openRow->row;
-    const auto references = referencesForRow(row, m_values);
+    const auto references = rowReferences(row);
     for (std::size_t c = 0; c < kCurrentColumns.size(); ++c)
         verdicts.emplace_back(ControlId { kCurrentColumns[c], row },
             diagnose(parseAnswer(m_openRow->answers[c], m_locale.decimalSeparator), references[c]));
@@ -313,7 +321,7 @@ void Exercise::Check_Click()
     if (!m_openRow)
         return;
     const auto verdicts = answerVerdicts();
-    const auto references = referencesForRow(m_openRow->row, m_values);
+    const auto references = rowReferences(m_openRow->row);
     std::array<FieldVerdict, kCurrentCount> fields {};
     std::array<double, kCurrentCount> numbers {};
     bool allRight = true;
@@ -322,7 +330,7 @@ void Exercise::Check_Click()
         const AnswerKind kind = verdicts[c].second;
         const Diagnosis diagnosis = diagnoseInFull(parsed, references[c]);
         fields[c] = { kind, parsed.problem, parsed.unit, references[c].right, diagnosis.steps,
-            diagnosis.wrongSources };
+            diagnosis.wrongSources, countedInResistor(m_circuitNumber, diagnosis.wrongSources) };
         numbers[c] = parsed.value;
         allRight = allRight && isRightKind(kind);
         m_openRow->marks[c] = markFor(kind);

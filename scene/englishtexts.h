@@ -193,6 +193,8 @@ inline constexpr TextTable kEnglishTexts { {
         "This value is computed as if {Replaced}. Compute with the replacement the drawing "
         "shows: an idle voltage source is a short circuit, an idle current source an open "
         "circuit." },
+    { TextId::KindReplacementCountsIn,
+        " That counts in {Resistor}, which has no effect beside the ideal source." },
     { TextId::ReplacedCurrentSource, "the current source were short-circuited" },
     { TextId::ReplacedVoltageSource1, "voltage source 1 were open" },
     { TextId::ReplacedVoltageSource2, "voltage source 2 were open" },

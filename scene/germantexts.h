@@ -195,6 +195,8 @@ inline constexpr TextTable kGermanTexts { {
         "Dieser Wert ist gerechnet, als wäre {Replaced}. Rechnen Sie mit der Ersetzung, die die "
         "Zeichnung zeigt: Eine abgeschaltete Spannungsquelle ist ein Kurzschluss, eine "
         "abgeschaltete Stromquelle eine Unterbrechung." },
+    { TextId::KindReplacementCountsIn,
+        " So zählt {Resistor} mit, der neben der idealen Quelle keine Wirkung hat." },
     { TextId::ReplacedCurrentSource, "die Stromquelle kurzgeschlossen" },
     { TextId::ReplacedVoltageSource1, "Spannungsquelle 1 geöffnet" },
     { TextId::ReplacedVoltageSource2, "Spannungsquelle 2 geöffnet" },

@@ -169,6 +169,7 @@ enum class TextId {
     KindDivider,
     KindSeries,
     KindReplacement, // {Replaced}
+    KindReplacementCountsIn, // {Resistor}
     // What a wrong replacement did, one text per source, and two of them together.
     ReplacedCurrentSource,
     ReplacedVoltageSource1,

@@ -254,3 +254,105 @@ TEST(CircuitNodeRules, TakeTheStepsSourceCurrent)
 }
 
 } // namespace
+
+namespace {
+
+// The buttons up to a row, each step replaced and shown, so that the row's fields are open.
+void openFieldsOf(ExerciseFixture& f, const PracticeCase& c, int row)
+{
+    for (const int button : buttonsOf(c)) {
+        f.exercise.Label1_Click(button);
+        if (button < 3)
+            f.exercise.Reveal_Click();
+        if (button == row)
+            return;
+        f.exercise.Reveal_Click();
+    }
+}
+
+const PracticeCase& caseOf(int circuit)
+{
+    return *std::find_if(std::begin(kCases), std::end(kCases),
+        [circuit](const PracticeCase& c) { return c.circuit == circuit; });
+}
+
+// Each mistake typed into one field, the other two right. The values are worked by hand from the
+// rows above: a divider with its resistances swapped gives the other branch's share (the total
+// less the right share); a wrong replacement is the circuit solved again with that source opened
+// or short-circuited.
+TEST(CircuitVerdicts, NameEachMistakeAsWorkedByHand)
+{
+    const struct
+    {
+        int circuit;
+        int row;
+        int column;
+        const char* typed;
+        const char* kind;
+        const char* countedIn; // the resistor the feedback names, or nullptr
+    } cases[] {
+        { 2, 0, 2, "3,27", "sign", nullptr },
+        { 2, 0, 1, "-3,27", "divider", nullptr },
+        { 2, 0, 0, "3,75", "replacement", nullptr },
+        { 2, 1, 0, "-0,35", "divider", nullptr },
+        { 2, 1, 1, "0,87", "replacement", nullptr },
+        { 2, 3, 0, "5,57", "partialsign", nullptr },
+        { 2, 3, 0, "4,80", "missingstep", nullptr },
+        { 3, 0, 0, "-1,25", "divider", nullptr },
+        { 3, 0, 2, "-4", "replacement", nullptr },
+        { 3, 1, 0, "2,69", "replacement", "R2" },
+        { 3, 1, 1, "-0,88", "replacement", "R2" },
+        { 3, 3, 0, "-2,75", "missingstep", nullptr },
+        { 3, 3, 0, "4,83", "partialsign", nullptr },
+        { 4, 0, 1, "2,60", "divider", nullptr },
+        { 4, 0, 2, "-0,98", "divider", nullptr },
+        { 4, 0, 0, "3,99", "replacement", nullptr },
+        { 4, 1, 0, "-0,16", "divider", nullptr },
+        { 4, 1, 1, "-0,33", "divider", nullptr },
+        { 4, 1, 1, "-0,37", "replacement", nullptr },
+        { 5, 0, 2, "-2,30", "replacement", nullptr },
+        { 5, 0, 2, "-2,06", "replacement", nullptr },
+        { 5, 1, 0, "2,77", "replacement", "R3" },
+        { 5, 1, 0, "2,50", "replacement", nullptr },
+        { 5, 1, 1, "-2,07", "divider", nullptr },
+        { 5, 2, 0, "-2,59", "divider", nullptr },
+        { 5, 2, 1, "3,82", "replacement", "R3" },
+        { 6, 0, 1, "-1,63", "divider", nullptr },
+        { 6, 0, 2, "5,37", "divider", nullptr },
+        { 6, 0, 2, "4,43", "replacement", "R0" },
+        { 6, 0, 0, "2,57", "replacement", "R0" },
+        { 6, 1, 1, "11", "replacement", nullptr },
+        { 7, 0, 0, "2,84", "divider", nullptr },
+        { 7, 0, 1, "2,16", "divider", nullptr },
+        { 7, 0, 0, "5", "replacement", nullptr },
+        { 7, 1, 1, "8", "replacement", nullptr },
+        { 7, 3, 1, "3,45", "missingstep", nullptr },
+        { 7, 3, 1, "-0,60", "partialsign", nullptr },
+    };
+    for (const auto& v : cases) {
+        const PracticeCase& c = caseOf(v.circuit);
+        ExerciseFixture f(
+            c.draws, Locale { Language::German, "," }, ExerciseMode::Practice, c.circuit);
+        f.exercise.Form_Load();
+        openFieldsOf(f, c, v.row);
+        const std::size_t shown = v.row == 3 ? c.rows.size() - 1 : static_cast<std::size_t>(v.row);
+        for (std::size_t col = 0; col < kFields.size(); ++col)
+            f.exercise.Answer_Change({ kFields[col], v.row },
+                static_cast<int>(col) == v.column ? v.typed : c.rows[shown][col]);
+        const auto verdicts = f.exercise.answerVerdicts();
+        ASSERT_EQ(verdicts.size(), 3U) << v.circuit << ' ' << v.row;
+        EXPECT_EQ(answerKindName(verdicts[static_cast<std::size_t>(v.column)].second), v.kind)
+            << v.circuit << ' ' << v.row << ' ' << v.typed;
+        f.exercise.Check_Click();
+        const std::size_t named = f.surface.feedback().find("So zählt ");
+        if (v.countedIn) {
+            EXPECT_NE(f.surface.feedback().find(std::string("So zählt ") + v.countedIn + " mit"),
+                std::string::npos)
+                << v.circuit << ' ' << v.typed << ' ' << f.surface.feedback();
+        } else {
+            EXPECT_EQ(named, std::string::npos) << v.circuit << ' ' << f.surface.feedback();
+        }
+    }
+}
+
+} // namespace
