@@ -141,6 +141,7 @@ private:
     void openReplacement(int step);
     std::string chooseInstruction(int step) const;
     std::array<FieldReferences, kCurrentCount> rowReferences(int row) const;
+    std::string rowWorkedSolution(int row) const;
     void closeReplacement(const std::string& feedback);
     void checkReplacement();
     // Draws a source as replaced: the cover over it and the short-circuit line across its place.

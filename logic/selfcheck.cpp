@@ -1,4 +1,5 @@
 #include "logic/circuitreferences.h"
+#include "logic/circuitworking.h"
 #include "logic/exercise.h"
 #include "logic/exerciserules.h"
 #include "logic/formsurface.h"
@@ -74,6 +75,13 @@ std::array<FieldReferences, kCurrentCount> Exercise::rowReferences(int row) cons
     if (isFirstCircuit())
         return referencesForRow(row, m_values);
     return circuitReferencesForRow(m_circuitNumber, row, m_values, m_solvedRows);
+}
+
+std::string Exercise::rowWorkedSolution(int row) const
+{
+    if (isFirstCircuit())
+        return workedSolution(row, m_values, m_locale);
+    return circuitWorkedRow(m_circuitNumber, row, m_values, m_solvedRows, m_locale).text;
 }
 
 void Exercise::openRow(int row)
@@ -245,7 +253,7 @@ void Exercise::closeRow(const std::string& feedback)
     m_finishedRows = row + 1;
     m_lastFeedback = feedback;
     m_surface.SetFeedback(feedback);
-    m_surface.SetWorkedSolution(workedSolution(row, m_values, m_locale));
+    m_surface.SetWorkedSolution(rowWorkedSolution(row));
     m_showsWorkedSolution = true;
     m_surface.SetPracticeEnabled(PracticeButton::Check, false);
     m_surface.SetPracticeEnabled(PracticeButton::Reveal, false);
@@ -264,7 +272,7 @@ void Exercise::showFinishedRow(std::string_view nextInstruction)
     const std::string name = fillIn(textFor(TextId::FinishedRowName, m_locale.language),
         { { "Step", std::string(textFor(kRowNames[std::size_t(row)], m_locale.language)) } });
     m_surface.SetFeedback(std::string(nextInstruction) + '\r' + name + ' ' + m_lastFeedback);
-    m_surface.SetWorkedSolution(name + '\r' + workedSolution(row, m_values, m_locale));
+    m_surface.SetWorkedSolution(name + '\r' + rowWorkedSolution(row));
     m_showsWorkedSolution = true;
 }
 

@@ -238,6 +238,21 @@ inline constexpr TextTable kEnglishTexts { {
     { TextId::Step1WhyNotR0R1,
         "R0 and R1 do not appear: they are in series with the ideal current source, whose current "
         "Iq they do not change." },
+    { TextId::WorkedInSeriesWithCurrentSource,
+        "{Resistor} does not appear: it lies in series with the ideal current source, whose "
+        "current Iq it does not change." },
+    { TextId::WorkedInOpenBranch,
+        "{Resistor} lies in the branch of the current source, which is replaced by an open "
+        "circuit." },
+    { TextId::WorkedNoteOpenBranch,
+        "{Resistor} does not appear: it lies in the branch of the current source, which is "
+        "replaced by an open circuit, and carries no current." },
+    { TextId::WorkedAcrossShortCircuit,
+        "{Resistor} lies across the short circuit that replaces voltage source 1 and carries no "
+        "current." },
+    { TextId::WorkedAcrossVoltageSource,
+        "{Resistor} does not change I2 and I3: it lies straight across the ideal voltage source, "
+        "whose voltage Uq1 it does not change." },
     { TextId::LoopResistance, "R2 + R3 + R4 = {R2}\u00a0{kOhm} + {R3}\u00a0{kOhm} + {R4}\u00a0{kOhm} = {S}\u00a0{kOhm}" },
     { TextId::Step2I1, "I1 = {I1}\u00a0mA" },
     { TextId::Step2I2, "I2 = −Uq1 / (R2 + R3 + R4) = −{Uq1}\u00a0V / {S}\u00a0{kOhm} = {I2}\u00a0mA" },

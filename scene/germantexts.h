@@ -240,6 +240,20 @@ inline constexpr TextTable kGermanTexts { {
     { TextId::Step1WhyNotR0R1,
         "R0 und R1 kommen nicht vor: Sie liegen in Reihe mit der idealen Stromquelle, deren Strom "
         "Iq sie nicht ändern." },
+    { TextId::WorkedInSeriesWithCurrentSource,
+        "{Resistor} kommt nicht vor: Er liegt in Reihe mit der idealen Stromquelle, deren Strom "
+        "Iq er nicht ändert." },
+    { TextId::WorkedInOpenBranch,
+        "{Resistor} liegt im Zweig der Stromquelle, die durch eine Trennung ersetzt ist." },
+    { TextId::WorkedNoteOpenBranch,
+        "{Resistor} kommt nicht vor: Er liegt im Zweig der Stromquelle, die durch eine Trennung "
+        "ersetzt ist, und führt keinen Strom." },
+    { TextId::WorkedAcrossShortCircuit,
+        "{Resistor} liegt parallel zum Kurzschluss, der Spannungsquelle 1 ersetzt, und führt "
+        "keinen Strom." },
+    { TextId::WorkedAcrossVoltageSource,
+        "{Resistor} ändert I2 und I3 nicht: Er liegt direkt an der idealen Spannungsquelle, "
+        "deren Spannung Uq1 er nicht ändert." },
     { TextId::LoopResistance, "R2 + R3 + R4 = {R2}\u00a0{kOhm} + {R3}\u00a0{kOhm} + {R4}\u00a0{kOhm} = {S}\u00a0{kOhm}" },
     { TextId::Step2I1, "I1 = {I1}\u00a0mA" },
     { TextId::Step2I2, "I2 = −Uq1 / (R2 + R3 + R4) = −{Uq1}\u00a0V / {S}\u00a0{kOhm} = {I2}\u00a0mA" },

@@ -196,6 +196,12 @@ enum class TextId {
     Step1I2,
     Step1I3,
     Step1WhyNotR0R1,
+    // The worked solutions of the other circuits: why a resistor does not appear. {Resistor}
+    WorkedInSeriesWithCurrentSource,
+    WorkedInOpenBranch,
+    WorkedNoteOpenBranch,
+    WorkedAcrossShortCircuit,
+    WorkedAcrossVoltageSource,
     LoopResistance,
     Step2I1,
     Step2I2,

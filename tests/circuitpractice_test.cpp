@@ -1,10 +1,14 @@
+#include "logic/circuits.h"
+#include "logic/circuitworking.h"
 #include "logic/noderules.h"
 #include "tests/exercisefixture.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -352,6 +356,91 @@ TEST(CircuitVerdicts, NameEachMistakeAsWorkedByHand)
         } else {
             EXPECT_EQ(named, std::string::npos) << v.circuit << ' ' << f.surface.feedback();
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Each worked solution's formulas, evaluated as they are written, give the solver's currents on
+// many seeded exercises; and every step names each asked current.
+TEST(CircuitWorkedSolutions, GiveTheSolversCurrents)
+{
+    constexpr std::array kE6 { 1.0, 1.5, 2.2, 3.3, 4.7, 6.8 };
+    std::mt19937 random(20270105);
+    std::uniform_int_distribution<int> e6(0, 5);
+    std::uniform_int_distribution<int> sourceValue(1, 24);
+    const Locale locale { Language::German, "," };
+    for (int number = 2; number <= static_cast<int>(kCircuits.size()); ++number) {
+        const Circuit& circuit = kCircuits[static_cast<std::size_t>(number - 1)];
+        const std::vector<int> steps = stepSources(circuit);
+        for (int exercise = 0; exercise < 200; ++exercise) {
+            ExerciseValues values;
+            for (double& r : values.R)
+                r = kE6[static_cast<std::size_t>(e6(random))];
+            for (auto& e : values.E)
+                e = static_cast<std::uint8_t>(sourceValue(random));
+            std::array<AskedCurrents, kStepCount> rows {};
+            for (std::size_t s = 0; s < steps.size(); ++s) {
+                CircuitInput input { .resistances = values.R, .states = stepStates(steps[s]) };
+                std::ranges::copy(values.E, input.sources.begin());
+                rows[s] = solveCircuit(circuit, input).value();
+                for (std::size_t c = 0; c < kCurrentCount; ++c)
+                    rows[kTotalRow][c] += rows[s][c];
+            }
+            std::vector<int> shownRows;
+            for (std::size_t s = 0; s < steps.size(); ++s)
+                shownRows.push_back(static_cast<int>(s));
+            shownRows.push_back(kTotalRow);
+            for (const int row : shownRows) {
+                const WorkedRow worked = circuitWorkedRow(number, row, values, rows, locale);
+                for (std::size_t c = 0; c < kCurrentCount; ++c) {
+                    EXPECT_NEAR(worked.currents[c], rows[std::size_t(row)][c], 1e-9)
+                        << number << ' ' << row << ' ' << c << '\n'
+                        << worked.text;
+                    EXPECT_NE(
+                        worked.text.find("I" + std::to_string(c + 1) + " = "), std::string::npos)
+                        << number << ' ' << row << ' ' << worked.text;
+                }
+            }
+        }
+    }
+}
+
+// Written out by hand: circuit 3's second step, R0 1,5, R1 3,3 kOhm and Uq1 10 V, and circuit
+// 6's first, where R0 lies across the short circuit.
+TEST(CircuitWorkedSolutions, ReadAsWorkedByHand)
+{
+    const struct
+    {
+        int circuit;
+        int button;
+        Language language;
+        const char* text;
+    } cases[] {
+        { 3, 1, Language::German,
+            "I1 = Uq1 / (R0 + R1) = 10\u00a0V / (1,5\u00a0kOhm + 3,3\u00a0kOhm) = 2,08\u00a0mA\r"
+            "I3 = −I1 = −2,08\u00a0mA\r"
+            "I2 = 0,00\u00a0mA: R2 liegt im Zweig der Stromquelle, die durch eine Trennung "
+            "ersetzt ist." },
+        { 6, 0, Language::English,
+            "I1 = 0.00\u00a0mA: R0 lies across the short circuit that replaces voltage source 1 "
+            "and carries no current.\r"
+            "I2 = −Iq · R2 / (R1 + R2) = −7\u00a0mA · 3.3\u00a0kΩ / (1\u00a0kΩ + 3.3\u00a0kΩ) = "
+            "−5.37\u00a0mA\r"
+            "I3 = Iq · R1 / (R2 + R1) = 7\u00a0mA · 1\u00a0kΩ / (3.3\u00a0kΩ + 1\u00a0kΩ) = "
+            "1.63\u00a0mA" },
+    };
+    for (const auto& c : cases) {
+        const PracticeCase& p = caseOf(c.circuit);
+        ExerciseFixture f(p.draws,
+            Locale { c.language, c.language == Language::German ? "," : "." },
+            ExerciseMode::Practice, c.circuit);
+        f.exercise.Form_Load();
+        openFieldsOf(f, p, c.button);
+        f.exercise.Reveal_Click();
+        EXPECT_EQ(f.surface.workedSolution(), c.text) << c.circuit;
     }
 }
 
