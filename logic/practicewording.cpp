@@ -119,6 +119,7 @@ std::string kindText(const FieldVerdict& verdict, Language language)
     case AnswerKind::PartialSign:
     case AnswerKind::MissingStep:
         return fillIn(textFor(verdict.kind == AnswerKind::PartialSign ? TextId::KindPartialSign
+                              : verdict.stepCount == 2                ? TextId::KindMissingStepOfTwo
                                                                       : TextId::KindMissingStep,
                           language),
             { { "Steps", stepList(verdict.steps, language) } });

@@ -36,6 +36,7 @@ struct FieldVerdict
     std::vector<int> wrongSources {};
     // A resistor the wrong replacement counts in although an ideal source leaves it without effect.
     std::optional<int> countedIn {};
+    int stepCount = kSourceCount; // how many steps the total adds
 };
 
 // The one feedback text of a check: a line for each field that is not right or right with a

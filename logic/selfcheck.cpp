@@ -338,7 +338,8 @@ void Exercise::Check_Click()
         const AnswerKind kind = verdicts[c].second;
         const Diagnosis diagnosis = diagnoseInFull(parsed, references[c]);
         fields[c] = { kind, parsed.problem, parsed.unit, references[c].right, diagnosis.steps,
-            diagnosis.wrongSources, countedInResistor(m_circuitNumber, diagnosis.wrongSources) };
+            diagnosis.wrongSources, countedInResistor(m_circuitNumber, diagnosis.wrongSources),
+            static_cast<int>(stepSources(circuit()).size()) };
         numbers[c] = parsed.value;
         allRight = allRight && isRightKind(kind);
         m_openRow->marks[c] = markFor(kind);

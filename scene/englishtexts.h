@@ -216,6 +216,9 @@ inline constexpr TextTable kEnglishTexts { {
     { TextId::KindMissingStep,
         "The partial current from step {Steps} is missing from the sum: the total current is the "
         "sum of the partial currents of all three steps." },
+    { TextId::KindMissingStepOfTwo,
+        "The partial current from step {Steps} is missing from the sum: the total current is the "
+        "sum of the partial currents of both steps." },
     { TextId::StepsEither, "{Steps} or {Last}" },
     { TextId::OtherUnit, "Correct. The table gives the currents in mA." },
     { TextId::FieldPrefix, "{Field}: " },

@@ -218,6 +218,9 @@ inline constexpr TextTable kGermanTexts { {
     { TextId::KindMissingStep,
         "Der Teilstrom aus Schritt {Steps} fehlt in der Summe: Der Gesamtstrom ist die Summe der "
         "Teilströme aller drei Schritte." },
+    { TextId::KindMissingStepOfTwo,
+        "Der Teilstrom aus Schritt {Steps} fehlt in der Summe: Der Gesamtstrom ist die Summe der "
+        "Teilströme beider Schritte." },
     { TextId::StepsEither, "{Steps} oder {Last}" },
     { TextId::OtherUnit, "Richtig. Die Tabelle nennt die Ströme in mA." },
     { TextId::FieldPrefix, "{Field}: " },

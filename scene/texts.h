@@ -181,6 +181,7 @@ enum class TextId {
     KindRoundedSum, // {Field} {Exact}
     KindPartialSign, // {Steps}
     KindMissingStep, // {Steps}
+    KindMissingStepOfTwo, // {Steps}
     // The steps a total's mistake may come from, when more than one fits.
     StepsEither, // {Steps} {Last}
     OtherUnit,

@@ -10,6 +10,7 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The self-check mode on circuits 2 to 7, on the fixed exercises worked by hand for the
@@ -321,6 +322,7 @@ TEST(CircuitVerdicts, NameEachMistakeAsWorkedByHand)
         { 5, 1, 1, "-2,07", "divider", nullptr },
         { 5, 2, 0, "-2,59", "divider", nullptr },
         { 5, 2, 1, "3,82", "replacement", "R3" },
+        { 5, 3, 2, "-4,66", "missingstep", nullptr },
         { 6, 0, 1, "-1,63", "divider", nullptr },
         { 6, 0, 2, "5,37", "divider", nullptr },
         { 6, 0, 2, "4,43", "replacement", "R0" },
@@ -348,6 +350,12 @@ TEST(CircuitVerdicts, NameEachMistakeAsWorkedByHand)
         EXPECT_EQ(answerKindName(verdicts[static_cast<std::size_t>(v.column)].second), v.kind)
             << v.circuit << ' ' << v.row << ' ' << v.typed;
         f.exercise.Check_Click();
+        if (std::string_view(v.kind) == "missingstep") {
+            const bool two = c.sources.size() == 2;
+            EXPECT_NE(f.surface.feedback().find(two ? "beider Schritte" : "aller drei Schritte"),
+                std::string::npos)
+                << v.circuit << ' ' << f.surface.feedback();
+        }
         const std::size_t named = f.surface.feedback().find("So zählt ");
         if (v.countedIn) {
             EXPECT_NE(f.surface.feedback().find(std::string("So zählt ") + v.countedIn + " mit"),
