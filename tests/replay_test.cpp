@@ -378,6 +378,27 @@ TEST(Replay, PosesTheExerciseOnTheCircuitItIsGiven)
         EXPECT_EQ(r.out.find(absent), std::string::npos) << absent;
 }
 
+// The self-check on circuit 2, R0 1, R1 2,2, R2 4,7 kOhm, Uq1 12 V, Uq2 6 V: step 1 replaces
+// only Uq2, and an I2 of −3,27 mA, the divider's other share −I1 · R2 / (R1 + R2), is named so.
+TEST(Replay, PracticesOnTheCircuitItIsGiven)
+{
+    const std::vector<double> draws { 0.5 / 6, 2.5 / 6, 4.5 / 6, 11.5 / 24, 5.5 / 24 };
+    const ProcessResult r
+        = replay({ "--practice", "--circuit", "2", "--draws", drawsArgument(draws), "load",
+            "dblclick", "click:0", "replace:2=open", "check", "replace:2=short", "check",
+            "type:cli1(0)=4,80", "type:cli2(0)=-3,27", "type:cli3(0)=-3,27", "check" });
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::vector<std::string> verdicts;
+    for (const std::string& line : lines(r.out)) {
+        if (line.starts_with("Verdict "))
+            verdicts.push_back(line);
+    }
+    EXPECT_EQ(verdicts,
+        (std::vector<std::string> { "Verdict source(2) opened", "Verdict source(2) correct",
+            "Verdict cli1(0) correct", "Verdict cli2(0) divider", "Verdict cli3(0) correct" }));
+    EXPECT_EQ(r.out.find("source(0)"), std::string::npos) << r.out;
+}
+
 TEST(Replay, AFailingWriteIsStatusOneWithAMessage)
 {
     for (const std::vector<std::string>& args :
