@@ -256,6 +256,9 @@ TEST(Replay, ReplaceOutsideItsPhaseOrOnTheActingSourceIsAnError)
         practiceRun({ "replace:1=open" }),
         { "--practice", "--draws", kWorkedDraws, "load", "dblclick", "click:0", "replace:1=wire" },
         { "--practice", "--draws", kWorkedDraws, "load", "dblclick", "click:0", "replace:3=open" },
+        // Circuit 2's first step is Uq1's, and it has no current source.
+        { "--practice", "--circuit", "2", "load", "dblclick", "click:0", "replace:1=short" },
+        { "--practice", "--circuit", "2", "load", "dblclick", "click:0", "replace:0=open" },
     };
     for (const auto& args : runs) {
         const ProcessResult r = replay(args);
