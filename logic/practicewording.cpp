@@ -123,6 +123,10 @@ std::string kindText(const FieldVerdict& verdict, Language language)
                                                                       : TextId::KindMissingStep,
                           language),
             { { "Steps", stepList(verdict.steps, language) } });
+    case AnswerKind::Sign:
+        if (verdict.ownArrows)
+            return std::string(textFor(TextId::KindSignArrows, language));
+        break;
     case AnswerKind::Replacement: {
         std::string text = fillIn(textFor(TextId::KindReplacement, language),
             { { "Replaced", wrongReplacement(verdict.wrongSources, language) } });
@@ -134,7 +138,6 @@ std::string kindText(const FieldVerdict& verdict, Language language)
     case AnswerKind::Correct:
     case AnswerKind::RoundedSum:
     case AnswerKind::Coarse:
-    case AnswerKind::Sign:
     case AnswerKind::Unit:
     case AnswerKind::UnitMicro:
     case AnswerKind::Divider:

@@ -37,6 +37,8 @@ struct FieldVerdict
     // A resistor the wrong replacement counts in although an ideal source leaves it without effect.
     std::optional<int> countedIn {};
     int stepCount = kSourceCount; // how many steps the total adds
+    // Whether the currents count along their arrows, not all into one node as in circuit 1.
+    bool ownArrows = false;
 };
 
 // The one feedback text of a check: a line for each field that is not right or right with a

@@ -339,7 +339,7 @@ void Exercise::Check_Click()
         const Diagnosis diagnosis = diagnoseInFull(parsed, references[c]);
         fields[c] = { kind, parsed.problem, parsed.unit, references[c].right, diagnosis.steps,
             diagnosis.wrongSources, countedInResistor(m_circuitNumber, diagnosis.wrongSources),
-            static_cast<int>(stepSources(circuit()).size()) };
+            static_cast<int>(stepSources(circuit()).size()), !isFirstCircuit() };
         numbers[c] = parsed.value;
         allRight = allRight && isRightKind(kind);
         m_openRow->marks[c] = markFor(kind);

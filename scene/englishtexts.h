@@ -181,6 +181,9 @@ inline constexpr TextTable kEnglishTexts { {
     { TextId::KindSign,
         "The magnitude is right, the sign is not: each current counts as positive when it flows "
         "into the upper middle node." },
+    { TextId::KindSignArrows,
+        "The magnitude is right, the sign is not: each current counts as positive in the "
+        "direction its arrow points." },
     { TextId::KindUnit,
         "The value is given in amperes. The current is asked for in milliamperes: 1 A = 1000 mA." },
     { TextId::KindDivider,

@@ -183,6 +183,9 @@ inline constexpr TextTable kGermanTexts { {
     { TextId::KindSign,
         "Der Betrag stimmt, das Vorzeichen nicht: Jeder Strom zählt positiv, wenn er in den "
         "oberen mittleren Knoten fließt." },
+    { TextId::KindSignArrows,
+        "Der Betrag stimmt, das Vorzeichen nicht: Jeder Strom zählt positiv in der Richtung, in "
+        "die sein Pfeil zeigt." },
     { TextId::KindUnit,
         "Der Wert ist in Ampere angegeben. Gefragt ist der Strom in Milliampere: 1 A = 1000 mA." },
     { TextId::KindDivider,

@@ -165,6 +165,7 @@ enum class TextId {
     ParseNotANumber,
     ParseLookAlikeDigits,
     KindSign,
+    KindSignArrows,
     KindUnit,
     KindDivider,
     KindSeries,

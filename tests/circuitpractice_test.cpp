@@ -328,6 +328,7 @@ TEST(CircuitVerdicts, NameEachMistakeAsWorkedByHand)
         { 6, 0, 2, "4,43", "replacement", "R0" },
         { 6, 0, 0, "2,57", "replacement", "R0" },
         { 6, 1, 1, "11", "replacement", nullptr },
+        { 6, 1, 2, "-2,56", "sign", nullptr },
         { 7, 0, 0, "2,84", "divider", nullptr },
         { 7, 0, 1, "2,16", "divider", nullptr },
         { 7, 0, 0, "5", "replacement", nullptr },
@@ -353,6 +354,11 @@ TEST(CircuitVerdicts, NameEachMistakeAsWorkedByHand)
         if (std::string_view(v.kind) == "missingstep") {
             const bool two = c.sources.size() == 2;
             EXPECT_NE(f.surface.feedback().find(two ? "beider Schritte" : "aller drei Schritte"),
+                std::string::npos)
+                << v.circuit << ' ' << f.surface.feedback();
+        }
+        if (std::string_view(v.kind) == "sign") {
+            EXPECT_NE(f.surface.feedback().find("in der Richtung, in die sein Pfeil zeigt"),
                 std::string::npos)
                 << v.circuit << ' ' << f.surface.feedback();
         }
