@@ -228,6 +228,9 @@ private:
         const std::string symbols = render(line.formula, false, false);
         const std::string numbers = render(line.formula, true, false);
         std::string text = line.target + " = " + symbols;
+        // A quantity the exercise gives stands as it is: "I2 = Iq = 4 mA".
+        if (line.formula.kind == Expr::Kind::Leaf)
+            return text + " = " + numbers;
         if (numbers != result)
             text += " = " + numbers;
         return text + " = " + result;
@@ -245,10 +248,12 @@ Expr seriesParallel(Expr a, const Expr& b, const Expr& c)
     return sum({ std::move(a), quotient(product(b, c), sum({ b, c })) });
 }
 
-// The current fed times the other branch's resistance over both.
+// The current fed times the other branch's resistance over both, written in the order of their
+// names.
 Expr divider(Expr fed, const Expr& other, const Expr& own)
 {
-    return quotient(product(std::move(fed), other), sum({ own, other }));
+    Expr both = other.symbol < own.symbol ? sum({ other, own }) : sum({ own, other });
+    return quotient(product(std::move(fed), other), std::move(both));
 }
 
 // The voltage source's current through R0 + R1 || R2 of the T network, then divided: the source

@@ -422,7 +422,7 @@ TEST(CircuitWorkedSolutions, GiveTheSolversCurrents)
     }
 }
 
-// Written out by hand: circuit 3's second step, R0 1,5, R1 3,3 kOhm and Uq1 10 V, and circuit
+// Written out by hand: circuit 3's steps, R0 1,5, R1 3,3 kOhm, Iq 4 mA and Uq1 10 V, and circuit
 // 6's first, where R0 lies across the short circuit.
 TEST(CircuitWorkedSolutions, ReadAsWorkedByHand)
 {
@@ -438,12 +438,20 @@ TEST(CircuitWorkedSolutions, ReadAsWorkedByHand)
             "I3 = −I1 = −2,08\u00a0mA\r"
             "I2 = 0,00\u00a0mA: R2 liegt im Zweig der Stromquelle, die durch eine Trennung "
             "ersetzt ist." },
+        { 3, 0, Language::German,
+            "I2 = Iq = 4\u00a0mA\r"
+            "I1 = −Iq · R1 / (R0 + R1) = −4\u00a0mA · 3,3\u00a0kOhm / (1,5\u00a0kOhm + "
+            "3,3\u00a0kOhm) = −2,75\u00a0mA\r"
+            "I3 = −Iq · R0 / (R0 + R1) = −4\u00a0mA · 1,5\u00a0kOhm / (1,5\u00a0kOhm + "
+            "3,3\u00a0kOhm) = −1,25\u00a0mA\r"
+            "R2 kommt nicht vor: Er liegt in Reihe mit der idealen Stromquelle, deren Strom Iq er "
+            "nicht ändert." },
         { 6, 0, Language::English,
             "I1 = 0.00\u00a0mA: R0 lies across the short circuit that replaces voltage source 1 "
             "and carries no current.\r"
             "I2 = −Iq · R2 / (R1 + R2) = −7\u00a0mA · 3.3\u00a0kΩ / (1\u00a0kΩ + 3.3\u00a0kΩ) = "
             "−5.37\u00a0mA\r"
-            "I3 = Iq · R1 / (R2 + R1) = 7\u00a0mA · 1\u00a0kΩ / (3.3\u00a0kΩ + 1\u00a0kΩ) = "
+            "I3 = Iq · R1 / (R1 + R2) = 7\u00a0mA · 1\u00a0kΩ / (1\u00a0kΩ + 3.3\u00a0kΩ) = "
             "1.63\u00a0mA" },
     };
     for (const auto& c : cases) {
