@@ -109,6 +109,7 @@ private:
     struct ReplacementPhase
     {
         int step = 0;
+        int acting = 0; // the source that acts in the step
         std::array<Replacement, kSourceCount> choices {};
         std::array<AnswerMark, kSourceCount> marks {};
     };
@@ -138,6 +139,9 @@ private:
     // the next row, whose instruction heads the feedback.
     void showFinishedRow(std::string_view nextInstruction);
     void openReplacement(int step);
+    std::string chooseInstruction(int step) const;
+    std::array<FieldReferences, kCurrentCount> rowReferences(int row) const;
+    std::string rowWorkedSolution(int row) const;
     void closeReplacement(const std::string& feedback);
     void checkReplacement();
     // Draws a source as replaced: the cover over it and the short-circuit line across its place.

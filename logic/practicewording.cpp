@@ -3,6 +3,7 @@
 #include "logic/answer.h"
 #include "logic/exercise.h"
 #include "logic/exerciserules.h"
+#include "logic/noderules.h"
 #include "logic/numberformat.h"
 #include "scene/texts.h"
 
@@ -118,16 +119,25 @@ std::string kindText(const FieldVerdict& verdict, Language language)
     case AnswerKind::PartialSign:
     case AnswerKind::MissingStep:
         return fillIn(textFor(verdict.kind == AnswerKind::PartialSign ? TextId::KindPartialSign
+                              : verdict.stepCount == 2                ? TextId::KindMissingStepOfTwo
                                                                       : TextId::KindMissingStep,
                           language),
             { { "Steps", stepList(verdict.steps, language) } });
-    case AnswerKind::Replacement:
-        return fillIn(textFor(TextId::KindReplacement, language),
+    case AnswerKind::Sign:
+        if (verdict.ownArrows)
+            return std::string(textFor(TextId::KindSignArrows, language));
+        break;
+    case AnswerKind::Replacement: {
+        std::string text = fillIn(textFor(TextId::KindReplacement, language),
             { { "Replaced", wrongReplacement(verdict.wrongSources, language) } });
+        if (verdict.countedIn)
+            text += fillIn(textFor(TextId::KindReplacementCountsIn, language),
+                { { "Resistor", "R" + std::to_string(*verdict.countedIn) } });
+        return text;
+    }
     case AnswerKind::Correct:
     case AnswerKind::RoundedSum:
     case AnswerKind::Coarse:
-    case AnswerKind::Sign:
     case AnswerKind::Unit:
     case AnswerKind::UnitMicro:
     case AnswerKind::Divider:
@@ -197,7 +207,8 @@ std::string answerFieldName(int column, int row, Language language)
 }
 
 std::string feedbackText(const std::array<FieldVerdict, kCurrentCount>& verdicts,
-    const std::array<double, kCurrentCount>& numbers, const Locale& locale)
+    const std::array<double, kCurrentCount>& numbers, const Locale& locale, int circuitNumber,
+    double iq)
 {
     const Language language = locale.language;
     const std::string example = exampleNumber(locale);
@@ -232,8 +243,10 @@ std::string feedbackText(const std::array<FieldVerdict, kCurrentCount>& verdicts
     }
     if (allRight)
         addLine(textFor(TextId::AllRight, language));
-    else if (allNumbers && !matchesWithinTolerance(numbers[0] + numbers[1] + numbers[2], 0.0))
-        addLine(textFor(TextId::NodeRuleReminder, language));
+    else if (allNumbers) {
+        if (const auto reminder = nodeRuleReminder(circuitNumber, numbers, iq, language))
+            addLine(*reminder);
+    }
     return text;
 }
 

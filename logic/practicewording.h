@@ -5,6 +5,7 @@
 #include "scene/language.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -33,13 +34,20 @@ struct FieldVerdict
     double right = 0.0;
     std::vector<int> steps {};
     std::vector<int> wrongSources {};
+    // A resistor the wrong replacement counts in although an ideal source leaves it without effect.
+    std::optional<int> countedIn {};
+    int stepCount = kSourceCount; // how many steps the total adds
+    // Whether the currents count along their arrows, not all into one node as in circuit 1.
+    bool ownArrows = false;
 };
 
 // The one feedback text of a check: a line for each field that is not right or right with a
 // remark (the total from rounded partials, an answer in another unit), and the reminder of the
-// node rule when some field is not right and all three are numbers that do not add up to zero.
+// node rule when some field is not right and all three are numbers that break an equation of the
+// circuit's (noderules.h), iq the row's source current.
 std::string feedbackText(const std::array<FieldVerdict, kCurrentCount>& verdicts,
-    const std::array<double, kCurrentCount>& numbers, const Locale& locale);
+    const std::array<double, kCurrentCount>& numbers, const Locale& locale, int circuitNumber = 1,
+    double iq = 0.0);
 
 // What a screen reader calls a source's control in the replacement phase: its name and state.
 std::string sourceChoiceName(int source, bool acting, Replacement choice, Language language);

@@ -1,3 +1,5 @@
+#include "logic/circuitreferences.h"
+#include "logic/circuitworking.h"
 #include "logic/exercise.h"
 #include "logic/exerciserules.h"
 #include "logic/formsurface.h"
@@ -6,7 +8,10 @@
 #include "scene/texts.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
+#include <string>
+#include <vector>
 
 // The self-check mode: a step opens its row's answer fields instead of filling them, "Prüfen"
 // judges what was typed, and the next step waits until the row is right or shown.
@@ -47,7 +52,37 @@ constexpr std::array<TextId, kSourceCount> kChooseInstructions { TextId::ChooseS
 constexpr std::array<TextId, kStepCount> kRowNames { TextId::Schritt1, TextId::Schritt2,
     TextId::Schritt3, TextId::Gesamt };
 
+// The acting source as the instruction of the replacement names it, by source.
+constexpr std::array<TextId, kSourceCount> kChooseActing { TextId::ChooseActingCurrentSource,
+    TextId::ChooseActingVoltageSource1, TextId::ChooseActingVoltageSource2 };
+
 } // namespace
+
+// Circuit 1's steps keep their own texts; elsewhere a step's number need not be its source's.
+std::string Exercise::chooseInstruction(int step) const
+{
+    const Language language = m_locale.language;
+    if (isFirstCircuit())
+        return std::string(textFor(kChooseInstructions[std::size_t(step)], language));
+    const int acting = actingSource(step).value_or(step);
+    return fillIn(textFor(TextId::ChooseSourceStep, language),
+        { { "Number", std::to_string(step + 1) },
+            { "Acting", std::string(textFor(kChooseActing[std::size_t(acting)], language)) } });
+}
+
+std::array<FieldReferences, kCurrentCount> Exercise::rowReferences(int row) const
+{
+    if (isFirstCircuit())
+        return referencesForRow(row, m_values);
+    return circuitReferencesForRow(m_circuitNumber, row, m_values, m_solvedRows);
+}
+
+std::string Exercise::rowWorkedSolution(int row) const
+{
+    if (isFirstCircuit())
+        return workedSolution(row, m_values, m_locale);
+    return circuitWorkedRow(m_circuitNumber, row, m_values, m_solvedRows, m_locale).text;
+}
 
 void Exercise::openRow(int row)
 {
@@ -72,15 +107,15 @@ void Exercise::openAnswerFields(int row)
 void Exercise::openReplacement(int step)
 {
     solveRow(step);
-    m_replacement = ReplacementPhase { .step = step };
-    for (int source = 0; source < kSourceCount; ++source) {
-        const bool acting = source == step;
+    const int actingOne = actingSource(step).value_or(step);
+    m_replacement = ReplacementPhase { .step = step, .acting = actingOne };
+    for (const int source : stepSources(circuit())) {
+        const bool acting = source == actingOne;
         m_surface.OpenSourceChoice(
             source, sourceChoiceName(source, acting, Replacement::None, m_locale.language), acting);
     }
-    const std::string_view choose
-        = textFor(kChooseInstructions[std::size_t(step)], m_locale.language);
-    m_surface.SetCaption({ ControlName::text1 }, std::string(choose));
+    const std::string choose = chooseInstruction(step);
+    m_surface.SetCaption({ ControlName::text1 }, choose);
     m_surface.SetPracticeEnabled(PracticeButton::Check, true);
     m_surface.SetPracticeEnabled(PracticeButton::Reveal, true);
     showFinishedRow(choose);
@@ -92,11 +127,13 @@ void Exercise::closeReplacement(const std::string& feedback)
 {
     assert(m_replacement);
     const int step = m_replacement->step;
+    const int acting = m_replacement->acting;
     m_replacement.reset();
-    for (int source = 0; source < kSourceCount; ++source)
+    const std::vector<int> sources = stepSources(circuit());
+    for (const int source : sources)
         m_surface.CloseSourceChoice(source);
-    for (int source = 0; source < kSourceCount; ++source)
-        showReplacement(source, source == step ? Replacement::None : rightReplacement(source));
+    for (const int source : sources)
+        showReplacement(source, source == acting ? Replacement::None : rightReplacement(source));
     openAnswerFields(step);
     m_surface.SetFeedback(feedback);
     clearWorkedSolution();
@@ -150,8 +187,8 @@ std::vector<std::pair<int, ReplacementKind>> Exercise::replacementVerdicts() con
     std::vector<std::pair<int, ReplacementKind>> verdicts;
     if (!m_replacement)
         return verdicts;
-    for (int source = 0; source < kSourceCount; ++source) {
-        if (source != m_replacement->step)
+    for (const int source : stepSources(circuit())) {
+        if (source != m_replacement->acting)
             verdicts.emplace_back(
                 source, judgeReplacement(source, m_replacement->choices[std::size_t(source)]));
     }
@@ -160,9 +197,9 @@ std::vector<std::pair<int, ReplacementKind>> Exercise::replacementVerdicts() con
 
 void Exercise::Source_Click(int source)
 {
-    if (!m_replacement || source < 0 || source >= kSourceCount)
+    if (!m_replacement || source < 0 || source >= kSourceCount || !hasSource(circuit(), source))
         return;
-    if (source == m_replacement->step) {
+    if (source == m_replacement->acting) {
         m_surface.SetFeedback(fillIn(textFor(TextId::SourceActs, m_locale.language),
             { { "Source", std::string(sourceName(source, m_locale.language)) } }));
         return;
@@ -172,7 +209,8 @@ void Exercise::Source_Click(int source)
 
 void Exercise::Replace_Change(int source, Replacement choice)
 {
-    if (!m_replacement || source < 0 || source >= kSourceCount || source == m_replacement->step)
+    if (!m_replacement || source < 0 || source >= kSourceCount || !hasSource(circuit(), source)
+        || source == m_replacement->acting)
         return;
     const auto s = static_cast<std::size_t>(source);
     m_replacement->choices[s] = choice;
@@ -215,11 +253,15 @@ void Exercise::closeRow(const std::string& feedback)
     m_finishedRows = row + 1;
     m_lastFeedback = feedback;
     m_surface.SetFeedback(feedback);
-    m_surface.SetWorkedSolution(workedSolution(row, m_values, m_locale));
+    m_surface.SetWorkedSolution(rowWorkedSolution(row));
     m_showsWorkedSolution = true;
     m_surface.SetPracticeEnabled(PracticeButton::Check, false);
     m_surface.SetPracticeEnabled(PracticeButton::Reveal, false);
-    m_surface.SetEnabled({ ControlName::Label1, row + 1 }, true);
+    // A circuit with two sources has no third step: its second one leads to "Gesamt".
+    int next = row + 1;
+    if (next < kTotalRow && next >= static_cast<int>(stepSources(circuit()).size()))
+        next = kTotalRow;
+    m_surface.SetEnabled({ ControlName::Label1, next }, true);
 }
 
 void Exercise::showFinishedRow(std::string_view nextInstruction)
@@ -230,7 +272,7 @@ void Exercise::showFinishedRow(std::string_view nextInstruction)
     const std::string name = fillIn(textFor(TextId::FinishedRowName, m_locale.language),
         { { "Step", std::string(textFor(kRowNames[std::size_t(row)], m_locale.language)) } });
     m_surface.SetFeedback(std::string(nextInstruction) + '\r' + name + ' ' + m_lastFeedback);
-    m_surface.SetWorkedSolution(name + '\r' + workedSolution(row, m_values, m_locale));
+    m_surface.SetWorkedSolution(name + '\r' + rowWorkedSolution(row));
     m_showsWorkedSolution = true;
 }
 
@@ -255,7 +297,7 @@ std::vector<std::pair<ControlId, AnswerKind>> Exercise::answerVerdicts() const
     if (!m_openRow)
         return verdicts;
     const int row = m_openRow->row;
-    const auto references = referencesForRow(row, m_values);
+    const auto references = rowReferences(row);
     for (std::size_t c = 0; c < kCurrentColumns.size(); ++c)
         verdicts.emplace_back(ControlId { kCurrentColumns[c], row },
             diagnose(parseAnswer(m_openRow->answers[c], m_locale.decimalSeparator), references[c]));
@@ -287,7 +329,7 @@ void Exercise::Check_Click()
     if (!m_openRow)
         return;
     const auto verdicts = answerVerdicts();
-    const auto references = referencesForRow(m_openRow->row, m_values);
+    const auto references = rowReferences(m_openRow->row);
     std::array<FieldVerdict, kCurrentCount> fields {};
     std::array<double, kCurrentCount> numbers {};
     bool allRight = true;
@@ -296,13 +338,18 @@ void Exercise::Check_Click()
         const AnswerKind kind = verdicts[c].second;
         const Diagnosis diagnosis = diagnoseInFull(parsed, references[c]);
         fields[c] = { kind, parsed.problem, parsed.unit, references[c].right, diagnosis.steps,
-            diagnosis.wrongSources };
+            diagnosis.wrongSources, countedInResistor(m_circuitNumber, diagnosis.wrongSources),
+            static_cast<int>(stepSources(circuit()).size()), !isFirstCircuit() };
         numbers[c] = parsed.value;
         allRight = allRight && isRightKind(kind);
         m_openRow->marks[c] = markFor(kind);
         m_surface.SetAnswerMark(verdicts[c].first, m_openRow->marks[c]);
     }
-    const std::string feedback = feedbackText(fields, numbers, m_locale);
+    // In a step the current source drives its current only where it acts.
+    const int row = m_openRow->row;
+    const bool iqActs = row == kTotalRow || actingSource(row) == kCurrentSource;
+    const double iq = iqActs ? m_values.E[kCurrentSource] : 0.0;
+    const std::string feedback = feedbackText(fields, numbers, m_locale, m_circuitNumber, iq);
     if (allRight) {
         closeRow(feedback);
     } else {
@@ -334,7 +381,7 @@ void Exercise::Mode_Click(ExerciseMode mode)
 void Exercise::leaveOpenRow()
 {
     if (m_replacement) {
-        for (int source = 0; source < kSourceCount; ++source) {
+        for (const int source : stepSources(circuit())) {
             m_surface.CloseSourceChoice(source);
             showReplacement(source, Replacement::None);
         }

@@ -181,6 +181,9 @@ inline constexpr TextTable kEnglishTexts { {
     { TextId::KindSign,
         "The magnitude is right, the sign is not: each current counts as positive when it flows "
         "into the upper middle node." },
+    { TextId::KindSignArrows,
+        "The magnitude is right, the sign is not: each current counts as positive in the "
+        "direction its arrow points." },
     { TextId::KindUnit,
         "The value is given in amperes. The current is asked for in milliamperes: 1 A = 1000 mA." },
     { TextId::KindDivider,
@@ -193,6 +196,8 @@ inline constexpr TextTable kEnglishTexts { {
         "This value is computed as if {Replaced}. Compute with the replacement the drawing "
         "shows: an idle voltage source is a short circuit, an idle current source an open "
         "circuit." },
+    { TextId::KindReplacementCountsIn,
+        " That counts in {Resistor}, which has no effect beside the ideal source." },
     { TextId::ReplacedCurrentSource, "the current source were short-circuited" },
     { TextId::ReplacedVoltageSource1, "voltage source 1 were open" },
     { TextId::ReplacedVoltageSource2, "voltage source 2 were open" },
@@ -214,6 +219,9 @@ inline constexpr TextTable kEnglishTexts { {
     { TextId::KindMissingStep,
         "The partial current from step {Steps} is missing from the sum: the total current is the "
         "sum of the partial currents of all three steps." },
+    { TextId::KindMissingStepOfTwo,
+        "The partial current from step {Steps} is missing from the sum: the total current is the "
+        "sum of the partial currents of both steps." },
     { TextId::StepsEither, "{Steps} or {Last}" },
     { TextId::OtherUnit, "Correct. The table gives the currents in mA." },
     { TextId::FieldPrefix, "{Field}: " },
@@ -223,6 +231,11 @@ inline constexpr TextTable kEnglishTexts { {
     { TextId::NodeRuleReminder,
         "Remember Kirchhoff's current law: at the upper middle node I1 + I2 + I3 = 0, but your "
         "three values do not add up to 0." },
+    { TextId::NodeRulesReminder,
+        "Remember Kirchhoff's current law: in this circuit {Equations}, but your three values do "
+        "not fit." },
+    { TextId::NodeRulesJoin, " and " },
+    { TextId::NodeRulesIqValue, " with Iq = {Iq}\u00a0mA in this step" },
     { TextId::Step1I1, "I1 = Iq = {Iq}\u00a0mA" },
     { TextId::Step1I2,
         "I2 = −Iq · R2 / (R2 + R3 + R4) = −{Iq}\u00a0mA · {R2}\u00a0{kOhm} / {S}\u00a0{kOhm} = {I2}\u00a0mA" },
@@ -231,6 +244,21 @@ inline constexpr TextTable kEnglishTexts { {
     { TextId::Step1WhyNotR0R1,
         "R0 and R1 do not appear: they are in series with the ideal current source, whose current "
         "Iq they do not change." },
+    { TextId::WorkedInSeriesWithCurrentSource,
+        "{Resistor} does not appear: it lies in series with the ideal current source, whose "
+        "current Iq it does not change." },
+    { TextId::WorkedInOpenBranch,
+        "{Resistor} lies in the branch of the current source, which is replaced by an open "
+        "circuit." },
+    { TextId::WorkedNoteOpenBranch,
+        "{Resistor} does not appear: it lies in the branch of the current source, which is "
+        "replaced by an open circuit, and carries no current." },
+    { TextId::WorkedAcrossShortCircuit,
+        "{Resistor} lies across the short circuit that replaces voltage source 1 and carries no "
+        "current." },
+    { TextId::WorkedAcrossVoltageSource,
+        "{Resistor} does not change I2 and I3: it lies straight across the ideal voltage source, "
+        "whose voltage Uq1 it does not change." },
     { TextId::LoopResistance, "R2 + R3 + R4 = {R2}\u00a0{kOhm} + {R3}\u00a0{kOhm} + {R4}\u00a0{kOhm} = {S}\u00a0{kOhm}" },
     { TextId::Step2I1, "I1 = {I1}\u00a0mA" },
     { TextId::Step2I2, "I2 = −Uq1 / (R2 + R3 + R4) = −{Uq1}\u00a0V / {S}\u00a0{kOhm} = {I2}\u00a0mA" },
@@ -262,6 +290,12 @@ inline constexpr TextTable kEnglishTexts { {
     { TextId::ChooseStep3, "Step 3:\r"
         "Only voltage source 2 acts. Click each of the other sources: once for a short circuit, "
         "twice for an open circuit." },
+    { TextId::ChooseSourceStep, "Step {Number}:\r"
+        "Only {Acting} acts. Click each of the other sources: once for a short circuit, twice "
+        "for an open circuit." },
+    { TextId::ChooseActingCurrentSource, "the current source" },
+    { TextId::ChooseActingVoltageSource1, "voltage source 1" },
+    { TextId::ChooseActingVoltageSource2, "voltage source 2" },
     { TextId::SourceChoiceName, "{Source}: {State}" },
     { TextId::ReplacementNone, "not replaced" },
     { TextId::ReplacementShort, "short circuit" },
@@ -370,8 +404,6 @@ inline constexpr TextTable kEnglishTexts { {
     { TextId::FileReasonInUse, "The file is in use." },
     { TextId::FileReasonOther, "The system reports error number {number}." },
 
-    { TextId::ReplayToolPracticeFirstCircuitOnly,
-        "--practice: \"{Mode}\" is there for circuit 1 only so far" },
     { TextId::ReplayToolCodesFirstCircuitOnly,
         "codes (--codes, code:) are there for circuit 1 only so far" },
 

@@ -183,6 +183,9 @@ inline constexpr TextTable kGermanTexts { {
     { TextId::KindSign,
         "Der Betrag stimmt, das Vorzeichen nicht: Jeder Strom zählt positiv, wenn er in den "
         "oberen mittleren Knoten fließt." },
+    { TextId::KindSignArrows,
+        "Der Betrag stimmt, das Vorzeichen nicht: Jeder Strom zählt positiv in der Richtung, in "
+        "die sein Pfeil zeigt." },
     { TextId::KindUnit,
         "Der Wert ist in Ampere angegeben. Gefragt ist der Strom in Milliampere: 1 A = 1000 mA." },
     { TextId::KindDivider,
@@ -195,6 +198,8 @@ inline constexpr TextTable kGermanTexts { {
         "Dieser Wert ist gerechnet, als wäre {Replaced}. Rechnen Sie mit der Ersetzung, die die "
         "Zeichnung zeigt: Eine abgeschaltete Spannungsquelle ist ein Kurzschluss, eine "
         "abgeschaltete Stromquelle eine Unterbrechung." },
+    { TextId::KindReplacementCountsIn,
+        " So zählt {Resistor} mit, der neben der idealen Quelle keine Wirkung hat." },
     { TextId::ReplacedCurrentSource, "die Stromquelle kurzgeschlossen" },
     { TextId::ReplacedVoltageSource1, "Spannungsquelle 1 geöffnet" },
     { TextId::ReplacedVoltageSource2, "Spannungsquelle 2 geöffnet" },
@@ -216,6 +221,9 @@ inline constexpr TextTable kGermanTexts { {
     { TextId::KindMissingStep,
         "Der Teilstrom aus Schritt {Steps} fehlt in der Summe: Der Gesamtstrom ist die Summe der "
         "Teilströme aller drei Schritte." },
+    { TextId::KindMissingStepOfTwo,
+        "Der Teilstrom aus Schritt {Steps} fehlt in der Summe: Der Gesamtstrom ist die Summe der "
+        "Teilströme beider Schritte." },
     { TextId::StepsEither, "{Steps} oder {Last}" },
     { TextId::OtherUnit, "Richtig. Die Tabelle nennt die Ströme in mA." },
     { TextId::FieldPrefix, "{Field}: " },
@@ -225,6 +233,11 @@ inline constexpr TextTable kGermanTexts { {
     { TextId::NodeRuleReminder,
         "Denken Sie an die Knotenregel: Am oberen mittleren Knoten gilt I1 + I2 + I3 = 0, Ihre "
         "drei Werte ergeben zusammen aber nicht 0." },
+    { TextId::NodeRulesReminder,
+        "Denken Sie an die Knotenregel: In dieser Schaltung gilt {Equations}, Ihre drei Werte "
+        "erfüllen das aber nicht." },
+    { TextId::NodeRulesJoin, " und " },
+    { TextId::NodeRulesIqValue, " mit Iq = {Iq}\u00a0mA in diesem Schritt" },
     { TextId::Step1I1, "I1 = Iq = {Iq}\u00a0mA" },
     { TextId::Step1I2,
         "I2 = −Iq · R2 / (R2 + R3 + R4) = −{Iq}\u00a0mA · {R2}\u00a0{kOhm} / {S}\u00a0{kOhm} = {I2}\u00a0mA" },
@@ -233,6 +246,20 @@ inline constexpr TextTable kGermanTexts { {
     { TextId::Step1WhyNotR0R1,
         "R0 und R1 kommen nicht vor: Sie liegen in Reihe mit der idealen Stromquelle, deren Strom "
         "Iq sie nicht ändern." },
+    { TextId::WorkedInSeriesWithCurrentSource,
+        "{Resistor} kommt nicht vor: Er liegt in Reihe mit der idealen Stromquelle, deren Strom "
+        "Iq er nicht ändert." },
+    { TextId::WorkedInOpenBranch,
+        "{Resistor} liegt im Zweig der Stromquelle, die durch eine Trennung ersetzt ist." },
+    { TextId::WorkedNoteOpenBranch,
+        "{Resistor} kommt nicht vor: Er liegt im Zweig der Stromquelle, die durch eine Trennung "
+        "ersetzt ist, und führt keinen Strom." },
+    { TextId::WorkedAcrossShortCircuit,
+        "{Resistor} liegt parallel zum Kurzschluss, der Spannungsquelle 1 ersetzt, und führt "
+        "keinen Strom." },
+    { TextId::WorkedAcrossVoltageSource,
+        "{Resistor} ändert I2 und I3 nicht: Er liegt direkt an der idealen Spannungsquelle, "
+        "deren Spannung Uq1 er nicht ändert." },
     { TextId::LoopResistance, "R2 + R3 + R4 = {R2}\u00a0{kOhm} + {R3}\u00a0{kOhm} + {R4}\u00a0{kOhm} = {S}\u00a0{kOhm}" },
     { TextId::Step2I1, "I1 = {I1}\u00a0mA" },
     { TextId::Step2I2, "I2 = −Uq1 / (R2 + R3 + R4) = −{Uq1}\u00a0V / {S}\u00a0{kOhm} = {I2}\u00a0mA" },
@@ -264,6 +291,12 @@ inline constexpr TextTable kGermanTexts { {
     { TextId::ChooseStep3, "3. Schritt:\r"
         "Nur Spannungsquelle 2 wirkt. Klicken Sie jede andere Quelle an: einmal für Kurzschluss, "
         "zweimal für Unterbrechung." },
+    { TextId::ChooseSourceStep, "{Number}. Schritt:\r"
+        "Nur {Acting} wirkt. Klicken Sie jede andere Quelle an: einmal für Kurzschluss, "
+        "zweimal für Unterbrechung." },
+    { TextId::ChooseActingCurrentSource, "die Stromquelle" },
+    { TextId::ChooseActingVoltageSource1, "Spannungsquelle 1" },
+    { TextId::ChooseActingVoltageSource2, "Spannungsquelle 2" },
     { TextId::SourceChoiceName, "{Source}: {State}" },
     { TextId::ReplacementNone, "nicht ersetzt" },
     { TextId::ReplacementShort, "Kurzschluss" },
@@ -372,8 +405,6 @@ inline constexpr TextTable kGermanTexts { {
     { TextId::FileReasonInUse, "Die Datei ist gerade in Gebrauch." },
     { TextId::FileReasonOther, "Das System meldet den Fehler Nummer {number}." },
 
-    { TextId::ReplayToolPracticeFirstCircuitOnly,
-        "--practice: \"{Mode}\" gibt es bisher nur für Schaltung 1" },
     { TextId::ReplayToolCodesFirstCircuitOnly,
         "Codes (--codes, code:) gibt es bisher nur für Schaltung 1" },
 

@@ -165,10 +165,12 @@ enum class TextId {
     ParseNotANumber,
     ParseLookAlikeDigits,
     KindSign,
+    KindSignArrows,
     KindUnit,
     KindDivider,
     KindSeries,
     KindReplacement, // {Replaced}
+    KindReplacementCountsIn, // {Resistor}
     // What a wrong replacement did, one text per source, and two of them together.
     ReplacedCurrentSource,
     ReplacedVoltageSource1,
@@ -180,6 +182,7 @@ enum class TextId {
     KindRoundedSum, // {Field} {Exact}
     KindPartialSign, // {Steps}
     KindMissingStep, // {Steps}
+    KindMissingStepOfTwo, // {Steps}
     // The steps a total's mistake may come from, when more than one fits.
     StepsEither, // {Steps} {Last}
     OtherUnit,
@@ -188,10 +191,19 @@ enum class TextId {
     Revealed,
     FinishedRowName, // {Step}
     NodeRuleReminder,
+    NodeRulesReminder, // {Equations}
+    NodeRulesJoin,
+    NodeRulesIqValue, // {Iq}
     Step1I1,
     Step1I2,
     Step1I3,
     Step1WhyNotR0R1,
+    // The worked solutions of the other circuits: why a resistor does not appear. {Resistor}
+    WorkedInSeriesWithCurrentSource,
+    WorkedInOpenBranch,
+    WorkedNoteOpenBranch,
+    WorkedAcrossShortCircuit,
+    WorkedAcrossVoltageSource,
     LoopResistance,
     Step2I1,
     Step2I2,
@@ -211,6 +223,10 @@ enum class TextId {
     ChooseStep1,
     ChooseStep2,
     ChooseStep3,
+    ChooseSourceStep, // {Number} {Acting}
+    ChooseActingCurrentSource,
+    ChooseActingVoltageSource1,
+    ChooseActingVoltageSource2,
     SourceChoiceName, // {Source} {State}
     ReplacementNone,
     ReplacementShort,
@@ -303,7 +319,6 @@ enum class TextId {
 
     // The replay tool's refusals of what it cannot do yet on circuits other than the first; the
     // first names the self-check mode by its name, {Mode}.
-    ReplayToolPracticeFirstCircuitOnly, // {Mode}
     ReplayToolCodesFirstCircuitOnly,
 
     // The worksheet tool's command line: its usage, lines parted by carriage returns, and one

@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(Arguments, ReplayRejects,
         Rejected { "UnknownLanguage", { "--language", "fr", "load" } },
         Rejected { "LanguageTwice", { "--language", "en", "--language", "de", "load" } },
         Rejected { "CircuitEight", { "--circuit", "8", "load" } },
-        Rejected { "PracticeOnCircuitTwo", { "--circuit", "2", "--practice", "load" } }),
+        Rejected { "CodesOnCircuitTwo", { "--circuit", "2", "--codes", "load" } }),
     [](const testing::TestParamInfo<Rejected>& info) { return std::string(info.param.name); });
 
 // Step 1 of the worked example in the self-check mode, from the load on, with the idle sources
@@ -256,6 +256,9 @@ TEST(Replay, ReplaceOutsideItsPhaseOrOnTheActingSourceIsAnError)
         practiceRun({ "replace:1=open" }),
         { "--practice", "--draws", kWorkedDraws, "load", "dblclick", "click:0", "replace:1=wire" },
         { "--practice", "--draws", kWorkedDraws, "load", "dblclick", "click:0", "replace:3=open" },
+        // Circuit 2's first step is Uq1's, and it has no current source.
+        { "--practice", "--circuit", "2", "load", "dblclick", "click:0", "replace:1=short" },
+        { "--practice", "--circuit", "2", "load", "dblclick", "click:0", "replace:0=open" },
     };
     for (const auto& args : runs) {
         const ProcessResult r = replay(args);
@@ -376,6 +379,27 @@ TEST(Replay, PosesTheExerciseOnTheCircuitItIsGiven)
         EXPECT_NE(std::find(out.begin(), out.end(), line), out.end()) << line;
     for (const char* absent : { "clr(3)", "clr(4)", "cle(2)", "Label1(2)", "Label2(2)" })
         EXPECT_EQ(r.out.find(absent), std::string::npos) << absent;
+}
+
+// The self-check on circuit 2, R0 1, R1 2,2, R2 4,7 kOhm, Uq1 12 V, Uq2 6 V: step 1 replaces
+// only Uq2, and an I2 of −3,27 mA, the divider's other share −I1 · R2 / (R1 + R2), is named so.
+TEST(Replay, PracticesOnTheCircuitItIsGiven)
+{
+    const std::vector<double> draws { 0.5 / 6, 2.5 / 6, 4.5 / 6, 11.5 / 24, 5.5 / 24 };
+    const ProcessResult r
+        = replay({ "--practice", "--circuit", "2", "--draws", drawsArgument(draws), "load",
+            "dblclick", "click:0", "replace:2=open", "check", "replace:2=short", "check",
+            "type:cli1(0)=4,80", "type:cli2(0)=-3,27", "type:cli3(0)=-3,27", "check" });
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::vector<std::string> verdicts;
+    for (const std::string& line : lines(r.out)) {
+        if (line.starts_with("Verdict "))
+            verdicts.push_back(line);
+    }
+    EXPECT_EQ(verdicts,
+        (std::vector<std::string> { "Verdict source(2) opened", "Verdict source(2) correct",
+            "Verdict cli1(0) correct", "Verdict cli2(0) divider", "Verdict cli3(0) correct" }));
+    EXPECT_EQ(r.out.find("source(0)"), std::string::npos) << r.out;
 }
 
 TEST(Replay, AFailingWriteIsStatusOneWithAMessage)

@@ -32,7 +32,9 @@ TEST(ReplayArguments, TakeTheCircuitByItsNumber)
         int circuit;
     } cases[] { { { "load" }, 1 }, { { "--circuit", "1", "load" }, 1 },
         { { "load", "--circuit", "7" }, 7 }, { { "--circuit", "4", "load", "click:0" }, 4 },
-        { { "--practice", "--circuit", "1", "load" }, 1 } };
+        { { "--practice", "--circuit", "1", "load" }, 1 },
+        { { "--practice", "--circuit", "3", "load" }, 3 },
+        { { "--circuit", "7", "--practice", "--language", "en", "load" }, 7 } };
     for (const auto& c : cases) {
         const auto parsed = parseReplayArguments(c.args);
         ASSERT_TRUE(std::holds_alternative<ReplayArguments>(parsed))
@@ -140,11 +142,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReplayArgumentsReject,
         BadArguments { "CircuitTwice", { "--circuit", "2", "--circuit", "2", "load" },
             "'--circuit' is given twice" },
         BadArguments { "CircuitWithoutItsValue", { "load", "--circuit" }, "'--circuit'" },
-        BadArguments { "PracticeOnAnotherCircuit", { "--practice", "--circuit", "3", "load" },
-            "\"Selbst rechnen\" gibt es bisher nur für Schaltung 1" },
-        BadArguments { "PracticeOnAnotherCircuitInEnglish",
-            { "--circuit", "7", "--practice", "--language", "en", "load" },
-            "\"Solve it yourself\" is there for circuit 1 only so far" },
         BadArguments { "CodesOnAnotherCircuit", { "--codes", "--circuit", "2", "load" },
             "nur für Schaltung 1" },
         BadArguments { "CodeEventOnAnotherCircuit", { "--circuit", "4", "load", "code:042Z-CWS" },

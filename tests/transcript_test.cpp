@@ -174,6 +174,66 @@ TEST(Transcript, CircuitSevenMakesExactlyTheseCallsInThisOrder)
     EXPECT_EQ(transcript(f.surface), kCircuit7Example);
 }
 
+// Circuit 3 in the self-check, R0 1,5, R1 3,3, R2 6,8 kOhm, Iq 4 mA, Uq1 10 V: the first step
+// offers the two sources it has, the voltage source opened is marked wrong, then shorted right,
+// and an I1 from the swapped divider, −Iq · R0 / (R0 + R1) = −1,25 mA, is named as such.
+const std::string kCircuit3Practice = R"(SetEnabled Label1(0) false
+SetCaption text1 ""
+SetVisible Label2(0) false
+SetVisible Label2(1) false
+OpenSourceChoice source(0) "Stromquelle: wirkt in diesem Schritt" acting
+OpenSourceChoice source(1) "Spannungsquelle 1: nicht ersetzt" idle
+SetCaption text1 "1. Schritt:\rNur die Stromquelle wirkt. Klicken Sie jede andere Quelle an: einmal für Kurzschluss, zweimal für Unterbrechung."
+SetPracticeEnabled check true
+SetPracticeEnabled reveal true
+SetVisible Label2(1) true
+SetVisible Line1(0) false
+SetSourceChoiceName source(1) "Spannungsquelle 1: Unterbrechung"
+SetSourceMark source(1) wrong
+SetFeedback "Spannungsquelle 1: Eine abgeschaltete Spannungsquelle hat die Spannung 0 und wirkt wie ein Kurzschluss, nicht wie eine Unterbrechung."
+SetVisible Label2(1) true
+SetVisible Line1(0) true
+SetSourceChoiceName source(1) "Spannungsquelle 1: Kurzschluss"
+SetSourceMark source(1) none
+SetSourceMark source(1) right
+CloseSourceChoice source(0)
+CloseSourceChoice source(1)
+SetVisible Label2(0) false
+SetVisible Line2 false
+SetVisible Label2(1) true
+SetVisible Line1(0) true
+OpenAnswerField cli1(0) "I1 in Schritt 1, in Milliampere"
+OpenAnswerField cli2(0) "I2 in Schritt 1, in Milliampere"
+OpenAnswerField cli3(0) "I3 in Schritt 1, in Milliampere"
+SetCaption text1 "1. Schritt:\rSpannungsquelle 1 durch Kurzschluss ersetzen, durch Stromquelle hervorgerufene Teilströme ausrechnen."
+SetPracticeEnabled check true
+SetPracticeEnabled reveal true
+SetFeedback "Richtig ersetzt! Berechnen Sie jetzt die Teilströme dieses Schritts."
+SetAnswerMark cli1(0) wrong
+SetAnswerMark cli2(0) right
+SetAnswerMark cli3(0) right
+SetFeedback "I1: Beim Stromteiler sind die Widerstände vertauscht: Durch jeden Zweig fließt der Anteil, der zum Widerstand des anderen Zweiges gehört.\rDenken Sie an die Knotenregel: In dieser Schaltung gilt I1 + I2 + I3 = 0 und I2 = Iq mit Iq = 4 mA in diesem Schritt, Ihre drei Werte erfüllen das aber nicht."
+)";
+
+TEST(Transcript, CircuitThreeSelfCheckMakesExactlyTheseCalls)
+{
+    ExerciseFixture f({ 1.5 / 6, 3.5 / 6, 5.5 / 6, 3.5 / 24, 9.5 / 24 },
+        Locale { Language::German, "," }, ExerciseMode::Practice, 3);
+    f.exercise.Form_Load();
+    f.exercise.Picture1_DblClick();
+    const std::size_t before = f.surface.calls().size();
+    f.exercise.Label1_Click(0);
+    f.exercise.Replace_Change(1, Replacement::Open);
+    f.exercise.Check_Click();
+    f.exercise.Replace_Change(1, Replacement::Short);
+    f.exercise.Check_Click();
+    f.exercise.Answer_Change({ ControlName::cli1, 0 }, "-1,25");
+    f.exercise.Answer_Change({ ControlName::cli2, 0 }, "4");
+    f.exercise.Answer_Change({ ControlName::cli3, 0 }, "-1,25");
+    f.exercise.Check_Click();
+    EXPECT_EQ(transcript(f.surface, before), kCircuit3Practice);
+}
+
 TEST(Transcript, EscapesBackslashQuoteAndCarriageReturn)
 {
     using Call = RecordingSurface::Call;

@@ -70,7 +70,11 @@ std::optional<std::string> deliverPractice(
         if (!step)
             return "event " + event.text
                 + " comes outside a replacement phase: a step button opens one";
-        if (*step == event.source)
+        const RecordingSurface::SourceChoice& choice = surface.sourceChoice(event.source);
+        if (!choice.open)
+            return "event " + event.text + " names source " + std::to_string(event.source)
+                + ", which circuit " + std::to_string(exercise.circuitNumber()) + " does not have";
+        if (choice.acting)
             return "event " + event.text + " names source " + std::to_string(event.source)
                 + ", which acts in this step and is not replaced";
         exercise.Replace_Change(event.source, event.replacement);

@@ -145,14 +145,11 @@ std::optional<std::string> practiceProblem(const ReplayArguments& parsed)
     return std::nullopt;
 }
 
-// The self-check mode and the codes know circuit 1 only so far.
+// The codes know circuit 1 only so far.
 std::optional<std::string> circuitProblem(const ReplayArguments& parsed)
 {
     if (parsed.circuit == 1)
         return std::nullopt;
-    if (parsed.practice)
-        return fillIn(textFor(TextId::ReplayToolPracticeFirstCircuitOnly, parsed.language),
-            { { "Mode", std::string(textFor(TextId::ModePractice, parsed.language)) } });
     const bool codeEvent = std::ranges::any_of(
         parsed.events, [](const ReplayEvent& e) { return e.kind == ReplayEvent::Kind::Code; });
     if (parsed.codes || codeEvent)
@@ -233,7 +230,7 @@ std::string replayUsage(Language language)
           "  --draws U1,U2,...        the uniform draws in [0, 1) that new exercises use, in order\n"
           "                           (default: the clock-seeded random source)\n"
           "  --circuit N              pose every exercise on circuit N, 1..{Circuits} (default 1);\n"
-          "                           --practice and codes take circuit 1 only\n"
+          "                           codes take circuit 1 only\n"
           "  --practice               run in the self-check mode from the load event on\n"
           "  --codes                  after the calls of each new exercise, a line: {Code} XXXX-XXX\n"
           "  --help                   show this text\n";

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "logic/circuitsolver.h"
+#include "logic/diagnosis.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+struct ExerciseValues;
+
+// The values an answer field of a circuit other than the first is compared with: the solver's
+// right value, the current divider with its resistances swapped where the worked solution forms
+// one, and the solver's value for each wrong replacement of idle sources. The first circuit keeps
+// its own formulas (referencesForRow).
+std::array<FieldReferences, kCurrentCount> circuitReferencesForRow(int circuitNumber, int row,
+    const ExerciseValues& values, const std::array<AskedCurrents, kStepCount>& rows);
+
+// The resistor that a wrong replacement of these sources counts in although an ideal source
+// leaves it without effect: R2 beside the current source in circuit 3, R3 in circuit 5, R0
+// across the voltage source in circuit 6.
+std::optional<int> countedInResistor(int circuitNumber, const std::vector<int>& wrongSources);
