@@ -76,6 +76,8 @@ function writeInput(module, bytes) {
 // Starts the module from its bytes, then raises the window's load event.
 export async function startModule(state, bytes) {
     const { instance } = await WebAssembly.instantiate(bytes, { page: pageImports(state) });
+    // A reactor builds its C++ globals in _initialize, once, before any other export runs.
+    instance.exports._initialize();
     const module = { exports: instance.exports, memory: instance.exports.memory };
     state.module = module;
     const exports = module.exports;

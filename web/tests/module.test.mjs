@@ -56,6 +56,8 @@ async function recordingModule({ clock = () => Date.now() } = {}) {
         show_code: (pointer, length) => lines.push(`Code ${text(pointer, length)}`),
     };
     const { instance } = await WebAssembly.instantiate(wasm, { page });
+    // As the page starts it: the C++ globals first.
+    instance.exports._initialize();
     memory = instance.exports.memory;
     return { exports: instance.exports, memory, lines };
 }

@@ -351,6 +351,33 @@ test('checked answers and a finished row are not lost without a question', async
 // Enter held on the total's step button opens its row once, and checks nothing: its repeats
 // land on the row's first field as it takes the focus. The shown step 3's feedback and worked
 // solution stay, named by their row below the total's instruction, until the total is checked.
+// The module's C++ globals are built before it runs: a wrong sign's feedback ends with the node
+// rule's reminder, from a table of the logic's, word for word as the replay tool gives it.
+test('a check on the page says what the replay tool says, the node rule included', async () => {
+    const { page, errors } = await openPage(chromium.browser, pageUrl(process.env.PAGE_HTML, draws),
+        { width: 1280, height: 720 });
+    await page.waitForSelector('#beside-window fieldset');
+    await page.$eval('[data-control="Picture1"]', (p) =>
+        p.dispatchEvent(new MouseEvent('dblclick', { bubbles: true })));
+    await page.click('input[name=mode][value="1"]');
+    await page.click('[data-control="Label1(0)"]');
+    await page.click('.practice-buttons button:nth-child(2)');
+    await page.waitForSelector('.answer-field');
+    const typed = ['12', '2,59', '-9,41'];
+    const fields = await page.$$('.answer-field');
+    for (const [i, text] of typed.entries()) await fields[i].type(text);
+    await page.click('.practice-buttons button');
+    const lines = replayTranscript(process.env.REPLAY_PROGRAM, { separator: ',', draws: worked,
+        events: ['load', 'dblclick', 'click:0', 'reveal',
+            ...typed.map((text, i) => `type:cli${i + 1}(0)=${text}`), 'check'], practice: true });
+    const expected = JSON.parse(lines.findLast((l) => l.startsWith('SetFeedback ')).slice(12))
+        .split('\r');
+    assert.ok(expected.some((line) => line.includes('I1 + I2 + I3 = 0')), expected.join(' / '));
+    assert.deepEqual(await panelLines(page, '.feedback'), expected);
+    assert.deepEqual(errors, []);
+    await page.close();
+});
+
 test('a held Enter opens a row and does not check it', async () => {
     const { page } = await openPage(chromium.browser, pageUrl(process.env.PAGE_HTML, draws),
         { width: 1280, height: 720 });
