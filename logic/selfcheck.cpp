@@ -219,7 +219,10 @@ void Exercise::closeRow(const std::string& feedback)
     m_showsWorkedSolution = true;
     m_surface.SetPracticeEnabled(PracticeButton::Check, false);
     m_surface.SetPracticeEnabled(PracticeButton::Reveal, false);
-    m_surface.SetEnabled({ ControlName::Label1, row + 1 }, true);
+    // A circuit with two sources has no third step: its second one leads to "Gesamt".
+    const bool lastStep
+        = row + 1 < kTotalRow && row + 1 >= static_cast<int>(stepSources(circuit()).size());
+    m_surface.SetEnabled({ ControlName::Label1, lastStep ? kTotalRow : row + 1 }, true);
 }
 
 void Exercise::showFinishedRow(std::string_view nextInstruction)

@@ -3,6 +3,7 @@
 #include "tests/pixelprobes.h"
 #include "tests/windowfixture.h"
 #include "tools/scripteddraws.h"
+#include "ui/answerfield.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -142,6 +143,36 @@ TEST_P(StepRows, ADemonstrationByClicksFillsEveryShownRow)
     if (GetParam().steps.size() == 2) {
         for (const ControlName name : kResults)
             EXPECT_TRUE(f.label(name, 2)->caption().isEmpty());
+    }
+}
+
+// In the self-check mode the "Gesamt" answer fields open where the window shows its row.
+TEST_P(StepRows, TheTotalsAnswerFieldsOpenInTheTotalsRow)
+{
+    ASSERT_TRUE(f.window().chooseMode(ExerciseMode::Practice));
+    f.revealExercise();
+    QApplication::processEvents();
+    const std::vector<int> steps = GetParam().steps;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const int next = i + 1 < steps.size() ? steps[i + 1] : 3;
+        f.clickButton(steps[i]);
+        QApplication::processEvents();
+        // Revealed, the replacement and then the row close, and the next button comes on.
+        for (int reveal = 0; reveal < 4 && !control(ControlName::Label1, next)->isEnabled();
+             ++reveal) {
+            f.window().exercise().Reveal_Click();
+            QApplication::processEvents();
+        }
+        ASSERT_TRUE(control(ControlName::Label1, next)->isEnabled()) << next;
+    }
+    f.clickButton(3);
+    QApplication::processEvents();
+    for (const ControlName name : kResults) {
+        const AnswerField* field = f.window().answerField({ name, 3 });
+        ASSERT_NE(field, nullptr);
+        const QRect cell = control(name, 3)->geometry();
+        EXPECT_GE(field->geometry().center().y(), cell.top());
+        EXPECT_LE(field->geometry().center().y(), cell.bottom());
     }
 }
 
