@@ -299,4 +299,35 @@ TEST(CircuitPractice, RunsToTheEndOnEveryCircuit)
     }
 }
 
+// In the self-check mode a revealed row leads to the next step's button, the last step's row to
+// "Gesamt", and "Gesamt" to "Wiederholen".
+TEST(CircuitPractice, EachRevealedRowLeadsToTheNextStepThenTheTotal)
+{
+    for (const CircuitCase& c : kCases) {
+        ExerciseFixture f(
+            drawsOf(c), Locale { Language::German, "," }, ExerciseMode::Practice, c.circuit);
+        f.exercise.Form_Load();
+        std::vector<int> expected;
+        for (std::size_t step = 0; step < c.sources.size(); ++step)
+            expected.push_back(static_cast<int>(step));
+        expected.push_back(kTotalRow);
+        expected.push_back(kTotalRow + 1);
+        std::vector<int> offered;
+        for (int round = 0; round < 6; ++round) {
+            int button = 0;
+            while (button <= kTotalRow + 1 && !f.surface.isEnabled({ ControlName::Label1, button }))
+                ++button;
+            if (button > kTotalRow + 1)
+                break;
+            offered.push_back(button);
+            if (button == kTotalRow + 1)
+                break;
+            f.exercise.Label1_Click(button);
+            f.exercise.Reveal_Click();
+            f.exercise.Reveal_Click();
+        }
+        EXPECT_EQ(offered, expected) << c.name;
+    }
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "tools/scripteddraws.h"
 #include "ui/sourcechoice.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <gtest/gtest.h>
 #include <string>
@@ -113,21 +114,40 @@ TEST_P(CircuitWindow, LeavesTheLabelsPlacesToTheirTexts)
         EXPECT_EQ(countPixels(image, originalPixels(place), isInk), 0) << controlIdText(id);
 }
 
-// The labels of a component the circuit lacks have no place to be seen.
-TEST_P(CircuitWindow, HidesTheLabelsOfAbsentComponents)
+// The controls of a component the circuit lacks are hidden, in the self-check mode too where
+// every name and cover shows, and a screen reader is told they are not there.
+TEST_P(CircuitWindow, HidesTheControlsOfAbsentComponents)
 {
     const Circuit& netlist = kCircuits[static_cast<std::size_t>(GetParam() - 1)];
+    ASSERT_TRUE(f.window().chooseMode(ExerciseMode::Practice));
+    f.revealExercise();
+    QApplication::processEvents();
+    f.clickButton(0);
+    QApplication::processEvents();
+    const auto check = [&](ControlId id, bool present) {
+        QWidget* control = f.window().control(id);
+        EXPECT_FALSE(control->isVisibleTo(&f.window()) && !present) << controlIdText(id);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(control)->state().invisible,
+            !control->isVisibleTo(&f.window()))
+            << controlIdText(id);
+        if (present && (id.name == ControlName::clr || id.name == ControlName::clrName)) {
+            EXPECT_TRUE(control->isVisibleTo(&f.window())) << controlIdText(id);
+        }
+    };
     for (int i = 0; i < kResistorCount; ++i) {
         bool present = false;
         for (const Component& c : netlist.components)
             present = present || (c.kind == ComponentKind::Resistor && c.index == i);
-        EXPECT_EQ(f.window().control({ ControlName::clr, i })->geometry().isEmpty(), !present)
-            << "R" << i;
+        check({ ControlName::clr, i }, present);
+        check({ ControlName::clrName, i }, present);
     }
     for (int i = 0; i < kSourceCount; ++i) {
         const bool present = hasSource(netlist, i);
-        EXPECT_EQ(f.window().control({ ControlName::Label2, i })->geometry().isEmpty(), !present)
-            << "source " << i;
+        for (const ControlName name :
+            { ControlName::cle, ControlName::cleName, ControlName::Label2 })
+            check({ name, i }, present);
+        check(i == 0 ? ControlId { ControlName::Line2 } : ControlId { ControlName::Line1, i - 1 },
+            present);
     }
 }
 

@@ -38,7 +38,8 @@ public:
     // A real click at a point of the window, routed by Qt to whatever lies there.
     void clickAt(QPoint point) { ::clickAt(*m_window, point); }
     void doubleClickAt(QPoint point) { ::doubleClickAt(*m_window, point); }
-    void clickButton(int index) { clickAt(controlCentre({ ControlName::Label1, index })); }
+    // Where the window's circuit shows the button, which may lie off its table row's place.
+    void clickButton(int index) { clickAt(button(index)->geometry().center()); }
     void revealExercise() { doubleClickAt(controlCentre({ ControlName::Picture1 })); }
 
     QImage grab() const { return m_window->grab().toImage(); }

@@ -4,6 +4,7 @@
 #include "drawing/labelfont.h"
 #include "drawing/qttext.h"
 #include "scene/circuitlayouts.h"
+#include "scene/steprows.h"
 #include "ui/layoutscale.h"
 
 #include <QPaintDevice>
@@ -160,6 +161,6 @@ void paintCircuit(QPainter& painter, const LayoutScale& layout, const QRegion& e
     painter.scale(static_cast<double>(client.width()) / kWidth,
         static_cast<double>(client.height()) / kHeight);
     paintTexts(painter, exposed, language, drawing.texts);
-    paintTexts(painter, exposed, language, kHeadingTexts);
+    paintTexts(painter, exposed, language, headingTexts(drawing));
     painter.restore();
 }

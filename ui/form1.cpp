@@ -5,6 +5,7 @@
 #include "scene/circuitlayouts.h"
 #include "scene/controlstate.h"
 #include "scene/controltable.h"
+#include "scene/steprows.h"
 #include "ui/circuitdrawing.h"
 #include "ui/controllabel.h"
 #include "ui/controlline.h"
@@ -278,30 +279,30 @@ void Form1::placeControls()
         QWidget* widget = m_controls[*controlSlot(row.id)];
         if (widget == nullptr)
             continue;
-        // A component's controls lie where its circuit draws it; a component the circuit lacks
-        // has no place, and its controls none that can be seen.
-        const bool moves = circuit::isComponentControl(row.id.name);
-        const auto place = moves ? circuit::componentPlace(drawing, row.id)
-                                 : std::optional<std::variant<TwipsRect, TwipsLine>>(row.place);
+        // A control the circuit lacks (a component's labels, cover or line, the third step of
+        // two) is hidden for good: out of sight, out of the Tab chain and of a screen reader's
+        // reach, whatever the exercise shows later.
+        const auto place = circuit::controlPlace(drawing, row);
+        m_surface.setAbsent(row.id, !place);
+        if (!place) {
+            widget->hide();
+            continue;
+        }
         switch (row.kind) {
         case ControlKind::Line:
-            if (place) {
-                static_cast<ControlLine*>(widget)->setLine(
-                    m_layout.map(std::get<TwipsLine>(*place)), m_layout.scale());
-            } else {
-                widget->setGeometry(QRect());
-            }
+            static_cast<ControlLine*>(widget)->setLine(
+                m_layout.map(std::get<TwipsLine>(*place)), m_layout.scale());
             break;
         case ControlKind::Label:
             static_cast<ControlLabel*>(widget)->setZoom(m_layout.scale());
-            widget->setGeometry(place ? m_layout.map(std::get<TwipsRect>(*place)) : QRect());
+            widget->setGeometry(m_layout.map(std::get<TwipsRect>(*place)));
             break;
         case ControlKind::StepButton:
             static_cast<StepButton*>(widget)->setZoom(m_layout.scale());
-            widget->setGeometry(m_layout.map(row.rect()));
+            widget->setGeometry(m_layout.map(std::get<TwipsRect>(*place)));
             break;
         case ControlKind::Panel:
-            widget->setGeometry(m_layout.map(row.rect()));
+            widget->setGeometry(m_layout.map(std::get<TwipsRect>(*place)));
             break;
         }
     }

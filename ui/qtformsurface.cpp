@@ -52,9 +52,16 @@ void QtFormSurface::SetEnabled(ControlId id, bool enabled)
     }
 }
 
+void QtFormSurface::setAbsent(ControlId id, bool absent)
+{
+    const auto slot = controlSlot(id);
+    assert(slot);
+    m_absent[*slot] = absent;
+}
+
 void QtFormSurface::SetVisible(ControlId id, bool visible)
 {
-    control(id)->setVisible(visible);
+    control(id)->setVisible(visible && !m_absent[*controlSlot(id)]);
 }
 
 void QtFormSurface::SetMode(ExerciseMode mode)
@@ -92,8 +99,13 @@ AnswerField* QtFormSurface::fieldFor(ControlId resultLabel)
 
 void QtFormSurface::place(AnswerField& field) const
 {
-    field.place(m_layout.map(controlRow(field.resultLabel()).rect()),
-        m_layout.map(answerReach(field.resultLabel())), m_layout.scale());
+    // In the cell where the window's circuit puts the result label, which may lie off its table
+    // row's place; the reach moves with it.
+    const QRect cell = control(field.resultLabel())->geometry();
+    const QPoint shift
+        = cell.topLeft() - m_layout.map(controlRow(field.resultLabel()).rect()).topLeft();
+    field.place(
+        cell, m_layout.map(answerReach(field.resultLabel())).translated(shift), m_layout.scale());
 }
 
 void QtFormSurface::placeAnswerFields()

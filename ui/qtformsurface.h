@@ -38,6 +38,8 @@ public:
         const LayoutScale& layout, Language language, Events events);
 
     void attachPanel(PracticePanel* panel) { m_panel = panel; }
+    // A control the window's circuit lacks: it stays hidden whatever the exercise shows.
+    void setAbsent(ControlId id, bool absent);
     // Places the open answer fields in their cells at the client area's zoom.
     void placeAnswerFields();
     // The answer field of a result label, if one was ever opened.
@@ -75,6 +77,7 @@ private:
 
     const std::array<QWidget*, kControlCount>& m_controls;
     const std::array<Captioned*, kControlCount>& m_captions;
+    std::array<bool, kControlCount> m_absent {};
     QWidget& m_client;
     const LayoutScale& m_layout;
     Language m_language;
