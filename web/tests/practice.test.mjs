@@ -71,6 +71,20 @@ function lastPanelTexts(events) {
     return { feedback: last('SetFeedback'), solution: last('SetWorkedSolution') };
 }
 
+// The page at the given size in "Selbst rechnen", its step 1 opened and its replacement shown,
+// with the row's fields open.
+async function practiceStepOneReplaced(size) {
+    const opened = await openPage(chromium.browser, pageUrl(process.env.PAGE_HTML, draws), size);
+    const { page } = opened;
+    await page.waitForSelector('#beside-window fieldset');
+    await page.$eval('[data-control="Picture1"]', (p) =>
+        p.dispatchEvent(new MouseEvent('dblclick', { bubbles: true })));
+    await page.click('input[name=mode][value="1"]');
+    await page.click('[data-control="Label1(0)"]');
+    await page.click('.practice-buttons button:nth-child(2)');
+    return opened;
+}
+
 // Replaces a step's idle sources with the keyboard alone: the first takes the focus when the
 // step opens, Space chooses, Tab goes on to the next; presses[i] Spaces for the i-th idle source,
 // then "Prüfen". Returns the events the replay tool reads for it: a Space goes on from nothing to
@@ -348,20 +362,10 @@ test('checked answers and a finished row are not lost without a question', async
     await page.close();
 });
 
-// Enter held on the total's step button opens its row once, and checks nothing: its repeats
-// land on the row's first field as it takes the focus. The shown step 3's feedback and worked
-// solution stay, named by their row below the total's instruction, until the total is checked.
 // The module's C++ globals are built before it runs: a wrong sign's feedback ends with the node
 // rule's reminder, from a table of the logic's, word for word as the replay tool gives it.
 test('a check on the page says what the replay tool says, the node rule included', async () => {
-    const { page, errors } = await openPage(chromium.browser, pageUrl(process.env.PAGE_HTML, draws),
-        { width: 1280, height: 720 });
-    await page.waitForSelector('#beside-window fieldset');
-    await page.$eval('[data-control="Picture1"]', (p) =>
-        p.dispatchEvent(new MouseEvent('dblclick', { bubbles: true })));
-    await page.click('input[name=mode][value="1"]');
-    await page.click('[data-control="Label1(0)"]');
-    await page.click('.practice-buttons button:nth-child(2)');
+    const { page, errors } = await practiceStepOneReplaced({ width: 1280, height: 720 });
     await page.waitForSelector('.answer-field');
     const typed = ['12', '2,59', '-9,41'];
     const fields = await page.$$('.answer-field');
@@ -378,6 +382,9 @@ test('a check on the page says what the replay tool says, the node rule included
     await page.close();
 });
 
+// Enter held on the total's step button opens its row once, and checks nothing: its repeats
+// land on the row's first field as it takes the focus. The shown step 3's feedback and worked
+// solution stay, named by their row below the total's instruction, until the total is checked.
 test('a held Enter opens a row and does not check it', async () => {
     const { page } = await openPage(chromium.browser, pageUrl(process.env.PAGE_HTML, draws),
         { width: 1280, height: 720 });
@@ -412,14 +419,7 @@ test('a held Enter opens a row and does not check it', async () => {
 // feedback and the solution scroll in a frame, the keyboard stops there and scrolls them, and Tab
 // goes on to the next step. Emptied by a new exercise, they take neither frame nor stop.
 test('a worked solution longer than the panel scrolls in a frame the keyboard reaches', async () => {
-    const { page, errors } = await openPage(chromium.browser, pageUrl(process.env.PAGE_HTML, draws),
-        { width: 1280, height: 800 });
-    await page.waitForSelector('#beside-window fieldset');
-    await page.$eval('[data-control="Picture1"]', (p) =>
-        p.dispatchEvent(new MouseEvent('dblclick', { bubbles: true })));
-    await page.click('input[name=mode][value="1"]');
-    await page.click('[data-control="Label1(0)"]');
-    await page.click('.practice-buttons button:nth-child(2)');
+    const { page, errors } = await practiceStepOneReplaced({ width: 1280, height: 800 });
     await page.click('.practice-buttons button:nth-child(2)');
     // The stop follows the layout.
     await page.waitForSelector('.practice-panel [role="region"][tabindex="0"]');
