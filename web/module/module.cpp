@@ -210,12 +210,15 @@ MODULE_EXPORT(scripted_draws_ran_dry) int scriptedDrawsRanDry()
 // The window's creation and load event: a new exercise whose numbers show the decimal separator
 // in the first separatorLength bytes of the input buffer, in the demonstration (mode 0, what a
 // page that passes no mode gets) or the self-check mode (1), with the texts of a language (its
-// place among the languages; 0, German, for a page that passes none).
-MODULE_EXPORT(form_load) void formLoad(int separatorLength, int mode, int language)
+// place among the languages; 0, German, for a page that passes none), on a circuit (its number;
+// circuit 1 for a page that passes none or a number no circuit has).
+MODULE_EXPORT(form_load) void formLoad(int separatorLength, int mode, int language, int circuit)
 {
     std::string separator(inputText(separatorLength));
+    if (circuit < 1 || static_cast<std::size_t>(circuit) > kCircuits.size())
+        circuit = 1;
     loadExercise(Locale { languageAt(language), std::move(separator) },
-        mode == 1 ? ExerciseMode::Practice : ExerciseMode::Demonstration, 1);
+        mode == 1 ? ExerciseMode::Practice : ExerciseMode::Demonstration, circuit);
 }
 
 // A new exercise on circuit number (1 up to the number of circuits), in the language, separator
