@@ -28,8 +28,9 @@
 //   circuit: in its own logical units: { width, height, background, lineColour, sourceRadius,
 //     resistors [{ corners [4 points], lead1 [2], lead2 [2] }], sources [{ centre, symbol [2] }],
 //     wires [[points]], arrows [{ start, tip, base1, base2 }],
-//     texts [{ anchor, face, size, colour }] (those of every circuit, circuit 1's first, which
-//     are all it draws), drawings (circuit N at N - 1: { texts [indices into the texts above] },
+//     texts [{ anchor, face, size, colour }] (circuit 1's), moreTexts (as texts: those of the
+//     other circuits that circuit 1 has not), drawings (circuit N at N - 1: { texts [indices
+//     into texts followed by moreTexts] },
 //     and for the circuits after the first also { resistors, sources, wires, arrows, as
 //     circuit 1's above; places
 //     [[slot, left, top, width, height] or, for a line, [slot, x1, y1, x2, y2]], the place of
@@ -53,7 +54,7 @@
 //     title: the window's title
 //     controls [{ caption (initial), accessibleName, description }] (for screen readers; ""
 //       for none), in the order of controls
-//     circuit { texts [{ text }] }
+//     circuit { texts [{ text }], moreTexts [{ text }] }
 //     introduction { lines [{ top, x, text, role, size, colour }], title, plainText
 //       (paragraphs and list items on lines of their own) }, where role is "title",
 //       "paragraph", "listNumber" or "continued" and a size is as in the circuit's texts
@@ -382,12 +383,14 @@ QJsonObject circuitObject(const std::map<Face, FaceProportions>& proportions)
     for (const Arrow& a : kArrows)
         arrows.append(arrowObject(a));
     QJsonArray texts;
+    QJsonArray moreTexts;
     for (const Text& t : circuitTextList()) {
         const Face face = t.bold ? Face::SansBold : Face::Sans;
         const TextSize size
             = cellTextSize(proportions.at(face), t.cellHeight, t.averageWidth, 1.0, 1.0);
-        texts.append(QJsonObject { { "anchor", point(t.anchor) }, { "face", kFaceKeys.at(face) },
-            { "size", sizeObject(size) }, { "colour", colour(t.colour) } });
+        (texts.size() < static_cast<qsizetype>(kTexts.size()) ? texts : moreTexts)
+            .append(QJsonObject { { "anchor", point(t.anchor) }, { "face", kFaceKeys.at(face) },
+                { "size", sizeObject(size) }, { "colour", colour(t.colour) } });
     }
     QJsonArray drawings { QJsonObject { { "texts", textIndices(kLayouts[0]) } } };
     for (std::size_t n = 1; n < kLayouts.size(); ++n)
@@ -400,8 +403,8 @@ QJsonObject circuitObject(const std::map<Face, FaceProportions>& proportions)
     return { { "width", kWidth }, { "height", kHeight }, { "background", colour(kBackground) },
         { "lineColour", colour(kLineColour) }, { "sourceRadius", kSourceRadius },
         { "resistors", resistors }, { "sources", sources }, { "wires", wires },
-        { "arrows", arrows }, { "texts", texts }, { "drawings", drawings },
-        { "componentSlots", componentSlots } };
+        { "arrows", arrows }, { "texts", texts }, { "moreTexts", moreTexts },
+        { "drawings", drawings }, { "componentSlots", componentSlots } };
 }
 
 QString roleName(introduction::Role role)
@@ -454,9 +457,12 @@ introduction::TextWidth introductionWidth(const FaceProportions& serifBold, cons
 QJsonObject circuitTexts(Language language)
 {
     QJsonArray texts;
-    for (const circuit::Text& t : circuitTextList())
-        texts.append(QJsonObject { { "text", shownText(t.text, language) } });
-    return { { "texts", texts } };
+    QJsonArray moreTexts;
+    for (const circuit::Text& t : circuitTextList()) {
+        (texts.size() < static_cast<qsizetype>(circuit::kTexts.size()) ? texts : moreTexts)
+            .append(QJsonObject { { "text", shownText(t.text, language) } });
+    }
+    return { { "texts", texts }, { "moreTexts", moreTexts } };
 }
 
 QJsonObject introductionTexts(const std::vector<introduction::PlacedLine>& placed,

@@ -38,11 +38,12 @@ function drawText(context, face, size, text, x, baseline, sx, sy) {
 }
 
 // The drawing of the circuit shown: circuit 1's shapes are the tables' own, every other one's its
-// entry in drawings; each names its texts among the tables' texts.
+// entry in drawings; each names its texts among the tables' texts and more texts.
 function drawingOf(state) {
     const c = state.tables.circuit;
     const d = c.drawings[state.circuit - 1];
-    return { ...c, ...d, texts: d.texts.map((i) => c.texts[i]) };
+    const texts = [...c.texts, ...c.moreTexts];
+    return { ...c, ...d, texts: d.texts.map((i) => texts[i]) };
 }
 
 export function drawCircuit(state) {
