@@ -403,3 +403,11 @@ test('module refuses a circuit it does not know and keeps the exercise shown', a
     assert.equal(module.exports.circuit_number(), 3);
     assert.equal(module.lines.length, before, 'no call to the window');
 });
+
+test('module loads the circuit the page names, and circuit 1 for a number no circuit has', async () => {
+    for (const [circuit, posed] of [[4, 4], [7, 7], [0, 1], [8, 1], [-3, 1]]) {
+        const module = await recordingModule();
+        module.exports.form_load(writeText(module, ','), 0, 0, circuit);
+        assert.equal(module.exports.circuit_number(), posed, String(circuit));
+    }
+});
