@@ -30,12 +30,11 @@
 //     wires [[points]], arrows [{ start, tip, base1, base2 }],
 //     texts [{ anchor, face, size, colour }] (circuit 1's), moreTexts (as texts: those of the
 //     other circuits that circuit 1 has not), drawings (circuit N at N - 1: { texts [indices
-//     into texts followed by moreTexts] },
-//     and for the circuits after the first also { resistors, sources, wires, arrows, as
-//     circuit 1's above; places
-//     [[slot, left, top, width, height] or, for a line, [slot, x1, y1, x2, y2]], the place of
-//     each of its components' controls, circuit 1's being the controls' own }), componentSlots
-//     (the controls that stand by a component: those a circuit's places do not name it lacks) }
+//     into texts followed by moreTexts] }, and after circuit 1 also resistors, sources, wires
+//     and arrows as circuit 1's above and places [[slot, left, top, width, height] or, for a
+//     line, [slot, x1, y1, x2, y2]] in pixels, where its components' controls stand; circuit
+//     1's stand where the controls say), componentSlots (the controls that stand by a
+//     component: a circuit whose places do not name one lacks its component) }
 //     where a point is { x, y, pixel [x, y] } (pixel: where lines through it start at the
 //     original size) and a size { em, horizontalScale, baselineBelowTop, baselineAboveBottom }
 //     at one pixel per logical unit
