@@ -2,7 +2,8 @@
 // (chromium or firefox): the drawing has ink along every line of the circuit's shapes in the
 // tables the desktop draws from, its components' labels stand where those tables place them, the
 // controls of components it lacks stay hidden, a whole demonstration shows what the replay tool
-// gives for the same circuit and draws, and an axe scan finds nothing. A fragment naming no
+// gives for the same circuit and draws, an axe scan finds nothing, and a switch of the language
+// keeps the circuit with its controls in their places. A fragment naming no
 // circuit is refused visibly, as bad draws are.
 //
 // Environment: BROWSER, PAGE_HTML (the page), PAGE_TABLES (its tables), REPLAY_PROGRAM
@@ -55,6 +56,25 @@ async function deliver(page, event) {
         await page.mouse.click(...centreOf('Picture1'), { count: 2 });
     } else {
         await page.mouse.click(...centreOf(`Label1(${event.slice('click:'.length)})`));
+    }
+}
+
+// Each label of the circuit's components stands where the tables place it, shown or hidden, on
+// the window at its original size; the controls of components it lacks are hidden.
+async function assertPlaces(page, placed, absent) {
+    const places = await page.$$eval('[data-control]', (elements) => elements.map((e) => ({
+        name: e.dataset.control, hidden: e.hidden,
+        ...Object.fromEntries(['left', 'top', 'width', 'height']
+            .map((side) => [side, parseFloat(e.style[side])])) })));
+    for (const shown of places) {
+        const control = controlNamed.get(shown.name);
+        const place = placed.get(control.slot);
+        if (absent.has(shown.name)) assert.equal(shown.hidden, true, shown.name);
+        if (!place || control.kind === 'line') continue;
+        // The style keeps a few decimals of a third of a pixel.
+        const sides = [shown.left, shown.top, shown.width, shown.height];
+        sides.forEach((side, i) => assert.ok(Math.abs(side - place[i]) < 1e-3,
+            `${shown.name}: ${sides} for ${place}`));
     }
 }
 
@@ -123,23 +143,26 @@ for (const n of circuits) {
                 return points.filter(([, p]) => !dark(p)).map(([what, p]) => `${what} at ${p}`);
             }, samples, tables.client.width);
             assert.deepEqual(inkless, []);
-            // Where each element stands on the window at its original size, shown or hidden.
-            const places = await page.$$eval('[data-control]', (elements) => elements.map((e) => ({
-                name: e.dataset.control, hidden: e.hidden,
-                ...Object.fromEntries(['left', 'top', 'width', 'height']
-                    .map((side) => [side, parseFloat(e.style[side])])) })));
-            for (const shown of places) {
-                const control = controlNamed.get(shown.name);
-                const place = placed.get(control.slot);
-                if (absent.has(shown.name)) assert.equal(shown.hidden, true, shown.name);
-                if (!place || control.kind === 'line') continue;
-                // The style keeps a few decimals of a third of a pixel.
-                const sides = [shown.left, shown.top, shown.width, shown.height];
-                sides.forEach((side, i) => assert.ok(Math.abs(side - place[i]) < 1e-3,
-                    `${shown.name}: ${sides} for ${place}`));
-            }
+            await assertPlaces(page, placed, absent);
             await page.close();
         });
+
+    test(`circuit ${n}: a switch of the language keeps the circuit`, async () => {
+        const { page } = await openCircuit(n);
+        await deliver(page, 'dblclick');
+        await page.waitForSelector('input[name=language]');
+        await page.focus('input[name=language]:checked');
+        await page.keyboard.press('ArrowDown');
+        await page.waitForFunction(() => document.documentElement.lang === 'en');
+        await assertPlaces(page, placed, absent);
+        // A circuit's own values, each label by a component it has.
+        const captions = await page.$$eval('[data-control^="clr("], [data-control^="cle("]',
+            (elements) => elements.filter((e) => !e.hidden).map((e) => e.dataset.control));
+        assert.deepEqual(captions.sort(), [...placed.keys()].map((slot) => tables.controls
+            .find((control) => control.slot === slot).name)
+            .filter((name) => /^cl[re]\(/.test(name)).sort());
+        await page.close();
+    });
 }
 
 // Each refused as a whole: the circuits are 1 to 7, one digit.
