@@ -3,7 +3,8 @@
 // tables the desktop draws from, its components' labels stand where those tables place them, the
 // controls of components it lacks stay hidden, a whole demonstration shows what the replay tool
 // gives for the same circuit and draws, an axe scan finds nothing, and a switch of the language
-// keeps the circuit with its controls in their places. A fragment naming no
+// keeps the circuit with its controls in their places; in the self-check mode the source choices
+// stand over the circuit's covers. A fragment naming no
 // circuit is refused visibly, as bad draws are.
 //
 // Environment: BROWSER, PAGE_HTML (the page), PAGE_TABLES (its tables), REPLAY_PROGRAM
@@ -161,6 +162,35 @@ for (const n of circuits) {
         assert.deepEqual(captions.sort(), [...placed.keys()].map((slot) => tables.controls
             .find((control) => control.slot === slot).name)
             .filter((name) => /^cl[re]\(/.test(name)).sort());
+        await page.close();
+    });
+}
+
+// In the self-check mode, the choice for each source of the first step stands over the cover the
+// circuit places by that source, and no source it lacks gets one.
+for (const n of inChromium ? [2, 7] : []) {
+    test(`circuit ${n}: the source choices stand over the circuit's covers`, async () => {
+        const drawing = tables.circuit.drawings[n - 1];
+        const placed = new Map(drawing.places.map(([slot, ...place]) => [slot, place]));
+        const covers = tables.controls.filter((control) => /^Label2\(/.test(control.name)
+            && placed.has(control.slot)).map((control) => [control.index, placed.get(control.slot)]);
+        const { page } = await openCircuit(n);
+        await page.waitForSelector('input[name=mode]');
+        await page.click('input[name=mode][value="1"]');
+        await page.waitForFunction(() => !document.querySelector('[data-control="Picture1"]').hidden);
+        await page.click('[data-control="Picture1"]', { count: 2 });
+        await page.click('[data-control="Label1(0)"]');
+        await page.waitForSelector('.source-choice');
+        const choices = await page.$$eval('.source-choice', (buttons) => buttons.map((b) =>
+            [Number(b.dataset.source), ...['left', 'top', 'width', 'height']
+                .map((side) => parseFloat(b.style[side]))]));
+        assert.deepEqual(choices.map(([source]) => source).sort(),
+            covers.map(([source]) => source).sort());
+        for (const [source, ...sides] of choices) {
+            const place = new Map(covers).get(source);
+            sides.forEach((side, i) => assert.ok(Math.abs(side - place[i]) < 1e-3,
+                `source ${source}: ${sides} for ${place}`));
+        }
         await page.close();
     });
 }
