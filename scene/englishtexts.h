@@ -120,6 +120,8 @@ inline constexpr TextTable kEnglishTexts { {
     { TextId::PageIgnoredDraws,
         "Superposition Theorem: '{hash}' is ignored: at most {capacity} numbers in [0, 1) are "
         "expected" },
+    { TextId::PageIgnoredCircuit,
+        "Superposition Theorem: '{hash}' is ignored: a circuit from 1 to {count} is expected" },
     { TextId::PageFailed, "Superposition Theorem: {error}" },
     { TextId::PageNeedsScript,
         "The exercise needs JavaScript: please turn on JavaScript for this page." },

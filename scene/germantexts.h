@@ -121,6 +121,9 @@ inline constexpr TextTable kGermanTexts { {
     { TextId::PageIgnoredDraws,
         "Überlagerungssatz: '{hash}' wird übergangen: erwartet sind höchstens {capacity} Zahlen "
         "in [0, 1)" },
+    { TextId::PageIgnoredCircuit,
+        "Überlagerungssatz: '{hash}' wird übergangen: erwartet ist eine Schaltung von 1 bis "
+        "{count}" },
     { TextId::PageFailed, "Überlagerungssatz: {error}" },
     { TextId::PageNeedsScript,
         "Die Übung braucht JavaScript: Bitte schalten Sie JavaScript für diese Seite ein." },

@@ -115,8 +115,9 @@ enum class TextId {
     StartRequest,
 
     // The web page's messages on the browser's console; {hash}, {capacity} and {error} stand
-    // for what the page fills in.
+    // for what the page fills in, {count} for the number of circuits.
     PageIgnoredDraws,
+    PageIgnoredCircuit,
     PageFailed,
     // What the page itself says when it cannot start or run as asked; {feature} names what the
     // browser lacks. PageScriptsRefused stands in the page's markup for a host whose policy

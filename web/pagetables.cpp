@@ -28,7 +28,13 @@
 //   circuit: in its own logical units: { width, height, background, lineColour, sourceRadius,
 //     resistors [{ corners [4 points], lead1 [2], lead2 [2] }], sources [{ centre, symbol [2] }],
 //     wires [[points]], arrows [{ start, tip, base1, base2 }],
-//     texts [{ anchor, face, size, colour }] }
+//     texts [{ anchor, face, size, colour }] (circuit 1's), moreTexts (as texts: those of the
+//     other circuits that circuit 1 has not), drawings (circuit N at N - 1: { texts [indices
+//     into texts followed by moreTexts] }, and after circuit 1 also resistors, sources, wires
+//     and arrows as circuit 1's above and places [[slot, left, top, width, height] or, for a
+//     line, [slot, x1, y1, x2, y2]] in pixels, where its components' controls stand; circuit
+//     1's stand where the controls say), componentSlots (the controls that stand by a
+//     component: a circuit whose places do not name one lacks its component) }
 //     where a point is { x, y, pixel [x, y] } (pixel: where lines through it start at the
 //     original size) and a size { em, horizontalScale, baselineBelowTop, baselineAboveBottom }
 //     at one pixel per logical unit
@@ -47,15 +53,16 @@
 //     title: the window's title
 //     controls [{ caption (initial), accessibleName, description }] (for screen readers; ""
 //       for none), in the order of controls
-//     circuit { texts [{ text }] }
+//     circuit { texts [{ text }], moreTexts [{ text }] }
 //     introduction { lines [{ top, x, text, role, size, colour }], title, plainText
 //       (paragraphs and list items on lines of their own) }, where role is "title",
 //       "paragraph", "listNumber" or "continued" and a size is as in the circuit's texts
 //     resultTable { columns [the column headings], rows [{ heading }] }
-//     messages: { ignoredDraws, failed }: the page's console messages, with {hash}, {capacity}
-//       and {error} to fill in; { needsScript, missingFeature, startFailed, drawsUsedUp,
-//       turnDevice, scriptsRefused, webAssemblyRefused, trustedTypesRequired }: what the page
-//       shows about itself, with {feature} and {hash} to fill in
+//     messages: { ignoredDraws, ignoredCircuit, failed }: the page's console messages, with
+//       {hash}, {capacity}, {count} and {error} to fill in; { needsScript, missingFeature,
+//       startFailed, drawsUsedUp, turnDevice, scriptsRefused, webAssemblyRefused,
+//       trustedTypesRequired }: what the page shows about itself, with {feature} and {hash} to fill
+//       in
 //     practice: the self-check mode's own words on the page: { legend, demonstration, practice,
 //       discard { title, question, confirm, cancel } (asked before unchecked input is lost),
 //       check, reveal, feedbackHeading, solutionHeading, marks { right, wrong, unreadable,
@@ -69,6 +76,7 @@
 #include "logic/recordingsurface.h"
 #include "scene/answerfit.h"
 #include "scene/captionfit.h"
+#include "scene/circuitlayouts.h"
 #include "scene/circuitshapes.h"
 #include "scene/controlstate.h"
 #include "scene/controltable.h"
@@ -89,11 +97,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRawFont>
+#include <algorithm>
 #include <array>
 #include <iostream>
 #include <map>
 #include <optional>
 #include <set>
+#include <variant>
+#include <vector>
 
 namespace {
 
@@ -255,40 +266,144 @@ QJsonObject sizeObject(const TextSize& size)
         { "baselineAboveBottom", size.baselineAboveBottom } };
 }
 
+bool sameText(const circuit::Text& a, const circuit::Text& b)
+{
+    return a.text == b.text && a.anchor.x == b.anchor.x && a.anchor.y == b.anchor.y
+        && a.cellHeight == b.cellHeight && a.averageWidth == b.averageWidth && a.bold == b.bold
+        && a.colour.value == b.colour.value;
+}
+
+// Every text any circuit draws, each once: circuit 1's in their order, then those of the other
+// circuits that circuit 1 has not.
+const std::vector<circuit::Text>& circuitTextList()
+{
+    static const std::vector<circuit::Text> list = [] {
+        std::vector<circuit::Text> all(circuit::kTexts.begin(), circuit::kTexts.end());
+        for (const circuit::Layout& layout : circuit::kLayouts) {
+            for (const circuit::Text& t : layout.texts) {
+                if (std::ranges::none_of(
+                        all, [&](const circuit::Text& u) { return sameText(t, u); }))
+                    all.push_back(t);
+            }
+        }
+        return all;
+    }();
+    return list;
+}
+
+int circuitTextIndex(const circuit::Text& t)
+{
+    const auto& all = circuitTextList();
+    return static_cast<int>(std::ranges::find_if(all, [&](const circuit::Text& u) {
+        return sameText(t, u);
+    }) - all.begin());
+}
+
+QJsonObject resistorObject(const circuit::Resistor& r)
+{
+    const circuit::Point corners[]
+        = { { r.left, r.top }, { r.right, r.top }, { r.right, r.bottom }, { r.left, r.bottom } };
+    return { { "corners", points(corners, 4) }, { "lead1", points(r.lead1, 2) },
+        { "lead2", points(r.lead2, 2) } };
+}
+
+QJsonObject sourceObject(const circuit::Source& s)
+{
+    return { { "centre", point(s.centre) }, { "symbol", points(s.symbol, 2) } };
+}
+
+QJsonObject arrowObject(const circuit::Arrow& a)
+{
+    return { { "start", point(a.start) }, { "tip", point(a.tip) }, { "base1", point(a.base1) },
+        { "base2", point(a.base2) } };
+}
+
+QJsonArray placeArray(int slot, const std::variant<TwipsRect, TwipsLine>& place)
+{
+    if (const auto* l = std::get_if<TwipsLine>(&place))
+        return { slot, pixels(l->x1), pixels(l->y1), pixels(l->x2), pixels(l->y2) };
+    const TwipsRect& r = std::get<TwipsRect>(place);
+    return { slot, pixels(r.left), pixels(r.top), pixels(r.width), pixels(r.height) };
+}
+
+// Where a circuit's texts, the headings among them, stand in the list of every circuit's.
+QJsonArray textIndices(const circuit::Layout& layout)
+{
+    QJsonArray texts;
+    for (const circuit::Text& t : layout.texts)
+        texts.append(circuitTextIndex(t));
+    for (const circuit::Text& t : circuit::kHeadingTexts)
+        texts.append(circuitTextIndex(t));
+    return texts;
+}
+
+// A circuit's drawing other than circuit 1's, and the places of its components' controls.
+QJsonObject drawingObject(const circuit::Layout& layout)
+{
+    using namespace circuit;
+    QJsonArray resistors;
+    for (const PlacedResistor& r : layout.resistors)
+        resistors.append(resistorObject(r.shape));
+    QJsonArray sources;
+    QJsonArray arrows;
+    for (const Arrow& a : layout.currents)
+        arrows.append(arrowObject(a));
+    for (const PlacedSource& s : layout.sources) {
+        sources.append(sourceObject(s.shape));
+        arrows.append(arrowObject(s.arrow));
+    }
+    QJsonArray wires;
+    for (const Wire& w : layout.wires)
+        wires.append(points(w.points, w.count));
+    QJsonArray places;
+    for (const ControlRow& row : kControlTable) {
+        if (!isComponentControl(row.id.name))
+            continue;
+        if (const auto place = componentPlace(layout, row.id))
+            places.append(placeArray(static_cast<int>(*controlSlot(row.id)), *place));
+    }
+    return { { "resistors", resistors }, { "sources", sources }, { "wires", wires },
+        { "arrows", arrows }, { "texts", textIndices(layout) }, { "places", places } };
+}
+
 QJsonObject circuitObject(const std::map<Face, FaceProportions>& proportions)
 {
     using namespace circuit;
     QJsonArray resistors;
-    for (const Resistor& r : kResistors) {
-        const Point corners[] = { { r.left, r.top }, { r.right, r.top }, { r.right, r.bottom },
-            { r.left, r.bottom } };
-        resistors.append(QJsonObject { { "corners", points(corners, 4) },
-            { "lead1", points(r.lead1, 2) }, { "lead2", points(r.lead2, 2) } });
-    }
+    for (const Resistor& r : kResistors)
+        resistors.append(resistorObject(r));
     QJsonArray sources;
     for (const Source& s : kSources)
-        sources.append(
-            QJsonObject { { "centre", point(s.centre) }, { "symbol", points(s.symbol, 2) } });
+        sources.append(sourceObject(s));
     QJsonArray wires;
     for (const Wire& w : kWires)
         wires.append(points(w.points, w.count));
     QJsonArray arrows;
-    for (const Arrow& a : kArrows) {
-        arrows.append(QJsonObject { { "start", point(a.start) }, { "tip", point(a.tip) },
-            { "base1", point(a.base1) }, { "base2", point(a.base2) } });
-    }
+    for (const Arrow& a : kArrows)
+        arrows.append(arrowObject(a));
     QJsonArray texts;
-    for (const Text& t : kTexts) {
+    QJsonArray moreTexts;
+    for (const Text& t : circuitTextList()) {
         const Face face = t.bold ? Face::SansBold : Face::Sans;
         const TextSize size
             = cellTextSize(proportions.at(face), t.cellHeight, t.averageWidth, 1.0, 1.0);
-        texts.append(QJsonObject { { "anchor", point(t.anchor) }, { "face", kFaceKeys.at(face) },
-            { "size", sizeObject(size) }, { "colour", colour(t.colour) } });
+        (texts.size() < static_cast<qsizetype>(kTexts.size()) ? texts : moreTexts)
+            .append(QJsonObject { { "anchor", point(t.anchor) }, { "face", kFaceKeys.at(face) },
+                { "size", sizeObject(size) }, { "colour", colour(t.colour) } });
+    }
+    QJsonArray drawings { QJsonObject { { "texts", textIndices(kLayouts[0]) } } };
+    for (std::size_t n = 1; n < kLayouts.size(); ++n)
+        drawings.append(drawingObject(kLayouts[n]));
+    QJsonArray componentSlots;
+    for (const ControlRow& row : kControlTable) {
+        if (isComponentControl(row.id.name))
+            componentSlots.append(static_cast<int>(*controlSlot(row.id)));
     }
     return { { "width", kWidth }, { "height", kHeight }, { "background", colour(kBackground) },
         { "lineColour", colour(kLineColour) }, { "sourceRadius", kSourceRadius },
         { "resistors", resistors }, { "sources", sources }, { "wires", wires },
-        { "arrows", arrows }, { "texts", texts } };
+        { "arrows", arrows }, { "texts", texts }, { "moreTexts", moreTexts },
+        { "drawings", drawings }, { "componentSlots", componentSlots } };
 }
 
 QString roleName(introduction::Role role)
@@ -341,9 +456,12 @@ introduction::TextWidth introductionWidth(const FaceProportions& serifBold, cons
 QJsonObject circuitTexts(Language language)
 {
     QJsonArray texts;
-    for (const circuit::Text& t : circuit::kTexts)
-        texts.append(QJsonObject { { "text", shownText(t.text, language) } });
-    return { { "texts", texts } };
+    QJsonArray moreTexts;
+    for (const circuit::Text& t : circuitTextList()) {
+        (texts.size() < static_cast<qsizetype>(circuit::kTexts.size()) ? texts : moreTexts)
+            .append(QJsonObject { { "text", shownText(t.text, language) } });
+    }
+    return { { "texts", texts }, { "moreTexts", moreTexts } };
 }
 
 QJsonObject introductionTexts(const std::vector<introduction::PlacedLine>& placed,
@@ -497,7 +615,7 @@ QJsonObject charactersObject(const Introductions& introductions)
             for (const std::string& caption : captions[slot])
                 face += QString::fromStdString(caption);
         }
-        for (const circuit::Text& t : circuit::kTexts)
+        for (const circuit::Text& t : circuitTextList())
             text[t.bold ? Face::SansBold : Face::Sans] += shownText(t.text, language);
         for (const introduction::PlacedLine& line : introductions.at(language))
             text[Face::SerifBold] += QString::fromStdString(line.text);
@@ -623,6 +741,7 @@ QJsonObject languageTexts(
         { "resultTable", resultTableTexts(language) },
         { "messages",
             QJsonObject { { "ignoredDraws", shown(TextId::PageIgnoredDraws) },
+                { "ignoredCircuit", shown(TextId::PageIgnoredCircuit) },
                 { "failed", shown(TextId::PageFailed) },
                 { "needsScript", shown(TextId::PageNeedsScript) },
                 { "missingFeature", shown(TextId::PageMissingFeature) },

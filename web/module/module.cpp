@@ -3,6 +3,7 @@
 // window's events, the self-check mode's too, through the exports. Controls are named by their
 // slot (controlSlot), the dense number the page's control table gives every element.
 
+#include "logic/circuits.h"
 #include "logic/codetexts.h"
 #include "logic/exercise.h"
 #include "logic/formsurface.h"
@@ -136,6 +137,22 @@ void showCode()
     }
 }
 
+// The window's load event on the circuit, with the page's scripted draws if it gave any.
+void loadExercise(Locale locale, ExerciseMode mode, int circuitNumber)
+{
+    UniformSource* source = nullptr;
+    if (scriptedSource) {
+        source = &*scriptedSource;
+    } else {
+        if (!clockSource)
+            clockSource.emplace(pageClock);
+        source = &*clockSource;
+    }
+    exercise.emplace(surface, *source, std::move(locale), mode, circuitNumber);
+    exercise->Form_Load();
+    showCode();
+}
+
 } // namespace
 
 // A failed check inside the C++ library (a string grown past its maximum size) stops the module.
@@ -193,22 +210,32 @@ MODULE_EXPORT(scripted_draws_ran_dry) int scriptedDrawsRanDry()
 // The window's creation and load event: a new exercise whose numbers show the decimal separator
 // in the first separatorLength bytes of the input buffer, in the demonstration (mode 0, what a
 // page that passes no mode gets) or the self-check mode (1), with the texts of a language (its
-// place among the languages; 0, German, for a page that passes none).
-MODULE_EXPORT(form_load) void formLoad(int separatorLength, int mode, int language)
+// place among the languages; 0, German, for a page that passes none), on a circuit (its number;
+// circuit 1 for a page that passes none or a number no circuit has).
+MODULE_EXPORT(form_load) void formLoad(int separatorLength, int mode, int language, int circuit)
 {
     std::string separator(inputText(separatorLength));
-    UniformSource* source = nullptr;
-    if (scriptedSource) {
-        source = &*scriptedSource;
-    } else {
-        if (!clockSource)
-            clockSource.emplace(pageClock);
-        source = &*clockSource;
-    }
-    exercise.emplace(surface, *source, Locale { languageAt(language), std::move(separator) },
-        mode == 1 ? ExerciseMode::Practice : ExerciseMode::Demonstration);
-    exercise->Form_Load();
-    showCode();
+    if (circuit < 1 || static_cast<std::size_t>(circuit) > kCircuits.size())
+        circuit = 1;
+    loadExercise(Locale { languageAt(language), std::move(separator) },
+        mode == 1 ? ExerciseMode::Practice : ExerciseMode::Demonstration, circuit);
+}
+
+// A new exercise on circuit number (1 up to the number of circuits), in the language, separator
+// and mode of the one shown: 0. Any other number, or a call before the load event, changes
+// nothing: 1.
+MODULE_EXPORT(start_circuit) int startCircuit(int number)
+{
+    if (!exercise || number < 1 || static_cast<std::size_t>(number) > kCircuits.size())
+        return 1;
+    loadExercise(exercise->locale(), exercise->mode(), number);
+    return 0;
+}
+
+// The number of the circuit the exercise shown is posed on; 0 before the load event.
+MODULE_EXPORT(circuit_number) int circuitNumber()
+{
+    return exercise ? exercise->circuitNumber() : 0;
 }
 
 // A click on the enabled step button index, 0..4; the page delivers no other.

@@ -73,8 +73,9 @@ export function buildCodeTools(state) {
 export function startFragmentExercise(state) {
     const hash = location.hash;
     if (!kFragment.test(hash)) {
-        // Back on the page, the student finds the exercise left; scripted draws start their own.
-        if (typeof kLeftOnCode === 'string' && !hash.startsWith('#draws=')) startCode(state, kLeftOnCode);
+        // Back on the page, the student finds the exercise left; scripted draws and a circuit
+        // named for a test start their own.
+        if (typeof kLeftOnCode === 'string' && !/^#(draws|schaltung)=/.test(hash)) startCode(state, kLeftOnCode);
         return;
     }
     let text = hash.replace(kFragment, '');

@@ -84,6 +84,8 @@ export function setEnabled(state, slot, enabled) {
 export function setVisible(state, slot, visible) {
     const element = state.elements[slot];
     const hadFocus = element.contains(document.activeElement);
+    state.shownByLogic[slot] = visible;
+    visible &&= !state.controls[slot]?.absent;
     element.hidden = !visible;
     // What a cover hides on the screen, a screen reader does not read either.
     for (const covered of state.coveredBy.get(slot) ?? []) {
@@ -229,7 +231,7 @@ export function buildControls(state) {
         .filter((control) => control.kind === 'line')
         .map((control) => Number(state.elements[control.slot].style.zIndex))));
     state.controlsLayer.append(state.linesCanvas);
-    state.coveredBy = coveredLabels(state);
+    placeComponentControls(state);
     // The window's title as the page's heading, over the panel's, for a screen reader that
     // goes by headings; the window has no title bar to show it.
     const heading = document.createElement('h1');
@@ -279,19 +281,48 @@ function buildResultTable(state) {
 }
 
 // By the slot of each opaque label, the labels it hides when shown: those wholly inside it and
-// below it in the stacking order.
+// below it in the stacking order, where the circuit shown places them.
 function coveredLabels(state) {
     const inside = (a, b) => a.left >= b.left && a.top >= b.top
         && a.left + a.width <= b.left + b.width && a.top + a.height <= b.top + b.height;
-    const rows = state.tables.controls;
+    const rows = state.tables.controls.map((row) => state.controls[row.slot] ?? row);
     const coveredBy = new Map();
     rows.forEach((cover, coverRow) => {
-        if (!cover.style?.background) return;
+        if (!cover.style?.background || cover.absent) return;
         const covered = rows.filter((control, row) => row > coverRow && control.rect
-            && control.style && inside(control.rect, cover.rect)).map((control) => control.slot);
+            && control.style && !control.absent && inside(control.rect, cover.rect))
+            .map((control) => control.slot);
         if (covered.length) coveredBy.set(cover.slot, covered);
     });
     return coveredBy;
+}
+
+// The controls by the components of the circuit shown, where its drawing places them: circuit
+// 1's where their rows say, another circuit's where its places say, and those of a component it
+// lacks hidden whatever the logic shows.
+export function placeComponentControls(state) {
+    const { componentSlots, drawings } = state.tables.circuit;
+    const { places } = drawings[state.circuit - 1];
+    const rowOf = new Map(state.tables.controls.map((row) => [row.slot, row]));
+    const placeOf = new Map((places ?? []).map(([slot, ...place]) => [slot, place]));
+    for (const slot of componentSlots) {
+        const row = rowOf.get(slot);
+        const p = placeOf.get(slot);
+        let control = row;
+        if (places && !p) control = { ...row, absent: true };
+        else if (p && row.line) control = { ...row, line: { x1: p[0], y1: p[1], x2: p[2], y2: p[3] } };
+        else if (p) control = { ...row, rect: { left: p[0], top: p[1], width: p[2], height: p[3] } };
+        state.controls[slot] = control;
+        if (control.rect) place(state.elements[slot], control.rect);
+    }
+    for (const covered of state.coveredBy.values()) {
+        for (const slot of covered) state.elements[slot].removeAttribute('aria-hidden');
+    }
+    state.coveredBy = coveredLabels(state);
+    for (const slot of componentSlots) {
+        setVisible(state, slot, state.shownByLogic[slot] ?? rowOf.get(slot).visible);
+        if (state.controls[slot].style && facesForLabels(state)) fitCaptionOf(state, slot);
+    }
 }
 
 export function joinControls(state) {
@@ -311,6 +342,7 @@ export function showInitialControls(state) {
         if (control.kind === 'stepButton') setEnabled(state, slot, control.enabled);
         setVisible(state, slot, control.visible);
     }
+    placeComponentControls(state);
     state.panel.setAttribute('aria-label', state.tables.introduction.title);
     state.panel.querySelector('.reader-text').remove();
     addIntroductionText(state);

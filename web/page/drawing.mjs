@@ -37,8 +37,18 @@ function drawText(context, face, size, text, x, baseline, sx, sy) {
     context.resetTransform();
 }
 
+// The drawing of the circuit shown: circuit 1's shapes are the tables' own, every other one's its
+// entry in drawings; each names its texts among the tables' texts and more texts.
+function drawingOf(state) {
+    const c = state.tables.circuit;
+    const d = c.drawings[state.circuit - 1];
+    const texts = [...c.texts, ...c.moreTexts];
+    return { ...c, ...d, texts: d.texts.map((i) => texts[i]) };
+}
+
 export function drawCircuit(state) {
-    const { client, circuit: c, deviceLines: rule } = state.tables;
+    const { client, deviceLines: rule } = state.tables;
+    const c = drawingOf(state);
     const scale = state.scale;
     const canvas = state.circuitCanvas;
     const context = deviceCanvas(canvas, client.width, client.height, scale);

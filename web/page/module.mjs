@@ -1,8 +1,8 @@
 // The WebAssembly module of the exercise logic: what it imports from the page (the window
 // operations, the self-check mode's too, and the clock) and how it starts.
 
-import { setCaption, setEnabled, setVisible } from './controls.mjs';
-import { placeLines } from './drawing.mjs';
+import { placeComponentControls, setCaption, setEnabled, setVisible } from './controls.mjs';
+import { drawCircuit, placeLines } from './drawing.mjs';
 import { setMode } from './modeswitch.mjs';
 import { closeAnswerField, openAnswerField, setAnswerMark } from './practice.mjs';
 import { setFeedback, setPracticeEnabled, setWorkedSolution } from './practice.mjs';
@@ -73,6 +73,24 @@ function writeInput(module, bytes) {
     new Uint8Array(module.memory.buffer, module.exports.input_buffer(), bytes.length).set(bytes);
 }
 
+// For tests and demonstrations: #schaltung=N poses the exercises on circuit N, 1 up to count,
+// and #schaltung=N&draws=U1,U2,... gives them scripted draws as well. Returns the circuit (null
+// for no such fragment, false for a refused one) and what the fragment holds for the draws.
+export function circuitFromFragment(hash, count) {
+    const match = hash.match(/^#schaltung=([^&]*)(&draws=.*)?$/);
+    if (!match) return { circuit: null, draws: hash };
+    const circuit = /^[1-9]$/.test(match[1]) && Number(match[1]) <= count && Number(match[1]);
+    return { circuit, draws: match[2] ? `#${match[2].slice(1)}` : '' };
+}
+
+// The circuit shown, drawn anew with its controls in their places.
+export function showCircuit(state, circuit) {
+    state.circuit = circuit;
+    placeComponentControls(state);
+    placeLines(state);
+    if (state.facesReady.has('sans') && state.facesReady.has('sansBold')) drawCircuit(state);
+}
+
 // Starts the module from its bytes, then raises the window's load event.
 export async function startModule(state, bytes) {
     const { instance } = await WebAssembly.instantiate(bytes, { page: pageImports(state) });
@@ -82,13 +100,18 @@ export async function startModule(state, bytes) {
     state.module = module;
     const exports = module.exports;
     const capacity = exports.input_buffer_size() / Float64Array.BYTES_PER_ELEMENT;
-    const draws = drawsFromFragment(location.hash, capacity);
-    if (draws === false) {
+    const count = state.tables.circuit.drawings.length;
+    const fragment = circuitFromFragment(location.hash, count);
+    const draws = fragment.circuit === false ? null : drawsFromFragment(fragment.draws, capacity);
+    if (fragment.circuit === false) {
+        showMessage(state, 'ignoredCircuit', { hash: location.hash, count: String(count) });
+    } else if (draws === false) {
         showMessage(state, 'ignoredDraws', { hash: location.hash, capacity: String(capacity) });
     } else if (draws) {
         writeInput(module, new Uint8Array(new Float64Array(draws).buffer));
         exports.use_scripted_draws(draws.length);
     }
+    if (fragment.circuit) showCircuit(state, fragment.circuit);
     loadForm(state);
 }
 
@@ -97,6 +120,7 @@ export async function startModule(state, bytes) {
 export function loadForm(state) {
     const { exports } = state.module;
     exports.form_load(writeText(state.module, state.separator), state.practice ? 1 : 0,
-        languageIndex(state));
+        languageIndex(state), state.circuit);
+    if (exports.circuit_number() !== state.circuit) showCircuit(state, exports.circuit_number());
     if (exports.scripted_draws_ran_dry()) showMessage(state, 'drawsUsedUp', { hash: location.hash });
 }

@@ -43,7 +43,8 @@ function setName(button, accessibleName) {
 
 export function openSourceChoice(state, source, accessibleName, acting) {
     const cover = coverOf(state, source);
-    if (!cover || state.sourceChoices.has(source)) return;
+    // A source the circuit lacks has no cover on the window to choose on.
+    if (!cover || cover.absent || state.sourceChoices.has(source)) return;
     const button = makeSourceButton(state, source, accessibleName, acting);
     const r = cover.rect;
     place(button, r);

@@ -24,6 +24,10 @@ export function createState(allTables, language, separator, form) {
         coveredBy: new Map(),
         announcement: null,
         changedCaptions: null,
+        // The number of the circuit shown, and by slot whether the logic shows each control: a
+        // control by a component the circuit lacks stays hidden all the same.
+        circuit: 1,
+        shownByLogic: [],
         // The introduction's panel, the circuit's canvas and the short-circuit lines'.
         panel: null,
         linesCanvas: null,

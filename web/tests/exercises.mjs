@@ -14,11 +14,11 @@ export function drawsFor(e6Positions, sourceValues) {
 // The replay tool's transcript for the events, one string per call; with practice, in the
 // self-check mode from the load on, and the check's Verdict lines too; with codes, a line
 // "Code XXXX-XXX" after the calls of each new exercise; in the language of its code, German
-// without one. Without draws, the clock draws.
+// without one; on circuit 1 unless told. Without draws, the clock draws.
 export function replayTranscript(program,
-    { separator, draws, events, practice = false, codes = false, language = null }) {
+    { separator, draws, events, practice = false, codes = false, language = null, circuit = 1 }) {
     const out = execFileSync(program, ['--decimal-separator', separator,
-        ...(language ? ['--language', language] : []),
+        ...(language ? ['--language', language] : []), '--circuit', String(circuit),
         ...(draws ? ['--draws', draws.join(',')] : []), ...(practice ? ['--practice'] : []),
         ...(codes ? ['--codes'] : []), ...events],
     { encoding: 'utf8' });

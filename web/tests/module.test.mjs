@@ -367,3 +367,49 @@ test('module reads a list of codes as the desktop does', async () => {
         .map((match) => match[1]);
     assert.deepEqual(names, ['042Z-CWS', '36GF-ZZN', '0000-000']);
 });
+
+// After the load event on circuit 1, a new exercise on each other circuit makes the calls the
+// replay tool makes for that circuit from its load on, with the draws left over.
+const circuitDraws = [0.05, 0.61, 0.37, 0.93, 0.18, 0.74, 0.42, 0.29, 0.88, 0.11, 0.56, 0.67];
+// The number of sources of each circuit, from the catalogue.
+const sourceCounts = new Map([[2, 2], [3, 2], [4, 2], [5, 3], [6, 2], [7, 2]]);
+for (const [circuit, sources] of sourceCounts) {
+    test(`module starts an exercise on circuit ${circuit} as the replay tool does`, async () => {
+        const module = await recordingModule();
+        load(module, ',', [...worked, ...circuitDraws]);
+        assert.equal(module.exports.circuit_number(), 1);
+        module.lines.length = 0;
+        assert.equal(module.exports.start_circuit(circuit), 0);
+        assert.equal(module.exports.circuit_number(), circuit);
+        // A circuit of two sources has no step for a third: its buttons are 0, 1 and the total.
+        const events = ['dblclick', 'click:0', 'click:1', ...(sources === 3 ? ['click:2'] : []),
+            'click:3'];
+        for (const event of events) deliver(module, event);
+        assert.equal(module.exports.scripted_draws_ran_dry(), 0, 'the case gives enough draws');
+        assert.deepEqual(module.lines, replayTranscript(process.env.REPLAY_PROGRAM, {
+            separator: ',', draws: circuitDraws, events: ['load', ...events], circuit,
+        }));
+    });
+}
+
+test('module refuses a circuit it does not know and keeps the exercise shown', async () => {
+    const module = await recordingModule();
+    assert.equal(module.exports.start_circuit(2), 1, 'before the load event');
+    assert.equal(module.exports.circuit_number(), 0);
+    load(module, ',', [...worked, ...circuitDraws]);
+    assert.equal(module.exports.start_circuit(3), 0);
+    const before = module.lines.length;
+    for (const number of [0, -1, 8, 2 ** 31 - 1, -(2 ** 31)]) {
+        assert.equal(module.exports.start_circuit(number), 1, String(number));
+    }
+    assert.equal(module.exports.circuit_number(), 3);
+    assert.equal(module.lines.length, before, 'no call to the window');
+});
+
+test('module loads the circuit the page names, and circuit 1 for a number no circuit has', async () => {
+    for (const [circuit, posed] of [[4, 4], [7, 7], [0, 1], [8, 1], [-3, 1]]) {
+        const module = await recordingModule();
+        module.exports.form_load(writeText(module, ','), 0, 0, circuit);
+        assert.equal(module.exports.circuit_number(), posed, String(circuit));
+    }
+});
