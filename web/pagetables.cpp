@@ -32,9 +32,10 @@
 //     other circuits that circuit 1 has not), drawings (circuit N at N - 1: { texts [indices
 //     into texts followed by moreTexts] }, and after circuit 1 also resistors, sources, wires
 //     and arrows as circuit 1's above and places [[slot, left, top, width, height] or, for a
-//     line, [slot, x1, y1, x2, y2]] in pixels, where its components' controls stand; circuit
-//     1's stand where the controls say), componentSlots (the controls that stand by a
-//     component: a circuit whose places do not name one lacks its component) }
+//     line, [slot, x1, y1, x2, y2]] in pixels, where its components' controls and its step
+//     rows and buttons stand; circuit 1's stand where the controls say), placedSlots (the
+//     controls whose place depends on the circuit: a circuit whose places do not name one lacks
+//     it, a component or a step) }
 //     where a point is { x, y, pixel [x, y] } (pixel: where lines through it start at the
 //     original size) and a size { em, horizontalScale, baselineBelowTop, baselineAboveBottom }
 //     at one pixel per logical unit
@@ -82,6 +83,7 @@
 #include "scene/controltable.h"
 #include "scene/devicepixels.h"
 #include "scene/introductiontext.h"
+#include "scene/steprows.h"
 #include "scene/textmetrics.h"
 #include "scene/texts.h"
 #include "worksheet/content/sheetchoice.h"
@@ -279,12 +281,13 @@ const std::vector<circuit::Text>& circuitTextList()
 {
     static const std::vector<circuit::Text> list = [] {
         std::vector<circuit::Text> all(circuit::kTexts.begin(), circuit::kTexts.end());
+        const auto add = [&](const circuit::Text& t) {
+            if (std::ranges::none_of(all, [&](const circuit::Text& u) { return sameText(t, u); }))
+                all.push_back(t);
+        };
         for (const circuit::Layout& layout : circuit::kLayouts) {
-            for (const circuit::Text& t : layout.texts) {
-                if (std::ranges::none_of(
-                        all, [&](const circuit::Text& u) { return sameText(t, u); }))
-                    all.push_back(t);
-            }
+            std::ranges::for_each(layout.texts, add);
+            std::ranges::for_each(circuit::headingTexts(layout), add);
         }
         return all;
     }();
@@ -332,9 +335,18 @@ QJsonArray textIndices(const circuit::Layout& layout)
     QJsonArray texts;
     for (const circuit::Text& t : layout.texts)
         texts.append(circuitTextIndex(t));
-    for (const circuit::Text& t : circuit::kHeadingTexts)
+    for (const circuit::Text& t : circuit::headingTexts(layout))
         texts.append(circuitTextIndex(t));
     return texts;
+}
+
+// The controls whose place depends on the circuit: those by a component, and the step rows and
+// buttons that close up on a circuit of two sources.
+bool placedByCircuit(ControlId id)
+{
+    return circuit::isComponentControl(id.name) || circuit::isThirdStepControl(id)
+        || std::ranges::any_of(circuit::kTwoStepPlaces,
+            [&](const circuit::ClosedUpPlace& moved) { return moved.id == id; });
 }
 
 // A circuit's drawing other than circuit 1's, and the places of its components' controls.
@@ -357,9 +369,9 @@ QJsonObject drawingObject(const circuit::Layout& layout)
         wires.append(points(w.points, w.count));
     QJsonArray places;
     for (const ControlRow& row : kControlTable) {
-        if (!isComponentControl(row.id.name))
+        if (!placedByCircuit(row.id))
             continue;
-        if (const auto place = componentPlace(layout, row.id))
+        if (const auto place = controlPlace(layout, row))
             places.append(placeArray(static_cast<int>(*controlSlot(row.id)), *place));
     }
     return { { "resistors", resistors }, { "sources", sources }, { "wires", wires },
@@ -394,16 +406,16 @@ QJsonObject circuitObject(const std::map<Face, FaceProportions>& proportions)
     QJsonArray drawings { QJsonObject { { "texts", textIndices(kLayouts[0]) } } };
     for (std::size_t n = 1; n < kLayouts.size(); ++n)
         drawings.append(drawingObject(kLayouts[n]));
-    QJsonArray componentSlots;
+    QJsonArray placedSlots;
     for (const ControlRow& row : kControlTable) {
-        if (isComponentControl(row.id.name))
-            componentSlots.append(static_cast<int>(*controlSlot(row.id)));
+        if (placedByCircuit(row.id))
+            placedSlots.append(static_cast<int>(*controlSlot(row.id)));
     }
     return { { "width", kWidth }, { "height", kHeight }, { "background", colour(kBackground) },
         { "lineColour", colour(kLineColour) }, { "sourceRadius", kSourceRadius },
         { "resistors", resistors }, { "sources", sources }, { "wires", wires },
         { "arrows", arrows }, { "texts", texts }, { "moreTexts", moreTexts },
-        { "drawings", drawings }, { "componentSlots", componentSlots } };
+        { "drawings", drawings }, { "placedSlots", placedSlots } };
 }
 
 QString roleName(introduction::Role role)

@@ -231,7 +231,7 @@ export function buildControls(state) {
         .filter((control) => control.kind === 'line')
         .map((control) => Number(state.elements[control.slot].style.zIndex))));
     state.controlsLayer.append(state.linesCanvas);
-    placeComponentControls(state);
+    placeCircuitControls(state);
     // The window's title as the page's heading, over the panel's, for a screen reader that
     // goes by headings; the window has no title bar to show it.
     const heading = document.createElement('h1');
@@ -276,7 +276,9 @@ function buildResultTable(state) {
     for (const { heading, cells } of rows) {
         const elements = cells.map((slot) => state.elements[slot]);
         for (const cell of elements) cell.setAttribute('role', 'cell');
-        table.append(rowOf(readerText('rowheader', heading), ...elements));
+        const row = rowOf(readerText('rowheader', heading), ...elements);
+        table.append(row);
+        state.resultRows.push({ row, cells });
     }
 }
 
@@ -297,15 +299,15 @@ function coveredLabels(state) {
     return coveredBy;
 }
 
-// The controls by the components of the circuit shown, where its drawing places them: circuit
-// 1's where their rows say, another circuit's where its places say, and those of a component it
-// lacks hidden whatever the logic shows.
-export function placeComponentControls(state) {
-    const { componentSlots, drawings } = state.tables.circuit;
+// The controls whose place depends on the circuit shown, by its components and in its step
+// rows, where its drawing places them: circuit 1's where their rows say, another circuit's where
+// its places say, and those of a component or a step it lacks hidden whatever the logic shows.
+export function placeCircuitControls(state) {
+    const { placedSlots, drawings } = state.tables.circuit;
     const { places } = drawings[state.circuit - 1];
     const rowOf = new Map(state.tables.controls.map((row) => [row.slot, row]));
     const placeOf = new Map((places ?? []).map(([slot, ...place]) => [slot, place]));
-    for (const slot of componentSlots) {
+    for (const slot of placedSlots) {
         const row = rowOf.get(slot);
         const p = placeOf.get(slot);
         let control = row;
@@ -315,11 +317,15 @@ export function placeComponentControls(state) {
         state.controls[slot] = control;
         if (control.rect) place(state.elements[slot], control.rect);
     }
+    // A step the circuit lacks is no row for a screen reader either.
+    for (const { row, cells } of state.resultRows) {
+        row.hidden = cells.every((slot) => state.controls[slot]?.absent);
+    }
     for (const covered of state.coveredBy.values()) {
         for (const slot of covered) state.elements[slot].removeAttribute('aria-hidden');
     }
     state.coveredBy = coveredLabels(state);
-    for (const slot of componentSlots) {
+    for (const slot of placedSlots) {
         setVisible(state, slot, state.shownByLogic[slot] ?? rowOf.get(slot).visible);
         if (state.controls[slot].style && facesForLabels(state)) fitCaptionOf(state, slot);
     }
@@ -342,7 +348,7 @@ export function showInitialControls(state) {
         if (control.kind === 'stepButton') setEnabled(state, slot, control.enabled);
         setVisible(state, slot, control.visible);
     }
-    placeComponentControls(state);
+    placeCircuitControls(state);
     state.panel.setAttribute('aria-label', state.tables.introduction.title);
     state.panel.querySelector('.reader-text').remove();
     addIntroductionText(state);

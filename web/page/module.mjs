@@ -1,7 +1,7 @@
 // The WebAssembly module of the exercise logic: what it imports from the page (the window
 // operations, the self-check mode's too, and the clock) and how it starts.
 
-import { placeComponentControls, setCaption, setEnabled, setVisible } from './controls.mjs';
+import { placeCircuitControls, setCaption, setEnabled, setVisible } from './controls.mjs';
 import { drawCircuit, placeLines } from './drawing.mjs';
 import { setMode } from './modeswitch.mjs';
 import { closeAnswerField, openAnswerField, setAnswerMark } from './practice.mjs';
@@ -86,7 +86,7 @@ export function circuitFromFragment(hash, count) {
 // The circuit shown, drawn anew with its controls in their places.
 export function showCircuit(state, circuit) {
     state.circuit = circuit;
-    placeComponentControls(state);
+    placeCircuitControls(state);
     placeLines(state);
     if (state.facesReady.has('sans') && state.facesReady.has('sansBold')) drawCircuit(state);
 }

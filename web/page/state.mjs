@@ -19,6 +19,8 @@ export function createState(allTables, language, separator, form) {
         // By the logic's slot: the table row of each control, and its element.
         controls: [],
         elements: [],
+        // The result table's rows for a screen reader, each with the slots of its cells.
+        resultRows: [],
         // The labels each cover hides, by slot; the screen reader's announcement of a step, and
         // the slots whose captions the step in progress has changed.
         coveredBy: new Map(),

@@ -47,16 +47,19 @@ async function openCircuit(n) {
     return { page, errors };
 }
 
-function centreOf(name) {
-    const r = controlNamed.get(name).rect;
-    return [r.left + r.width / 2, r.top + r.height / 2];
+// The middle of a control where circuit n places it.
+function centreOf(name, n = 1) {
+    const { rect, slot } = controlNamed.get(name);
+    const place = tables.circuit.drawings[n - 1].places?.find(([s]) => s === slot)?.slice(1);
+    const [left, top, width, height] = place ?? [rect.left, rect.top, rect.width, rect.height];
+    return [left + width / 2, top + height / 2];
 }
 
-async function deliver(page, event) {
+async function deliver(page, event, n) {
     if (event === 'dblclick') {
-        await page.mouse.click(...centreOf('Picture1'), { count: 2 });
+        await page.mouse.click(...centreOf('Picture1', n), { count: 2 });
     } else {
-        await page.mouse.click(...centreOf(`Label1(${event.slice('click:'.length)})`));
+        await page.mouse.click(...centreOf(`Label1(${event.slice('click:'.length)})`, n));
     }
 }
 
@@ -79,14 +82,16 @@ async function assertPlaces(page, placed, absent) {
     }
 }
 
-// Every step button, disabled ones too: the replay tool delivers only what the window would.
-const events = ['dblclick', 'click:0', 'click:1', 'click:2', 'click:3', 'click:4', 'click:0'];
+// Every step button the circuit shows, disabled ones too: the replay tool delivers only what the
+// window would.
+const everyEvent = ['dblclick', 'click:0', 'click:1', 'click:2', 'click:3', 'click:4', 'click:0'];
 
 for (const n of circuits) {
     const drawing = tables.circuit.drawings[n - 1];
     const placed = new Map(drawing.places.map(([slot, ...place]) => [slot, place]));
-    const absent = new Set(tables.circuit.componentSlots.filter((slot) => !placed.has(slot))
+    const absent = new Set(tables.circuit.placedSlots.filter((slot) => !placed.has(slot))
         .map((slot) => tables.controls.find((control) => control.slot === slot).name));
+    const events = everyEvent.filter((e) => !absent.has(`Label1(${e.slice('click:'.length)})`));
 
     test(`circuit ${n}: a whole demonstration shows the replay tool's captions`, async () => {
         const { page, errors } = await openCircuit(n);
@@ -99,7 +104,7 @@ for (const n of circuits) {
         };
         assertShows(tables, await shownStates(page), replayed([]), 'load');
         for (let i = 0; i < events.length; ++i) {
-            await deliver(page, events[i]);
+            await deliver(page, events[i], n);
             const delivered = events.slice(0, i + 1);
             assertShows(tables, await shownStates(page), replayed(delivered), delivered.join(' '));
         }
@@ -112,7 +117,7 @@ for (const n of circuits) {
     test(`circuit ${n}: ink along every line, and the labels where the tables place them`,
         async () => {
             const { page } = await openCircuit(n);
-            await deliver(page, 'dblclick');
+            await deliver(page, 'dblclick', n);
             const c = { ...tables.circuit, ...drawing };
             const mid = (a, b) => [(a.pixel[0] + b.pixel[0]) / 2, (a.pixel[1] + b.pixel[1]) / 2];
             const samples = [];
@@ -150,7 +155,7 @@ for (const n of circuits) {
 
     test(`circuit ${n}: a switch of the language keeps the circuit`, async () => {
         const { page } = await openCircuit(n);
-        await deliver(page, 'dblclick');
+        await deliver(page, 'dblclick', n);
         await page.waitForSelector('input[name=language]');
         await page.focus('input[name=language]:checked');
         await page.keyboard.press('ArrowDown');
@@ -162,6 +167,70 @@ for (const n of circuits) {
         assert.deepEqual(captions.sort(), [...placed.keys()].map((slot) => tables.controls
             .find((control) => control.slot === slot).name)
             .filter((name) => /^cl[re]\(/.test(name)).sort());
+        await page.close();
+    });
+}
+
+// A circuit of two sources shows two step rows and buttons and closes up: the totals' results in
+// the third step's row, "Gesamt" and "Wiederholen" where the desktop's window places them (in
+// pixels at the original size: its twips by 15); one of three sources shows every row.
+const closedUp = new Map([
+    ['cli1(3)', [412, 224, 45, 21]], ['cli2(3)', [484, 224, 45, 17]],
+    ['cli3(3)', [552, 224, 41, 17]], ['Label1(3)', [189, 369, 81, 25]],
+    ['Label1(4)', [97, 399, 97, 25]]]);
+const stepRows = (steps) => [...steps, 3].flatMap((row) => ['cli1', 'cli2', 'cli3', 'Label1']
+    .map((name) => `${name}(${row})`)).concat(['Label1(4)']).sort();
+const texts = [...tables.circuit.texts, ...tables.circuit.moreTexts];
+const headingThree = tables.circuit.drawings[0].texts.map((i) => texts[i])
+    .find((t) => t.text === '3');
+for (const [n, steps] of inChromium ? [[2, [0, 1]], [7, [0, 1]], [5, [0, 1, 2]]] : [[7, [0, 1]]]) {
+    test(`circuit ${n}: the step rows and buttons of its ${steps.length} sources`, async () => {
+        const { page, errors } = await openCircuit(n);
+        await deliver(page, 'dblclick', n);
+        // Before each step the keyboard goes round the page from its button, and never reaches
+        // one the circuit lacks.
+        const reached = new Set();
+        for (const step of [...steps, 3]) {
+            const button = `Label1(${step})`;
+            await page.waitForFunction((name) => !document.querySelector(
+                `[data-control="${name}"]`).disabled, {}, button);
+            await page.focus(`[data-control="${button}"]`);
+            for (let i = 0; i < 40; ++i) {
+                await page.keyboard.press('Tab');
+                reached.add(await page.evaluate(() => document.activeElement?.dataset?.control));
+            }
+            assert.ok(reached.has(button), `round the page from ${button}`);
+            // Focus may have scrolled the page; the clicks go where the window stands.
+            await page.evaluate(() => window.scrollTo(0, 0));
+            await deliver(page, `click:${step}`, n);
+        }
+        assert.equal(reached.has('Label1(2)'), steps.length === 3);
+        await page.waitForFunction(() => !document.querySelector('[data-control="Label1(4)"]').hidden);
+        const shown = await page.$$eval('[data-control^="Label1("], [data-control^="cli"]',
+            (elements) => elements.filter((e) => !e.hidden).map((e) => ({
+                name: e.dataset.control, text: e.textContent,
+                sides: ['left', 'top', 'width', 'height'].map((side) => parseFloat(e.style[side])) })));
+        assert.deepEqual(shown.map((e) => e.name).sort(), stepRows(steps));
+        for (const { name, text, sides } of shown) {
+            const r = controlNamed.get(name).rect;
+            const place = (steps.length === 2 && closedUp.get(name))
+                || [r.left, r.top, r.width, r.height];
+            sides.forEach((side, i) => assert.ok(Math.abs(side - place[i]) < 0.05,
+                `${name}: ${sides} for ${place}`));
+            assert.notEqual(text.trim(), '', `${name} filled`);
+        }
+        // A screen reader reads as many rows as are shown, under as many row headings.
+        const rows = await page.$$eval('[role=table] [role=row]',
+            (elements) => elements.filter((e) => !e.hidden).length);
+        assert.equal(rows, 1 + steps.length + 1);
+        // The headings drawn: "Gesamt:" on the line after the last step's.
+        const drawn = tables.circuit.drawings[n - 1].texts.map((i) => texts[i]);
+        const total = drawn.find((t) => t.text === 'Gesamt:');
+        assert.equal(drawn.some((t) => t.text === '3' && t.anchor.y === headingThree.anchor.y),
+            steps.length === 3);
+        assert.equal(total.anchor.y > headingThree.anchor.y, steps.length === 3);
+        assert.deepEqual(await axeViolations(page), []);
+        assert.deepEqual(errors, []);
         await page.close();
     });
 }
