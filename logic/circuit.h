@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scene/exerciseshape.h"
+#include "scene/texts.h"
 
 #include <array>
 #include <span>
@@ -44,6 +45,8 @@ struct Circuit
     int nodeCount; // G included
     std::span<const Component> components;
     std::array<AskedCurrent, kCurrentCount> asked;
+    // Its short name, which the circuit switch shows after the circuit's number.
+    TextId name;
 };
 
 int resistorCount(const Circuit& circuit);

@@ -15,3 +15,14 @@
 // program has always posed.
 inline constexpr std::array kCircuits { kCircuit1, kCircuit2, kCircuit3, kCircuit4, kCircuit5,
     kCircuit6, kCircuit7 };
+inline constexpr int kCircuitCount = static_cast<int>(kCircuits.size());
+
+// Circuit number, 1 .. kCircuitCount.
+constexpr const Circuit& circuitOf(int number)
+{
+    return kCircuits[static_cast<std::size_t>(number - 1)];
+}
+constexpr bool isCircuitNumber(int number)
+{
+    return number >= 1 && number <= kCircuitCount;
+}

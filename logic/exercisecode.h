@@ -20,6 +20,8 @@ struct ExerciseKey
 {
     std::array<int, kResistorCount> e6Positions {}; // 0 .. kE6Count - 1: the place in kE6Series
     std::array<int, kSourceCount> sources {}; // kLowestSourceValue .. kHighestSourceValue
+    // The circuit's number, 1 .. kCircuitCount. A resistor or source the circuit lacks keeps 0.
+    int circuit = 1;
 
     friend bool operator==(const ExerciseKey&, const ExerciseKey&) = default;
 };

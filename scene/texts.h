@@ -138,6 +138,16 @@ enum class TextId {
     ModeMenu,
     ModeDemonstration,
     ModePractice,
+    // The circuit switch: its menu's title, the page's label and each circuit's short name, which
+    // the menu shows after the circuit's number.
+    CircuitMenu,
+    CircuitName1,
+    CircuitName2,
+    CircuitName3,
+    CircuitName4,
+    CircuitName5,
+    CircuitName6,
+    CircuitName7,
     CheckButton,
     RevealButton,
     FeedbackHeading,

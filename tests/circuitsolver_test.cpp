@@ -285,6 +285,7 @@ constexpr Circuit kParallelSources {
     .components = kParallelComponents,
     .asked = { { { .resistor = 0, .from = P_a, .to = P_G },
         { .resistor = 0, .from = P_a, .to = P_G }, { .resistor = 0, .from = P_a, .to = P_G } } },
+    .name = TextId::CircuitName1,
 };
 
 TEST(CircuitSolver, ALoopOfVoltageBranchesHasAValueOnlyWhenItsVoltagesAgree)

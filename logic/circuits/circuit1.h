@@ -34,4 +34,5 @@ inline constexpr Circuit kCircuit1 {
     .nodeCount = circuit1::NodeCount,
     .components = circuit1::kComponents,
     .asked = circuit1::kAsked,
+    .name = TextId::CircuitName1,
 };

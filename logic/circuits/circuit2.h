@@ -30,4 +30,5 @@ inline constexpr Circuit kCircuit2 {
     .nodeCount = circuit2::NodeCount,
     .components = circuit2::kComponents,
     .asked = circuit2::kAsked,
+    .name = TextId::CircuitName2,
 };

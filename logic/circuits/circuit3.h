@@ -30,4 +30,5 @@ inline constexpr Circuit kCircuit3 {
     .nodeCount = circuit3::NodeCount,
     .components = circuit3::kComponents,
     .asked = circuit3::kAsked,
+    .name = TextId::CircuitName3,
 };

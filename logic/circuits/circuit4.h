@@ -32,4 +32,5 @@ inline constexpr Circuit kCircuit4 {
     .nodeCount = circuit4::NodeCount,
     .components = circuit4::kComponents,
     .asked = circuit4::kAsked,
+    .name = TextId::CircuitName4,
 };

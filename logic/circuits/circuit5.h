@@ -32,4 +32,5 @@ inline constexpr Circuit kCircuit5 {
     .nodeCount = circuit5::NodeCount,
     .components = circuit5::kComponents,
     .asked = circuit5::kAsked,
+    .name = TextId::CircuitName5,
 };

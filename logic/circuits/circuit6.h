@@ -30,4 +30,5 @@ inline constexpr Circuit kCircuit6 {
     .nodeCount = circuit6::NodeCount,
     .components = circuit6::kComponents,
     .asked = circuit6::kAsked,
+    .name = TextId::CircuitName6,
 };

@@ -30,4 +30,5 @@ inline constexpr Circuit kCircuit7 {
     .nodeCount = circuit7::NodeCount,
     .components = circuit7::kComponents,
     .asked = circuit7::kAsked,
+    .name = TextId::CircuitName7,
 };
