@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <random>
@@ -28,6 +29,10 @@ struct RandomExercise
     std::vector<double> draws;
 };
 
+// The draws are a 32-bit Mersenne Twister's outputs over 2^32, with the seed 20270105 plus the
+// circuit's number, so that web/tests/randomexercises.test.mjs poses the same exercises. The
+// values follow from the draws by the catalogue's rule: E6 position floor(d·6) for each resistor
+// in index order, then floor(d·24) + 1 for each source in step order.
 class ExerciseGenerator
 {
 public:
@@ -36,29 +41,28 @@ public:
         , m_random(20270105U + static_cast<unsigned>(circuit))
     { }
 
-    // One draw in the middle of its interval per resistor in index order, then per source in
-    // step order.
     RandomExercise next()
     {
         RandomExercise exercise;
         for (const int r : netlist::resistors(m_net)) {
-            const int k = m_e6(m_random);
-            exercise.resistances[static_cast<std::size_t>(r)] = kE6[static_cast<std::size_t>(k)];
-            exercise.draws.push_back((k + 0.5) / 6.0);
+            const double d = draw(exercise);
+            exercise.resistances[static_cast<std::size_t>(r)]
+                = kE6[static_cast<std::size_t>(std::floor(d * 6))];
         }
-        for (const int s : netlist::steps(m_net)) {
-            const int value = m_value(m_random);
-            exercise.sources[static_cast<std::size_t>(s)] = value;
-            exercise.draws.push_back((value - 0.5) / 24.0);
-        }
+        for (const int s : netlist::steps(m_net))
+            exercise.sources[static_cast<std::size_t>(s)] = std::floor(draw(exercise) * 24) + 1;
         return exercise;
     }
 
 private:
+    double draw(RandomExercise& exercise)
+    {
+        exercise.draws.push_back(m_random() / 4294967296.0);
+        return exercise.draws.back();
+    }
+
     const netlist::Netlist& m_net;
     std::mt19937 m_random;
-    std::uniform_int_distribution<int> m_e6 { 0, 5 };
-    std::uniform_int_distribution<int> m_value { 1, 24 };
 };
 
 std::string twoDecimals(double value)
