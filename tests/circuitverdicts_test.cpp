@@ -191,6 +191,9 @@ const VerdictCase kCases[] {
     // Iq shorted puts R3 from K to G: R1 || R2 || R3 = 0,6896, UK = 8 · 0,6896 / 2,8896 = 1,9092,
     // I1 = (8 − UK) / 2,2 = 2,77, which is also what counting R3 in gives.
     { &kFifth, 1, 0, "2,77", Kind::Replacement, "R3" },
+    // In step 3 the same: R0 || R1 || R3 = 0,6244, UK = 15 · 0,6244 / 3,9244 = 2,3865,
+    // I2 = (15 − UK) / 3,3 = 3,82.
+    { &kFifth, 2, 1, "3,82", Kind::Replacement, "R3" },
     // In step 3 Uq1 opened leaves R0 open: I2 = 15 / (R2 + R1) = 3,49.
     { &kFifth, 2, 1, "3,49", Kind::Replacement },
     // Step 1's partial with the wrong sign: −6,3621 + 2 · 1,7069 = −2,95; step 3 left out:
@@ -213,6 +216,8 @@ const VerdictCase kCases[] {
     { &kSixth, 0, 2, "4,43", Kind::Replacement, "R0" },
     // Iq shorted puts B on G: I2 = 11 / R1 = 11.
     { &kSixth, 1, 1, "11", Kind::Replacement },
+    // Iq shorted leaves R0 across Uq1 as it is: I1 = 11 / 4,7 = 2,34 both ways, and right.
+    { &kSixth, 1, 0, "2,34", Kind::Correct },
     // Step 2's partial with the wrong sign: −2,8140 − 2 · 2,5581 = −7,93; left out: 1,63.
     { &kSixth, kTotalRow, 1, "-7,93", Kind::PartialSign },
     { &kSixth, kTotalRow, 2, "1,63", Kind::MissingStep },
@@ -224,8 +229,8 @@ const VerdictCase kCases[] {
     { &kSeventh, 1, 0, "3,45", Kind::Sign },
     { &kSeventh, kTotalRow, 1, "0,00629", Kind::Unit },
     { &kSeventh, 1, 2, "3448", Kind::UnitMicro },
-    // Swapped, I3 = Iq · R0 / (R0 + R1 + R2) becomes 5 · 2,5 / 5,8 = 2,16.
-    { &kSeventh, 0, 2, "2,16", Kind::Divider },
+    // Swapped, I2 = Iq · R0 / (R0 + R1 + R2) becomes 5 · 2,5 / 5,8 = 2,16.
+    { &kSeventh, 0, 1, "2,16", Kind::Divider },
     // Iq shorted puts A on G: I2 = 20 / (R1 + R2) = 8.
     { &kSeventh, 1, 1, "8", Kind::Replacement },
     // Step 1's partial with the wrong sign: −1,2931 − 2 · 2,1552 = −5,60; left out: 3,45.
