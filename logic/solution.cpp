@@ -1,5 +1,6 @@
 #include "logic/solution.h"
 
+#include "logic/circuitreferences.h"
 #include "logic/circuits.h"
 #include "logic/circuitsteps.h"
 #include "logic/circuitworking.h"
@@ -13,7 +14,7 @@ void solveCircuitRows(ExerciseSolution& solution, const Locale& locale)
 {
     const int number = solution.key.circuit;
     const Circuit& circuit = circuitOf(number);
-    std::array<AskedCurrents, kStepCount> rows {};
+    std::array<AskedCurrents, kStepCount>& rows = solution.rows;
     const std::vector<int> shown = solutionRows(solution);
     for (const int row : shown)
         computeCircuitRow(circuit, row, solution.values, rows);
@@ -70,6 +71,12 @@ ExerciseSolution solveExercise(const ExerciseKey& key, const Locale& locale)
     else
         solveCircuitRows(solution, locale);
     return solution;
+}
+
+std::array<FieldReferences, kCurrentCount> solutionReferences(
+    const ExerciseSolution& solution, int row)
+{
+    return fieldReferencesForRow(solution.key.circuit, row, solution.values, solution.rows);
 }
 
 std::vector<int> solutionRows(const ExerciseSolution& solution)

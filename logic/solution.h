@@ -1,5 +1,6 @@
 #pragma once
 
+#include "logic/diagnosis.h"
 #include "logic/exercise.h"
 #include "logic/exercisecode.h"
 #include "scene/language.h"
@@ -25,9 +26,15 @@ struct ExerciseSolution
     // The worked solution of each step as the self-check mode shows it, lines split by '\r'.
     std::array<std::string, kStepCount> workedSolutions;
     ExerciseValues values; // after the total
+    // The rows of a circuit other than the first at full precision, as the solver gives them.
+    std::array<AskedCurrents, kStepCount> rows {};
 };
 
 ExerciseSolution solveExercise(const ExerciseKey& key, const Locale& locale);
+
+// What the self-check compares each field of a row with, as the window's check of that row does.
+std::array<FieldReferences, kCurrentCount> solutionReferences(
+    const ExerciseSolution& solution, int row);
 
 // The rows of the exercise's table in their order: one per step of its circuit, then the total.
 std::vector<int> solutionRows(const ExerciseSolution& solution);

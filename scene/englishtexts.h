@@ -395,6 +395,8 @@ inline constexpr TextTable kEnglishTexts { {
     { TextId::QuizPictureText,
         "Circuit with a current source, two voltage sources and five resistors" },
     { TextId::QuizPictureFile, "circuit-{Code}.svg" },
+    { TextId::QuizCircuit, "Circuit {Number}: {Name}" },
+    { TextId::QuizQuestionName, "{Code} – {Circuit}" },
     { TextId::QuizDecimalPoint,
         "Give the currents in mA with a decimal point, for example 1.25." },
     { TextId::FileCannotCreate, "The file {file} cannot be created: {reason}" },

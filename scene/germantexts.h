@@ -396,6 +396,8 @@ inline constexpr TextTable kGermanTexts { {
     { TextId::QuizPictureText,
         "Schaltung mit Stromquelle, zwei Spannungsquellen und fünf Widerständen" },
     { TextId::QuizPictureFile, "schaltung-{Code}.svg" },
+    { TextId::QuizCircuit, "Schaltung {Number}: {Name}" },
+    { TextId::QuizQuestionName, "{Code} – {Circuit}" },
     { TextId::QuizDecimalPoint,
         "Geben Sie die Ströme in mA mit einem Dezimalpunkt an, zum Beispiel 1.25 statt 1,25." },
     { TextId::FileCannotCreate, "Die Datei {file} lässt sich nicht anlegen: {reason}" },

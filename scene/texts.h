@@ -307,6 +307,10 @@ enum class TextId {
     QuizTask,
     QuizPictureText,
     QuizPictureFile, // {Code}
+    // A question's circuit in a quiz that holds any but circuit 1, in its name and its text:
+    // {Number} and {Name} the circuit's, {Code} the exercise's, {Circuit} the circuit as above.
+    QuizCircuit,
+    QuizQuestionName,
     QuizDecimalPoint,
 
     // What keeps a file from being written: {file} is its path, {reason} what the system said,
