@@ -340,7 +340,7 @@ enum class TextId {
     // line per bad argument. {Option} and {Argument} are an argument as given, {Value} and {Code}
     // one quoted; {Most} is the most exercises a sheet takes, {Number} a code's place in the
     // list, {Problem} what is wrong.
-    WorksheetToolUsage, // {Languages}
+    WorksheetToolUsage, // {Languages} {LastCircuit}
     WorksheetToolSeeHelp, // {Problem}
     WorksheetToolUnknownArgument, // {Argument}
     WorksheetToolNeedsValue, // {Option}
@@ -348,6 +348,8 @@ enum class TextId {
     WorksheetToolBadLanguage, // {Value}, {Languages}
     WorksheetToolCountOrCodes, // {Option}
     WorksheetToolBadCount, // {Value} {Most}
+    WorksheetToolBadCircuit, // {Value} {Most}
+    WorksheetToolCircuitWithCodes,
     WorksheetToolBadCode, // {Number} {Code} {Problem}
     WorksheetToolNoCodes,
     WorksheetToolTooManyCodes, // {Most}
