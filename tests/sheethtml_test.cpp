@@ -13,7 +13,7 @@ namespace {
 
 using Row = std::vector<std::string>; // the row's name, then its cells
 
-// The parts of the sheet of one class, in order.
+// The sheet's articles of one class, in order.
 std::vector<std::string> articles(const std::string& html, const std::string& kind)
 {
     std::vector<std::string> found;
