@@ -22,6 +22,13 @@ int sourceCount(const Circuit& circuit)
     return countOf(circuit, true);
 }
 
+bool hasResistor(const Circuit& circuit, int resistor)
+{
+    return std::ranges::any_of(circuit.components, [resistor](const Component& c) {
+        return c.kind == ComponentKind::Resistor && c.index == resistor;
+    });
+}
+
 bool hasSource(const Circuit& circuit, int source)
 {
     return std::ranges::any_of(circuit.components, [source](const Component& c) {

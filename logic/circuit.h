@@ -51,6 +51,7 @@ struct Circuit
 
 int resistorCount(const Circuit& circuit);
 int sourceCount(const Circuit& circuit);
+bool hasResistor(const Circuit& circuit, int resistor);
 bool hasSource(const Circuit& circuit, int source);
 // One step per source the circuit has, in source order: Iq, Uq1, Uq2 among those it has.
 std::vector<int> stepSources(const Circuit& circuit);

@@ -141,6 +141,14 @@ std::array<FieldReferences, kCurrentCount> circuitReferencesForRow(int circuitNu
     return fields;
 }
 
+std::array<FieldReferences, kCurrentCount> fieldReferencesForRow(int circuitNumber, int row,
+    const ExerciseValues& values, const std::array<AskedCurrents, kStepCount>& rows)
+{
+    if (circuitNumber == 1)
+        return referencesForRow(row, values);
+    return circuitReferencesForRow(circuitNumber, row, values, rows);
+}
+
 std::optional<int> countedInResistor(int circuitNumber, const std::vector<int>& wrongSources)
 {
     for (const CountedIn& counted : kCountedIn) {

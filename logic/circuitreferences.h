@@ -16,6 +16,11 @@ struct ExerciseValues;
 std::array<FieldReferences, kCurrentCount> circuitReferencesForRow(int circuitNumber, int row,
     const ExerciseValues& values, const std::array<AskedCurrents, kStepCount>& rows);
 
+// The values of a row of any circuit: circuit 1's by its own formulas, the others' as above from
+// their rows at full precision.
+std::array<FieldReferences, kCurrentCount> fieldReferencesForRow(int circuitNumber, int row,
+    const ExerciseValues& values, const std::array<AskedCurrents, kStepCount>& rows);
+
 // The resistor that a wrong replacement of these sources counts in although an ideal source
 // leaves it without effect: R2 beside the current source in circuit 3, R3 in circuit 5, R0
 // across the voltage source in circuit 6.

@@ -1,7 +1,6 @@
 #include "logic/exercise.h"
 
 #include "logic/circuits.h"
-#include "logic/numberformat.h"
 
 #include <cassert>
 #include <utility>
@@ -20,9 +19,4 @@ Exercise::Exercise(FormSurface& surface, UniformSource& source, Locale locale, E
 const Circuit& Exercise::circuit() const
 {
     return kCircuits[static_cast<std::size_t>(m_circuitNumber - 1)];
-}
-
-std::string Exercise::fixed2(double value) const
-{
-    return FormatFixed2(value, m_locale.decimalSeparator);
 }

@@ -37,9 +37,9 @@ struct ExerciseValues
 // five step buttons. It sees the window only through a FormSurface. The circuit, one of
 // kCircuits by its number from 1, is fixed for the object's life: "Wiederholen" keeps it.
 //
-// One class over seven sources, one per concern: exercise.cpp the constructor and the number
-// formatting, newexercise.cpp NewExercise, steps.cpp the step formulas SolveStep1 to SolveTotal,
-// solvedsteps.cpp the steps of the other circuits, events.cpp the three events and the button
+// One class over seven sources, one per concern: exercise.cpp the constructor, newexercise.cpp
+// NewExercise, steps.cpp the step formulas SolveStep1 to SolveTotal, solvedsteps.cpp the steps
+// of the other circuits (by circuitsteps.h), events.cpp the three events and the button
 // sequencing, selfcheck.cpp the self-check mode, exercisekey.cpp the exercise of a code.
 class Exercise
 {
@@ -121,7 +121,6 @@ private:
     void showExercise(const ExerciseKey& key);
     // In the self-check mode, the mode and the components' names, as the load event shows them.
     void showMode();
-    std::string fixed2(double value) const;
     // The first circuit keeps its own formulas and wording; the others are solved as data.
     bool isFirstCircuit() const { return m_circuitNumber == 1; }
     // The source whose step fills a row, or nothing for the total and rows the circuit lacks.

@@ -12,6 +12,8 @@
 
 // The resistances and sources of a key; the currents stay as they are.
 void setKeyValues(const ExerciseKey& key, ExerciseValues& values);
+// The same for a circuit: a component the circuit lacks keeps the value 0, whatever the key holds.
+void setCircuitValues(const Circuit& circuit, const ExerciseKey& key, ExerciseValues& values);
 
 // A resistance's value with its unit, as its label shows it: "2,2 kOhm".
 std::string resistanceLabel(double kiloOhm, const Locale& locale);

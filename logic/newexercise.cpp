@@ -8,17 +8,6 @@
 
 #include <algorithm>
 
-namespace {
-
-bool hasResistor(const Circuit& circuit, int resistor)
-{
-    return std::ranges::any_of(circuit.components, [resistor](const Component& c) {
-        return c.kind == ComponentKind::Resistor && c.index == resistor;
-    });
-}
-
-} // namespace
-
 // One draw per component the circuit has: the resistors in index order, then the sources in step
 // order. Circuit 1 has them all, so its draws are what they always were.
 void Exercise::NewExercise()
@@ -43,6 +32,19 @@ void setKeyValues(const ExerciseKey& key, ExerciseValues& values)
         values.E[i] = static_cast<std::uint8_t>(key.sources[i]);
 }
 
+void setCircuitValues(const Circuit& circuit, const ExerciseKey& key, ExerciseValues& values)
+{
+    setKeyValues(key, values);
+    for (std::size_t i = 0; i < values.R.size(); ++i) {
+        if (!hasResistor(circuit, static_cast<int>(i)))
+            values.R[i] = 0.0;
+    }
+    for (std::size_t i = 0; i < values.E.size(); ++i) {
+        if (!hasSource(circuit, static_cast<int>(i)))
+            values.E[i] = 0;
+    }
+}
+
 std::string resistanceLabel(double kiloOhm, const Locale& locale)
 {
     return FormatGeneral(kiloOhm, locale.decimalSeparator)
@@ -60,22 +62,16 @@ std::string sourceLabel(int source, int value, const Locale& locale)
 // A component the circuit lacks keeps the value 0 and gets no caption.
 void Exercise::showExercise(const ExerciseKey& key)
 {
-    setKeyValues(key, m_values);
+    setCircuitValues(circuit(), key, m_values);
     for (std::size_t i = 0; i < m_values.R.size(); ++i) {
-        if (!hasResistor(circuit(), static_cast<int>(i))) {
-            m_values.R[i] = 0.0;
-            continue;
-        }
-        m_surface.SetCaption(
-            { ControlName::clr, static_cast<int>(i) }, resistanceLabel(m_values.R[i], m_locale));
+        if (hasResistor(circuit(), static_cast<int>(i)))
+            m_surface.SetCaption({ ControlName::clr, static_cast<int>(i) },
+                resistanceLabel(m_values.R[i], m_locale));
     }
     for (std::size_t i = 0; i < m_values.E.size(); ++i) {
-        if (!hasSource(circuit(), static_cast<int>(i))) {
-            m_values.E[i] = 0;
-            continue;
-        }
-        m_surface.SetCaption({ ControlName::cle, static_cast<int>(i) },
-            sourceLabel(static_cast<int>(i), m_values.E[i], m_locale));
+        if (hasSource(circuit(), static_cast<int>(i)))
+            m_surface.SetCaption({ ControlName::cle, static_cast<int>(i) },
+                sourceLabel(static_cast<int>(i), m_values.E[i], m_locale));
     }
 
     m_finishedRows = 0;

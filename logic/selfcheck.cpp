@@ -72,9 +72,7 @@ std::string Exercise::chooseInstruction(int step) const
 
 std::array<FieldReferences, kCurrentCount> Exercise::rowReferences(int row) const
 {
-    if (isFirstCircuit())
-        return referencesForRow(row, m_values);
-    return circuitReferencesForRow(m_circuitNumber, row, m_values, m_solvedRows);
+    return fieldReferencesForRow(m_circuitNumber, row, m_values, m_solvedRows);
 }
 
 std::string Exercise::rowWorkedSolution(int row) const

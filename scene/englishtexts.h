@@ -395,6 +395,8 @@ inline constexpr TextTable kEnglishTexts { {
     { TextId::QuizPictureText,
         "Circuit with a current source, two voltage sources and five resistors" },
     { TextId::QuizPictureFile, "circuit-{Code}.svg" },
+    { TextId::QuizCircuit, "Circuit {Number}: {Name}" },
+    { TextId::QuizQuestionName, "{Code} – {Circuit}" },
     { TextId::QuizDecimalPoint,
         "Give the currents in mA with a decimal point, for example 1.25." },
     { TextId::FileCannotCreate, "The file {file} cannot be created: {reason}" },
@@ -421,12 +423,14 @@ inline constexpr TextTable kEnglishTexts { {
     { TextId::WorksheetToolUsage,
         "Usage: ueberlagerungssatz-arbeitsblatt (--count N | --codes CODE,CODE,...)\r"
         "                                       [--output FILE.pdf [--space]] [--moodle FILE.xml]\r"
-        "                                       [--language LANGUAGE]\r"
+        "                                       [--circuit C] [--language LANGUAGE]\r"
         "Creates a worksheet with its solution pages as a PDF (A4 portrait) and/or a\r"
         "Moodle XML file with one Cloze question per exercise.\r"
         "\r"
         "  --count N            N random exercises, 1 to 40\r"
-        "  --codes A,B,...      the exercises of these codes (such as 042Z-CWS), 1 to 40\r"
+        "  --circuit C          the random exercises on circuit C, 1 to {LastCircuit} (else 1)\r"
+        "  --codes A,B,...      the exercises of these codes (such as 042Z-CWS), 1 to 40, each\r"
+        "                       on its code's circuit\r"
         "  --output FILE.pdf    the worksheet\r"
         "  --space              one exercise a page, the rest of the page left free for\r"
         "                       working (otherwise two exercises a page)\r"
@@ -443,6 +447,10 @@ inline constexpr TextTable kEnglishTexts { {
         "{Option}: --count and --codes go only once and not together." },
     { TextId::WorksheetToolBadCount,
         "--count {Value}: a whole number from 1 to {Most} is expected." },
+    { TextId::WorksheetToolBadCircuit,
+        "--circuit {Value}: a circuit from 1 to {Most} is expected." },
+    { TextId::WorksheetToolCircuitWithCodes,
+        "--circuit is for random exercises (--count); a code carries its own circuit." },
     { TextId::WorksheetToolBadCode, "--codes, code {Number} {Code}: {Problem}" },
     { TextId::WorksheetToolNoCodes, "--codes: please give at least one code." },
     { TextId::WorksheetToolTooManyCodes, "--codes: at most {Most} codes on a worksheet." },

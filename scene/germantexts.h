@@ -396,6 +396,8 @@ inline constexpr TextTable kGermanTexts { {
     { TextId::QuizPictureText,
         "Schaltung mit Stromquelle, zwei Spannungsquellen und fünf Widerständen" },
     { TextId::QuizPictureFile, "schaltung-{Code}.svg" },
+    { TextId::QuizCircuit, "Schaltung {Number}: {Name}" },
+    { TextId::QuizQuestionName, "{Code} – {Circuit}" },
     { TextId::QuizDecimalPoint,
         "Geben Sie die Ströme in mA mit einem Dezimalpunkt an, zum Beispiel 1.25 statt 1,25." },
     { TextId::FileCannotCreate, "Die Datei {file} lässt sich nicht anlegen: {reason}" },
@@ -422,12 +424,14 @@ inline constexpr TextTable kGermanTexts { {
     { TextId::WorksheetToolUsage,
         "Aufruf: ueberlagerungssatz-arbeitsblatt (--count N | --codes CODE,CODE,...)\r"
         "                                       [--output DATEI.pdf [--space]] [--moodle DATEI.xml]\r"
-        "                                       [--language SPRACHE]\r"
+        "                                       [--circuit S] [--language SPRACHE]\r"
         "Erstellt ein Arbeitsblatt mit Lösungsblättern als PDF (A4 hochkant) und/oder eine\r"
         "Moodle-XML-Datei mit einer Cloze-Frage je Aufgabe.\r"
         "\r"
         "  --count N            N zufällige Aufgaben, 1 bis 40\r"
-        "  --codes A,B,...      die Aufgaben dieser Codes (wie 042Z-CWS), 1 bis 40\r"
+        "  --circuit S          die zufälligen Aufgaben auf Schaltung S, 1 bis {LastCircuit} (sonst 1)\r"
+        "  --codes A,B,...      die Aufgaben dieser Codes (wie 042Z-CWS), 1 bis 40, jede auf\r"
+        "                       der Schaltung ihres Codes\r"
         "  --output DATEI.pdf   das Arbeitsblatt\r"
         "  --space              eine Aufgabe je Seite, der Rest der Seite bleibt frei zum\r"
         "                       Rechnen (sonst zwei Aufgaben je Seite)\r"
@@ -444,6 +448,10 @@ inline constexpr TextTable kGermanTexts { {
         "{Option}: --count und --codes gehen nur einmal und nicht zusammen." },
     { TextId::WorksheetToolBadCount,
         "--count {Value}: erwartet wird eine ganze Zahl von 1 bis {Most}." },
+    { TextId::WorksheetToolBadCircuit,
+        "--circuit {Value}: erwartet wird eine Schaltung von 1 bis {Most}." },
+    { TextId::WorksheetToolCircuitWithCodes,
+        "--circuit gilt für zufällige Aufgaben (--count); ein Code trägt seine Schaltung selbst." },
     { TextId::WorksheetToolBadCode, "--codes, Code {Number} {Code}: {Problem}" },
     { TextId::WorksheetToolNoCodes, "--codes: Bitte mindestens einen Code angeben." },
     { TextId::WorksheetToolTooManyCodes, "--codes: höchstens {Most} Codes auf einem Arbeitsblatt." },

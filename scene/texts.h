@@ -307,6 +307,10 @@ enum class TextId {
     QuizTask,
     QuizPictureText,
     QuizPictureFile, // {Code}
+    // A question's circuit in a quiz that holds any but circuit 1, in its name and its text:
+    // {Number} and {Name} the circuit's, {Code} the exercise's, {Circuit} the circuit as above.
+    QuizCircuit,
+    QuizQuestionName,
     QuizDecimalPoint,
 
     // What keeps a file from being written: {file} is its path, {reason} what the system said,
@@ -336,7 +340,7 @@ enum class TextId {
     // line per bad argument. {Option} and {Argument} are an argument as given, {Value} and {Code}
     // one quoted; {Most} is the most exercises a sheet takes, {Number} a code's place in the
     // list, {Problem} what is wrong.
-    WorksheetToolUsage, // {Languages}
+    WorksheetToolUsage, // {Languages} {LastCircuit}
     WorksheetToolSeeHelp, // {Problem}
     WorksheetToolUnknownArgument, // {Argument}
     WorksheetToolNeedsValue, // {Option}
@@ -344,6 +348,8 @@ enum class TextId {
     WorksheetToolBadLanguage, // {Value}, {Languages}
     WorksheetToolCountOrCodes, // {Option}
     WorksheetToolBadCount, // {Value} {Most}
+    WorksheetToolBadCircuit, // {Value} {Most}
+    WorksheetToolCircuitWithCodes,
     WorksheetToolBadCode, // {Number} {Code} {Problem}
     WorksheetToolNoCodes,
     WorksheetToolTooManyCodes, // {Most}

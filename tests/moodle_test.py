@@ -5,7 +5,8 @@ by the superposition formulas, without the program's logic. A total has a second
 the full mark, exactly where the partials as the table shows them add up to another hundredth.
 Every number in a field has a decimal point, which a Moodle in any language reads alike, and the
 question asks for one; every field is as wide as every other by Moodle's rule (its longest
-answer, as Moodle stores it); the general feedback shows the filled table."""
+answer, as Moodle stores it); the general feedback shows the filled table. A quiz that mixes
+circuits names each question's circuit and asks for its own steps, checked by node equations."""
 
 import base64
 import decimal
@@ -159,6 +160,104 @@ def close(a, b, scale=1e-6):
     return abs(a - b) <= scale * max(1.0, abs(b))
 
 
+# A quiz that mixes circuits: each code's circuit, its resistances R0.. and sources (Iq, Uq1, Uq2,
+# None for one the circuit lacks) as chosen for it, and the circuit's short name.
+MIXED = {
+    "042Z-CWS": (1, [1.0, 1.5, 2.2, 3.3, 4.7], [12, 10, 5]),
+    "36GS-8DK": (2, [1.0, 2.2, 4.7], [None, 12, 6]),
+    "D01Z-SPE": (5, [2.2, 1.0, 3.3, 6.8], [3, 8, 15]),
+    "G0N2-TTV": (6, [4.7, 1.0, 3.3], [7, 11, None]),
+}
+CIRCUIT_NAMES = {1: "Stromquelle und zwei Spannungsquellen", 2: "Zwei Spannungsquellen",
+                 5: "Drei Quellen an einem Knoten", 6: "Widerstand parallel zur Spannungsquelle"}
+SOURCE_UNITS = ["mA", "V", "V"]
+
+
+def nodal(circuit, r, e):
+    """I1, I2, I3 of the whole circuit by its node equations, each as the circuit counts it; a
+    source at 0 is replaced as it should be (0 V a short circuit, 0 mA an open one)."""
+    iq, u1, u2 = e
+    if circuit == 1:
+        # One node equation for the upper middle node against the bottom wire.
+        g_middle, g_right = 1 / r[2], 1 / (r[3] + r[4])
+        node = (iq + u1 * g_middle + u2 * g_right) / (g_middle + g_right)
+        return [iq, (u2 - node) * g_right, (u1 - node) * g_middle]
+    if circuit in (2, 5):
+        # Uq1 behind R0 and Uq2 behind R2 on the node K, R1 from G; in circuit 5 Iq into K too.
+        k = (iq + u1 / r[0] + u2 / r[2]) / (1 / r[0] + 1 / r[1] + 1 / r[2])
+        return [(u1 - k) / r[0], (u2 - k) / r[2], -k / r[1]]
+    # Circuit 6: Uq1 holds A across R0, R1 from A to B, R2 from B to G, Iq into B.
+    b = (iq + u1 / r[1]) / (1 / r[1] + 1 / r[2])
+    return [u1 / r[0], (u1 - b) / r[1], b / r[2]]
+
+
+def mixed_rows(code):
+    """Each step's currents, its source alone, then the total with all of them."""
+    circuit, r, e = MIXED[code]
+    acting = [0 if x is None else x for x in e]
+    rows = []
+    for source, value in enumerate(e):
+        if value is not None:
+            alone = [0, 0, 0]
+            alone[source] = value
+            rows.append(nodal(circuit, r, alone))
+    return rows + [nodal(circuit, r, acting)]
+
+
+def check_mixed(tool, folder):
+    """Each question of a quiz that mixes circuits names its circuit, shows its picture and asks
+    for its circuit's steps and total, three currents each, right by the node equations."""
+    quiz_path = os.path.join(folder, "mixed.xml")
+    run = subprocess.run([tool, "--codes", ",".join(MIXED), "--moodle", quiz_path],
+                         env=dict(os.environ, LC_ALL="de_DE.UTF-8"), capture_output=True,
+                         text=True, check=False)
+    if run.returncode != 0:
+        fail("the mixed quiz: the tool ended with %d: %s" % (run.returncode, run.stderr))
+    questions = ET.parse(quiz_path).getroot().findall("question")
+    if len(questions) != len(MIXED):
+        fail("the mixed quiz has %d questions" % len(questions))
+    for code, question in zip(MIXED, questions):
+        circuit, r, e = MIXED[code]
+        circuit_text = "Schaltung %d: %s" % (circuit, CIRCUIT_NAMES[circuit])
+        name = question.findtext("name/text")
+        if name != code + " \u2013 " + circuit_text:
+            fail("%s: the question is named %r" % (code, name))
+        html = question.findtext("questiontext/text")
+        if "<p>" + circuit_text + "</p>" not in html:
+            fail("%s: the question does not name its circuit" % code)
+        rows = mixed_rows(code)
+        fields = CLOZE.findall(html)
+        if len(fields) != 3 * len(rows) or html.count("{") != len(fields):
+            fail("%s: %d answers for %d rows" % (code, len(fields), len(rows)))
+        expected = [w for row in rows for w in row]
+        for index, ((_, field), w) in enumerate(zip(fields, expected)):
+            grade, value, tolerance = answers_of(code, field)[0]
+            if grade != "=" or not close(float(value), w, 1e-5):
+                fail("%s: field %d holds %s, expected %r" % (code, index, value, w))
+            if not close(tolerance, max(0.01, 0.01 * abs(w)), 1e-5):
+                fail("%s: tolerance %s for %r" % (code, tolerance, w))
+        svg = ET.fromstring(base64.b64decode(question.find("questiontext/file").text))
+        labels = [t.text for t in svg.iter("{http://www.w3.org/2000/svg}text")]
+        values = ["%g kOhm" % x for x in r] + ["%d %s" % (x, unit)
+                                                for x, unit in zip(e, SOURCE_UNITS) if x]
+        names = ["R%d" % i for i in range(len(r))] + [n for n, x in zip(["Iq", "Uq1", "Uq2"], e)
+                                                      if x]
+        missing = ["R%d" % i for i in range(len(r), 5)] + [n for n, x in
+                                                           zip(["Iq", "Uq1", "Uq2"], e) if not x]
+        for label in [v.replace(".", ",") for v in values] + names:
+            if labels.count(label) != 1:
+                fail("%s: the picture shows %r %d times" % (code, label, labels.count(label)))
+        if any(label in labels for label in missing):
+            fail("%s: the picture shows a missing component: %s" % (code, labels))
+        feedback = question.findtext("generalfeedback/text")
+        steps = len(rows) - 1
+        names = [str(n) for n in range(1, steps + 1)] + ["Gesamt:"]
+        if [row[0] for row in table_cells(feedback)[1:]] != names:
+            fail("%s: the feedback's rows are %s" % (code, table_cells(feedback)))
+        if "Lösungsweg, %d. Schritt:" % (steps + 1) not in feedback:
+            fail(code + ": no worked total in the general feedback")
+
+
 def main():
     tool = sys.argv[1]
     with tempfile.TemporaryDirectory() as folder:
@@ -171,6 +270,7 @@ def main():
         if sorted(os.listdir(folder)) != ["quiz.xml"]:
             fail("the tool left %s" % os.listdir(folder))
         root = ET.parse(quiz_path).getroot()
+        check_mixed(tool, folder)
 
     if root.tag != "quiz":
         fail("the root is " + root.tag)

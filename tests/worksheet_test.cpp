@@ -371,6 +371,61 @@ TEST_F(WorksheetTool, RandomExercisesEachShowTheirCodeOnTheSheetAndTheSolution)
     EXPECT_EQ(solutionCodes, sheetCodes);
 }
 
+// A value as a German label shows it, without its space: "2,2kOhm", "12mA".
+std::string germanValue(double value, const char* unit)
+{
+    std::string text = std::to_string(value);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.')
+        text.pop_back();
+    std::replace(text.begin(), text.end(), '.', ',');
+    return text + unit;
+}
+
+// --circuit 5 draws every exercise on circuit 5: the sheet's codes name it, and the pictures show
+// its four resistors and three sources with their values; without --circuit the exercises stay on
+// circuit 1.
+TEST_F(WorksheetTool, CircuitDrawsTheRandomExercisesOnIt)
+{
+    const std::regex code("Code ([0-9A-Z]{4}-[0-9A-Z]{3})");
+    for (const int circuit : { 5, 1 }) {
+        const fs::path pdf = m_folder / ("schaltung" + std::to_string(circuit) + ".pdf");
+        std::vector<std::string> args { "--count", "2", "--output", pdf.string() };
+        if (circuit != 1)
+            args.insert(args.end(), { "--circuit", std::to_string(circuit) });
+        const ProcessResult r = tool(args);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        const std::string sheet = pdfText(pdf, { "-l", "1" });
+        // pdftotext drops the space of a label set narrow: "7V".
+        std::string tight = sheet;
+        std::erase(tight, ' ');
+        const auto shows
+            = [&](const std::string& label) { return tight.find(label) != std::string::npos; };
+        std::vector<ExerciseKey> keys;
+        for (std::sregex_iterator it(sheet.begin(), sheet.end(), code);
+             it != std::sregex_iterator(); ++it) {
+            const auto key = readExerciseCode((*it)[1].str());
+            ASSERT_TRUE(std::holds_alternative<ExerciseKey>(key)) << (*it)[1];
+            keys.push_back(std::get<ExerciseKey>(key));
+        }
+        ASSERT_EQ(keys.size(), 2U) << sheet;
+        for (const ExerciseKey& key : keys) {
+            EXPECT_EQ(key.circuit, circuit);
+            for (int i = 0; i < (circuit == 5 ? 4 : 5); ++i)
+                EXPECT_TRUE(shows(
+                    germanValue(kE6Series[std::size_t(key.e6Positions[std::size_t(i)])], "kOhm")))
+                    << "R" << i << "\n"
+                    << sheet;
+            EXPECT_TRUE(shows(germanValue(key.sources[0], "mA"))) << sheet;
+            for (const std::size_t source : { 1U, 2U })
+                EXPECT_TRUE(shows(germanValue(key.sources[source], "V"))) << sheet;
+        }
+        for (const char* name : { "R0", "R1", "R2", "R3", "Iq", "Uq1", "Uq2" })
+            EXPECT_NE(sheet.find(name), std::string::npos) << name << "\n" << sheet;
+        EXPECT_EQ(sheet.find("R4") != std::string::npos, circuit == 1) << sheet;
+    }
+}
+
 int countPixels(const QImage& image, const QRect& area, bool (*wanted)(QRgb))
 {
     int count = 0;
@@ -550,6 +605,22 @@ INSTANTIATE_TEST_SUITE_P(Arguments, WorksheetToolRefuses,
         Refused { "CountAboveForty", { "--count", "41", "--output", "OUT" }, "1 bis 40" },
         Refused { "CountNotANumber", { "--count", "zehn", "--output", "OUT" }, "\"zehn\"" },
         Refused { "CountWithSign", { "--count", "+3", "--output", "OUT" }, "\"+3\"" },
+        Refused { "CircuitZero", { "--count", "2", "--circuit", "0", "--output", "OUT" },
+            "--circuit \"0\": erwartet wird eine Schaltung von 1 bis 7." },
+        Refused { "CircuitEight", { "--count", "2", "--circuit", "8", "--output", "OUT" },
+            "--circuit \"8\": erwartet wird eine Schaltung von 1 bis 7." },
+        Refused { "CircuitNotANumber", { "--circuit", "x", "--count", "2", "--output", "OUT" },
+            "--circuit \"x\": erwartet" },
+        Refused { "CircuitEmpty", { "--count", "2", "--circuit", "", "--output", "OUT" },
+            "--circuit \"\": erwartet" },
+        Refused { "CircuitWithoutValue", { "--count", "2", "--output", "OUT", "--circuit" },
+            "--circuit braucht einen Wert" },
+        Refused { "CircuitTwice",
+            { "--count", "2", "--circuit", "2", "--circuit", "3", "--output", "OUT" },
+            "--circuit ist doppelt" },
+        Refused { "CircuitWithCodes",
+            { "--codes", "042Z-CWS", "--circuit", "2", "--output", "OUT" },
+            "ein Code trägt seine Schaltung selbst" },
         Refused { "BadSecondCode", { "--codes", "042Z-CWS,042Z-CWF", "--output", "OUT" },
             "Code 2 \"042Z-CWF\": Das Prüfzeichen" },
         Refused { "ShortCode", { "--codes", "042Z-CWS,042Z", "--output", "OUT" },
@@ -962,9 +1033,9 @@ TEST_F(WorksheetTool, HelpGoesToStandardOutput)
     EXPECT_NE(r.out.find("--count N"), std::string::npos);
     EXPECT_NE(r.out.find("--codes"), std::string::npos);
     EXPECT_NE(r.out.find("de, en (sonst de)"), std::string::npos) << r.out;
-    // The usage's lines reach the terminal as lines: fifteen, each ended by a newline alone.
+    // The usage's lines reach the terminal as lines: seventeen, each ended by a newline alone.
     EXPECT_EQ(r.out.find('\r'), std::string::npos);
-    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 15);
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 17);
     EXPECT_TRUE(r.out.ends_with("diesen Text\n"));
 }
 
@@ -982,6 +1053,13 @@ TEST_F(WorksheetTool, SpeaksTheLanguageItIsGiven)
     EXPECT_EQ(count.exitCode, 2);
     EXPECT_NE(count.err.find("(see --help)"), std::string::npos) << count.err;
     EXPECT_EQ(count.err.find("siehe"), std::string::npos) << count.err;
+
+    const ProcessResult circuit
+        = tool({ "--count", "1", "--circuit", "9", "--output", pdf, "--language", "en" });
+    EXPECT_EQ(circuit.exitCode, 2);
+    EXPECT_NE(circuit.err.find("--circuit \"9\": a circuit from 1 to 7 is expected. (see --help)"),
+        std::string::npos)
+        << circuit.err;
 
     const ProcessResult bad = tool({ "--language", "fr", "--count", "1", "--output", pdf });
     EXPECT_EQ(bad.exitCode, 2);

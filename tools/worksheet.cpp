@@ -85,7 +85,7 @@ int main(int argc, char** argv)
     SystemClock clock;
     ClockSeededSource source(clock);
     const std::vector<ExerciseKey> keys
-        = args.count ? drawnExerciseKeys(source, *args.count) : args.codes;
+        = args.count ? drawnExerciseKeys(source, *args.count, args.circuit) : args.codes;
     // The numbers as the window shows them, in the user's locale; in a language asked for, in
     // that language's way.
     const Locale locale = args.languageGiven

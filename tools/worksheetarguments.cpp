@@ -1,5 +1,6 @@
 #include "tools/worksheetarguments.h"
 
+#include "logic/circuits.h"
 #include "logic/codetexts.h"
 #include "logic/practicewording.h"
 #include "logic/terminaltext.h"
@@ -26,6 +27,17 @@ std::variant<int, std::string> parseCount(const std::string& text, Language lang
         return fillIn(textFor(TextId::WorksheetToolBadCount, language),
             { { "Value", quoted(text) }, { "Most", std::to_string(kMostSheetExercises) } });
     return count;
+}
+
+std::variant<int, std::string> parseCircuit(const std::string& text, Language language)
+{
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()
+        || !isCircuitNumber(number))
+        return fillIn(textFor(TextId::WorksheetToolBadCircuit, language),
+            { { "Value", quoted(text) }, { "Most", std::to_string(kCircuitCount) } });
+    return number;
 }
 
 // Every bad code of the list is named, each on a line of its own, so that one run shows them all.
@@ -69,8 +81,8 @@ std::string aboutOption(TextId text, const std::string& option, Language languag
 
 std::string worksheetUsage(Language language)
 {
-    std::string usage = fillIn(
-        textFor(TextId::WorksheetToolUsage, language), { { "Languages", languageCodes() } });
+    std::string usage = fillIn(textFor(TextId::WorksheetToolUsage, language),
+        { { "Languages", languageCodes() }, { "LastCircuit", std::to_string(kCircuitCount) } });
     std::replace(usage.begin(), usage.end(), '\r', '\n');
     return usage + '\n';
 }
@@ -92,6 +104,7 @@ std::variant<WorksheetArguments, std::string> parseWorksheetArguments(
     parsed.language = language;
     bool codesGiven = false;
     bool languageGiven = false;
+    bool circuitGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--help") {
@@ -117,12 +130,23 @@ std::variant<WorksheetArguments, std::string> parseWorksheetArguments(
             parsed.space = true;
             continue;
         }
-        if (arg != "--count" && arg != "--codes" && arg != "--output" && arg != "--moodle")
+        if (arg != "--count" && arg != "--codes" && arg != "--circuit" && arg != "--output"
+            && arg != "--moodle")
             return fillIn(textFor(TextId::WorksheetToolUnknownArgument, language),
                 { { "Argument", quoted(arg) } });
         if (i + 1 == args.size())
             return aboutOption(TextId::WorksheetToolNeedsValue, arg, language);
         const std::string& value = args[++i];
+        if (arg == "--circuit") {
+            if (circuitGiven)
+                return aboutOption(TextId::WorksheetToolGivenTwice, arg, language);
+            auto circuit = parseCircuit(value, language);
+            if (auto* problem = std::get_if<std::string>(&circuit))
+                return *problem;
+            parsed.circuit = std::get<int>(circuit);
+            circuitGiven = true;
+            continue;
+        }
         if (arg == "--count" || arg == "--codes") {
             if (parsed.count || codesGiven)
                 return aboutOption(TextId::WorksheetToolCountOrCodes, arg, language);
@@ -149,6 +173,8 @@ std::variant<WorksheetArguments, std::string> parseWorksheetArguments(
     }
     if (!parsed.count && !codesGiven)
         return std::string(textFor(TextId::WorksheetToolNoExercises, language));
+    if (circuitGiven && codesGiven)
+        return std::string(textFor(TextId::WorksheetToolCircuitWithCodes, language));
     if (!parsed.output && !parsed.moodle)
         return std::string(textFor(TextId::WorksheetToolNoOutput, language));
     if (parsed.output == parsed.moodle)

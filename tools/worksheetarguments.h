@@ -16,6 +16,7 @@ struct WorksheetArguments
 {
     bool help = false;
     std::optional<int> count; // random exercises; or else the codes
+    int circuit = 1; // of the random exercises; a code carries its own
     std::vector<ExerciseKey> codes;
     std::optional<std::string> output; // the PDF
     std::optional<std::string> moodle; // the Moodle XML quiz

@@ -374,6 +374,41 @@ test('the print view prints the codes, the empty and the filled tables and every
         await page.close();
     });
 
+// Circuit 2 with R = (1, 2,2, 4,7) kOhm, Uq1 = 12 V and Uq2 = 6 V, and its rows worked by hand: K by
+// its node equation, each source alone, then both.
+const circuitTwoCode = '36GS-8DK';
+const circuitTwoTable = [['4,80', '-1,53', '-3,27'], ['-0,77', '1,11', '-0,35'],
+    ['4,04', '-0,42', '-3,62']];
+
+test('a sheet from a code of another circuit shows that circuit\'s picture and rows', async () => {
+    const { page, errors } = await open();
+    await chooseCodes(page, 1, `${workedCode}, ${circuitTwoCode}`);
+    await page.waitForSelector('#sheet-view:not([hidden])');
+    const bodyRows = (selector) => page.$$eval(selector, (articles) => articles.map((article) =>
+        [...article.querySelectorAll('.sheet-table tr')].slice(1).map((row) =>
+            [...row.children].map((cell) => cell.textContent))));
+    const [empty1, empty2] = await bodyRows('#sheet-view .sheet-exercise');
+    assert.deepEqual(empty1.map((row) => row[0]), ['1', '2', '3', 'Gesamt:']);
+    assert.deepEqual(empty2, [['1', '', '', ''], ['2', '', '', ''], ['Gesamt:', '', '', '']]);
+    const [, filled] = await bodyRows('#sheet-view .sheet-solution');
+    assert.deepEqual(filled, [['1', ...circuitTwoTable[0]], ['2', ...circuitTwoTable[1]],
+        ['Gesamt:', ...circuitTwoTable[2]]]);
+    // Its picture: three resistors and two voltage sources with their values, no R3, R4 or Iq.
+    const picture = await page.$$eval('#sheet-view .sheet-exercise', (articles) => {
+        const svg = articles[1].querySelector('svg');
+        return { boxes: svg.querySelectorAll('rect').length - 1,
+            sources: svg.querySelectorAll('ellipse').length,
+            texts: [...svg.querySelectorAll('text')].map((t) => t.textContent) };
+    });
+    assert.equal(picture.boxes, 3);
+    assert.equal(picture.sources, 2);
+    for (const label of ['1 kOhm', '2,2 kOhm', '4,7 kOhm', '12 V', '6 V', 'R0', 'R1', 'R2', 'Uq1', 'Uq2'])
+        assert.ok(picture.texts.includes(label), label);
+    for (const label of ['R3', 'R4', 'Iq']) assert.ok(!picture.texts.includes(label), label);
+    assert.deepEqual(errors, []);
+    await page.close();
+});
+
 // A student's browser in English: the sheets and the quiz are the desktop tool's in English, whose
 // words its own tests check, the numbers with the English separator.
 test('in English the print view and the Moodle download are the desktop tool\'s with --language en',

@@ -1,9 +1,11 @@
 #include "worksheet/content/circuitsvg.h"
 
 #include "logic/decimaldigits.h"
+#include "scene/circuitlayouts.h"
 #include "scene/controltable.h"
 #include "scene/textmetrics.h"
 #include "worksheet/content/circuitarea.h"
+#include "worksheet/content/picturelabels.h"
 #include "worksheet/content/textmarkup.h"
 
 #include <string_view>
@@ -49,44 +51,50 @@ std::string hex(Rgb colour)
     return text;
 }
 
-std::string shapes()
+std::string arrow(const Arrow& a)
+{
+    return line(a.start, a.tip) + "<polygon fill=\"#000000\" points=\"" + x(a.tip) + "," + y(a.tip)
+        + " " + x(a.base1) + "," + y(a.base1) + " " + x(a.base2) + "," + y(a.base2) + "\"/>\n";
+}
+
+// The circuit's lines, boxes, sources and arrows, as the window draws them from its layout.
+std::string shapes(const Layout& drawing)
 {
     std::string out = "<g stroke=\"#000000\" stroke-width=\"" + number(kTwipsPerPixel)
         + "\" fill=\"none\" stroke-linecap=\"square\">\n";
-    for (const Resistor& r : kResistors) {
+    for (const PlacedResistor& placed : drawing.resistors) {
+        const Resistor& r = placed.shape;
         out += "<rect x=\"" + x({ r.left, r.top }) + "\" y=\"" + y({ r.left, r.top })
             + "\" width=\"" + number((r.right - r.left) * kTwipsPerUnitX) + "\" height=\""
             + number((r.bottom - r.top) * kTwipsPerUnitY) + "\"/>\n";
         out += line(r.lead1[0], r.lead1[1]) + line(r.lead2[0], r.lead2[1]);
     }
-    for (const Source& s : kSources) {
+    for (const PlacedSource& placed : drawing.sources) {
+        const Source& s = placed.shape;
         out += "<ellipse cx=\"" + x(s.centre) + "\" cy=\"" + y(s.centre) + "\" rx=\""
             + number(kSourceRadius * kTwipsPerUnitX) + "\" ry=\""
             + number(kSourceRadius * kTwipsPerUnitY) + "\"/>\n";
         out += line(s.symbol[0], s.symbol[1]);
     }
-    for (const Wire& w : kWires) {
+    for (const Wire& w : drawing.wires) {
         out += "<polyline points=\"";
         for (int i = 0; i < w.count; ++i)
             out += (i ? " " : "") + x(w.points[i]) + "," + y(w.points[i]);
         out += "\"/>\n";
     }
-    for (const Arrow& a : kArrows) {
-        out += line(a.start, a.tip);
-        out += "<polygon fill=\"#000000\" points=\"" + x(a.tip) + "," + y(a.tip) + " " + x(a.base1)
-            + "," + y(a.base1) + " " + x(a.base2) + "," + y(a.base2) + "\"/>\n";
-    }
+    for (const Arrow& a : drawing.currents)
+        out += arrow(a);
+    for (const PlacedSource& s : drawing.sources)
+        out += arrow(s.arrow);
     return out + "</g>\n";
 }
 
 // The circuit's own texts, sized by the window's rule for them: cell height and average
 // character width, condensed as the drawing's two scales make them.
-std::string texts(Language language)
+std::string texts(const Layout& drawing, Language language)
 {
     std::string out = "<g font-family=\"Arial, 'Liberation Sans', sans-serif\">\n";
-    for (const Text& t : kTexts) {
-        if (t.anchor.x * kTwipsPerUnitX > kCircuitArea.left + kCircuitArea.width)
-            continue;
+    for (const Text& t : drawing.texts) {
         const TextSize size
             = cellTextSize(kArial, t.cellHeight, t.averageWidth, kTwipsPerUnitX, kTwipsPerUnitY);
         const double baseline = t.anchor.y * kTwipsPerUnitY - size.baselineAboveBottom;
@@ -98,21 +106,22 @@ std::string texts(Language language)
     return out + "</g>\n";
 }
 
-std::string valueLabel(ControlId id, const std::string& caption)
+std::string valueLabel(const PictureLabel& label)
 {
-    const ControlRow& row = controlRow(id);
-    const TwipsRect& r = row.rect();
+    const ControlRow& row = controlRow(label.id);
+    const TwipsRect& r = label.place;
     const double em = labelPixelSize(*row.style) * kTwipsPerPixel;
     return "<text x=\"" + number(r.left) + "\" y=\"" + number(r.top + kArial.ascent * em)
         + "\" font-size=\"" + number(em) + "\" fill=\"" + hex(row.style->text) + "\">"
-        + escapedMarkup(caption) + "</text>\n";
+        + escapedMarkup(label.caption) + "</text>\n";
 }
 
 } // namespace
 
 std::string circuitSvg(const ExerciseSolution& exercise, Language language)
 {
-    const TwipsRect& area = kCircuitArea;
+    const Layout& drawing = layoutOf(exercise.key.circuit);
+    const TwipsRect area = circuitArea(exercise.key.circuit);
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                       "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\""
         + number(area.left) + " " + number(area.top) + " " + number(area.width) + " "
@@ -121,15 +130,9 @@ std::string circuitSvg(const ExerciseSolution& exercise, Language language)
     out += "<rect x=\"" + number(area.left) + "\" y=\"" + number(area.top) + "\" width=\""
         + number(area.width) + "\" height=\"" + number(area.height) + "\" fill=\""
         + hex(kBackground) + "\"/>\n";
-    out += shapes() + texts(language);
+    out += shapes(drawing) + texts(drawing, language);
     out += "<g font-family=\"'MS Sans Serif', 'Liberation Sans', Arial, sans-serif\">\n";
-    for (std::size_t i = 0; i < exercise.resistances.size(); ++i)
-        out += valueLabel({ ControlName::clr, static_cast<int>(i) }, exercise.resistances[i]);
-    for (std::size_t i = 0; i < exercise.sources.size(); ++i)
-        out += valueLabel({ ControlName::cle, static_cast<int>(i) }, exercise.sources[i]);
-    for (const ControlName group : kNameGroups) {
-        for (int i = 0; i < membersOf(group); ++i)
-            out += valueLabel({ group, i }, std::string(nameCaption({ group, i }, language)));
-    }
+    for (const PictureLabel& label : pictureLabels(exercise, language))
+        out += valueLabel(label);
     return out + "</g>\n</svg>\n";
 }

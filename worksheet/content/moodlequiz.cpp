@@ -1,5 +1,6 @@
 #include "worksheet/content/moodlequiz.h"
 
+#include "logic/circuits.h"
 #include "logic/codetexts.h"
 #include "logic/decimaldigits.h"
 #include "logic/diagnosis.h"
@@ -61,14 +62,16 @@ std::string numericalAnswer(const FieldReferences& field)
     return answer + "~%0%" + std::string(kWidthAnswer) + ":0}";
 }
 
-// The result table as the sheets draw it, each of the twelve cells made by cell(row, column).
-template <typename Cell> std::string resultTable(const Cell& cell, Language language)
+// The result table as the sheets draw it, each cell of the circuit's rows made by cell(row,
+// column): twelve for three sources, nine for two.
+template <typename Cell>
+std::string resultTable(const ExerciseSolution& exercise, const Cell& cell, Language language)
 {
     std::string html = "<table border=\"1\">\n<tr>";
     for (int column = 0; column < kTableColumns; ++column)
         html += "<th>" + escapedMarkup(tableHeading(column, language)) + "</th>";
     html += "</tr>\n";
-    for (int row = 0; row < kStepCount; ++row) {
+    for (const int row : solutionRows(exercise)) {
         html += "<tr><td>" + escapedMarkup(tableRowName(row, language)) + "</td>";
         for (int column = 0; column < kCurrentCount; ++column)
             html += "<td>" + cell(row, column) + "</td>";
@@ -94,24 +97,51 @@ std::string pictureName(const ExerciseSolution& exercise, Language language)
     return fillIn(textFor(TextId::QuizPictureFile, language), { { "Code", exercise.code } });
 }
 
-std::string questionHtml(const ExerciseSolution& exercise, Language language)
+// "Schaltung 4: Kettenschaltung"
+std::string circuitName(const ExerciseSolution& exercise, Language language)
+{
+    return fillIn(textFor(TextId::QuizCircuit, language),
+        { { "Number", std::to_string(exercise.key.circuit) },
+            { "Name", std::string(textFor(circuitOf(exercise.key.circuit).name, language)) } });
+}
+
+// A quiz of circuit 1 alone names its questions by their codes, as it always has; once a quiz
+// holds another circuit, each question says its circuit in its name, where a lecturer picks it
+// from the question bank, and above its picture.
+std::string questionName(const ExerciseSolution& exercise, bool namesCircuit, Language language)
+{
+    if (!namesCircuit)
+        return exercise.code;
+    return fillIn(textFor(TextId::QuizQuestionName, language),
+        { { "Code", exercise.code }, { "Circuit", circuitName(exercise, language) } });
+}
+
+std::string questionHtml(const ExerciseSolution& exercise, bool namesCircuit, Language language)
 {
     std::string html = "<p>"
         + escapedMarkup(std::string(textFor(TextId::CodeLabel, language)) + " " + exercise.code)
-        + "</p>\n<p><img src=\"@@PLUGINFILE@@/" + escapedMarkup(pictureName(exercise, language))
-        + "\" alt=\"" + escapedMarkup(textFor(TextId::QuizPictureText, language)) + "\"></p>\n<p>"
+        + "</p>\n";
+    if (namesCircuit)
+        html += "<p>" + escapedMarkup(circuitName(exercise, language)) + "</p>\n";
+    const std::string pictureText = exercise.key.circuit == 1
+        ? std::string(textFor(TextId::QuizPictureText, language))
+        : circuitName(exercise, language);
+    html += "<p><img src=\"@@PLUGINFILE@@/" + escapedMarkup(pictureName(exercise, language))
+        + "\" alt=\"" + escapedMarkup(pictureText) + "\"></p>\n<p>"
         + escapedMarkup(textFor(TextId::QuizTask, language)) + "</p>\n<ol>\n";
-    for (const std::string& instruction : exercise.instructions)
-        html += "<li>" + instructionHtml(instruction) + "</li>\n";
+    for (const int row : solutionRows(exercise))
+        html += "<li>" + instructionHtml(exercise.instructions[static_cast<std::size_t>(row)])
+            + "</li>\n";
     // A Moodle in English reads "2,59" as 259, one in German reads "2.59" as 2,59.
     html += "</ol>\n<p>" + escapedMarkup(textFor(TextId::QuizDecimalPoint, language)) + "</p>\n";
     return html
         + resultTable(
+            exercise,
             [&](int row, int column) {
                 // The currents the self-check compares each field with, the total's shown sum among
                 // them.
                 return numericalAnswer(
-                    referencesForRow(row, exercise.values)[static_cast<std::size_t>(column)]);
+                    solutionReferences(exercise, row)[static_cast<std::size_t>(column)]);
             },
             language);
 }
@@ -120,12 +150,13 @@ std::string questionHtml(const ExerciseSolution& exercise, Language language)
 std::string feedbackHtml(const ExerciseSolution& exercise, Language language)
 {
     std::string html = resultTable(
+        exercise,
         [&](int row, int column) {
             return escapedMarkup(
                 exercise.table[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
         },
         language);
-    for (int step = 0; step < kStepCount; ++step) {
+    for (const int step : solutionRows(exercise)) {
         std::string worked
             = escapedMarkup(exercise.workedSolutions[static_cast<std::size_t>(step)]);
         for (std::size_t at = worked.find('\r'); at != std::string::npos; at = worked.find('\r'))
@@ -143,13 +174,16 @@ std::string feedbackHtml(const ExerciseSolution& exercise, Language language)
 std::string moodleQuiz(const std::vector<ExerciseSolution>& exercises, Language language)
 {
     std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n";
+    const bool namesCircuits = std::ranges::any_of(
+        exercises, [](const ExerciseSolution& exercise) { return exercise.key.circuit != 1; });
     for (const ExerciseSolution& exercise : exercises) {
-        xml += "<question type=\"cloze\">\n<name><text>" + escapedMarkup(exercise.code)
+        xml += "<question type=\"cloze\">\n<name><text>"
+            + escapedMarkup(questionName(exercise, namesCircuits, language))
             + "</text></name>\n<questiontext format=\"html\">\n<text>"
-            + escapedMarkup(questionHtml(exercise, language)) + "</text>\n<file name=\""
-            + escapedMarkup(pictureName(exercise, language)) + "\" path=\"/\" encoding=\"base64\">"
-            + base64(circuitSvg(exercise, language)) + "</file>\n</questiontext>\n"
-            + "<generalfeedback format=\"html\">\n<text>"
+            + escapedMarkup(questionHtml(exercise, namesCircuits, language))
+            + "</text>\n<file name=\"" + escapedMarkup(pictureName(exercise, language))
+            + "\" path=\"/\" encoding=\"base64\">" + base64(circuitSvg(exercise, language))
+            + "</file>\n</questiontext>\n" + "<generalfeedback format=\"html\">\n<text>"
             + escapedMarkup(feedbackHtml(exercise, language))
             + "</text>\n</generalfeedback>\n<penalty>0.3333333</penalty>\n<hidden>0</hidden>\n"
             + "</question>\n";

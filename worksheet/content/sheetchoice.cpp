@@ -96,10 +96,10 @@ std::string countMessage(Language language)
 
 } // namespace
 
-std::vector<ExerciseKey> drawnExerciseKeys(UniformSource& source, int count)
+std::vector<ExerciseKey> drawnExerciseKeys(UniformSource& source, int count, int circuit)
 {
     RecordingSurface surface;
-    Exercise exercise(surface, source, Locale {});
+    Exercise exercise(surface, source, Locale {}, ExerciseMode::Demonstration, circuit);
     std::vector<ExerciseKey> keys;
     for (int i = 0; i < count; ++i) {
         exercise.NewExercise();

@@ -17,8 +17,8 @@ class UniformSource;
 // A sheet holds at least one exercise and at most this many.
 inline constexpr int kMostSheetExercises = 40;
 
-// New exercises drawn exactly as the window draws them.
-std::vector<ExerciseKey> drawnExerciseKeys(UniformSource& source, int count);
+// New exercises drawn exactly as the window draws them, on the circuit of that number.
+std::vector<ExerciseKey> drawnExerciseKeys(UniformSource& source, int count, int circuit = 1);
 
 // A typed code that names no exercise: its place in the list (from 1), as typed, and why.
 struct CodeListProblem

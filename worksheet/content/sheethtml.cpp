@@ -58,19 +58,20 @@ std::string heading(
         + escaped(exercise.code) + "</span></h2>\n";
 }
 
-// The result table; its cells hold the values or stay empty to be filled in.
-std::string table(const ExerciseSolution* filled, Language language)
+// The result table of the exercise's circuit, a row for each step and the total; its cells hold
+// the values or stay empty to be filled in.
+std::string table(const ExerciseSolution& exercise, bool filled, Language language)
 {
     std::string out = "<table class=\"sheet-table\">\n<tr>";
     for (int column = 0; column < kTableColumns; ++column)
         out += "<th>" + escaped(tableHeading(column, language)) + "</th>";
     out += "</tr>\n";
-    for (int row = 0; row < kStepCount; ++row) {
+    for (const int row : solutionRows(exercise)) {
         out += row == kTotalRow ? "<tr class=\"sheet-total\">" : "<tr>";
         out += "<th>" + escaped(tableRowName(row, language)) + "</th>";
         for (std::size_t column = 0; column < kCurrentCount; ++column)
             out += "<td>"
-                + (filled ? escaped(filled->table[static_cast<std::size_t>(row)][column]) : "")
+                + (filled ? escaped(exercise.table[static_cast<std::size_t>(row)][column]) : "")
                 + "</td>";
         out += "</tr>\n";
     }
@@ -92,10 +93,12 @@ std::string exerciseHtml(int number, const ExerciseSolution& exercise, Language 
         + heading(textFor(TextId::SheetExercise, language), number, exercise, language)
         + "<div class=\"sheet-columns\">\n" + "<figure class=\"sheet-circuit\">\n"
         + inlineCircuit(exercise, language) + "</figure>\n" + "<div class=\"sheet-task\">\n<p>"
-        + escaped(textFor(TextId::SheetTask, language)) + "</p>\n" + table(nullptr, language)
-        + "</div>\n</div>\n";
-    for (const std::string& instruction : exercise.instructions)
+        + escaped(textFor(TextId::SheetTask, language)) + "</p>\n"
+        + table(exercise, false, language) + "</div>\n</div>\n";
+    for (const int row : solutionRows(exercise)) {
+        const std::string& instruction = exercise.instructions[static_cast<std::size_t>(row)];
         out += stepText(headingOf(instruction), bodyOf(instruction));
+    }
     return out + "</article>\n";
 }
 
@@ -103,11 +106,13 @@ std::string solutionHtml(int number, const ExerciseSolution& exercise, Language 
 {
     std::string out = "<article class=\"sheet-solution\">\n"
         + heading(textFor(TextId::SheetSolution, language), number, exercise, language)
-        + table(&exercise, language);
-    for (std::size_t step = 0; step < exercise.instructions.size(); ++step)
+        + table(exercise, true, language);
+    for (const int row : solutionRows(exercise)) {
+        const auto step = static_cast<std::size_t>(row);
         out += stepText(std::string(textFor(TextId::SheetWorkedSolution, language)) + ", "
                 + std::string(headingOf(exercise.instructions[step])),
             exercise.workedSolutions[step]);
+    }
     return out + "</article>\n";
 }
 

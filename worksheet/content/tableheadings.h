@@ -8,9 +8,9 @@
 #include <string_view>
 
 // The result table as the sheets draw it: a column of the rows' names, then a column for each
-// current; a row of the headings, then a row for each step.
+// current; a row of the headings, then a row for each step of the circuit and the total
+// (solutionRows of logic/solution.h).
 inline constexpr int kTableColumns = 1 + kCurrentCount;
-inline constexpr int kTableRows = 1 + kStepCount;
 
 // The result table's headings and row names as the window's drawing writes them: "Schritt",
 // "I1/mA" .. "I3/mA" (columns 0 .. kCurrentCount) and "1", "2", "3", "Gesamt:" (the steps' rows).

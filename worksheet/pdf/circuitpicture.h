@@ -12,5 +12,6 @@ class QPainter;
 void paintCircuitPicture(
     QPainter& painter, const QRectF& target, const ExerciseSolution& exercise, Language language);
 
-// Width over height of the picture, for laying it out.
+// Width over height of the picture, for laying it out: circuit 1's, whose target every other
+// circuit's picture fits into, scaled down where its drawing reaches further.
 double circuitPictureAspect();

@@ -53,19 +53,27 @@ double paragraphHeight(QPainter& painter, const QFont& font, double width, const
     return painter.boundingRect(QRectF(0, 0, width, kHeight), Qt::TextWordWrap, content).height();
 }
 
-// The result table with a grid; the cells hold the values or stay empty to be filled in.
-double paintTable(
-    QPainter& painter, double left, double top, const ExerciseSolution* filled, Language language)
+// The rows of the table: the headings, then a row for each step of the circuit and the total.
+int tableRows(const ExerciseSolution& exercise)
 {
+    return 1 + static_cast<int>(solutionRows(exercise).size());
+}
+
+// The result table of the exercise's circuit with a grid; the cells hold the values or stay empty
+// to be filled in.
+double paintTable(QPainter& painter, double left, double top, const ExerciseSolution& exercise,
+    bool filled, Language language)
+{
+    const int tableLines = tableRows(exercise);
     const double columnWidth = kTableWidth / kTableColumns;
     const double rowHeight = filled ? kFilledRowHeight : kTableRowHeight;
     painter.setPen(QPen(Qt::black, kGridWidth));
-    for (int line = 0; line <= kTableRows; ++line)
+    for (int line = 0; line <= tableLines; ++line)
         painter.drawLine(QPointF(left, top + line * rowHeight),
             QPointF(left + kTableWidth, top + line * rowHeight));
     for (int line = 0; line <= kTableColumns; ++line)
         painter.drawLine(QPointF(left + line * columnWidth, top),
-            QPointF(left + line * columnWidth, top + kTableRows * rowHeight));
+            QPointF(left + line * columnWidth, top + tableLines * rowHeight));
 
     const auto cell = [&](int row, int column) {
         return QRectF(left + column * columnWidth, top + row * rowHeight, columnWidth, rowHeight);
@@ -73,17 +81,19 @@ double paintTable(
     painter.setFont(sheetFont(kTableSize, true));
     for (int column = 0; column < kTableColumns; ++column)
         painter.drawText(cell(0, column), Qt::AlignCenter, text(tableHeading(column, language)));
-    for (int row = 0; row < kStepCount; ++row) {
+    int line = 1;
+    for (const int row : solutionRows(exercise)) {
         painter.setFont(sheetFont(kTableSize, row == kTotalRow));
-        painter.drawText(cell(row + 1, 0), Qt::AlignCenter, text(tableRowName(row, language)));
-        if (!filled)
-            continue;
-        for (int column = 0; column < kCurrentCount; ++column)
-            painter.drawText(cell(row + 1, column + 1), Qt::AlignCenter,
-                QString::fromStdString(filled->table[static_cast<std::size_t>(row)]
-                                                    [static_cast<std::size_t>(column)]));
+        painter.drawText(cell(line, 0), Qt::AlignCenter, text(tableRowName(row, language)));
+        if (filled) {
+            for (int column = 0; column < kCurrentCount; ++column)
+                painter.drawText(cell(line, column + 1), Qt::AlignCenter,
+                    QString::fromStdString(exercise.table[static_cast<std::size_t>(row)]
+                                                         [static_cast<std::size_t>(column)]));
+        }
+        ++line;
     }
-    return kTableRows * rowHeight;
+    return tableLines * rowHeight;
 }
 
 // "1. Schritt:" in bold, then the rest of a text whose first line is its heading.
@@ -157,18 +167,19 @@ public:
         m_painter.setPen(Qt::black);
         const double taskHeight = paragraph(m_painter, sheetFont(kBodySize), kTableLeft, y,
             kTableWidth, text(textFor(TextId::SheetTask, m_language)));
-        paintTable(m_painter, kTableLeft, y + taskHeight + kTableGap, nullptr, m_language);
+        paintTable(m_painter, kTableLeft, y + taskHeight + kTableGap, exercise, false, m_language);
         y += circuitHeight + kCircuitGap;
-        for (const std::string& instruction : exercise.instructions) {
-            const auto [headingLine, body] = splitInstruction(instruction);
+        for (const int row : solutionRows(exercise)) {
+            const auto [headingLine, body]
+                = splitInstruction(exercise.instructions[static_cast<std::size_t>(row)]);
             y += paintStepText(m_painter, y, headingLine, body, kContentWidth) + kParagraphGap;
         }
     }
 
     double solutionHeight(const ExerciseSolution& exercise)
     {
-        double height = kHeadingHeight + kTableRows * kFilledRowHeight + kTableGap;
-        for (int step = 0; step < kStepCount; ++step) {
+        double height = kHeadingHeight + tableRows(exercise) * kFilledRowHeight + kTableGap;
+        for (const int step : solutionRows(exercise)) {
             height += paragraphHeight(m_painter, sheetFont(kSolutionBodySize, true), kContentWidth,
                 stepHeading(exercise, step));
             const QString body
@@ -186,9 +197,9 @@ public:
     {
         heading(top, textFor(TextId::SheetSolution, m_language), number, exercise);
         double y = top + kHeadingHeight;
-        y += paintTable(m_painter, kMargin, y, &exercise, m_language) + kTableGap;
+        y += paintTable(m_painter, kMargin, y, exercise, true, m_language) + kTableGap;
         m_painter.setPen(Qt::black);
-        for (int step = 0; step < kStepCount; ++step) {
+        for (const int step : solutionRows(exercise)) {
             const QString body
                 = QString::fromStdString(exercise.workedSolutions[static_cast<std::size_t>(step)])
                       .replace(QLatin1Char('\r'), QLatin1Char('\n'));
