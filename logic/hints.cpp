@@ -90,7 +90,10 @@ std::optional<std::string> Exercise::mistakeHint(std::size_t column)
     std::string text;
     switch (checked->kind) {
     case AnswerKind::Sign:
-        text = fillIn(textFor(TextId::HintSign, language), names);
+        // Circuit 1 counts every current into its middle node, the others along their arrows.
+        text = fillIn(
+            textFor(isFirstCircuit() ? TextId::HintSignIntoNode : TextId::HintSign, language),
+            names);
         break;
     case AnswerKind::Unit:
         text = fillIn(textFor(TextId::HintUnit, language), names);

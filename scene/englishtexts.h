@@ -170,6 +170,9 @@ inline constexpr TextTable kEnglishTexts { {
     { TextId::HintSign,
         "{Field} counts in the direction of its arrow at {Resistor}: if the current flows against "
         "the arrow, {Field} is negative." },
+    { TextId::HintSignIntoNode,
+        "{Field} counts positive when the current through {Resistor} flows into the upper middle "
+        "node: if it flows out, {Field} is negative." },
     { TextId::HintUnit,
         "Give {Field} in milliamperes (mA), not in amperes (A): 1\u00a0A = 1000\u00a0mA." },
     { TextId::HintUnitMicro,

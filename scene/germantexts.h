@@ -173,6 +173,9 @@ inline constexpr TextTable kGermanTexts { {
     { TextId::HintSign,
         "{Field} zählt in Richtung seines Pfeils an {Resistor}: Fließt der Strom gegen den Pfeil, "
         "ist {Field} negativ." },
+    { TextId::HintSignIntoNode,
+        "{Field} zählt positiv, wenn der Strom durch {Resistor} in den oberen mittleren Knoten "
+        "fließt: Fließt er heraus, ist {Field} negativ." },
     { TextId::HintUnit,
         "Geben Sie {Field} in Milliampere (mA) an, nicht in Ampere (A): 1\u00a0A = 1000\u00a0mA." },
     { TextId::HintUnitMicro,

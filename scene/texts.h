@@ -158,6 +158,7 @@ enum class TextId {
     HintOpenSource, // {Source}
     HintTotalRule,
     HintSign, // {Field} {Resistor}
+    HintSignIntoNode, // {Field} {Resistor}
     HintUnit, // {Field}
     HintUnitMicro, // {Field}
     HintDivider, // {Field} {Resistor}

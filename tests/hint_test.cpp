@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
@@ -289,8 +290,8 @@ TEST(Hints, ACheckedMistakeGetsItsRungBeforeTheFieldsFormula)
     };
     const Case cases[] = {
         { "2,59", AnswerKind::Sign,
-            "I2 zählt in Richtung seines Pfeils an R3: Fließt der Strom gegen den Pfeil, ist I2 "
-            "negativ." },
+            "I2 zählt positiv, wenn der Strom durch R3 in den oberen mittleren Knoten fließt: "
+            "Fließt er heraus, ist I2 negativ." },
         { "-0,00259", AnswerKind::Unit,
             "Geben Sie I2 in Milliampere (mA) an, nicht in Ampere (A): 1\u00a0A = "
             "1000\u00a0mA." },
@@ -338,6 +339,48 @@ TEST(Hints, ACheckedMistakeGetsItsRungBeforeTheFieldsFormula)
         g.exercise.Hint_Click();
         EXPECT_EQ(paragraphs(g.surface.hints()).back(), "I2 = −Iq · R2 / (R2 + R3 + R4)")
             << c.typed;
+    }
+}
+
+// On the circuits that count along the arrows, the sign's rung names the asked current's arrow
+// at its resistor. The fields are typed from the analysis: one negated, the others right.
+TEST(Hints, ASignMistakeOnTheOtherCircuitsPointsAtTheArrow)
+{
+    std::mt19937 engine(7);
+    for (int number = 2; number <= kCircuitCount; ++number) {
+        RandomExercise e(number, engine, false);
+        Exercise& exercise = e.fixture.exercise;
+        exercise.Label1_Click(0);
+        exercise.Reveal_Click();
+        const StepAnalysis step = e.analysis(stepSources(circuitOf(number)).front());
+        std::size_t negated = kCurrentCount;
+        for (std::size_t c = 0; c < kCurrentCount; ++c) {
+            double value = e.asked(step, c);
+            if (negated == kCurrentCount && std::abs(value) > 0.1) {
+                negated = c;
+                value = -value;
+            }
+            char typed[32];
+            std::snprintf(typed, sizeof typed, "%.2f", value);
+            std::string answer = typed;
+            std::ranges::replace(answer, '.', ',');
+            exercise.Answer_Change({ kCurrentColumns[c], 0 }, answer);
+        }
+        ASSERT_LT(negated, kCurrentCount) << number;
+        const auto verdicts = exercise.answerVerdicts();
+        for (std::size_t c = 0; c < kCurrentCount; ++c)
+            ASSERT_EQ(verdicts[c].second, c == negated ? AnswerKind::Sign : AnswerKind::Correct)
+                << number << ' ' << c;
+        exercise.Check_Click();
+        exercise.Hint_Click();
+        exercise.Hint_Click();
+        const std::string field = "I" + std::to_string(negated + 1);
+        const std::string resistor
+            = "R" + std::to_string(circuitOf(number).asked[negated].resistor);
+        EXPECT_EQ(paragraphs(e.fixture.surface.hints()).back(),
+            field + " zählt in Richtung seines Pfeils an " + resistor
+                + ": Fließt der Strom gegen den Pfeil, ist " + field + " negativ.")
+            << number;
     }
 }
 
