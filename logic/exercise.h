@@ -37,10 +37,11 @@ struct ExerciseValues
 // five step buttons. It sees the window only through a FormSurface. The circuit, one of
 // kCircuits by its number from 1, is fixed for the object's life: "Wiederholen" keeps it.
 //
-// One class over seven sources, one per concern: exercise.cpp the constructor and the number
+// One class over eight sources, one per concern: exercise.cpp the constructor and the number
 // formatting, newexercise.cpp NewExercise, steps.cpp the step formulas SolveStep1 to SolveTotal,
 // solvedsteps.cpp the steps of the other circuits, events.cpp the three events and the button
-// sequencing, selfcheck.cpp the self-check mode, exercisekey.cpp the exercise of a code.
+// sequencing, selfcheck.cpp the self-check mode, hints.cpp its "Tipp", exercisekey.cpp the
+// exercise of a code.
 class Exercise
 {
 public:

@@ -325,6 +325,10 @@ TEST(Hints, ACheckedMistakeGetsItsRungBeforeTheFieldsFormula)
             "I2 = −Iq · R2 / (R2 + R3 + R4) = −12\u00a0mA · 2,2\u00a0kOhm / 10,2\u00a0kOhm = "
             "−2,59\u00a0mA")
             << c.typed;
+        // I1 and I3 are right: after I2 comes the row's solution.
+        f.exercise.Hint_Click();
+        EXPECT_FALSE(f.surface.isAnswerFieldOpen({ ControlName::cli2, 0 })) << c.typed;
+        EXPECT_EQ(f.exercise.hintsTaken(), 5) << c.typed;
         // A changed answer is no longer the one the check named: no rung on it.
         ExerciseFixture g(workedExampleDraws(), ",", ExerciseMode::Practice);
         g.exercise.Form_Load();
