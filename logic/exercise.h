@@ -37,10 +37,11 @@ struct ExerciseValues
 // five step buttons. It sees the window only through a FormSurface. The circuit, one of
 // kCircuits by its number from 1, is fixed for the object's life: "Wiederholen" keeps it.
 //
-// One class over seven sources, one per concern: exercise.cpp the constructor, newexercise.cpp
+// One class over eight sources, one per concern: exercise.cpp the constructor, newexercise.cpp
 // NewExercise, steps.cpp the step formulas SolveStep1 to SolveTotal, solvedsteps.cpp the steps
 // of the other circuits (by circuitsteps.h), events.cpp the three events and the button
-// sequencing, selfcheck.cpp the self-check mode, exercisekey.cpp the exercise of a code.
+// sequencing, selfcheck.cpp the self-check mode, hints.cpp its "Tipp", exercisekey.cpp the
+// exercise of a code.
 class Exercise
 {
 public:
@@ -61,6 +62,9 @@ public:
     void Answer_Change(ControlId field, const std::string& text);
     void Check_Click();
     void Reveal_Click();
+    // "Tipp": the next rung of help for the open phase, shown below the earlier ones; after the
+    // last rung the phase's solution, as "Lösung zeigen" gives it. It acts where "Prüfen" does.
+    void Hint_Click();
     // The replacement of the idle sources before a step's currents: a click on a source (0 the
     // current source, 1 and 2 the voltage sources) chooses its next replacement, or says that it
     // is the one that acts; a choice can also be set at once. Outside the replacement phase, and
@@ -81,6 +85,10 @@ public:
     bool holdsWork() const;
     // The step whose idle sources are being replaced, or nothing outside that phase.
     std::optional<int> replacementStep() const;
+    // Whether "Tipp" has anything to help with now: a replacement or a row is open.
+    bool offersHint() const;
+    // How many times "Tipp" helped in this exercise, the solution it gives at the end included.
+    int hintsTaken() const { return m_hintsTaken; }
     // What "Prüfen" would find now for each idle source, in source order; empty outside the
     // replacement phase.
     std::vector<std::pair<int, ReplacementKind>> replacementVerdicts() const;
@@ -107,6 +115,8 @@ private:
         int row = 0;
         std::array<std::string, kCurrentCount> answers {};
         std::array<AnswerMark, kCurrentCount> marks {};
+        // What the last check laid each field's mistake to, until the field changes.
+        std::array<std::optional<Diagnosis>, kCurrentCount> checked {};
     };
 
     // The step whose idle sources the student is replacing, and the choices so far.
@@ -116,6 +126,18 @@ private:
         int acting = 0; // the source that acts in the step
         std::array<Replacement, kSourceCount> choices {};
         std::array<AnswerMark, kSourceCount> marks {};
+    };
+
+    // How far "Tipp" has gone in the open phase: rung 1 (the rule, or the step's circuit), the
+    // idle sources named, the mistake each field's rung answered, and each field's formula: 1
+    // once in symbols, 2 once with the numbers.
+    struct HintLadder
+    {
+        std::vector<std::string> rungs {};
+        bool opened = false;
+        std::array<bool, kSourceCount> sources {};
+        std::array<std::optional<AnswerKind>, kCurrentCount> mistakes {};
+        std::array<int, kCurrentCount> formulas {};
     };
 
     void showExercise(const ExerciseKey& key);
@@ -162,6 +184,13 @@ private:
     void startOver();
     // The self-check mode's open row and panel, put away before the mode or the exercise changes.
     void leaveOpenRow();
+    std::optional<std::string> nextReplacementHint();
+    std::optional<std::string> nextRowHint();
+    std::optional<std::string> mistakeHint(std::size_t column);
+    std::string sourceHint(int source) const;
+    std::vector<double> partialsOf(std::size_t column) const;
+    // The hints go with the phase they helped in; a phase without any leaves the window alone.
+    void clearHints();
 
     FormSurface& m_surface;
     UniformSource& m_source;
@@ -177,4 +206,6 @@ private:
     // How many rows of this exercise the self-check has closed, and the last one's feedback.
     int m_finishedRows = 0;
     std::string m_lastFeedback;
+    HintLadder m_hints;
+    int m_hintsTaken = 0;
 };

@@ -47,6 +47,8 @@ public:
     virtual void SetFeedback(const std::string& text) = 0;
     // The worked solution of the step just done, or empty.
     virtual void SetWorkedSolution(const std::string& text) = 0;
+    // The hints taken in the open phase, one per paragraph, or empty.
+    virtual void SetHints(const std::string& text) = 0;
     virtual void SetPracticeEnabled(PracticeButton button, bool enabled) = 0;
 
     // The replacement of the idle sources before a step's currents. A source (0 the current

@@ -76,6 +76,8 @@ void Exercise::showExercise(const ExerciseKey& key)
 
     m_finishedRows = 0;
     m_lastFeedback.clear();
+    clearHints();
+    m_hintsTaken = 0;
     m_values.I1[kTotalRow] = 0.0;
     m_values.I2[kTotalRow] = 0.0;
     m_values.I3[kTotalRow] = 0.0F;

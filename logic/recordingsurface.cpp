@@ -64,6 +64,12 @@ void RecordingSurface::SetWorkedSolution(const std::string& text)
     m_workedSolution = text;
 }
 
+void RecordingSurface::SetHints(const std::string& text)
+{
+    m_calls.push_back({ .kind = Call::Kind::Hints, .text = text });
+    m_hints = text;
+}
+
 void RecordingSurface::SetPracticeEnabled(PracticeButton button, bool enabled)
 {
     m_calls.push_back({ .kind = Call::Kind::PracticeEnabled, .flag = enabled, .button = button });
@@ -198,6 +204,8 @@ std::string transcriptLine(const RecordingSurface::Call& call)
         return "SetFeedback " + quoted(call.text);
     case RecordingSurface::Call::Kind::WorkedSolution:
         return "SetWorkedSolution " + quoted(call.text);
+    case RecordingSurface::Call::Kind::Hints:
+        return "SetHints " + quoted(call.text);
     case RecordingSurface::Call::Kind::PracticeEnabled:
         return std::string("SetPracticeEnabled ")
             + (call.button == PracticeButton::Check ? "check" : "reveal")

@@ -24,6 +24,7 @@ public:
             AnswerMark,
             Feedback,
             WorkedSolution,
+            Hints,
             PracticeEnabled,
             OpenSourceChoice,
             SourceChoiceName,
@@ -32,7 +33,8 @@ public:
         };
         Kind kind;
         ControlId id {}; // for the calls on a control
-        std::string text {}; // for Caption, OpenAnswerField (the name), Feedback, WorkedSolution
+        std::string
+            text {}; // for Caption, OpenAnswerField (the name), Feedback, WorkedSolution, Hints
         bool flag = false; // for Enabled, Visible and PracticeEnabled
         ::AnswerMark mark = ::AnswerMark::None;
         PracticeButton button = PracticeButton::Check;
@@ -54,6 +56,7 @@ public:
     void SetAnswerMark(ControlId resultLabel, AnswerMark mark) override;
     void SetFeedback(const std::string& text) override;
     void SetWorkedSolution(const std::string& text) override;
+    void SetHints(const std::string& text) override;
     void SetPracticeEnabled(PracticeButton button, bool enabled) override;
     void OpenSourceChoice(int source, const std::string& accessibleName, bool acting) override;
     void SetSourceChoiceName(int source, const std::string& accessibleName) override;
@@ -75,6 +78,7 @@ public:
     const std::string& answerFieldName(ControlId id) const;
     const std::string& feedback() const { return m_feedback; }
     const std::string& workedSolution() const { return m_workedSolution; }
+    const std::string& hints() const { return m_hints; }
     bool isPracticeEnabled(PracticeButton button) const
     {
         return m_practiceEnabled[static_cast<std::size_t>(button)];
@@ -112,6 +116,7 @@ private:
     std::array<AnswerField, kControlCount> m_fields;
     std::string m_feedback;
     std::string m_workedSolution;
+    std::string m_hints;
     std::array<bool, kPracticeButtonCount> m_practiceEnabled {}; // both start disabled
     std::array<SourceChoice, kSourceCount> m_sourceChoices {};
 };
@@ -120,7 +125,7 @@ private:
 // backslash, double quote and carriage return escaped as \\, \" and \r. The self-check mode's
 // calls read  SetMode practice,  OpenAnswerField cli2(0) "I2 in Schritt 1, in Milliampere",
 // CloseAnswerField cli2(0),  SetAnswerMark cli2(0) wrong,  SetFeedback "...",
-// SetWorkedSolution "...",  SetPracticeEnabled check true,  OpenSourceChoice source(1)
-// "Spannungsquelle 1: nicht ersetzt" idle,  SetSourceChoiceName source(1) "...",
+// SetWorkedSolution "...",  SetHints "...",  SetPracticeEnabled check true,  OpenSourceChoice
+// source(1) "Spannungsquelle 1: nicht ersetzt" idle,  SetSourceChoiceName source(1) "...",
 // SetSourceMark source(1) wrong,  CloseSourceChoice source(1).
 std::string transcriptLine(const RecordingSurface::Call& call);

@@ -91,6 +91,7 @@ void Exercise::openRow(int row)
 
 void Exercise::openAnswerFields(int row)
 {
+    clearHints();
     m_openRow = OpenRow { .row = row };
     for (std::size_t c = 0; c < kCurrentColumns.size(); ++c)
         m_surface.OpenAnswerField({ kCurrentColumns[c], row },
@@ -104,6 +105,7 @@ void Exercise::openAnswerFields(int row)
 // the idle ones before the row's fields open.
 void Exercise::openReplacement(int step)
 {
+    clearHints();
     solveRow(step);
     const int actingOne = actingSource(step).value_or(step);
     m_replacement = ReplacementPhase { .step = step, .acting = actingOne };
@@ -243,6 +245,7 @@ void Exercise::checkReplacement()
 void Exercise::closeRow(const std::string& feedback)
 {
     assert(m_openRow);
+    clearHints();
     const int row = m_openRow->row;
     m_openRow.reset();
     for (const ControlName column : kCurrentColumns)
@@ -314,6 +317,7 @@ void Exercise::Answer_Change(ControlId field, const std::string& text)
     // A changed answer is not the one that was judged.
     if (m_openRow->marks[c] != AnswerMark::None) {
         m_openRow->marks[c] = AnswerMark::None;
+        m_openRow->checked[c].reset();
         m_surface.SetAnswerMark(field, AnswerMark::None);
     }
 }
@@ -339,6 +343,7 @@ void Exercise::Check_Click()
             diagnosis.wrongSources, countedInResistor(m_circuitNumber, diagnosis.wrongSources),
             static_cast<int>(stepSources(circuit()).size()), !isFirstCircuit() };
         numbers[c] = parsed.value;
+        m_openRow->checked[c] = diagnosis;
         allRight = allRight && isRightKind(kind);
         m_openRow->marks[c] = markFor(kind);
         m_surface.SetAnswerMark(verdicts[c].first, m_openRow->marks[c]);
@@ -390,6 +395,7 @@ void Exercise::leaveOpenRow()
             m_surface.CloseAnswerField({ column, m_openRow->row });
         m_openRow.reset();
     }
+    clearHints();
     clearPracticePanel();
     m_surface.SetPracticeEnabled(PracticeButton::Check, false);
     m_surface.SetPracticeEnabled(PracticeButton::Reveal, false);

@@ -159,6 +159,72 @@ inline constexpr TextTable kEnglishTexts { {
     { TextId::CircuitName7, "Voltage source in the series branch" },
     { TextId::CheckButton, "Check" },
     { TextId::RevealButton, "Show solution" },
+    { TextId::HintButton, "Hint" },
+    { TextId::HintReplacementRule,
+        "An idle voltage source has the voltage 0 and acts like a short circuit; an idle current "
+        "source has the current 0 and acts like an open circuit." },
+    { TextId::HintShortSource, "{Source} is idle: replace it with a short circuit." },
+    { TextId::HintOpenSource, "{Source} is idle: replace it with an open circuit." },
+    { TextId::HintTotalRule,
+        "Each total current is the sum of the partial currents in its column, with their signs." },
+    { TextId::HintSign,
+        "{Field} counts in the direction of its arrow at {Resistor}: if the current flows against "
+        "the arrow, {Field} is negative." },
+    { TextId::HintSignIntoNode,
+        "{Field} counts positive when the current through {Resistor} flows into the upper middle "
+        "node: if it flows out, {Field} is negative." },
+    { TextId::HintUnit,
+        "Give {Field} in milliamperes (mA), not in amperes (A): 1\u00a0A = 1000\u00a0mA." },
+    { TextId::HintUnitMicro,
+        "Give {Field} in milliamperes (mA), not in microamperes (µA): 1\u00a0mA = 1000\u00a0µA." },
+    { TextId::HintDivider,
+        "{Field} is the current through {Resistor}: in a current divider the other branch's "
+        "resistance stands in the numerator, not {Resistor}." },
+    { TextId::HintPath1Iq,
+        "Only Iq acts: its current divides between R2 and the branch of R3 and R4. R3 and R4 are "
+        "in series, in parallel with R2. R0 and R1 are in series with the ideal current source "
+        "and do not change its current." },
+    { TextId::HintPath1Uq1,
+        "Only Uq1 acts: R2, R3 and R4 are in series with Uq1 in one loop. R0 and R1 lie in the "
+        "branch of the current source, which is replaced by an open circuit, and carry no "
+        "current." },
+    { TextId::HintPath1Uq2,
+        "Only Uq2 acts: R2, R3 and R4 are in series with Uq2 in one loop. R0 and R1 lie in the "
+        "branch of the current source, which is replaced by an open circuit, and carry no "
+        "current." },
+    { TextId::HintPath2Uq1, "Only Uq1 acts: R1 and R2 are in parallel, in series with R0." },
+    { TextId::HintPath2Uq2, "Only Uq2 acts: R0 and R1 are in parallel, in series with R2." },
+    { TextId::HintPath3Iq,
+        "Only Iq acts: its current divides between R0 and R1, which are in parallel. R2 is in "
+        "series with the ideal current source and does not change its current." },
+    { TextId::HintPath3Uq1,
+        "Only Uq1 acts: R0 and R1 are in series with Uq1 in one loop. R2 lies in the branch of "
+        "the current source, which is replaced by an open circuit, and carries no current." },
+    { TextId::HintPath4Uq1,
+        "Only Uq1 acts: R3 and R4 are in parallel, in series with R2; that branch is in parallel "
+        "with R1, and both in series with R0." },
+    { TextId::HintPath4Uq2,
+        "Only Uq2 acts: R0 and R1 are in parallel, in series with R2; that branch is in parallel "
+        "with R3, and both in series with R4." },
+    { TextId::HintPath5Iq,
+        "Only Iq acts: its current divides between R0, R1 and R2, which are in parallel. R3 is in "
+        "series with the ideal current source and does not change its current." },
+    { TextId::HintPath5Uq1,
+        "Only Uq1 acts: R1 and R2 are in parallel, in series with R0. R3 lies in the branch of "
+        "the current source, which is replaced by an open circuit, and carries no current." },
+    { TextId::HintPath5Uq2,
+        "Only Uq2 acts: R0 and R1 are in parallel, in series with R2. R3 lies in the branch of "
+        "the current source, which is replaced by an open circuit, and carries no current." },
+    { TextId::HintPath6Iq,
+        "Only Iq acts: its current divides between R1 and R2, which are in parallel. R0 lies "
+        "across the short circuit that replaces Uq1 and carries no current." },
+    { TextId::HintPath6Uq1,
+        "Only Uq1 acts: R1 and R2 are in series, in parallel with R0. R0 lies straight across the "
+        "ideal voltage source and does not change the current through R1 and R2." },
+    { TextId::HintPath7Iq,
+        "Only Iq acts: R1 and R2 are in series, in parallel with R0; the source's current divides "
+        "between these two branches." },
+    { TextId::HintPath7Uq1, "Only Uq1 acts: R0, R1 and R2 are in series with Uq1 in one loop." },
     { TextId::FeedbackHeading, "Feedback" },
     { TextId::SolutionHeading, "Worked solution" },
     { TextId::MarkRight, "correct" },

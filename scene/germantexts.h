@@ -162,6 +162,74 @@ inline constexpr TextTable kGermanTexts { {
     { TextId::CircuitName7, "Spannungsquelle im Längszweig" },
     { TextId::CheckButton, "Prüfen" },
     { TextId::RevealButton, "Lösung zeigen" },
+    { TextId::HintButton, "Tipp" },
+    { TextId::HintReplacementRule,
+        "Eine ruhende Spannungsquelle hat die Spannung 0 und wirkt wie ein Kurzschluss; eine "
+        "ruhende Stromquelle hat den Strom 0 und wirkt wie eine Unterbrechung." },
+    { TextId::HintShortSource, "{Source} ruht: Ersetzen Sie sie durch einen Kurzschluss." },
+    { TextId::HintOpenSource, "{Source} ruht: Ersetzen Sie sie durch eine Unterbrechung." },
+    { TextId::HintTotalRule,
+        "Jeder Gesamtstrom ist die Summe der Teilströme seiner Spalte, mit ihren Vorzeichen." },
+    { TextId::HintSign,
+        "{Field} zählt in Richtung seines Pfeils an {Resistor}: Fließt der Strom gegen den Pfeil, "
+        "ist {Field} negativ." },
+    { TextId::HintSignIntoNode,
+        "{Field} zählt positiv, wenn der Strom durch {Resistor} in den oberen mittleren Knoten "
+        "fließt: Fließt er heraus, ist {Field} negativ." },
+    { TextId::HintUnit,
+        "Geben Sie {Field} in Milliampere (mA) an, nicht in Ampere (A): 1\u00a0A = 1000\u00a0mA." },
+    { TextId::HintUnitMicro,
+        "Geben Sie {Field} in Milliampere (mA) an, nicht in Mikroampere (µA): 1\u00a0mA = "
+        "1000\u00a0µA." },
+    { TextId::HintDivider,
+        "{Field} ist der Strom durch {Resistor}: Beim Stromteiler steht der Widerstand des anderen "
+        "Zweigs im Zähler, nicht {Resistor}." },
+    { TextId::HintPath1Iq,
+        "Nur Iq wirkt: Ihr Strom teilt sich auf R2 und den Zweig aus R3 und R4 auf. R3 und R4 "
+        "liegen in Reihe, parallel zu R2. R0 und R1 liegen in Reihe mit der idealen Stromquelle "
+        "und ändern ihren Strom nicht." },
+    { TextId::HintPath1Uq1,
+        "Nur Uq1 wirkt: R2, R3 und R4 liegen mit Uq1 in Reihe in einer Masche. R0 und R1 liegen "
+        "im Zweig der Stromquelle, die durch eine Unterbrechung ersetzt ist, und führen keinen "
+        "Strom." },
+    { TextId::HintPath1Uq2,
+        "Nur Uq2 wirkt: R2, R3 und R4 liegen mit Uq2 in Reihe in einer Masche. R0 und R1 liegen "
+        "im Zweig der Stromquelle, die durch eine Unterbrechung ersetzt ist, und führen keinen "
+        "Strom." },
+    { TextId::HintPath2Uq1, "Nur Uq1 wirkt: R1 und R2 liegen parallel, in Reihe mit R0." },
+    { TextId::HintPath2Uq2, "Nur Uq2 wirkt: R0 und R1 liegen parallel, in Reihe mit R2." },
+    { TextId::HintPath3Iq,
+        "Nur Iq wirkt: Ihr Strom teilt sich auf R0 und R1 auf, die parallel liegen. R2 liegt in "
+        "Reihe mit der idealen Stromquelle und ändert ihren Strom nicht." },
+    { TextId::HintPath3Uq1,
+        "Nur Uq1 wirkt: R0 und R1 liegen mit Uq1 in Reihe in einer Masche. R2 liegt im Zweig der "
+        "Stromquelle, die durch eine Unterbrechung ersetzt ist, und führt keinen Strom." },
+    { TextId::HintPath4Uq1,
+        "Nur Uq1 wirkt: R3 und R4 liegen parallel, in Reihe mit R2; dieser Zweig liegt parallel "
+        "zu R1, und beides in Reihe mit R0." },
+    { TextId::HintPath4Uq2,
+        "Nur Uq2 wirkt: R0 und R1 liegen parallel, in Reihe mit R2; dieser Zweig liegt parallel "
+        "zu R3, und beides in Reihe mit R4." },
+    { TextId::HintPath5Iq,
+        "Nur Iq wirkt: Ihr Strom teilt sich auf R0, R1 und R2 auf, die parallel liegen. R3 liegt "
+        "in Reihe mit der idealen Stromquelle und ändert ihren Strom nicht." },
+    { TextId::HintPath5Uq1,
+        "Nur Uq1 wirkt: R1 und R2 liegen parallel, in Reihe mit R0. R3 liegt im Zweig der "
+        "Stromquelle, die durch eine Unterbrechung ersetzt ist, und führt keinen Strom." },
+    { TextId::HintPath5Uq2,
+        "Nur Uq2 wirkt: R0 und R1 liegen parallel, in Reihe mit R2. R3 liegt im Zweig der "
+        "Stromquelle, die durch eine Unterbrechung ersetzt ist, und führt keinen Strom." },
+    { TextId::HintPath6Iq,
+        "Nur Iq wirkt: Ihr Strom teilt sich auf R1 und R2 auf, die parallel liegen. R0 liegt "
+        "parallel zum Kurzschluss, der Uq1 ersetzt, und führt keinen Strom." },
+    { TextId::HintPath6Uq1,
+        "Nur Uq1 wirkt: R1 und R2 liegen in Reihe, parallel zu R0. R0 liegt direkt an der "
+        "idealen Spannungsquelle und ändert den Strom durch R1 und R2 nicht." },
+    { TextId::HintPath7Iq,
+        "Nur Iq wirkt: R1 und R2 liegen in Reihe, parallel zu R0; auf diese beiden Zweige teilt "
+        "sich der Strom der Quelle auf." },
+    { TextId::HintPath7Uq1,
+        "Nur Uq1 wirkt: R0, R1 und R2 liegen mit Uq1 in Reihe in einer Masche." },
     { TextId::FeedbackHeading, "Rückmeldung" },
     { TextId::SolutionHeading, "Lösungsweg" },
     { TextId::MarkRight, "richtig" },

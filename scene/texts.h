@@ -150,6 +150,35 @@ enum class TextId {
     CircuitName7,
     CheckButton,
     RevealButton,
+    HintButton,
+    // The rungs of "Tipp": the rule of the replacement and each idle source's part in it, the
+    // rule of the totals, and a rung for each mistake a check can name.
+    HintReplacementRule,
+    HintShortSource, // {Source}
+    HintOpenSource, // {Source}
+    HintTotalRule,
+    HintSign, // {Field} {Resistor}
+    HintSignIntoNode, // {Field} {Resistor}
+    HintUnit, // {Field}
+    HintUnitMicro, // {Field}
+    HintDivider, // {Field} {Resistor}
+    // What a step's circuit is once its idle sources are replaced, by circuit and acting source.
+    HintPath1Iq,
+    HintPath1Uq1,
+    HintPath1Uq2,
+    HintPath2Uq1,
+    HintPath2Uq2,
+    HintPath3Iq,
+    HintPath3Uq1,
+    HintPath4Uq1,
+    HintPath4Uq2,
+    HintPath5Iq,
+    HintPath5Uq1,
+    HintPath5Uq2,
+    HintPath6Iq,
+    HintPath6Uq1,
+    HintPath7Iq,
+    HintPath7Uq1,
     FeedbackHeading,
     SolutionHeading,
     // A checked answer field: what a screen reader says about it, and the sign the page shows

@@ -279,6 +279,52 @@ TEST(Replay, PracticeCheckAndRevealOnAFinishedRowChangeNothing)
     EXPECT_EQ(again.out, revealed.out);
 }
 
+// Each "Tipp" prints the hints so far in one line; the row's end puts them away.
+TEST(Replay, PracticeHintPrintsTheHintsSoFar)
+{
+    const std::string path = "Nur Iq wirkt: Ihr Strom teilt sich auf R2 und den Zweig aus R3 und "
+                             "R4 auf. R3 und R4 liegen in Reihe, parallel zu R2. R0 und R1 liegen "
+                             "in Reihe mit der idealen Stromquelle und ändern ihren Strom nicht.";
+    const ProcessResult r = replay(practiceRun({ "hint", "hint", "reveal" }));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::vector<std::string> out = lines(r.out);
+    std::vector<std::string> hints;
+    std::ranges::copy_if(out, std::back_inserter(hints),
+        [](const std::string& l) { return l.starts_with("SetHints "); });
+    EXPECT_EQ(hints,
+        (std::vector<std::string> {
+            "SetHints \"" + path + "\"", "SetHints \"" + path + "\\rI1 = Iq\"", "SetHints \"\"" }));
+
+    const ProcessResult english
+        = replay({ "--language", "en", "--practice", "--draws", kWorkedDraws, "load", "dblclick",
+            "click:0", "hint", "hint", "hint", "reveal", "hint", "hint", "hint", "hint", "hint" });
+    ASSERT_EQ(english.exitCode, 0) << english.err;
+    for (const std::string& line : lines(english.out)) {
+        if (!line.starts_with("SetHints "))
+            continue;
+        EXPECT_TRUE(germanWordsIn(line).empty()) << line;
+    }
+}
+
+// "Tipp" where it has nothing to help with ends the run, as a misplaced replace: does: before
+// the first step, between a row and the next step's button, and once the total is done.
+TEST(Replay, PracticeHintWithNothingToHelpIsAnError)
+{
+    const std::vector<std::vector<std::string>> runs {
+        { "--practice", "--draws", kWorkedDraws, "load", "dblclick", "hint" },
+        practiceRun({ "reveal", "hint" }),
+        practiceRun({ "reveal", "click:1", "reveal", "reveal", "click:2", "reveal", "reveal",
+            "click:3", "reveal", "hint" }),
+    };
+    for (const auto& args : runs) {
+        const ProcessResult r = replay(args);
+        EXPECT_EQ(r.exitCode, 2) << args.size();
+        EXPECT_EQ(r.out, "") << args.size();
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_NE(r.err.find("event hint"), std::string::npos) << r.err;
+    }
+}
+
 TEST(Replay, PracticeTypingIntoAClosedFieldIsAnError)
 {
     for (const char* event : { "type:cli1(1)=0", "type:cli1(0)=12" }) {

@@ -129,6 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReplayArgumentsReject,
             "TypeWithoutEqualsSign", { "--practice", "load", "type:cli1(0)" }, "'type:cli1(0)'" },
         BadArguments { "CheckWithoutPractice", { "load", "check" }, "'check' belongs" },
         BadArguments { "TypeWithoutPractice", { "load", "type:cli1(0)=1" }, "--practice" },
+        BadArguments { "HintWithoutPractice", { "load", "hint" }, "--practice" },
         BadArguments { "PracticeTwice", { "--practice", "--practice", "load" }, "'--practice'" },
         BadArguments { "CircuitZero", { "--circuit", "0", "load" }, "bad circuit '0'" },
         BadArguments { "CircuitEight", { "--circuit", "8", "load" }, "bad circuit '8'" },
@@ -148,12 +149,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReplayArgumentsReject,
 
 TEST(ReplayArguments, TakeTheSelfCheckEventsWithPractice)
 {
-    const auto parsed = parseReplayArguments(
-        { "--practice", "load", "type:cli3(2)= -0,49 mA", "type:cli1(0)=", "check", "reveal" });
+    const auto parsed = parseReplayArguments({ "--practice", "load", "type:cli3(2)= -0,49 mA",
+        "type:cli1(0)=", "check", "reveal", "hint" });
     ASSERT_TRUE(std::holds_alternative<ReplayArguments>(parsed)) << std::get<std::string>(parsed);
     const ReplayArguments& args = std::get<ReplayArguments>(parsed);
     EXPECT_TRUE(args.practice);
-    ASSERT_EQ(args.events.size(), 5U);
+    ASSERT_EQ(args.events.size(), 6U);
     EXPECT_EQ(args.events[1].kind, ReplayEvent::Kind::Type);
     EXPECT_EQ(args.events[1].column, 2);
     EXPECT_EQ(args.events[1].row, 2);
@@ -162,6 +163,7 @@ TEST(ReplayArguments, TakeTheSelfCheckEventsWithPractice)
     EXPECT_EQ(args.events[2].answer, "");
     EXPECT_EQ(args.events[3].kind, ReplayEvent::Kind::Check);
     EXPECT_EQ(args.events[4].kind, ReplayEvent::Kind::Reveal);
+    EXPECT_EQ(args.events[5].kind, ReplayEvent::Kind::Hint);
     EXPECT_FALSE(std::get<ReplayArguments>(parseReplayArguments({ "load" })).practice);
 }
 

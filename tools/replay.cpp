@@ -92,6 +92,12 @@ std::optional<std::string> deliverPractice(
     case ReplayEvent::Kind::Reveal:
         exercise.Reveal_Click();
         break;
+    case ReplayEvent::Kind::Hint:
+        if (!exercise.offersHint())
+            return "event hint comes where there is nothing to help with: a step button opens a "
+                   "replacement or a row";
+        exercise.Hint_Click();
+        break;
     default:
         break;
     }

@@ -102,6 +102,8 @@ std::optional<ReplayEvent> parsePracticeEvent(const std::string& text)
         return ReplayEvent { .kind = ReplayEvent::Kind::Check, .text = text };
     if (text == "reveal")
         return ReplayEvent { .kind = ReplayEvent::Kind::Reveal, .text = text };
+    if (text == "hint")
+        return ReplayEvent { .kind = ReplayEvent::Kind::Hint, .text = text };
     // replace:N=CHOICE
     if (text.size() > 10 && text.starts_with("replace:") && text[8] >= '0'
         && text[8] < '0' + kSourceCount && text[9] == '=') {
@@ -130,7 +132,8 @@ std::optional<ReplayEvent> parsePracticeEvent(const std::string& text)
 bool isPracticeEvent(const ReplayEvent& event)
 {
     return event.kind == ReplayEvent::Kind::Type || event.kind == ReplayEvent::Kind::Check
-        || event.kind == ReplayEvent::Kind::Reveal || event.kind == ReplayEvent::Kind::Replace;
+        || event.kind == ReplayEvent::Kind::Reveal || event.kind == ReplayEvent::Kind::Hint
+        || event.kind == ReplayEvent::Kind::Replace;
 }
 
 std::optional<std::string> practiceProblem(const ReplayArguments& parsed)
@@ -209,6 +212,8 @@ std::string replayUsage(Language language)
           "             source while they are replaced, else  Verdict NAME(INDEX) KIND  for every\n"
           "             field of the row, before the calls the check makes\n"
           "  reveal     a click on \"{Reveal}\"\n"
+          "  hint       a click on \"{Hint}\" while a step's sources are replaced or a row is\n"
+          "             open: the next hint, shown in a SetHints line\n"
           "\n"
           "Options:\n"
           "  --language CODE          the language of the program's texts: {Languages}\n"
@@ -231,9 +236,9 @@ std::string replayUsage(Language language)
     }
     return fillIn(kUsage,
         { { "Repeat", text(TextId::Wiederholen) }, { "Check", text(TextId::CheckButton) },
-            { "Reveal", text(TextId::RevealButton) }, { "Code", text(TextId::CodeLabel) },
-            { "Languages", languageCodes() }, { "Separators", separators },
-            { "Circuits", std::to_string(kCircuits.size()) } });
+            { "Reveal", text(TextId::RevealButton) }, { "Hint", text(TextId::HintButton) },
+            { "Code", text(TextId::CodeLabel) }, { "Languages", languageCodes() },
+            { "Separators", separators }, { "Circuits", std::to_string(kCircuits.size()) } });
 }
 
 std::variant<ReplayArguments, std::string> parseReplayArguments(
@@ -318,7 +323,8 @@ std::variant<ReplayArguments, std::string> parseReplayArguments(
             event = parsePracticeEvent(arg);
         if (!event)
             return "bad event " + quotedArgument(arg)
-                + ": expected load, click:N, dblclick, code:, check, reveal, type: or replace:";
+                + ": expected load, click:N, dblclick, code:, check, reveal, hint, type: or "
+                  "replace:";
         parsed.events.push_back(*event);
     }
     if (!separatorGiven)

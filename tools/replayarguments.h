@@ -14,7 +14,7 @@
 
 struct ReplayEvent
 {
-    enum class Kind { Load, Click, DblClick, Code, Type, Check, Reveal, Replace };
+    enum class Kind { Load, Click, DblClick, Code, Type, Check, Reveal, Hint, Replace };
     Kind kind;
     int button = 0; // for Click: 0..4
     std::string text; // as given on the command line, for messages

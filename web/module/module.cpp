@@ -84,6 +84,8 @@ public:
     {
         pageSetWorkedSolution(text.data(), length(text));
     }
+    // The page shows no hints yet.
+    void SetHints(const std::string&) override { }
     void SetPracticeEnabled(PracticeButton button, bool enabled) override
     {
         pageSetPracticeEnabled(static_cast<int>(button), enabled);
