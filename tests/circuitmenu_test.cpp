@@ -1,8 +1,11 @@
 #include "logic/circuits.h"
 #include "tests/discardquestion.h"
 #include "tests/mainwindowfixture.h"
+#include "ui/codedialog.h"
+#include "ui/lecturermenu.h"
 
 #include <QActionGroup>
+#include <QLineEdit>
 #include <QMenu>
 #include <gtest/gtest.h>
 
@@ -36,6 +39,23 @@ int checkedCircuit(MainWindow& window)
             checked = checked == 0 ? number : -1;
     }
     return checked;
+}
+
+// The code typed into the lecturer's code dialog, with Return as OK.
+void typeCode(MainWindowFixture& f, const QString& code)
+{
+    auto* lecturer = f.window().exerciseMenu()->findChild<LecturerMenu*>();
+    ASSERT_NE(lecturer, nullptr);
+    lecturer->fromCodeAction()->trigger();
+    auto* dialog = qobject_cast<CodeDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) {
+        for (CodeDialog* shown : f.window().findChildren<CodeDialog*>())
+            dialog = shown->isVisible() ? shown : dialog;
+    }
+    ASSERT_NE(dialog, nullptr);
+    QTest::keyClicks(dialog->codeField(), code);
+    QTest::keyClick(dialog->codeField(), Qt::Key_Return);
+    f.settle();
 }
 
 TEST(CircuitMenu, ListsTheSevenCircuitsByNumberAndNameTheFirstChecked)
@@ -171,6 +191,63 @@ TEST(CircuitMenu, TheLanguageAndWiederholenKeepTheCircuit)
     EXPECT_EQ(checkedCircuit(f.window()), 5);
     EXPECT_NE(f.exercise().values().R, before.R) << "a new exercise was drawn";
     EXPECT_TRUE(f.form().control({ ControlName::Label1, 0 })->isEnabled());
+}
+
+// A code of another circuit than the window's makes the area anew on the code's circuit, after
+// the same question, and starts the code's values there. Until codes name their circuit, the key
+// is made by hand, as the code dialog hands it on.
+TEST(CircuitMenu, ACodeOfAnotherCircuitStartsOnItsCircuit)
+{
+    MainWindowFixture f(manyDraws());
+    ASSERT_TRUE(f.exposed());
+    f.revealExercise();
+    f.choose(ExerciseMode::Practice);
+    f.clickButton(0);
+    f.settle();
+    f.exercise().Source_Click(1);
+    ASSERT_TRUE(f.exercise().holdsWork());
+    const ExerciseKey key {
+        .e6Positions = { 5, 0, 3, 1, 2 }, .sources = { 0, 7, 15 }, .circuit = 4
+    };
+
+    Question keep;
+    answerWith(keep, Qt::Key_Escape);
+    EXPECT_FALSE(f.window().startExercise(key));
+    EXPECT_TRUE(keep.asked);
+    EXPECT_EQ(f.exercise().circuitNumber(), 1);
+    EXPECT_EQ(checkedCircuit(f.window()), 1);
+    EXPECT_TRUE(f.exercise().holdsWork());
+
+    Question discard;
+    answerWith(discard, Qt::Key_Space, QStringLiteral("Verwerfen"));
+    EXPECT_TRUE(f.window().startExercise(key));
+    f.settle();
+    EXPECT_TRUE(discard.asked);
+    EXPECT_EQ(f.exercise().circuitNumber(), 4);
+    EXPECT_EQ(checkedCircuit(f.window()), 4);
+    EXPECT_EQ(f.exercise().mode(), ExerciseMode::Practice);
+    EXPECT_FALSE(f.form().introductionShown());
+    const std::array<double, kResistorCount> resistances { 6.8, 1.0, 3.3, 1.5, 2.2 };
+    EXPECT_EQ(f.exercise().values().R, resistances);
+    EXPECT_EQ(f.exercise().values().E[1], 7);
+    EXPECT_EQ(f.exercise().values().E[2], 15);
+    EXPECT_EQ(f.form().caption({ ControlName::cle, 2 }), QStringLiteral("15 V"));
+}
+
+// The code dialog's path goes through the window: a code of circuit 1 typed on circuit 2 brings
+// the window back to circuit 1, with the code's values.
+TEST(CircuitMenu, TheCodeDialogStartsACodeOnItsCircuit)
+{
+    MainWindowFixture f(manyDraws());
+    ASSERT_TRUE(f.exposed());
+    f.revealExercise();
+    ASSERT_TRUE(f.window().chooseCircuit(2));
+    typeCode(f, QStringLiteral("042Z-CWS"));
+    EXPECT_EQ(f.exercise().circuitNumber(), 1);
+    EXPECT_EQ(checkedCircuit(f.window()), 1);
+    // E = (12, 10, 5), R = (1.0, 1.5, 2.2, 3.3, 4.7).
+    EXPECT_EQ(f.form().caption({ ControlName::cle, 0 }), QStringLiteral("12 mA"));
+    EXPECT_EQ(f.form().caption({ ControlName::clr, 4 }), QStringLiteral("4,7 kOhm"));
 }
 
 } // namespace

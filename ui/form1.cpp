@@ -174,7 +174,7 @@ void Form1::stepButtonClicked(int index)
 bool Form1::startExercise(const ExerciseKey& key)
 {
     createControls();
-    if (!mayDiscardWork())
+    if (key.circuit != m_exercise.circuitNumber() || !mayDiscardWork())
         return false;
     m_exercise.StartExercise(key);
     noteExercise();

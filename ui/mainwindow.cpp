@@ -117,7 +117,8 @@ QMenu* MainWindow::exerciseMenu()
     m_exerciseMenu->addSeparator();
     m_exerciseMenu->addMenu(circuitMenu());
     // The lecturer's entries follow the modes; the menu owns them.
-    new LecturerMenu(*m_exerciseMenu, form());
+    auto* lecturer = new LecturerMenu(*m_exerciseMenu, form());
+    lecturer->setExerciseStarter([this](const ExerciseKey& key) { return startExercise(key); });
     return m_exerciseMenu;
 }
 
@@ -156,6 +157,16 @@ bool MainWindow::chooseCircuit(int circuitNumber)
     }
     rebuildArea(exercise().locale(), circuitNumber);
     return true;
+}
+
+bool MainWindow::startExercise(const ExerciseKey& key)
+{
+    if (key.circuit != exercise().circuitNumber()) {
+        if (!isCircuitNumber(key.circuit) || !form().mayDiscardWork())
+            return false;
+        rebuildArea(exercise().locale(), key.circuit);
+    }
+    return form().startExercise(key);
 }
 
 void MainWindow::makeArea(Locale locale, int circuitNumber)

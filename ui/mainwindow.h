@@ -7,6 +7,7 @@
 #include <string>
 
 class Exercise;
+struct ExerciseKey;
 class ExerciseArea;
 class Form1;
 class PracticePanel;
@@ -43,6 +44,10 @@ public:
     // area is made anew on the circuit, in the window's language, mode and size, the introduction
     // gone if it was. False if the student keeps the work.
     bool chooseCircuit(int circuitNumber);
+    // The exercise of a code, on the code's circuit: a key of another circuit than the window's
+    // first makes the client area anew on it, as chooseCircuit does, after the same question.
+    // False if the student keeps the work.
+    bool startExercise(const ExerciseKey& key);
     // The menu "Sprache / Language", one entry a language.
     QMenu* languageMenu();
     QAction* languageAction(Language language);
