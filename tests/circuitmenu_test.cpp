@@ -193,9 +193,8 @@ TEST(CircuitMenu, TheLanguageAndWiederholenKeepTheCircuit)
     EXPECT_TRUE(f.form().control({ ControlName::Label1, 0 })->isEnabled());
 }
 
-// A code of another circuit than the window's makes the area anew on the code's circuit, after
-// the same question, and starts the code's values there. Until codes name their circuit, the key
-// is made by hand, as the code dialog hands it on.
+// A code of another circuit than the window's, typed into the lecturer's code dialog, makes the
+// area anew on the code's circuit after the same question, and starts the code's values there.
 TEST(CircuitMenu, ACodeOfAnotherCircuitStartsOnItsCircuit)
 {
     MainWindowFixture f(manyDraws());
@@ -206,13 +205,12 @@ TEST(CircuitMenu, ACodeOfAnotherCircuitStartsOnItsCircuit)
     f.settle();
     f.exercise().Source_Click(1);
     ASSERT_TRUE(f.exercise().holdsWork());
-    const ExerciseKey key {
-        .e6Positions = { 5, 0, 3, 1, 2 }, .sources = { 0, 7, 15 }, .circuit = 4
-    };
+    // Circuit 4, R = (1.5, 2.2, 3.3, 4.7, 6.8), Uq1 = 7 V, Uq2 = 9 V.
+    const QString code = QStringLiteral("9mj9 6rx");
 
     Question keep;
     answerWith(keep, Qt::Key_Escape);
-    EXPECT_FALSE(f.window().startExercise(key));
+    typeCode(f, code);
     EXPECT_TRUE(keep.asked);
     EXPECT_EQ(f.exercise().circuitNumber(), 1);
     EXPECT_EQ(checkedCircuit(f.window()), 1);
@@ -220,18 +218,20 @@ TEST(CircuitMenu, ACodeOfAnotherCircuitStartsOnItsCircuit)
 
     Question discard;
     answerWith(discard, Qt::Key_Space, QStringLiteral("Verwerfen"));
-    EXPECT_TRUE(f.window().startExercise(key));
-    f.settle();
+    typeCode(f, code);
     EXPECT_TRUE(discard.asked);
     EXPECT_EQ(f.exercise().circuitNumber(), 4);
     EXPECT_EQ(checkedCircuit(f.window()), 4);
     EXPECT_EQ(f.exercise().mode(), ExerciseMode::Practice);
     EXPECT_FALSE(f.form().introductionShown());
-    const std::array<double, kResistorCount> resistances { 6.8, 1.0, 3.3, 1.5, 2.2 };
-    EXPECT_EQ(f.exercise().values().R, resistances);
-    EXPECT_EQ(f.exercise().values().E[1], 7);
-    EXPECT_EQ(f.exercise().values().E[2], 15);
-    EXPECT_EQ(f.form().caption({ ControlName::cle, 2 }), QStringLiteral("15 V"));
+    const QStringList resistances { "1,5 kOhm", "2,2 kOhm", "3,3 kOhm", "4,7 kOhm", "6,8 kOhm" };
+    for (int i = 0; i < kResistorCount; ++i)
+        EXPECT_EQ(f.form().caption({ ControlName::clr, i }), resistances[i]) << i;
+    EXPECT_EQ(f.form().caption({ ControlName::cle, 1 }), QStringLiteral("7 V"));
+    EXPECT_EQ(f.form().caption({ ControlName::cle, 2 }), QStringLiteral("9 V"));
+    const std::optional<ExerciseKey> key = f.exercise().key();
+    ASSERT_TRUE(key.has_value());
+    EXPECT_EQ(exerciseCode(*key), "9MJ9-6RX");
 }
 
 // The code dialog's path goes through the window: a code of circuit 1 typed on circuit 2 brings
