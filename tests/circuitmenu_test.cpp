@@ -1,9 +1,12 @@
 #include "logic/circuits.h"
+#include "scene/controltable.h"
+#include "scene/introductiontext.h"
 #include "tests/discardquestion.h"
 #include "tests/mainwindowfixture.h"
 #include "ui/codedialog.h"
 #include "ui/lecturermenu.h"
 
+#include <QAccessible>
 #include <QActionGroup>
 #include <QLineEdit>
 #include <QMenu>
@@ -248,6 +251,40 @@ TEST(CircuitMenu, TheCodeDialogStartsACodeOnItsCircuit)
     // E = (12, 10, 5), R = (1.0, 1.5, 2.2, 3.3, 4.7).
     EXPECT_EQ(f.form().caption({ ControlName::cle, 0 }), QStringLiteral("12 mA"));
     EXPECT_EQ(f.form().caption({ ControlName::clr, 4 }), QStringLiteral("4,7 kOhm"));
+}
+
+// The introduction names the step buttons the circuit has, on the panel as a screen reader
+// reads it and as it is drawn: on circuit 2 the sentence on the buttons changes, and nothing
+// above it.
+TEST(CircuitMenu, TheIntroductionNamesTheStepsOfTheChosenCircuit)
+{
+    MainWindowFixture f(manyDraws());
+    ASSERT_TRUE(f.exposed());
+    f.settle();
+    const auto panel = [&f] { return f.form().control({ ControlName::Picture1 }); };
+    const auto description = [&] {
+        return QAccessible::queryAccessibleInterface(panel())->text(QAccessible::Description);
+    };
+    // The panel's rows above the sentence on the buttons, and the sentence's.
+    const auto rows = [&](double top, double bottom) {
+        const QImage image = panel()->grab().toImage();
+        const double scale = image.height() / introduction::kHeight;
+        return image.copy(0, static_cast<int>(top * scale), image.width(),
+            static_cast<int>((bottom - top) * scale));
+    };
+    ASSERT_TRUE(description().contains(QStringLiteral("\"Schritt 3\"")));
+    const QImage above = rows(0, 1200);
+    const QImage sentence = rows(1217, 1447);
+
+    f.window().circuitAction(2)->trigger();
+    f.settle();
+    ASSERT_TRUE(f.form().introductionShown());
+    EXPECT_FALSE(description().contains(QStringLiteral("Schritt 3")))
+        << description().toStdString();
+    EXPECT_TRUE(description().contains(QStringLiteral("\"Schritt 2\" und dann auf \"Gesamt\"")))
+        << description().toStdString();
+    EXPECT_EQ(rows(0, 1200), above);
+    EXPECT_NE(rows(1217, 1447), sentence);
 }
 
 } // namespace
