@@ -115,6 +115,10 @@ inline constexpr TextTable kEnglishTexts { {
         "The program demonstrates the principle in steps that you control yourself with the "
         "buttons. Click \"Step 1\", \"Step 2\", \"Step 3\" and then \"Total\" in turn, and work "
         "out each step yourself to understand it." },
+    { TextId::IntroductionButtonsTwoSteps,
+        "The program demonstrates the principle in steps that you control yourself with the "
+        "buttons. Click \"Step 1\", \"Step 2\" and then \"Total\" in turn, and work out each "
+        "step yourself to understand it." },
     { TextId::StartRequest, "<Double-click to start>" },
 
     { TextId::PageIgnoredDraws,

@@ -116,6 +116,10 @@ inline constexpr TextTable kGermanTexts { {
         "den Schaltflächen steuern. Klicken Sie nacheinander auf \"Schritt 1\",\r"
         "\"Schritt 2\", \"Schritt 3\" und dann auf \"Gesamt\", und rechnen Sie\r"
         "jeden Schritt selbst nach, um ihn nachzuvollziehen." },
+    { TextId::IntroductionButtonsTwoSteps,
+        "Das Programm führt das Prinzip in Schritten vor, die Sie selbst mit den Schaltflächen "
+        "steuern. Klicken Sie nacheinander auf \"Schritt 1\", \"Schritt 2\" und dann auf "
+        "\"Gesamt\", und rechnen Sie jeden Schritt selbst nach, um ihn nachzuvollziehen." },
     { TextId::StartRequest, "<Start durch Doppelklick>" },
 
     { TextId::PageIgnoredDraws,

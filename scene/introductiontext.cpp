@@ -1,6 +1,8 @@
 #include "scene/introductiontext.h"
 
+#include "scene/circuitlayouts.h"
 #include "scene/germantexts.h"
+#include "scene/steprows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -74,10 +76,21 @@ constexpr double kPitch = 57.5;
 
 } // namespace
 
-std::vector<PlacedLine> placedLines(Language language, const TextWidth& width)
+TextId textOn(TextId text, int circuitNumber)
+{
+    if (text == TextId::IntroductionButtons
+        && circuit::stepCount(circuit::layoutOf(circuitNumber)) == 2)
+        return TextId::IntroductionButtonsTwoSteps;
+    return text;
+}
+
+std::vector<PlacedLine> placedLines(Language language, const TextWidth& width, int circuitNumber)
 {
     std::vector<PlacedLine> placed;
-    if (language == Language::German) {
+    const bool german = language == Language::German;
+    const auto fixed
+        = [&](const Line& line) { return german && textOn(line.text, circuitNumber) == line.text; };
+    if (std::all_of(kLines.begin(), kLines.end(), fixed)) {
         for (const Line& line : kLines)
             placed.push_back({ line.top, line.x, line.height, std::string(lineText(line)),
                 line.role, line.colour });
@@ -96,26 +109,40 @@ std::vector<PlacedLine> placedLines(Language language, const TextWidth& width)
         const Line& line = kLines[i];
         if (line.number != 1)
             continue;
-        int germanEnd = line.top;
+        // The paragraph's German lines, this one first.
+        std::vector<Line> germanLines { line };
         for (std::size_t j = i + 1; j < kLines.size(); ++j) {
             if (kLines[j].text == line.text && kLines[j].number > 1)
-                germanEnd = kLines[j].top;
+                germanLines.push_back(kLines[j]);
             else if (kLines[j].text == line.text)
                 break;
         }
+        int germanEnd = line.top;
+        for (const Line& german : germanLines)
+            germanEnd = std::max(germanEnd, german.top);
         int top = line.top;
         if (i > 0 && line.top == germanFirst)
             top = first; // beside its list number, on the number's row
         else if (i > 0)
             top = std::max(line.top, last + (line.top - germanLast));
-        const std::vector<std::string> lines
-            = wrapped(textFor(line.text, language), most, line.height, line.x, width);
-        for (std::size_t n = 0; n < lines.size(); ++n) {
-            const int lineTop
-                = top + static_cast<int>(std::lround(static_cast<double>(n) * kPitch));
-            placed.push_back({ lineTop, line.x, line.height, lines[n],
-                n == 0 ? line.role : Role::Continued, line.colour });
-            last = std::max(last, lineTop);
+        if (fixed(line)) {
+            for (const Line& german : germanLines) {
+                const int lineTop = top + (german.top - line.top);
+                placed.push_back({ lineTop, german.x, german.height, std::string(lineText(german)),
+                    german.role, german.colour });
+                last = std::max(last, lineTop);
+            }
+        } else {
+            const std::vector<std::string> lines
+                = wrapped(textFor(textOn(line.text, circuitNumber), language), most, line.height,
+                    line.x, width);
+            for (std::size_t n = 0; n < lines.size(); ++n) {
+                const int lineTop
+                    = top + static_cast<int>(std::lround(static_cast<double>(n) * kPitch));
+                placed.push_back({ lineTop, line.x, line.height, lines[n],
+                    n == 0 ? line.role : Role::Continued, line.colour });
+                last = std::max(last, lineTop);
+            }
         }
         germanFirst = line.top;
         germanLast = std::max(germanLast, germanEnd);
@@ -132,7 +159,7 @@ std::string title(Language language)
 }
 
 // Each text once, at its first line; its own line breaks read as spaces.
-std::string plainText(Language language)
+std::string plainText(Language language, int circuitNumber)
 {
     std::string text;
     for (const Line& line : kLines) {
@@ -140,7 +167,7 @@ std::string plainText(Language language)
             continue;
         if (!text.empty())
             text += line.role == Role::Continued ? ' ' : '\n';
-        const std::string_view paragraph = textFor(line.text, language);
+        const std::string_view paragraph = textFor(textOn(line.text, circuitNumber), language);
         std::replace_copy(paragraph.begin(), paragraph.end(), std::back_inserter(text), '\r', ' ');
     }
     return text;

@@ -119,19 +119,25 @@ struct PlacedLine
 // How wide a text is drawn at a character height, both in the introduction's units.
 using TextWidth = std::function<double(std::string_view text, int height)>;
 
-// The introduction of a language, line by line. The German one is kLines, exactly. Any other
-// keeps its paragraphs and list items, their order, places and faces, and breaks each at spaces
-// wherever a line would reach past the German introduction's widest line or the panel's edge; a
-// paragraph with more lines than the German one pushes the ones below it down, each keeping its
-// distance from the line above it, and one with fewer leaves the next at its German place. Lines
-// follow at 57.5 units.
-std::vector<PlacedLine> placedLines(Language language, const TextWidth& width);
+// The text a line of kLines stands for on a circuit: the sentence on the step buttons names the
+// buttons the circuit has, "Schritt 3" only where it has three sources.
+TextId textOn(TextId text, int circuitNumber);
+
+// The introduction of a language on a circuit, line by line. The German one of circuit 1 is
+// kLines, exactly. Any other keeps its paragraphs and list items, their order, places and faces;
+// a German paragraph that kLines places keeps its lines, and every other paragraph breaks at
+// spaces wherever a line would reach past the German introduction's widest line or the panel's
+// edge. A paragraph with more lines than the German one pushes the ones below it down, each
+// keeping its distance from the line above it, and one with fewer leaves the next at its German
+// place. Broken lines follow at 57.5 units.
+std::vector<PlacedLine> placedLines(
+    Language language, const TextWidth& width, int circuitNumber = 1);
 
 // The title, for a screen reader's name of the panel.
 std::string title(Language language);
 
-// The introduction as plain text, for a screen reader: the title and every paragraph and list
-// item on a line of its own, the lines of each joined with a space.
-std::string plainText(Language language);
+// The introduction on a circuit as plain text, for a screen reader: the title and every
+// paragraph and list item on a line of its own, the lines of each joined with a space.
+std::string plainText(Language language, int circuitNumber = 1);
 
 } // namespace introduction

@@ -112,6 +112,7 @@ enum class TextId {
     NextSource,
     AddPartialResults,
     IntroductionButtons,
+    IntroductionButtonsTwoSteps, // the same on a circuit of two sources
     StartRequest,
 
     // The web page's messages on the browser's console; {hash}, {capacity} and {error} stand

@@ -7,8 +7,15 @@ finds the answer fields by the names a screen reader reads, types into them, pre
 "Lösung zeigen", and listens for the announcements of the sources' states and of every
 feedback, a repeated one and the right total's included.
 The right values come from an independent nodal analysis.
+
+With ATSPI_CIRCUIT=N (2 or 5) it first chooses circuit N in the menu "Schaltung", then goes
+through every step of the self-check mode there: the introduction names the circuit's steps, the
+step buttons and sources the circuit has are on the bus with their names and no others, each
+step's fields are found by their names, and each row shown by "Lösung zeigen" is read by its
+cells' descriptions.
 """
 
+import os
 import time
 
 import pyatspi
@@ -153,7 +160,108 @@ def replace_step(app, check, announcements, step, wrong):
     print("step %d right replacement" % (step + 1))
 
 
+# The circuits the script knows besides circuit 1: their entries in the menu "Schaltung" as a
+# screen reader reads them, and the sources each has, in the order of its steps.
+CIRCUITS = {
+    2: ("2 Zwei Spannungsquellen", (1, 2)),
+    5: ("5 Drei Quellen an einem Knoten", (0, 1, 2)),
+}
+
+
+def showing_button(app, name):
+    return next((n for n in descendants(app) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                 and n.name == name and showing(n)), None)
+
+
+def showing_source(app, index):
+    return next((n for n in descendants(app) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                 and n.name.startswith(SOURCES[index] + ": ") and showing(n)), None)
+
+
+def other_circuit(number_of_circuit):
+    entry_name, sources = CIRCUITS[number_of_circuit]
+    app = wait_for("the program on the accessibility bus", find_application)
+    entry = wait_for("the menu entry %r" % entry_name, lambda: next(
+        (n for n in descendants(app) if n.name == entry_name
+         and n.getRole() in (pyatspi.ROLE_RADIO_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM,
+                             pyatspi.ROLE_MENU_ITEM)), None))
+    press(entry)
+    panel = wait_for("the introduction of circuit %d" % number_of_circuit, lambda: next(
+        (n for n in descendants(app) if n.name == TITLE and showing(n)
+         and ('"Schritt 3"' in n.description) == (len(sources) == 3)), None))
+    if '"Schritt 2"' not in panel.description or '"Gesamt"' not in panel.description:
+        fail("the introduction reads %r" % panel.description)
+    focus_window(WINDOW_TITLE)
+    wait_for("the introduction to have the focus",
+             lambda: panel.getState().contains(pyatspi.STATE_FOCUSED))
+    press(panel)
+    wait_for("the introduction to go", lambda: not showing(panel))
+
+    practice = wait_for("the menu item 'Selbst rechnen'", lambda: next(
+        (n for n in descendants(app) if n.name == "Selbst rechnen"
+         and n.getRole() in (pyatspi.ROLE_RADIO_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM,
+                             pyatspi.ROLE_MENU_ITEM)), None))
+    press(practice)
+    check = wait_for("the button 'Prüfen'", lambda: showing_button(app, "Prüfen"))
+    reveal = showing_button(app, "Lösung zeigen")
+    steps = [wait_for("the button 'Schritt %d'" % (k + 1),
+                      lambda k=k: showing_button(app, "Schritt %d" % (k + 1)))
+             for k in range(len(sources))]
+    if len(sources) == 2 and showing_button(app, "Schritt 3") is not None:
+        fail("a circuit of two sources shows the button 'Schritt 3'")
+    announcements = Announcements()
+
+    for k, acting in enumerate(sources):
+        wait_for("Schritt %d to be enabled" % (k + 1), lambda: enabled(steps[k]))
+        press(steps[k])
+        node = source(app, acting)
+        if node.name != SOURCES[acting] + ": wirkt in diesem Schritt" or focusable(node):
+            fail("the acting source is %r, focusable: %s" % (node.name, focusable(node)))
+        for index in range(3):
+            if index not in sources and showing_source(app, index) is not None:
+                fail("circuit %d shows a choice for %s, which it lacks"
+                     % (number_of_circuit, SOURCES[index]))
+        for index in sources:
+            if index == acting:
+                continue
+            node = source(app, index)
+            if node.name != SOURCES[index] + ": nicht ersetzt" or not focusable(node):
+                fail("the idle source is %r, focusable: %s" % (node.name, focusable(node)))
+            right = "%s: %s" % (SOURCES[index], "Unterbrechung" if index == 0 else "Kurzschluss")
+            while node.name != right:
+                press(node)
+                time.sleep(0.05)
+        press(check)
+        announcements.wait_for("the right replacement", "Richtig ersetzt!")
+        for column in COLUMNS:
+            field(app, column, k + 1)
+        press(reveal)
+        announcements.wait_for("the revealed solution", "Die Lösung steht jetzt in der Tabelle")
+        for column in COLUMNS:
+            cell = wait_for("the row of Schritt %d read by its cells" % (k + 1), lambda: next(
+                (n for n in descendants(app) if n.description == "%s in mA, Schritt %d"
+                 % (column, k + 1) and n.name and showing(n)), None))
+            number(cell.name)
+        print("circuit %d, step %d: the sources and the row on the bus"
+              % (number_of_circuit, k + 1))
+
+    total = by_role_and_name(app, pyatspi.ROLE_PUSH_BUTTON, "Gesamt")
+    wait_for("Gesamt to be enabled", lambda: enabled(total))
+    press(total)
+    for column in COLUMNS:
+        open_field(app, column)
+    press(reveal)
+    repeat = by_role_and_name(app, pyatspi.ROLE_PUSH_BUTTON, "Wiederholen")
+    wait_for("Wiederholen to be enabled", lambda: enabled(repeat))
+    print("worked through the self-check mode on circuit %d by accessibility calls"
+          % number_of_circuit)
+
+
 def main():
+    circuit = int(os.environ.get("ATSPI_CIRCUIT", "1"))
+    if circuit != 1:
+        other_circuit(circuit)
+        return
     app = wait_for("the program on the accessibility bus", find_application)
     panel = wait_for("the introduction", lambda: next(
         (n for n in descendants(app) if n.name == TITLE), None))

@@ -1,6 +1,7 @@
 #include "scene/introductiontext.h"
 
 #include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
@@ -173,6 +174,81 @@ TEST(IntroductionLayout, AnotherLanguageWrapsItsParagraphsWithinTheGermanWidth)
     }
     EXPECT_EQ(shown, written);
     EXPECT_GT(placed.size(), 20U) << "the paragraphs wrapped";
+}
+
+// Each circuit's sentence on the step buttons names the steps it has: circuits 1 and 5 have three
+// sources, the others two. Read aloud or drawn, in every language.
+TEST(IntroductionLayout, TheButtonsSentenceNamesTheStepsTheCircuitHas)
+{
+    constexpr std::array<int, 7> kSources { 3, 2, 2, 2, 3, 2, 2 };
+    struct Step
+    {
+        Language language;
+        std::string_view second, third, total;
+    };
+    for (const Step& step :
+        { Step { Language::German, "\"Schritt 2\"", "\"Schritt 3\"", "\"Gesamt\"" },
+            Step { Language::English, "\"Step 2\"", "\"Step 3\"", "\"Total\"" } }) {
+        for (int circuit = 1; circuit <= 7; ++circuit) {
+            std::string drawn;
+            for (const auto& line : introduction::placedLines(step.language, evenWidth, circuit))
+                drawn += line.text + ' ';
+            const std::string read = introduction::plainText(step.language, circuit);
+            for (const std::string& text : { drawn, read }) {
+                EXPECT_NE(text.find(step.second), std::string::npos) << circuit << ": " << text;
+                EXPECT_NE(text.find(step.total), std::string::npos) << circuit << ": " << text;
+                EXPECT_EQ(text.find(step.third) != std::string::npos,
+                    kSources[static_cast<std::size_t>(circuit - 1)] == 3)
+                    << circuit << ": " << text;
+            }
+        }
+    }
+}
+
+// On a circuit of two sources the German introduction keeps every line of kLines but those of the
+// sentence on the step buttons, whose words stand in their place, from its first line on.
+TEST(IntroductionLayout, TheGermanOneOfTwoStepsChangesOnlyTheButtonsSentence)
+{
+    const auto placed = introduction::placedLines(Language::German, evenWidth, 2);
+    std::vector<std::string> buttonWords;
+    std::size_t kept = 0;
+    int firstButtonLine = -1;
+    for (const introduction::PlacedLine& line : placed) {
+        const auto same = std::find_if(introduction::kLines.begin(), introduction::kLines.end(),
+            [&](const introduction::Line& german) {
+                return german.text != TextId::IntroductionButtons && german.top == line.top
+                    && german.x == line.x && german.height == line.height
+                    && introduction::lineText(german) == line.text;
+            });
+        if (same != introduction::kLines.end()) {
+            ++kept;
+            continue;
+        }
+        if (firstButtonLine < 0)
+            firstButtonLine = line.top;
+        EXPECT_EQ(line.x, 0) << line.text;
+        EXPECT_LE(line.top + line.height, 1622) << line.text << ": above the request to start";
+        for (std::string& word : wordsOf(line.text))
+            buttonWords.push_back(std::move(word));
+    }
+    EXPECT_EQ(kept, introduction::kLines.size() - 4) << "every line but the sentence's four";
+    EXPECT_EQ(firstButtonLine, 1217);
+    EXPECT_EQ(buttonWords,
+        wordsOf("Das Programm führt das Prinzip in Schritten vor, die Sie selbst mit den "
+                "Schaltflächen steuern. Klicken Sie nacheinander auf \"Schritt 1\", \"Schritt 2\" "
+                "und dann auf \"Gesamt\", und rechnen Sie jeden Schritt selbst nach, um ihn "
+                "nachzuvollziehen."));
+}
+
+// A circuit of three sources keeps the German introduction of circuit 1, line for line.
+TEST(IntroductionLayout, TheGermanOneOfThreeStepsIsItsLinesOnEveryCircuitOfThree)
+{
+    const auto placed = introduction::placedLines(Language::German, evenWidth, 5);
+    ASSERT_EQ(placed.size(), introduction::kLines.size());
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        EXPECT_EQ(placed[i].top, introduction::kLines[i].top) << i;
+        EXPECT_EQ(placed[i].text, introduction::lineText(introduction::kLines[i])) << i;
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "scene/controltable.h"
+#include "tests/discardquestion.h"
 #include "tests/mainwindowfixture.h"
 #include "tests/pixelprobes.h"
 #include "tests/windowfixture.h"
@@ -830,44 +831,6 @@ TEST(SelfCheckWindow, TheIntroductionHasTheFocusAndGoesOnReturnSpaceOrEscape)
         EXPECT_EQ(caption(f, ControlName::cli1, 0), QString()) << "key " << key;
     }
 }
-
-namespace {
-
-// What the question before discarding input looked like, and the key that answered it.
-struct Question
-{
-    QString title;
-    QString text;
-    QStringList buttons;
-    QString defaultButton;
-    QString escapeButton;
-    bool asked = false;
-};
-
-// Answers the question that the next call opens with a key, once it is up, as a student does.
-void answerWith(Question& seen, Qt::Key key, const QString& focusButton = QString())
-{
-    QTimer::singleShot(0, [&seen, key, focusButton] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr)
-            return;
-        seen.asked = true;
-        seen.title = box->windowTitle();
-        seen.text = box->text();
-        for (QAbstractButton* button : box->buttons())
-            seen.buttons.append(button->text());
-        seen.defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
-        seen.escapeButton = box->escapeButton() ? box->escapeButton()->text() : QString();
-        QWidget* target = box;
-        for (QAbstractButton* button : box->buttons()) {
-            if (button->text() == focusButton)
-                target = button;
-        }
-        QTest::keyClick(target, key);
-    });
-}
-
-} // namespace
 
 // After a change of mode, a lecturer's code and "Wiederholen" the keyboard starts at the enabled
 // step button, and Space on it works the step.

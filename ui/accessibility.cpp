@@ -83,7 +83,8 @@ public:
         if (t == QAccessible::Name)
             return QString::fromStdString(introduction::title(panel()->language()));
         if (t == QAccessible::Description)
-            return QString::fromStdString(introduction::plainText(panel()->language()));
+            return QString::fromStdString(
+                introduction::plainText(panel()->language(), panel()->circuitNumber()));
         return QAccessibleWidget::text(t);
     }
 

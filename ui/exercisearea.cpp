@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <cmath>
 
-ExerciseArea::ExerciseArea(UniformSource& source, Locale locale, QWidget* parent)
+ExerciseArea::ExerciseArea(UniformSource& source, Locale locale, int circuitNumber, QWidget* parent)
     : QWidget(parent)
-    , m_form(new Form1(source, std::move(locale), this))
+    , m_form(new Form1(source, std::move(locale), this, circuitNumber))
     , m_openingSize(m_form->size())
 {
     // Form1 has made itself the size it opens at; as a child it keeps its minimum.

@@ -18,7 +18,9 @@ class ExerciseArea : public QWidget
     Q_OBJECT
 
 public:
-    ExerciseArea(UniformSource& source, Locale locale, QWidget* parent = nullptr);
+    // The client area poses exercises on the circuit of that number.
+    ExerciseArea(
+        UniformSource& source, Locale locale, int circuitNumber = 1, QWidget* parent = nullptr);
 
     Form1& form() const { return *m_form; }
     // The panel, made and attached the first time it is asked for.

@@ -109,7 +109,7 @@ QWidget* Form1::createControl(const ControlRow& row, Captioned*& captioned)
     captioned = nullptr;
     switch (row.kind) {
     case ControlKind::Panel:
-        m_panel = new IntroductionPanel(language(), this);
+        m_panel = new IntroductionPanel(language(), m_exercise.circuitNumber(), this);
         connect(m_panel, &IntroductionPanel::revealRequested, this, &Form1::revealExercise);
         widget = m_panel;
         break;
@@ -174,7 +174,7 @@ void Form1::stepButtonClicked(int index)
 bool Form1::startExercise(const ExerciseKey& key)
 {
     createControls();
-    if (!mayDiscardWork())
+    if (key.circuit != m_exercise.circuitNumber() || !mayDiscardWork())
         return false;
     m_exercise.StartExercise(key);
     noteExercise();

@@ -39,7 +39,9 @@ public:
     const Exercise& exercise() const { return m_exercise; }
     // The exercise of a code, started as "Wiederholen" starts a new one. Like a change of mode or
     // of language, it first asks whether the student's work on the exercise may be thrown away;
-    // false if the student keeps it, and nothing has changed.
+    // false if the student keeps it, and nothing has changed. A key of another circuit is not
+    // for this client area (MainWindow::startExercise makes one on its circuit): false, and
+    // nothing has changed.
     bool startExercise(const ExerciseKey& key);
     // A choice of the mode switch; a new mode starts a new exercise.
     bool chooseMode(ExerciseMode mode);

@@ -17,7 +17,8 @@ const DrawingFont kTimesBold { { QStringLiteral("Times New Roman"),
 
 } // namespace
 
-void paintIntroduction(QPainter& painter, const QRectF& target, Language language)
+void paintIntroduction(
+    QPainter& painter, const QRectF& target, Language language, int circuitNumber)
 {
     painter.save();
     painter.setClipRect(target, Qt::IntersectClip);
@@ -29,7 +30,7 @@ void paintIntroduction(QPainter& painter, const QRectF& target, Language languag
     const auto width = [](std::string_view text, int height) {
         return topLeftTextWidth(kTimesBold, height, kTimesNewRomanBoldAverage, qtText(text));
     };
-    for (const PlacedLine& line : placedLines(language, width)) {
+    for (const PlacedLine& line : placedLines(language, width, circuitNumber)) {
         drawTopLeftText(painter, kTimesBold, QPointF(line.x, line.top), line.height,
             kTimesNewRomanBoldAverage, qtColour(line.colour), qtText(line.text));
     }

@@ -11,9 +11,10 @@
 #include <algorithm>
 #include <cmath>
 
-IntroductionPanel::IntroductionPanel(Language language, QWidget* parent)
+IntroductionPanel::IntroductionPanel(Language language, int circuitNumber, QWidget* parent)
     : QWidget(parent)
     , m_language(language)
+    , m_circuitNumber(circuitNumber)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
@@ -22,7 +23,7 @@ IntroductionPanel::IntroductionPanel(Language language, QWidget* parent)
 void IntroductionPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    paintIntroduction(painter, rect(), m_language);
+    paintIntroduction(painter, rect(), m_language, m_circuitNumber);
     if (hasFocus()) {
         // As thin and as far in as a step button's frame, at the zoom the panel's height tells.
         const double zoom = std::max(1.0, static_cast<double>(height()) / kClientHeightPixels);

@@ -13,8 +13,10 @@ class IntroductionPanel : public QWidget
     Q_OBJECT
 
 public:
-    IntroductionPanel(Language language, QWidget* parent);
+    // The introduction of that language, which names the step buttons of that circuit.
+    IntroductionPanel(Language language, int circuitNumber, QWidget* parent);
     Language language() const { return m_language; }
+    int circuitNumber() const { return m_circuitNumber; }
 
     // What a double-click does; nothing once the panel is hidden.
     void requestReveal();
@@ -32,4 +34,5 @@ protected:
 
 private:
     Language m_language;
+    int m_circuitNumber;
 };

@@ -56,6 +56,7 @@ LecturerMenu::LecturerMenu(QMenu& menu, Form1& form)
     m_choosePath = [this](QWidget* parent, const SaveRequest& request) {
         return chooseSavePath(parent, request);
     };
+    m_start = [this](const ExerciseKey& key) { return m_form.startExercise(key); };
     if (!menu.isEmpty())
         menu.addSeparator();
     m_code = menu.addAction(QString(), this, &LecturerMenu::copyCode);
@@ -80,6 +81,11 @@ void LecturerMenu::setSavePathChooser(SavePathChooser chooser)
     m_choosePath = std::move(chooser);
 }
 
+void LecturerMenu::setExerciseStarter(ExerciseStarter starter)
+{
+    m_start = std::move(starter);
+}
+
 void LecturerMenu::showCode()
 {
     const std::optional<ExerciseKey> key = m_form.exercise().key();
@@ -100,8 +106,7 @@ void LecturerMenu::askForCode()
 {
     auto* dialog = new CodeDialog(language(), dialogParent());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(
-        dialog, &QDialog::accepted, this, [this, dialog] { m_form.startExercise(*dialog->key()); });
+    connect(dialog, &QDialog::accepted, this, [this, dialog] { m_start(*dialog->key()); });
     dialog->open();
 }
 

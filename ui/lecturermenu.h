@@ -1,5 +1,6 @@
 #pragma once
 
+#include "logic/exercisecode.h"
 #include "logic/randomsource.h"
 #include "scene/language.h"
 #include "ui/exercisechoicedialog.h"
@@ -26,6 +27,9 @@ struct SaveRequest
 // Where to save: a full path, or empty when the lecturer cancelled.
 using SavePathChooser = std::function<QString(QWidget* parent, const SaveRequest& request)>;
 
+// What starts the exercise of an accepted code; false if the student kept the work.
+using ExerciseStarter = std::function<bool(const ExerciseKey& key)>;
+
 // The lecturer's entries of the "Übung" menu: the current exercise's code (chosen, it goes to
 // the clipboard), "Aufgabe aus Code …", and the worksheet and the Moodle quiz of exercises
 // drawn at random or given by codes. Each entry opens its dialog window-modal, without a loop
@@ -40,6 +44,9 @@ public:
 
     // A save dialog of the system's kind unless another chooser is set (the tests set one).
     void setSavePathChooser(SavePathChooser chooser);
+    // The client area's own start unless another is set: a main window sets one that first
+    // makes the area anew on the code's circuit.
+    void setExerciseStarter(ExerciseStarter starter);
 
     QAction* codeAction() const { return m_code; }
     QAction* fromCodeAction() const { return m_fromCode; }
@@ -65,6 +72,7 @@ private:
     QAction* m_worksheet = nullptr;
     QAction* m_moodle = nullptr;
     SavePathChooser m_choosePath;
+    ExerciseStarter m_start;
     QString m_folder; // where the last file went, for the next save dialog
     SystemClock m_clock;
     ClockSeededSource m_source { m_clock };

@@ -1,6 +1,7 @@
 #include "ui/mainwindow.h"
 
 #include "drawing/qttext.h"
+#include "logic/circuits.h"
 #include "ui/exercisearea.h"
 #include "ui/form1.h"
 #include "ui/lecturermenu.h"
@@ -24,6 +25,28 @@ namespace {
 QString withMnemonic(TextId text, Language language)
 {
     return QLatin1Char('&') + qtText(text, language);
+}
+
+// The circuit's submenu opens with the first letter of its title that no other entry of the menu
+// "Übung" has as its own, so that one key reaches it.
+QString circuitMenuTitle(Language language)
+{
+    QString taken;
+    for (const TextId mode : { TextId::ModeDemonstration, TextId::ModePractice })
+        taken += qtText(mode, language).at(0).toLower();
+    for (const TextId entry :
+        { TextId::ExerciseFromCodeMenu, TextId::WorksheetMenu, TextId::MoodleMenu }) {
+        const QString text = qtText(entry, language);
+        const qsizetype mark = text.indexOf(QLatin1Char('&'));
+        if (mark >= 0 && mark + 1 < text.size())
+            taken += text.at(mark + 1).toLower();
+    }
+    QString title = qtText(TextId::CircuitMenu, language);
+    for (qsizetype i = 0; i < title.size(); ++i) {
+        if (title.at(i).isLetter() && !taken.contains(title.at(i).toLower()))
+            return title.insert(i, QLatin1Char('&'));
+    }
+    return title;
 }
 
 // The window at the size its client area opens at, the menu bar above it; on a screen too low
@@ -50,7 +73,7 @@ MainWindow::MainWindow(UniformSource& source, Locale locale, double openingZoom,
     : QMainWindow(parent)
     , m_source(source)
 {
-    makeArea(std::move(locale));
+    makeArea(std::move(locale), 1);
 
     // The menu bar has a height and a font size of its own, as the client area has, and gets its
     // menu in the event loop's first round: so the window's size is known without measuring a
@@ -78,7 +101,7 @@ QMenu* MainWindow::exerciseMenu()
     if (m_exerciseMenu != nullptr)
         return m_exerciseMenu;
     m_exerciseMenu = new QMenu(withMnemonic(TextId::ModeMenu, form().language()), this);
-    m_modes = new QActionGroup(this);
+    m_modes = new QActionGroup(m_exerciseMenu);
     m_modes->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
     m_demonstration
         = m_exerciseMenu->addAction(withMnemonic(TextId::ModeDemonstration, form().language()));
@@ -91,14 +114,64 @@ QMenu* MainWindow::exerciseMenu()
     connect(m_demonstration, &QAction::triggered, this,
         [this] { chooseMode(ExerciseMode::Demonstration); });
     connect(m_practice, &QAction::triggered, this, [this] { chooseMode(ExerciseMode::Practice); });
+    m_exerciseMenu->addSeparator();
+    m_exerciseMenu->addMenu(circuitMenu());
     // The lecturer's entries follow the modes; the menu owns them.
-    new LecturerMenu(*m_exerciseMenu, form());
+    auto* lecturer = new LecturerMenu(*m_exerciseMenu, form());
+    lecturer->setExerciseStarter([this](const ExerciseKey& key) { return startExercise(key); });
     return m_exerciseMenu;
 }
 
-void MainWindow::makeArea(Locale locale)
+QMenu* MainWindow::circuitMenu()
 {
-    m_area = new ExerciseArea(m_source, std::move(locale), this);
+    exerciseMenu();
+    if (m_circuitMenu != nullptr)
+        return m_circuitMenu;
+    const Language language = form().language();
+    m_circuitMenu = new QMenu(circuitMenuTitle(language), m_exerciseMenu);
+    auto* circuits = new QActionGroup(m_circuitMenu);
+    circuits->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    for (int number = 1; number <= kCircuitCount; ++number) {
+        QAction* action = m_circuitMenu->addAction(
+            QStringLiteral("&%1 ").arg(number) + qtText(circuitOf(number).name, language));
+        action->setCheckable(true);
+        action->setChecked(number == exercise().circuitNumber());
+        circuits->addAction(action);
+        connect(action, &QAction::triggered, this, [this, number] { chooseCircuit(number); });
+    }
+    return m_circuitMenu;
+}
+
+QAction* MainWindow::circuitAction(int circuitNumber)
+{
+    return circuitMenu()->actions().at(circuitNumber - 1);
+}
+
+bool MainWindow::chooseCircuit(int circuitNumber)
+{
+    if (circuitNumber == exercise().circuitNumber())
+        return true;
+    if (!form().mayDiscardWork()) {
+        circuitAction(exercise().circuitNumber())->setChecked(true);
+        return false;
+    }
+    rebuildArea(exercise().locale(), circuitNumber);
+    return true;
+}
+
+bool MainWindow::startExercise(const ExerciseKey& key)
+{
+    if (key.circuit != exercise().circuitNumber()) {
+        if (!isCircuitNumber(key.circuit) || !form().mayDiscardWork())
+            return false;
+        rebuildArea(exercise().locale(), key.circuit);
+    }
+    return form().startExercise(key);
+}
+
+void MainWindow::makeArea(Locale locale, int circuitNumber)
+{
+    m_area = new ExerciseArea(m_source, std::move(locale), circuitNumber, this);
     setCentralWidget(m_area);
     setWindowTitle(form().windowTitle());
     setWindowIcon(form().windowIcon());
@@ -140,15 +213,25 @@ bool MainWindow::chooseLanguage(Language language)
         languageAction(form().language())->setChecked(true);
         return false;
     }
+    installQtTranslation(language);
+    rebuildArea(localeOf(language), exercise().circuitNumber());
+    languageAction(language)->setChecked(true);
+    return true;
+}
+
+void MainWindow::rebuildArea(Locale locale, int circuitNumber)
+{
     const ExerciseMode mode = exercise().mode();
     const bool revealed = !form().introductionShown();
     const QSize size = this->size();
-    installQtTranslation(language);
-    // The exercise's menu belongs to the old window's language: it goes with it.
+    // The exercise's menu belongs to the old client area, in its language and on its circuit: it
+    // leaves the window now, and is deleted once the entry chosen in it has done its work.
     menuBar()->clear();
-    delete m_exerciseMenu;
+    m_exerciseMenu->setParent(nullptr);
+    m_exerciseMenu->deleteLater();
     m_exerciseMenu = nullptr;
-    makeArea(localeOf(language));
+    m_circuitMenu = nullptr;
+    makeArea(std::move(locale), circuitNumber);
     menuBar()->addMenu(exerciseMenu());
     menuBar()->addMenu(languageMenu());
     if (revealed)
@@ -156,8 +239,6 @@ bool MainWindow::chooseLanguage(Language language)
     if (mode == ExerciseMode::Practice)
         chooseMode(mode);
     resize(size);
-    languageAction(language)->setChecked(true);
-    return true;
 }
 
 QAction* MainWindow::modeAction(ExerciseMode mode)

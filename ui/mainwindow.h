@@ -7,6 +7,7 @@
 #include <string>
 
 class Exercise;
+struct ExerciseKey;
 class ExerciseArea;
 class Form1;
 class PracticePanel;
@@ -17,8 +18,8 @@ class UniformSource;
 
 // The program's window: the menu bar with the menu "Übung" above the client area Form1, which
 // keeps its size and layout, and in the self-check mode the panel beside it. The menu's first
-// items switch between the two modes; others may add their own items to it through
-// exerciseMenu(), and reach the exercise through exercise().
+// items switch between the two modes, the next chooses the circuit; others may add their own
+// items to it through exerciseMenu(), and reach the exercise through exercise().
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -35,6 +36,18 @@ public:
     // event loop's first round, and is made then unless it is asked for sooner.
     QMenu* exerciseMenu();
     QAction* modeAction(ExerciseMode mode);
+    // The submenu "Schaltung" of the menu "Übung": one entry a circuit, by number and short name,
+    // the current one checked.
+    QMenu* circuitMenu();
+    QAction* circuitAction(int circuitNumber);
+    // A choice of that submenu: after the question whether the student's work may go, the client
+    // area is made anew on the circuit, in the window's language, mode and size, the introduction
+    // gone if it was. False if the student keeps the work.
+    bool chooseCircuit(int circuitNumber);
+    // The exercise of a code, on the code's circuit: a key of another circuit than the window's
+    // first makes the client area anew on it, as chooseCircuit does, after the same question.
+    // False if the student keeps the work.
+    bool startExercise(const ExerciseKey& key);
     // The menu "Sprache / Language", one entry a language.
     QMenu* languageMenu();
     QAction* languageAction(Language language);
@@ -47,7 +60,10 @@ public:
 
 private:
     void completeMenuBar();
-    void makeArea(Locale locale);
+    void makeArea(Locale locale, int circuitNumber);
+    // The client area made anew as chooseLanguage and chooseCircuit make it, once the student
+    // has let the work go.
+    void rebuildArea(Locale locale, int circuitNumber);
     void chooseMode(ExerciseMode mode);
     void showMode(ExerciseMode mode);
 
@@ -57,6 +73,7 @@ private:
     QActionGroup* m_modes = nullptr;
     QAction* m_demonstration = nullptr;
     QAction* m_practice = nullptr;
+    QMenu* m_circuitMenu = nullptr;
     QMenu* m_languageMenu = nullptr;
     QActionGroup* m_languages = nullptr;
 };

@@ -367,12 +367,16 @@ def introduction_markup(tables, languages):
     """The introduction's panel and its drawing in each language: an element for its bar and one
     for each of its lines, which the first frame's style sheet places (introduction_style). The
     page has it on the screen before any script runs; the script makes the panel a control like
-    the others (controls.mjs)."""
+    the others (controls.mjs). Each language's drawing for a circuit of two steps follows, which
+    the style sheet shows in its place where the panel says the circuit has two (page.css)."""
     panel = panel_row(tables)
-    lines = lambda texts: "<div></div>" + "".join(
-        f"<div>{in_markup(line['text'])}</div>" for line in texts["introduction"]["lines"])
-    drawings = per_language(languages, lines, "div", ("introduction",), ' aria-hidden="true"')
-    return f'<div data-control="{in_markup(panel["name"])}">{drawings}</div>'
+    lines = lambda introduction: "<div></div>" + "".join(
+        f"<div>{in_markup(line['text'])}</div>" for line in introduction["lines"])
+    drawings = per_language(languages, lambda texts: lines(texts["introduction"]), "div",
+                            ("introduction",), ' aria-hidden="true"')
+    two_steps = per_language(languages, lambda texts: lines(texts["introduction"]["twoSteps"]),
+                             "div", ("introduction", "two-steps"), ' aria-hidden="true"')
+    return f'<div data-control="{in_markup(panel["name"])}">{drawings}{two_steps}</div>'
 
 
 def introduction_style(tables, languages):
@@ -408,6 +412,14 @@ def introduction_style(tables, languages):
         else:
             rules += [f'.introduction[lang="{code}"] > :nth-child({child + 2}) {{ {rule} }}'
                       for code, rule in at.items()]
+    # The drawing of two steps: a rule of its own only where a line stands elsewhere than the
+    # rules above put the line of its number.
+    for code, texts in languages.items():
+        for child, line in enumerate(texts["introduction"]["twoSteps"]["lines"]):
+            rule = placed(line)
+            if child >= len(places[code]) or places[code][child] != rule:
+                rules.append(f'.introduction.two-steps[lang="{code}"] > :nth-child({child + 2})'
+                             f' {{ {rule} }}')
     return "\n".join(rules)
 
 

@@ -29,8 +29,9 @@
 //     resistors [{ corners [4 points], lead1 [2], lead2 [2] }], sources [{ centre, symbol [2] }],
 //     wires [[points]], arrows [{ start, tip, base1, base2 }],
 //     texts [{ anchor, face, size, colour }] (circuit 1's), moreTexts (as texts: those of the
-//     other circuits that circuit 1 has not), drawings (circuit N at N - 1: { texts [indices
-//     into texts followed by moreTexts] }, and after circuit 1 also resistors, sources, wires
+//     other circuits that circuit 1 has not), drawings (circuit N at N - 1: { steps (its step
+//     buttons before "Gesamt": 2 or 3), texts [indices into texts followed by moreTexts] }, and
+//     after circuit 1 also resistors, sources, wires
 //     and arrows as circuit 1's above and places [[slot, left, top, width, height] or, for a
 //     line, [slot, x1, y1, x2, y2]] in pixels, where its components' controls and its step
 //     rows and buttons stand; circuit 1's stand where the controls say), placedSlots (the
@@ -56,8 +57,10 @@
 //       for none), in the order of controls
 //     circuit { texts [{ text }], moreTexts [{ text }] }
 //     introduction { lines [{ top, x, text, role, size, colour }], title, plainText
-//       (paragraphs and list items on lines of their own) }, where role is "title",
-//       "paragraph", "listNumber" or "continued" and a size is as in the circuit's texts
+//       (paragraphs and list items on lines of their own), twoSteps { lines, plainText } (the
+//       same on a circuit of two steps, whose sentence on the buttons names no third) }, where
+//       role is "title", "paragraph", "listNumber" or "continued" and a size is as in the
+//       circuit's texts
 //     resultTable { columns [the column headings], rows [{ heading }] }
 //     messages: { ignoredDraws, ignoredCircuit, failed }: the page's console messages, with
 //       {hash}, {capacity}, {count} and {error} to fill in; { needsScript, missingFeature,
@@ -406,6 +409,11 @@ QJsonObject circuitObject(const std::map<Face, FaceProportions>& proportions)
     QJsonArray drawings { QJsonObject { { "texts", textIndices(kLayouts[0]) } } };
     for (std::size_t n = 1; n < kLayouts.size(); ++n)
         drawings.append(drawingObject(kLayouts[n]));
+    for (std::size_t n = 0; n < kLayouts.size(); ++n) {
+        QJsonObject drawing = drawings[static_cast<qsizetype>(n)].toObject();
+        drawing.insert(QLatin1String("steps"), stepCount(kLayouts[n]));
+        drawings[static_cast<qsizetype>(n)] = drawing;
+    }
     QJsonArray placedSlots;
     for (const ControlRow& row : kControlTable) {
         if (placedByCircuit(row.id))
@@ -443,8 +451,25 @@ QJsonObject introductionObject()
         { "face", kFaceKeys.at(Face::SerifBold) } };
 }
 
-// The introduction's lines of every language, as each breaks and places them.
-using Introductions = std::map<Language, std::vector<introduction::PlacedLine>>;
+// The introduction's lines of every language, as each breaks and places them, on circuit 1 and on
+// a circuit of two steps.
+struct IntroductionLines
+{
+    std::vector<introduction::PlacedLine> threeSteps;
+    std::vector<introduction::PlacedLine> twoSteps;
+};
+using Introductions = std::map<Language, IntroductionLines>;
+
+// The circuit whose introduction every circuit of two steps shows: the sentence on the step
+// buttons is the only part of the introduction that depends on the circuit, by its steps.
+int firstTwoStepCircuit()
+{
+    for (int number = 1; number <= static_cast<int>(circuit::kLayouts.size()); ++number) {
+        if (circuit::stepCount(circuit::layoutOf(number)) == 2)
+            return number;
+    }
+    return 1;
+}
 
 // A line's size in the page's introduction face, as the desktop sizes its Times New Roman bold.
 TextSize introductionSize(const FaceProportions& serifBold, int height)
@@ -476,8 +501,8 @@ QJsonObject circuitTexts(Language language)
     return { { "texts", texts }, { "moreTexts", moreTexts } };
 }
 
-QJsonObject introductionTexts(const std::vector<introduction::PlacedLine>& placed,
-    const FaceProportions& serifBold, Language language)
+QJsonArray introductionLines(
+    const std::vector<introduction::PlacedLine>& placed, const FaceProportions& serifBold)
 {
     QJsonArray lines;
     for (const introduction::PlacedLine& line : placed) {
@@ -486,8 +511,19 @@ QJsonObject introductionTexts(const std::vector<introduction::PlacedLine>& place
             { "size", sizeObject(introductionSize(serifBold, line.height)) },
             { "colour", colour(line.colour) } });
     }
-    return { { "lines", lines }, { "title", QString::fromStdString(introduction::title(language)) },
-        { "plainText", QString::fromStdString(introduction::plainText(language)) } };
+    return lines;
+}
+
+QJsonObject introductionTexts(
+    const IntroductionLines& placed, const FaceProportions& serifBold, Language language)
+{
+    const QJsonObject twoSteps { { "lines", introductionLines(placed.twoSteps, serifBold) },
+        { "plainText",
+            QString::fromStdString(introduction::plainText(language, firstTwoStepCircuit())) } };
+    return { { "lines", introductionLines(placed.threeSteps, serifBold) },
+        { "title", QString::fromStdString(introduction::title(language)) },
+        { "plainText", QString::fromStdString(introduction::plainText(language)) },
+        { "twoSteps", twoSteps } };
 }
 
 // The result table as a screen reader reads it: the slots of each row's cells, and in each
@@ -629,8 +665,11 @@ QJsonObject charactersObject(const Introductions& introductions)
         }
         for (const circuit::Text& t : circuitTextList())
             text[t.bold ? Face::SansBold : Face::Sans] += shownText(t.text, language);
-        for (const introduction::PlacedLine& line : introductions.at(language))
-            text[Face::SerifBold] += QString::fromStdString(line.text);
+        const IntroductionLines& lines = introductions.at(language);
+        for (const auto* placed : { &lines.threeSteps, &lines.twoSteps }) {
+            for (const introduction::PlacedLine& line : *placed)
+                text[Face::SerifBold] += QString::fromStdString(line.text);
+        }
     }
 
     QJsonObject object;
@@ -814,7 +853,8 @@ int main(int argc, char** argv)
     const auto width = introductionWidth(proportions.at(Face::SerifBold), serifBold);
     Introductions introductions;
     for (const LanguageName& name : kLanguages)
-        introductions[name.language] = introduction::placedLines(name.language, width);
+        introductions[name.language] = { introduction::placedLines(name.language, width),
+            introduction::placedLines(name.language, width, firstTwoStepCircuit()) };
 
     QJsonArray controls;
     for (const ControlRow& row : kControlTable)

@@ -195,18 +195,33 @@ export function buildPanel(state) {
     state.form.append(buildControl(state, state.tables.controls[row], row));
 }
 
+// The introduction of the circuit shown: its sentence on the step buttons names no third step
+// on a circuit of two.
+function shownIntroduction(state) {
+    const { introduction, circuit } = state.tables;
+    return circuit.drawings[state.circuit - 1].steps === 2 ? introduction.twoSteps : introduction;
+}
+
 // What the introduction says, for a screen reader, once it is on the screen: text in the
 // browser's own face, the first such, would make the browser set up its system fonts before the
 // first frame.
 export function addIntroductionText(state) {
     const text = document.createElement('div');
     text.className = 'reader-text';
-    for (const paragraph of state.tables.introduction.plainText.split('\n')) {
+    for (const paragraph of shownIntroduction(state).plainText.split('\n')) {
         const p = document.createElement('p');
         p.textContent = paragraph;
         text.append(p);
     }
     state.panel.append(text);
+}
+
+// The introduction drawn and read for the circuit shown: the markup has each language's drawing
+// for three steps and for two, and the style sheet shows the one the panel names.
+export function showCircuitIntroduction(state) {
+    state.panel.dataset.steps = String(state.tables.circuit.drawings[state.circuit - 1].steps);
+    state.panel.querySelector('.reader-text')?.remove();
+    addIntroductionText(state);
 }
 
 // Every other control in its initial state, in its layer, which joins the window with

@@ -2,6 +2,7 @@
 // operations, the self-check mode's too, and the clock) and how it starts.
 
 import { placeCircuitControls, setCaption, setEnabled, setVisible } from './controls.mjs';
+import { showCircuitIntroduction } from './controls.mjs';
 import { drawCircuit, placeLines } from './drawing.mjs';
 import { setMode } from './modeswitch.mjs';
 import { closeAnswerField, openAnswerField, setAnswerMark } from './practice.mjs';
@@ -86,6 +87,7 @@ export function circuitFromFragment(hash, count) {
 // The circuit shown, drawn anew with its controls in their places.
 export function showCircuit(state, circuit) {
     state.circuit = circuit;
+    showCircuitIntroduction(state);
     placeCircuitControls(state);
     placeLines(state);
     if (state.facesReady.has('sans') && state.facesReady.has('sansBold')) drawCircuit(state);

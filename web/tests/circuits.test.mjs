@@ -264,6 +264,45 @@ for (const n of inChromium ? [2, 7] : []) {
     });
 }
 
+// The introduction names the step buttons the circuit has, drawn and read: on circuit 2 no
+// "Schritt 3", its lines where the tables place the introduction of two steps; on circuit 5,
+// of three sources, the introduction of circuit 1.
+for (const [n, introduction] of [[2, tables.introduction.twoSteps], [5, tables.introduction]]) {
+    test(`circuit ${n}: the introduction names its ${n === 2 ? 'two' : 'three'} steps`, async () => {
+        const { page, errors } = await openCircuit(n);
+        const shown = await page.$eval('[data-control="Picture1"]', (panel) => {
+            const drawings = [...panel.querySelectorAll('.introduction')]
+                .filter((d) => d.checkVisibility());
+            return { read: panel.querySelector('.reader-text').textContent,
+                drawings: drawings.map((d) => {
+                    const r = d.getBoundingClientRect();
+                    return [...d.children].slice(1).map((line) => {
+                        const l = line.getBoundingClientRect();
+                        return { text: line.textContent,
+                            at: [(l.left - r.left) / r.width, (l.top - r.top) / r.height] };
+                    });
+                }) };
+        });
+        assert.equal(shown.drawings.length, 1, 'one introduction shown');
+        const lines = shown.drawings[0];
+        const drawn = lines.map((line) => line.text).join(' ').replace(/\s+/g, ' ');
+        for (const text of [drawn, shown.read.replace(/\s+/g, ' ')]) {
+            assert.equal(text.includes('"Schritt 3"'), n === 5, text);
+            assert.ok(text.includes('"Schritt 2"') && text.includes('"Gesamt"'), text);
+        }
+        assert.deepEqual(lines.map((line) => line.text), introduction.lines.map((line) => line.text));
+        introduction.lines.forEach((line, i) => {
+            const middle = line.top + (line.size.baselineBelowTop + line.size.baselineAboveBottom) / 2;
+            const [left, top] = lines[i].at;
+            assert.ok(Math.abs(left - line.x / tables.introduction.width) < 0.002
+                && Math.abs(top - middle / tables.introduction.height) < 0.002,
+            `'${line.text}' at ${left}, ${top}`);
+        });
+        assert.deepEqual(errors, []);
+        await page.close();
+    });
+}
+
 // Each refused as a whole: the circuits are 1 to 7, one digit.
 for (const fragment of ['0', '8', '02', '2x', '', '-1', '8&draws=0.5']) {
     test(`the circuit '${fragment}' is refused visibly and circuit 1 posed`, async () => {
