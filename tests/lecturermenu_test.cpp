@@ -344,6 +344,45 @@ TEST_F(LecturerMenuTest, TheWorksheetOfRandomExercisesHasAsManyAsChosen)
     EXPECT_EQ(codesIn(pdfText(pdf, { "-f", "3" })), sheet);
 }
 
+// A code's number from its first six characters, by the code's definition.
+std::uint64_t codeNumber(const std::string& code)
+{
+    constexpr std::string_view kAlphabet = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
+    std::uint64_t number = 0;
+    for (const char c : code.substr(0, 4) + code.substr(5, 2))
+        number = number * 32 + kAlphabet.find(c);
+    return number;
+}
+
+// On a window of circuit 4 the random exercises are circuit 4's: their numbers lie in its block,
+// which starts at 3 * 6^5 * 24^3, among its 6^5 * 24^2 exercises.
+TEST(LecturerMenuCircuit, TheRandomExercisesAreOnTheWindowsCircuit)
+{
+    WindowFixture window(kDraws, 4);
+    ASSERT_TRUE(window.exposed());
+    QMenu menu;
+    auto* lecturer = new LecturerMenu(menu, window.window());
+    std::string pattern = (fs::temp_directory_path() / "lehrende-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const fs::path pdf = fs::path(pattern) / "zufall.pdf";
+    lecturer->setSavePathChooser(
+        [&pdf](QWidget*, const SaveRequest&) { return QString::fromStdString(pdf.string()); });
+    lecturer->worksheetAction()->trigger();
+    ExerciseChoiceDialog* dialog = window.window().findChild<ExerciseChoiceDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->countField()->setValue(2);
+    dialog->accept();
+    const std::vector<std::string> codes = codesIn(pdfText(pdf, { "-l", "1" }));
+    ASSERT_EQ(codes.size(), 2U);
+    constexpr std::uint64_t kBlock = 7776ULL * 13824;
+    for (const std::string& code : codes) {
+        EXPECT_GE(codeNumber(code), 3 * kBlock) << code;
+        EXPECT_LT(codeNumber(code), 3 * kBlock + 7776 * 576) << code;
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    fs::remove_all(pattern);
+}
+
 struct BadList
 {
     const char* name;

@@ -133,8 +133,10 @@ void LecturerMenu::exportExercises(Export what, const ExerciseChoice& choice)
         return;
     m_folder = QFileInfo(path).absolutePath();
 
-    const std::vector<ExerciseKey> keys
-        = choice.count ? drawnExerciseKeys(m_source, *choice.count) : choice.codes;
+    // Random exercises are posed on the window's circuit; codes carry their own.
+    const std::vector<ExerciseKey> keys = choice.count
+        ? drawnExerciseKeys(m_source, *choice.count, m_form.exercise().circuitNumber())
+        : choice.codes;
     // The numbers and texts as the window shows them.
     const Locale& locale = m_form.exercise().locale();
     std::vector<ExerciseSolution> exercises;
