@@ -28,12 +28,15 @@ function showLines(element, text, append = false) {
 }
 
 // The rungs of "Tipp" only ever grow by one, or go: a rung already shown stays the element it is,
-// so that the log's screen reader hears only the new one.
+// so that the log's screen reader hears only the new one. A new rung scrolls into view where the
+// texts scroll.
 function showRungs(element, text) {
     const rungs = text.split('\r').filter((line) => line !== '');
     const shown = [...element.children].map((p) => p.textContent);
     if (shown.some((line, i) => line !== rungs[i])) element.replaceChildren();
-    showLines(element, rungs.slice(element.children.length).join('\r'), true);
+    const before = element.children.length;
+    showLines(element, rungs.slice(before).join('\r'), true);
+    if (element.children.length > before) element.lastElementChild.scrollIntoView({ block: 'nearest' });
 }
 
 function heading(text, id) {

@@ -177,3 +177,23 @@ test('in English the button is "Hint", its log "Hints", and the rungs English', 
     assert.deepEqual(errors, []);
     await page.close();
 });
+
+// Where the rungs are longer than the panel leaves them, the newest scrolls into view.
+test('a new rung beyond the panel\'s room scrolls into view', async () => {
+    const { page, errors } = await practicePage({ width: 1280, height: 720 });
+    await page.click('[data-control="Label1(0)"]');
+    await page.click('.practice-buttons button:nth-child(2)');
+    for (let n = 1; n <= 7; ++n) {
+        await page.click('.practice-buttons button:nth-child(3)');
+        await rungCount(page, n);
+    }
+    await page.waitForSelector('.practice-texts.scrolls');
+    const inView = await page.$eval('.practice-texts', (texts) => {
+        const box = texts.getBoundingClientRect();
+        const rung = texts.querySelector('.hints p:last-child').getBoundingClientRect();
+        return rung.top >= box.top && rung.bottom <= box.bottom;
+    });
+    assert.ok(inView, 'the newest rung is in view');
+    assert.deepEqual(errors, []);
+    await page.close();
+});
