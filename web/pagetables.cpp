@@ -69,9 +69,9 @@
 //       in
 //     practice: the self-check mode's own words on the page: { legend, demonstration, practice,
 //       discard { title, question, confirm, cancel } (asked before unchecked input is lost),
-//       check, reveal, feedbackHeading, solutionHeading, marks { right, wrong, unreadable,
-//       missing }, signs { right, wrong, unreadable, missing } } (marks for screen readers, signs
-//       beside the field)
+//       check, reveal, hint, hints (the accessible name of the rungs shown), feedbackHeading,
+//       solutionHeading, marks { right, wrong, unreadable, missing }, signs { right, wrong,
+//       unreadable, missing } } (marks for screen readers, signs beside the field)
 //     lecturer: the texts of the tools beside the window (codes, worksheets, the Moodle export),
 //       by name, with {Problem} and {Code} to fill in
 
@@ -633,6 +633,7 @@ QJsonObject practiceTexts(Language language)
                 { "confirm", shown(TextId::DiscardConfirm) },
                 { "cancel", shown(TextId::DiscardCancel) } } },
         { "check", shown(TextId::CheckButton) }, { "reveal", shown(TextId::RevealButton) },
+        { "hint", shown(TextId::HintButton) }, { "hints", shown(TextId::HintsRegion) },
         { "feedbackHeading", shown(TextId::FeedbackHeading) },
         { "solutionHeading", shown(TextId::SolutionHeading) },
         { "marks",

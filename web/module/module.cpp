@@ -39,6 +39,7 @@ PAGE_IMPORT(close_answer_field) void pageCloseAnswerField(int slot);
 PAGE_IMPORT(set_answer_mark) void pageSetAnswerMark(int slot, int mark);
 PAGE_IMPORT(set_feedback) void pageSetFeedback(const char* text, int length);
 PAGE_IMPORT(set_worked_solution) void pageSetWorkedSolution(const char* text, int length);
+PAGE_IMPORT(set_hints) void pageSetHints(const char* text, int length);
 PAGE_IMPORT(set_practice_enabled) void pageSetPracticeEnabled(int button, int enabled);
 // The replacement of the idle sources: source 0 is the current source, 1 and 2 the voltage
 // sources; acting: 1 for the source that acts in the step, which only takes clicks.
@@ -84,8 +85,7 @@ public:
     {
         pageSetWorkedSolution(text.data(), length(text));
     }
-    // The page shows no hints yet.
-    void SetHints(const std::string&) override { }
+    void SetHints(const std::string& text) override { pageSetHints(text.data(), length(text)); }
     void SetPracticeEnabled(PracticeButton button, bool enabled) override
     {
         pageSetPracticeEnabled(static_cast<int>(button), enabled);
@@ -307,6 +307,14 @@ MODULE_EXPORT(reveal_click) void revealClick()
 {
     if (exercise)
         exercise->Reveal_Click();
+}
+
+// "Tipp", which the page enables where it enables "Prüfen"; the logic ignores it where there is
+// nothing to help with.
+MODULE_EXPORT(hint_click) void hintClick()
+{
+    if (exercise)
+        exercise->Hint_Click();
 }
 
 // Starts the exercise of the code in the first length bytes of the text input, as "Wiederholen"

@@ -6,7 +6,7 @@ import { showCircuitIntroduction } from './controls.mjs';
 import { drawCircuit, placeLines } from './drawing.mjs';
 import { setMode } from './modeswitch.mjs';
 import { closeAnswerField, openAnswerField, setAnswerMark } from './practice.mjs';
-import { setFeedback, setPracticeEnabled, setWorkedSolution } from './practice.mjs';
+import { setFeedback, setHints, setPracticeEnabled, setWorkedSolution } from './practice.mjs';
 import { closeSourceChoice, openSourceChoice } from './sources.mjs';
 import { setSourceChoiceName, setSourceMark } from './sources.mjs';
 import { showCode } from './codes.mjs';
@@ -44,6 +44,7 @@ function pageImports(state) {
         set_feedback: (pointer, length) => setFeedback(state, textAt(state, pointer, length)),
         set_worked_solution: (pointer, length) =>
             setWorkedSolution(state, textAt(state, pointer, length)),
+        set_hints: (pointer, length) => setHints(state, textAt(state, pointer, length)),
         set_practice_enabled: (button, enabled) => setPracticeEnabled(state, button, enabled),
         open_source_choice: (source, pointer, length, acting) =>
             openSourceChoice(state, source, textAt(state, pointer, length), acting !== 0),

@@ -1,5 +1,6 @@
 // The self-check mode on the page: the answer fields over the result cells, their marks, and the
-// panel beside the window with "Prüfen", "Lösung zeigen", the feedback and the worked solution.
+// panel beside the window with "Prüfen", "Lösung zeigen", "Tipp", the hints, the feedback and the
+// worked solution.
 // Where the panel has its own size (besidewindow.mjs), the open row's fields stand in it instead,
 // each beside its column's heading. The logic decides every change; these are its window
 // operations and the fields' events.
@@ -11,17 +12,31 @@ import { writeText } from './moduletext.mjs';
 import { targetRect } from './targets.mjs';
 
 const kMarks = ['', 'right', 'wrong', 'unreadable', 'missing'];
+// The page's own button, after the two the logic names.
+const kHintButton = 2;
 // How wide the sign of a mark is: a source's, in the corner of its place; an answer field's stands
 // beside the field as the rule for answer fields places it (answerfit.mjs).
 export const kSignWidth = 12;
 
 // The logic's only line break is a carriage return; each line of the panel is a paragraph.
-function showLines(element, text) {
-    element.replaceChildren(...text.split('\r').filter((line) => line !== '').map((line) => {
+function showLines(element, text, append = false) {
+    element[append ? 'append' : 'replaceChildren'](...text.split('\r').filter((line) => line !== '').map((line) => {
         const p = document.createElement('p');
         p.textContent = line;
         return p;
     }));
+}
+
+// The rungs of "Tipp" only ever grow by one, or go: a rung already shown stays the element it is,
+// so that the log's screen reader hears only the new one. A new rung scrolls into view where the
+// texts scroll.
+function showRungs(element, text) {
+    const rungs = text.split('\r').filter((line) => line !== '');
+    const shown = [...element.children].map((p) => p.textContent);
+    if (shown.some((line, i) => line !== rungs[i])) element.replaceChildren();
+    const before = element.children.length;
+    showLines(element, rungs.slice(before).join('\r'), true);
+    if (element.children.length > before) element.lastElementChild.scrollIntoView({ block: 'nearest' });
 }
 
 function heading(text, id) {
@@ -93,6 +108,7 @@ export function buildPracticePanel(state) {
     state.practiceButtons = [
         practiceButton(state, words.check, (exports) => exports.check_click()),
         practiceButton(state, words.reveal, (exports) => exports.reveal_click()),
+        practiceButton(state, words.hint, (exports) => exports.hint_click()),
     ];
     buttons.append(...state.practiceButtons);
     state.answerRow = document.createElement('div');
@@ -100,9 +116,14 @@ export function buildPracticePanel(state) {
     state.feedback = document.createElement('div');
     state.feedback.className = 'feedback';
     state.feedback.setAttribute('role', 'status');
+    // Above the feedback, a log that a screen reader reads out a rung at a time as it comes.
+    state.hints = document.createElement('div');
+    state.hints.className = 'hints';
+    state.hints.setAttribute('role', 'log');
+    state.hints.setAttribute('aria-label', words.hints);
     state.workedSolution = document.createElement('div');
     state.workedSolution.className = 'worked-solution';
-    state.practiceTexts = buildPracticeTexts(state,
+    state.practiceTexts = buildPracticeTexts(state, state.hints,
         heading(words.feedbackHeading, 'practice-feedback-heading'), state.feedback,
         heading(words.solutionHeading, 'practice-solution-heading'), state.workedSolution);
     panel.append(state.answerRow, buttons, state.practiceTexts);
@@ -281,13 +302,21 @@ export function setFeedback(state, text) {
     if (state.feedback) showLines(state.feedback, text);
 }
 
+export function setHints(state, text) {
+    if (state.hints) showRungs(state.hints, text);
+}
+
 export function setWorkedSolution(state, text) {
     if (state.workedSolution) showLines(state.workedSolution, text);
 }
 
+// "Tipp" acts where "Prüfen" does, and the logic enables only "Prüfen" (button 0).
 export function setPracticeEnabled(state, button, enabled) {
-    const element = state.practiceButtons[button];
-    if (!element) return;
-    if (!enabled) keepsFocus(state, element);
-    element.disabled = !enabled;
+    const elements = [state.practiceButtons[button]];
+    if (button === 0) elements.push(state.practiceButtons[kHintButton]);
+    for (const element of elements) {
+        if (!element) continue;
+        if (!enabled) keepsFocus(state, element);
+        element.disabled = !enabled;
+    }
 }

@@ -45,6 +45,7 @@ async function recordingModule({ clock = () => Date.now() } = {}) {
             lines.push(`SetFeedback ${quoted(text(pointer, length))}`),
         set_worked_solution: (pointer, length) =>
             lines.push(`SetWorkedSolution ${quoted(text(pointer, length))}`),
+        set_hints: (pointer, length) => lines.push(`SetHints ${quoted(text(pointer, length))}`),
         set_practice_enabled: (button, enabled) => lines.push(
             `SetPracticeEnabled ${button === 0 ? 'check' : 'reveal'} ${flag(enabled)}`),
         open_source_choice: (source, pointer, length, acting) => lines.push(
@@ -96,6 +97,8 @@ function deliver(module, event) {
         module.exports.check_click();
     } else if (event === 'reveal') {
         module.exports.reveal_click();
+    } else if (event === 'hint') {
+        module.exports.hint_click();
     } else if (event === 'dblclick') {
         module.exports.picture1_dblclick();
     } else {
@@ -169,6 +172,15 @@ const practiceCases = [
         events: ['dblclick', 'click:0', 'check', 'reveal', 'type:cli1(0)=3',
             'type:cli2(0)=\u066b5', 'check', 'reveal', 'click:1', 'check', 'source:0',
             'source:0', 'source:2', 'check', 'check'],
+    },
+    {
+        // Each ladder to its end, where it shows the solution and clears; then the rung for a
+        // wrong answer checked.
+        name: 'hints on a replacement and a row up to their solutions, and after a check',
+        separator: ',',
+        draws: worked,
+        events: ['dblclick', 'click:0', ...Array(4).fill('hint'), ...Array(8).fill('hint'),
+            'click:1', 'reveal', 'type:cli1(1)=5', 'check', 'hint', 'hint'],
     },
 ];
 
@@ -266,7 +278,8 @@ test('module needs nothing from the page but its window operations and the clock
         imports.map((i) => `${i.module}.${i.name}`).sort(),
         ['page.clock_now', 'page.close_answer_field', 'page.close_source_choice',
             'page.open_answer_field', 'page.open_source_choice', 'page.set_answer_mark',
-            'page.set_caption', 'page.set_enabled', 'page.set_feedback', 'page.set_mode',
+            'page.set_caption', 'page.set_enabled', 'page.set_feedback', 'page.set_hints',
+            'page.set_mode',
             'page.set_practice_enabled', 'page.set_source_choice_name', 'page.set_source_mark',
             'page.set_visible', 'page.set_worked_solution', 'page.show_code']);
 });
