@@ -86,6 +86,7 @@ export function circuitFromFragment(hash, count) {
 // The circuit shown, drawn anew with its controls in their places.
 export function showCircuit(state, circuit) {
     state.circuit = circuit;
+    if (state.circuitSelect) state.circuitSelect.value = String(circuit);
     placeCircuitControls(state);
     placeLines(state);
     if (state.facesReady.has('sans') && state.facesReady.has('sansBold')) drawCircuit(state);
