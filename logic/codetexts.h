@@ -12,7 +12,8 @@
 inline std::string_view codeProblemText(CodeProblem problem, Language language)
 {
     constexpr std::array kTexts { TextId::CodeUnknownCharacter, TextId::CodeWrongLength,
-        TextId::CodeWrongCheckCharacter, TextId::CodeNumberOutOfRange };
+        TextId::CodeWrongCheckCharacter, TextId::CodeNumberOutOfRange,
+        TextId::CodeNumberBetweenCircuits };
     static_assert(kTexts.size() == kCodeProblemCount);
     return textFor(kTexts[static_cast<std::size_t>(problem)], language);
 }

@@ -20,11 +20,23 @@ static_assert(kWiederholen + 1 == kStepButtonCount);
 
 void Exercise::Form_Load()
 {
+    showMode();
+    NewExercise();
+}
+
+void Exercise::Form_Load(const ExerciseKey& key)
+{
+    assert(key.circuit == m_circuitNumber);
+    showMode();
+    showExercise(key);
+}
+
+void Exercise::showMode()
+{
     if (m_mode == ExerciseMode::Practice) {
         m_surface.SetMode(m_mode);
         showNames(true);
     }
-    NewExercise();
 }
 
 void Exercise::Picture1_DblClick()

@@ -49,6 +49,9 @@ public:
 
     // The window's three events.
     void Form_Load();
+    // The load event with a code's exercise in place of a new one; the key must be on this
+    // exercise's circuit. A code on another circuit is started by a new Exercise on that circuit.
+    void Form_Load(const ExerciseKey& key);
     void Label1_Click(int index);
     void Picture1_DblClick();
 
@@ -85,7 +88,8 @@ public:
     void NewExercise();
     // The exercise of a code, started as a click on "Wiederholen" starts a new one: the step
     // buttons, the instruction and the covers as after "Wiederholen", then the same calls as
-    // NewExercise makes, with the code's values in place of the draws. Allowed at any step.
+    // NewExercise makes, with the code's values in place of the draws. Allowed at any step; the
+    // key must be on this exercise's circuit.
     void StartExercise(const ExerciseKey& key);
     void SolveStep1();
     void SolveStep2();
@@ -115,6 +119,8 @@ private:
     };
 
     void showExercise(const ExerciseKey& key);
+    // In the self-check mode, the mode and the components' names, as the load event shows them.
+    void showMode();
     std::string fixed2(double value) const;
     // The first circuit keeps its own formulas and wording; the others are solved as data.
     bool isFirstCircuit() const { return m_circuitNumber == 1; }

@@ -12,8 +12,9 @@ constexpr int kNumberDigits = 6;
 constexpr int kCodeLength = kNumberDigits + 1;
 static_assert(kCodeLength == kCodeCharacters);
 
-// Every exercise has a number of six digits.
-static_assert(choicesOf(kBase, kNumberDigits) >= kExerciseNumberCount);
+// Every exercise has a number of six digits: room for nine circuits' blocks.
+static_assert(choicesOf(kBase, kNumberDigits) >= kCodeNumberCount);
+static_assert(choicesOf(kBase, kNumberDigits) / kCircuitNumberBlock == 9);
 
 // Arithmetic in GF(32), the field of 32 elements, with the reduction polynomial x^5 + x^2 + 1: a
 // digit is a field element by its five bits, addition is exclusive or.
@@ -96,40 +97,59 @@ std::optional<ForeignCharacter> firstForeignCharacter(std::string_view text)
     return std::nullopt;
 }
 
-// The number's digits: the E6 positions in base kE6Count, then the sources' values in base
-// kSourceValueCount.
-std::uint32_t exerciseNumber(const ExerciseKey& key)
+namespace {
+
+constexpr auto kE6Base = static_cast<std::uint32_t>(kE6Count);
+constexpr auto kSourceBase = static_cast<std::uint32_t>(kSourceValueCount);
+
+// How many value numbers a circuit's exercises take in its block: every choice of the resistors
+// and sources it has.
+std::uint32_t valueNumberCount(const Circuit& circuit)
 {
-    constexpr auto kE6Base = static_cast<std::uint32_t>(kE6Count);
-    constexpr auto kSourceBase = static_cast<std::uint32_t>(kSourceValueCount);
-    std::uint32_t resistances = 0;
-    for (const int k : key.e6Positions) {
-        assert(k >= 0 && k < kE6Count);
-        resistances = resistances * kE6Base + static_cast<std::uint32_t>(k);
-    }
-    std::uint32_t sources = 0;
-    for (const int e : key.sources) {
-        assert(e >= kLowestSourceValue && e <= kHighestSourceValue);
-        sources = sources * kSourceBase + static_cast<std::uint32_t>(e - kLowestSourceValue);
-    }
-    return resistances * kSourceChoices + sources;
+    return choicesOf(kE6Count, resistorCount(circuit))
+        * choicesOf(kSourceValueCount, sourceCount(circuit));
 }
 
-ExerciseKey exerciseKey(std::uint32_t number)
+} // namespace
+
+// The resistors of every circuit are R0 up to one less than their count.
+std::uint32_t exerciseNumber(const ExerciseKey& key)
 {
-    assert(number < kExerciseNumberCount);
-    constexpr auto kE6Base = static_cast<std::uint32_t>(kE6Count);
-    constexpr auto kSourceBase = static_cast<std::uint32_t>(kSourceValueCount);
-    ExerciseKey key;
-    std::uint32_t sources = number % kSourceChoices;
-    std::uint32_t resistances = number / kSourceChoices;
-    for (auto e = key.sources.rbegin(); e != key.sources.rend(); ++e) {
-        *e = static_cast<int>(sources % kSourceBase) + kLowestSourceValue;
-        sources /= kSourceBase;
+    assert(isCircuitNumber(key.circuit));
+    const Circuit& circuit = circuitOf(key.circuit);
+    std::uint32_t number = 0;
+    for (int i = 0; i < resistorCount(circuit); ++i) {
+        const int k = key.e6Positions[static_cast<std::size_t>(i)];
+        assert(k >= 0 && k < kE6Count);
+        number = number * kE6Base + static_cast<std::uint32_t>(k);
     }
-    for (auto k = key.e6Positions.rbegin(); k != key.e6Positions.rend(); ++k) {
-        *k = static_cast<int>(resistances % kE6Base);
-        resistances /= kE6Base;
+    for (const int source : stepSources(circuit)) {
+        const int e = key.sources[static_cast<std::size_t>(source)];
+        assert(e >= kLowestSourceValue && e <= kHighestSourceValue);
+        number = number * kSourceBase + static_cast<std::uint32_t>(e - kLowestSourceValue);
+    }
+    return static_cast<std::uint32_t>(key.circuit - 1) * kCircuitNumberBlock + number;
+}
+
+std::optional<ExerciseKey> exerciseKey(std::uint64_t number)
+{
+    if (number >= kCodeNumberCount)
+        return std::nullopt;
+    ExerciseKey key;
+    key.circuit = static_cast<int>(number / kCircuitNumberBlock) + 1;
+    const Circuit& circuit = circuitOf(key.circuit);
+    auto values = static_cast<std::uint32_t>(number % kCircuitNumberBlock);
+    if (values >= valueNumberCount(circuit))
+        return std::nullopt;
+    const std::vector<int> sources = stepSources(circuit);
+    for (auto source = sources.rbegin(); source != sources.rend(); ++source) {
+        key.sources[static_cast<std::size_t>(*source)]
+            = static_cast<int>(values % kSourceBase) + kLowestSourceValue;
+        values /= kSourceBase;
+    }
+    for (int i = resistorCount(circuit) - 1; i >= 0; --i) {
+        key.e6Positions[static_cast<std::size_t>(i)] = static_cast<int>(values % kE6Base);
+        values /= kE6Base;
     }
     return key;
 }
@@ -179,7 +199,10 @@ std::variant<ExerciseKey, CodeProblem> readExerciseCode(std::string_view text)
     }
     if (checkDigit(numberDigits) != digits[kNumberDigits])
         return CodeProblem::WrongCheckCharacter;
-    if (number >= kExerciseNumberCount)
+    if (number >= kCodeNumberCount)
         return CodeProblem::NumberOutOfRange;
-    return exerciseKey(static_cast<std::uint32_t>(number));
+    const std::optional<ExerciseKey> key = exerciseKey(number);
+    if (!key)
+        return CodeProblem::NumberBetweenCircuits;
+    return *key;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "logic/circuits.h"
 #include "logic/valuespace.h"
 
 #include <array>
@@ -10,10 +11,10 @@
 #include <string_view>
 #include <variant>
 
-// An exercise's eight values as a code of seven characters, shown XXXX-XXX, so that every edition,
-// every sheet and every export that is given the same code poses the same exercise without sharing
-// anything else. The first six characters are the exercise's number in base 32, the seventh a
-// check character that catches a mistyped or swapped character.
+// An exercise's circuit and values as a code of seven characters, shown XXXX-XXX, so that every
+// edition, every sheet and every export that is given the same code poses the same exercise
+// without sharing anything else. The first six characters are the exercise's number in base 32,
+// the seventh a check character that catches a mistyped or swapped character.
 
 // What a code holds: the E6 position of every resistance and the three source values.
 struct ExerciseKey
@@ -26,11 +27,20 @@ struct ExerciseKey
     friend bool operator==(const ExerciseKey&, const ExerciseKey&) = default;
 };
 
-// 0 .. kExerciseNumberCount - 1; the key's values must lie in their ranges.
+// The number of an exercise: (circuit - 1) * kCircuitNumberBlock + its value number, which has
+// one base-6 digit per resistor the circuit has (the E6 position, R0 first) and then one base-24
+// digit per source in step order (its value - 1). The key's values must lie in their ranges for
+// every component the circuit has.
 std::uint32_t exerciseNumber(const ExerciseKey& key);
 
-// The key of a number below kExerciseNumberCount.
-ExerciseKey exerciseKey(std::uint32_t number);
+// Every number below this names a circuit's block; numbers past the values a circuit has in its
+// block name no exercise.
+inline constexpr std::uint64_t kCodeNumberCount
+    = std::uint64_t { kCircuitCount } * kCircuitNumberBlock;
+
+// The key of a number, or nothing for a number past the last circuit or in the gap after the
+// values of a circuit with fewer components.
+std::optional<ExerciseKey> exerciseKey(std::uint64_t number);
 
 // The characters of a code, its hyphen aside.
 inline constexpr std::size_t kCodeCharacters = 7;
@@ -44,9 +54,11 @@ enum class CodeProblem {
     WrongLength,
     WrongCheckCharacter,
     NumberOutOfRange,
+    // A number in a circuit's block past the values that circuit has.
+    NumberBetweenCircuits,
 };
 inline constexpr std::size_t kCodeProblemCount
-    = static_cast<std::size_t>(CodeProblem::NumberOutOfRange) + 1;
+    = static_cast<std::size_t>(CodeProblem::NumberBetweenCircuits) + 1;
 
 // Reads a typed code: case, spaces and hyphens do not matter, I and L read as 1, O as 0.
 std::variant<ExerciseKey, CodeProblem> readExerciseCode(std::string_view text);

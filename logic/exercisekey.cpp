@@ -5,31 +5,34 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 
 void Exercise::StartExercise(const ExerciseKey& key)
 {
+    assert(key.circuit == m_circuitNumber);
     if (m_mode == ExerciseMode::Practice)
         leaveOpenRow();
     resetSteps();
     showExercise(key);
 }
 
+// A component the circuit lacks keeps 0 in the key, as its value does.
 std::optional<ExerciseKey> Exercise::key() const
 {
-    // A code names an exercise on circuit 1 only.
-    if (!isFirstCircuit())
-        return std::nullopt;
     ExerciseKey key;
-    for (std::size_t i = 0; i < key.e6Positions.size(); ++i) {
-        const auto found = std::find(kE6Series.begin(), kE6Series.end(), m_values.R[i]);
+    key.circuit = m_circuitNumber;
+    for (int i = 0; i < resistorCount(circuit()); ++i) {
+        const double r = m_values.R[static_cast<std::size_t>(i)];
+        const auto found = std::find(kE6Series.begin(), kE6Series.end(), r);
         if (found == kE6Series.end())
             return std::nullopt;
-        key.e6Positions[i] = static_cast<int>(found - kE6Series.begin());
+        key.e6Positions[static_cast<std::size_t>(i)] = static_cast<int>(found - kE6Series.begin());
     }
-    for (std::size_t i = 0; i < key.sources.size(); ++i) {
-        if (m_values.E[i] < kLowestSourceValue || m_values.E[i] > kHighestSourceValue)
+    for (const int source : stepSources(circuit())) {
+        const int e = m_values.E[static_cast<std::size_t>(source)];
+        if (e < kLowestSourceValue || e > kHighestSourceValue)
             return std::nullopt;
-        key.sources[i] = m_values.E[i];
+        key.sources[static_cast<std::size_t>(source)] = e;
     }
     return key;
 }

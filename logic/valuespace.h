@@ -26,7 +26,9 @@ constexpr std::uint32_t choicesOf(int values, int count)
     return choices;
 }
 
-// Every choice of the five resistances, of the three sources, and so every possible exercise.
+// Every choice of the five resistances and the three sources: every exercise on a circuit that
+// has them all. Each circuit's exercises take a block of this many numbers, whatever it has, so
+// that circuit 1's numbers are the ones its codes have always had.
 inline constexpr std::uint32_t kResistanceChoices = choicesOf(kE6Count, kResistorCount);
 inline constexpr std::uint32_t kSourceChoices = choicesOf(kSourceValueCount, kSourceCount);
-inline constexpr std::uint32_t kExerciseNumberCount = kResistanceChoices * kSourceChoices;
+inline constexpr std::uint32_t kCircuitNumberBlock = kResistanceChoices * kSourceChoices;

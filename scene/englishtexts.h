@@ -338,6 +338,9 @@ inline constexpr TextTable kEnglishTexts { {
         "swapped." },
     { TextId::CodeNumberOutOfRange,
         "There is no exercise with this code." },
+    { TextId::CodeNumberBetweenCircuits,
+        "There is no exercise with this code: it lies in the gap after its circuit's "
+        "exercises." },
     { TextId::CodeForeignCharacter,
         "The character {Character} at position {Position} belongs to no code: allowed are 0 to 9 "
         "and A to Z except U." },
@@ -414,8 +417,6 @@ inline constexpr TextTable kEnglishTexts { {
     { TextId::FileReasonInUse, "The file is in use." },
     { TextId::FileReasonOther, "The system reports error number {number}." },
 
-    { TextId::ReplayToolCodesFirstCircuitOnly,
-        "codes (--codes, code:) are there for circuit 1 only so far" },
 
     { TextId::WorksheetToolUsage,
         "Usage: ueberlagerungssatz-arbeitsblatt (--count N | --codes CODE,CODE,...)\r"

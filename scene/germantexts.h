@@ -339,6 +339,8 @@ inline constexpr TextTable kGermanTexts { {
         "Das Prüfzeichen am Ende passt nicht: ein Zeichen ist wohl vertippt oder vertauscht." },
     { TextId::CodeNumberOutOfRange,
         "Zu diesem Code gibt es keine Aufgabe." },
+    { TextId::CodeNumberBetweenCircuits,
+        "Zu diesem Code gibt es keine Aufgabe: Er liegt hinter den Aufgaben seiner Schaltung." },
     { TextId::CodeForeignCharacter,
         "Das Zeichen {Character} an Stelle {Position} gehört zu keinem Code: erlaubt sind 0 bis 9 "
         "und A bis Z außer U." },
@@ -416,8 +418,6 @@ inline constexpr TextTable kGermanTexts { {
     { TextId::FileReasonInUse, "Die Datei ist gerade in Gebrauch." },
     { TextId::FileReasonOther, "Das System meldet den Fehler Nummer {number}." },
 
-    { TextId::ReplayToolCodesFirstCircuitOnly,
-        "Codes (--codes, code:) gibt es bisher nur für Schaltung 1" },
 
     { TextId::WorksheetToolUsage,
         "Aufruf: ueberlagerungssatz-arbeitsblatt (--count N | --codes CODE,CODE,...)\r"

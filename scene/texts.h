@@ -256,6 +256,7 @@ enum class TextId {
     CodeWrongLength,
     CodeWrongCheckCharacter,
     CodeNumberOutOfRange,
+    CodeNumberBetweenCircuits,
     CodeForeignCharacter, // {Character} {Position}
     CodeLookAlikeCharacter, // {Character} {Position}
     CodeCharacterShown, // {Character} {CodePoint}: a character that can be seen, in quotes
@@ -330,7 +331,6 @@ enum class TextId {
 
     // The replay tool's refusals of what it cannot do yet on circuits other than the first; the
     // first names the self-check mode by its name, {Mode}.
-    ReplayToolCodesFirstCircuitOnly,
 
     // The worksheet tool's command line: its usage, lines parted by carriage returns, and one
     // line per bad argument. {Option} and {Argument} are an argument as given, {Value} and {Code}

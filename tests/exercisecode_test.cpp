@@ -28,6 +28,15 @@ const KnownCode kKnownCodes[] = {
     { "LastSourceOnly", { { 0, 0, 0, 0, 0 }, { 1, 1, 2 } }, "0000-01A" },
     { "MiddleSourceOnly", { { 0, 0, 0, 0, 0 }, { 1, 2, 1 } }, "0000-0RB" },
     { "Mixed", { { 5, 4, 3, 2, 1 }, { 1, 24, 7 } }, "32DA-1EY" },
+    // The other circuits' blocks follow circuit 1's, each 6^5 * 24^3 = 107495424 numbers long;
+    // a circuit's values fill the start of its block, the sources in step order, Iq first.
+    { "SecondCircuitSmallest", { { 0, 0, 0, 0, 0 }, { 0, 1, 1 }, 2 }, "36GG-007" },
+    { "SecondCircuitLargest", { { 5, 5, 5, 0, 0 }, { 0, 24, 24 }, 2 }, "36M9-FZ5" },
+    { "CurrentSourceFirst", { { 0, 1, 2, 0, 0 }, { 12, 10, 0 }, 3 }, "6D14-RHK" },
+    { "FiveResistorsTwoSources", { { 1, 2, 3, 4, 5 }, { 0, 7, 9 }, 4 }, "9MJ9-6RX" },
+    { "FourResistorsThreeSources", { { 5, 0, 2, 1, 0 }, { 3, 20, 11 }, 5 }, "D8F5-2JX" },
+    { "CurrentSourceBeforeVoltageSource", { { 2, 2, 1, 0, 0 }, { 24, 1, 0 }, 6 }, "G0M0-B8C" },
+    { "LastCircuitLargest", { { 5, 5, 5, 0, 0 }, { 24, 24, 0 }, 7 }, "K76S-FZD" },
 };
 
 class KnownCodes : public testing::TestWithParam<KnownCode>
@@ -48,8 +57,9 @@ TEST_P(KnownCodes, ReadBackToTheirValues)
 INSTANTIATE_TEST_SUITE_P(ExerciseCode, KnownCodes, testing::ValuesIn(kKnownCodes),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Every number, in slices that the test runner runs side by side: the sanitizer build takes
-// more than a minute for all of them in one.
+// Every number of every circuit, in slices that the test runner runs side by side: the sanitizer
+// build takes more than a minute for all of them in one. A number in the gap after a circuit's
+// values names no exercise.
 constexpr std::uint32_t kNumberSlices = 16;
 
 class EveryNumberSlice : public testing::TestWithParam<std::uint32_t>
@@ -59,10 +69,22 @@ TEST_P(EveryNumberSlice, RoundTripsThroughItsKey)
 {
     const auto bound = [](std::uint32_t slice) {
         return static_cast<std::uint32_t>(
-            std::uint64_t { kExerciseNumberCount } * slice / kNumberSlices);
+            kCircuitNumberBlock * std::uint64_t { slice } / kNumberSlices);
     };
-    for (std::uint32_t n = bound(GetParam()); n < bound(GetParam() + 1); ++n)
-        ASSERT_EQ(exerciseNumber(exerciseKey(n)), n);
+    for (int circuit = 1; circuit <= kCircuitCount; ++circuit) {
+        const Circuit& netlist = circuitOf(circuit);
+        const std::uint64_t values = choicesOf(kE6Count, resistorCount(netlist))
+            * std::uint64_t { choicesOf(kSourceValueCount, sourceCount(netlist)) };
+        const std::uint64_t block = std::uint64_t { kCircuitNumberBlock } * (circuit - 1);
+        for (std::uint32_t v = bound(GetParam()); v < bound(GetParam() + 1); ++v) {
+            const auto key = exerciseKey(block + v);
+            ASSERT_EQ(key.has_value(), v < values) << circuit << ' ' << v;
+            if (key) {
+                ASSERT_EQ(key->circuit, circuit);
+                ASSERT_EQ(exerciseNumber(*key), block + v);
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ExerciseCode, EveryNumberSlice,
@@ -75,10 +97,10 @@ TEST(ExerciseCode, ADenseSampleOfCodesWithBothEndsRoundTripsThroughItsText)
 {
     constexpr std::uint32_t kEnds = 40'000;
     constexpr std::uint32_t kStride = 61;
-    for (std::uint32_t n = 0; n < kExerciseNumberCount; ++n) {
-        if (n >= kEnds && n < kExerciseNumberCount - kEnds && n % kStride != 0)
+    for (std::uint32_t n = 0; n < kCircuitNumberBlock; ++n) {
+        if (n >= kEnds && n < kCircuitNumberBlock - kEnds && n % kStride != 0)
             continue;
-        const ExerciseKey key = exerciseKey(n);
+        const ExerciseKey key = *exerciseKey(n);
         const auto read = readExerciseCode(exerciseCode(key));
         const ExerciseKey* back = std::get_if<ExerciseKey>(&read);
         ASSERT_TRUE(back != nullptr && *back == key) << exerciseCode(key);
@@ -92,7 +114,12 @@ TEST(ExerciseCode, KeysOfNeighbouringNumbersStepTheLastSourceFirst)
     EXPECT_EQ(exerciseKey(24), (ExerciseKey { { 0, 0, 0, 0, 0 }, { 1, 2, 1 } }));
     EXPECT_EQ(exerciseKey(13824), (ExerciseKey { { 0, 0, 0, 0, 1 }, { 1, 1, 1 } }));
     EXPECT_EQ(
-        exerciseKey(kExerciseNumberCount - 1), (ExerciseKey { { 5, 5, 5, 5, 5 }, { 24, 24, 24 } }));
+        exerciseKey(kCircuitNumberBlock - 1), (ExerciseKey { { 5, 5, 5, 5, 5 }, { 24, 24, 24 } }));
+    // Circuit 3 steps its last source, Uq1, first, then Iq, then R2.
+    constexpr std::uint64_t kThird = 2ULL * kCircuitNumberBlock;
+    EXPECT_EQ(exerciseKey(kThird + 1), (ExerciseKey { { 0, 0, 0, 0, 0 }, { 1, 2, 0 }, 3 }));
+    EXPECT_EQ(exerciseKey(kThird + 24), (ExerciseKey { { 0, 0, 0, 0, 0 }, { 2, 1, 0 }, 3 }));
+    EXPECT_EQ(exerciseKey(kThird + 576), (ExerciseKey { { 0, 0, 1, 0, 0 }, { 1, 1, 0 }, 3 }));
 }
 
 struct TypedCode
@@ -147,8 +174,15 @@ const BadCode kBadCodes[] = {
     { "OldCheckCharacter", "042Z-CWE", CodeProblem::WrongCheckCharacter, "Prüfzeichen" },
     { "OneDigitMistyped", "043Z-CWS", CodeProblem::WrongCheckCharacter, "Prüfzeichen" },
     { "NeighboursSwapped", "402Z-CWS", CodeProblem::WrongCheckCharacter, "Prüfzeichen" },
-    { "FirstNumberTooLarge", "36GG-007", CodeProblem::NumberOutOfRange, "keine Aufgabe" },
+    { "FirstNumberPastTheLastCircuit", "PDKG-00S", CodeProblem::NumberOutOfRange, "keine Aufgabe" },
     { "LargestNumber", "ZZZZ-ZZS", CodeProblem::NumberOutOfRange, "keine Aufgabe" },
+    // Past the largest of circuit 2, 7 and 5: the first number of each gap.
+    { "GapAfterTheSecondCircuit", "36M9-G0H", CodeProblem::NumberBetweenCircuits,
+        "hinter den Aufgaben" },
+    { "GapAfterTheLastCircuit", "K76S-G0S", CodeProblem::NumberBetweenCircuits,
+        "hinter den Aufgaben" },
+    { "GapAfterFourResistors", "DB4R-00F", CodeProblem::NumberBetweenCircuits,
+        "hinter den Aufgaben" },
 };
 
 class BadCodes : public testing::TestWithParam<BadCode>
@@ -174,11 +208,11 @@ TEST(ExerciseCode, EverySingleTypoAndNeighbourSwapIsRefused)
 {
     constexpr std::string_view kAlphabet = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
     std::mt19937 random(26);
-    std::uniform_int_distribution<std::uint32_t> number(0, kExerciseNumberCount - 1);
+    std::uniform_int_distribution<std::uint32_t> number(0, kCircuitNumberBlock - 1);
     int substitutions = 0;
     int swaps = 0;
     for (int n = 0; n < 3000; ++n) {
-        std::string code = exerciseCode(exerciseKey(number(random)));
+        std::string code = exerciseCode(*exerciseKey(number(random)));
         code.erase(4, 1); // the hyphen
         for (std::size_t at = 0; at < code.size(); ++at) {
             for (const char c : kAlphabet) {

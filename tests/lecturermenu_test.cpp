@@ -232,8 +232,10 @@ INSTANTIATE_TEST_SUITE_P(Codes, BadCodeTest,
         BadCode { "TooShort", "042Z-CW", CodeProblem::WrongLength },
         BadCode { "Empty", "", CodeProblem::WrongLength },
         BadCode { "LetterU", "042U-CWE", CodeProblem::UnknownCharacter },
-        // The number just past the largest exercise, with its right check character.
-        BadCode { "PastTheLastExercise", "36GG-007", CodeProblem::NumberOutOfRange }),
+        // The number just past the last circuit's block, and the first in the gap after
+        // circuit 2's values, each with its right check character.
+        BadCode { "PastTheLastExercise", "PDKG-00S", CodeProblem::NumberOutOfRange },
+        BadCode { "BetweenCircuits", "36M9-G0H", CodeProblem::NumberBetweenCircuits }),
     [](const testing::TestParamInfo<BadCode>& info) { return std::string(info.param.name); });
 
 TEST_F(LecturerMenuTest, TheDialogsNameEveryFieldForKeyboardAndScreenReader)

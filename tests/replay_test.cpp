@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(Arguments, ReplayRejects,
         Rejected { "UnknownLanguage", { "--language", "fr", "load" } },
         Rejected { "LanguageTwice", { "--language", "en", "--language", "de", "load" } },
         Rejected { "CircuitEight", { "--circuit", "8", "load" } },
-        Rejected { "CodesOnCircuitTwo", { "--circuit", "2", "--codes", "load" } }),
+        Rejected { "CodeOfNoExercise", { "--practice", "load", "code:36M9-G0H" } }),
     [](const testing::TestParamInfo<Rejected>& info) { return std::string(info.param.name); });
 
 // Step 1 of the worked example in the self-check mode, from the load on, with the idle sources
@@ -359,8 +359,8 @@ TEST(Replay, HelpGoesToStandardOutput)
     // The languages and their separators as the program knows them.
     EXPECT_NE(r.out.find("texts: de, en\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("own: \",\" for de, \".\" for en)"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("--circuit N              pose every exercise on circuit N, 1..7"),
-        std::string::npos)
+    EXPECT_NE(
+        r.out.find("--circuit N              pose exercises on circuit N, 1..7"), std::string::npos)
         << r.out;
 }
 
@@ -379,6 +379,40 @@ TEST(Replay, PosesTheExerciseOnTheCircuitItIsGiven)
         EXPECT_NE(std::find(out.begin(), out.end(), line), out.end()) << line;
     for (const char* absent : { "clr(3)", "clr(4)", "cle(2)", "Label1(2)", "Label2(2)" })
         EXPECT_EQ(r.out.find(absent), std::string::npos) << absent;
+}
+
+// Every circuit's exercise has a code, worked out by hand from the formula (circuit 4's block
+// starts at 3 * 6^5 * 24^3; R0..R4 at 1, 2, 3, 4, 5, Uq1 7 V, Uq2 9 V). The code, given on
+// circuit 1, poses circuit 4 with the same values, and circuit 4's code again.
+TEST(Replay, ACodeCarriesItsCircuit)
+{
+    const std::vector<double> draws { 1.5 / 6, 2.5 / 6, 3.5 / 6, 4.5 / 6, 5.5 / 6, 6.5 / 24,
+        8.5 / 24 };
+    const ProcessResult drawn
+        = replay({ "--circuit", "4", "--codes", "--draws", drawsArgument(draws), "load" });
+    ASSERT_EQ(drawn.exitCode, 0) << drawn.err;
+    const std::vector<std::string> posed = lines(drawn.out);
+    ASSERT_FALSE(posed.empty());
+    EXPECT_EQ(posed.back(), "Code 9MJ9-6RX");
+
+    const ProcessResult r = replay({ "--codes", "--draws", kWorkedDraws, "load", "dblclick",
+        "code:9MJ9-6RX", "click:0", "click:1", "click:3" });
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::vector<std::string> out = lines(r.out);
+    const auto second = std::find(out.begin(), out.end(), "Code 042Z-CWS");
+    ASSERT_NE(second, out.end());
+    const std::vector<std::string> afterCode(second + 1, out.end());
+    for (const char* line : { "SetCaption clr(0) \"1,5 kOhm\"", "SetCaption clr(4) \"6,8 kOhm\"",
+             "SetCaption cle(1) \"7 V\"", "SetCaption cle(2) \"9 V\"", "Code 9MJ9-6RX",
+             "SetEnabled Label1(4) true" })
+        EXPECT_NE(std::find(afterCode.begin(), afterCode.end(), line), afterCode.end()) << line;
+    // Circuit 4 has no current source and no third step.
+    for (const char* absent : { "cle(0)", "Label1(2) true" })
+        EXPECT_EQ(
+            std::ranges::count_if(afterCode,
+                [absent](const std::string& l) { return l.find(absent) != std::string::npos; }),
+            0)
+            << absent;
 }
 
 // The self-check on circuit 2, R0 1, R1 2,2, R2 4,7 kOhm, Uq1 12 V, Uq2 6 V: step 1 replaces

@@ -142,10 +142,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReplayArgumentsReject,
         BadArguments { "CircuitTwice", { "--circuit", "2", "--circuit", "2", "load" },
             "'--circuit' is given twice" },
         BadArguments { "CircuitWithoutItsValue", { "load", "--circuit" }, "'--circuit'" },
-        BadArguments { "CodesOnAnotherCircuit", { "--codes", "--circuit", "2", "load" },
-            "nur für Schaltung 1" },
-        BadArguments { "CodeEventOnAnotherCircuit", { "--circuit", "4", "load", "code:042Z-CWS" },
-            "nur für Schaltung 1" }),
+        BadArguments { "CodeBetweenCircuits", { "--circuit", "4", "load", "code:36M9-G0H" },
+            "hinter den Aufgaben" }),
     [](const testing::TestParamInfo<BadArguments>& info) { return std::string(info.param.name); });
 
 TEST(ReplayArguments, TakeTheSelfCheckEventsWithPractice)

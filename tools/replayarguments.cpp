@@ -145,18 +145,6 @@ std::optional<std::string> practiceProblem(const ReplayArguments& parsed)
     return std::nullopt;
 }
 
-// The codes know circuit 1 only so far.
-std::optional<std::string> circuitProblem(const ReplayArguments& parsed)
-{
-    if (parsed.circuit == 1)
-        return std::nullopt;
-    const bool codeEvent = std::ranges::any_of(
-        parsed.events, [](const ReplayEvent& e) { return e.kind == ReplayEvent::Kind::Code; });
-    if (parsed.codes || codeEvent)
-        return std::string(textFor(TextId::ReplayToolCodesFirstCircuitOnly, parsed.language));
-    return std::nullopt;
-}
-
 // An event that starts the exercise of a code, a message about its code, or nothing for an event
 // of another kind.
 std::optional<std::variant<ReplayEvent, std::string>> parseCodeEvent(
@@ -209,7 +197,7 @@ std::string replayUsage(Language language)
           "             the introduction panel is hidden)\n"
           "  dblclick   a double-click on the introduction panel\n"
           "  code:CODE  starts the exercise of CODE (such as 042Z-CWS) as \"{Repeat}\" starts a\n"
-          "             new one\n"
+          "             new one, on the code's circuit\n"
           "\n"
           "Events of the self-check mode (with --practice):\n"
           "  type:NAME(INDEX)=TEXT  TEXT replaces what the answer field over the result label\n"
@@ -229,8 +217,8 @@ std::string replayUsage(Language language)
           "                           language's own: {Separators})\n"
           "  --draws U1,U2,...        the uniform draws in [0, 1) that new exercises use, in order\n"
           "                           (default: the clock-seeded random source)\n"
-          "  --circuit N              pose every exercise on circuit N, 1..{Circuits} (default 1);\n"
-          "                           codes take circuit 1 only\n"
+          "  --circuit N              pose exercises on circuit N, 1..{Circuits} (default 1); a\n"
+          "                           code poses its own circuit from then on\n"
           "  --practice               run in the self-check mode from the load event on\n"
           "  --codes                  after the calls of each new exercise, a line: {Code} XXXX-XXX\n"
           "  --help                   show this text\n";
@@ -338,8 +326,6 @@ std::variant<ReplayArguments, std::string> parseReplayArguments(
     if (auto problem = orderProblem(parsed.events))
         return *problem;
     if (auto problem = practiceProblem(parsed))
-        return *problem;
-    if (auto problem = circuitProblem(parsed))
         return *problem;
     return parsed;
 }

@@ -172,7 +172,8 @@ const badCodes = [
     { text: '042Z-CWF', message: 'Das Prüfzeichen am Ende passt nicht: ein Zeichen ist wohl vertippt oder vertauscht.' },
     { text: '042Z-C', message: 'Ein Code hat sieben Zeichen, zum Beispiel 042Z-CWS.' },
     { text: '<img src=x onerror="window.hacked=1">', message: 'Das Zeichen „<“ (U+003C) an Stelle 1 gehört zu keinem Code: erlaubt sind 0 bis 9 und A bis Z außer U.' },
-    { text: '36GG-007', message: 'Zu diesem Code gibt es keine Aufgabe.' },
+    { text: 'PDKG-00S', message: 'Zu diesem Code gibt es keine Aufgabe.' },
+    { text: '36M9-G0H', message: 'Zu diesem Code gibt es keine Aufgabe: Er liegt hinter den Aufgaben seiner Schaltung.' },
 ];
 
 test('a bad code shows its message and changes nothing', async () => {

@@ -340,7 +340,9 @@ const badCodes = [
     { text: '042Z-CWU', problem: 1, message: 'Das Zeichen „U“ (U+0055) an Stelle 8 gehört zu keinem Code: erlaubt sind 0 bis 9 und A bis Z außer U.' },
     { text: '<b>42</b>', problem: 1, message: 'Das Zeichen „<“ (U+003C) an Stelle 1 gehört zu keinem Code: erlaubt sind 0 bis 9 und A bis Z außer U.' },
     { text: '\u041e42Z-CWS', problem: 1, message: 'Das Zeichen „\u041e“ (U+041E) an Stelle 1 sieht aus wie ein Zeichen eines Codes, ist aber keines: Bitte den Code mit der Tastatur eintippen, mit 0 bis 9 und A bis Z außer U.' },
-    { text: codeOfNumber(107495424), problem: 4, message: 'Zu diesem Code gibt es keine Aufgabe.' },
+    // Past the last circuit's block, and the first number after circuit 2's values.
+    { text: codeOfNumber(7 * 107495424), problem: 4, message: 'Zu diesem Code gibt es keine Aufgabe.' },
+    { text: codeOfNumber(107495424 + 6 ** 3 * 24 ** 2), problem: 5, message: 'Zu diesem Code gibt es keine Aufgabe: Er liegt hinter den Aufgaben seiner Schaltung.' },
 ];
 
 test('module changes nothing for a text that names no exercise, and says why', async () => {
@@ -386,8 +388,9 @@ for (const [circuit, sources] of sourceCounts) {
             'click:3'];
         for (const event of events) deliver(module, event);
         assert.equal(module.exports.scripted_draws_ran_dry(), 0, 'the case gives enough draws');
+        // Every circuit's exercise has its code, which the module shows as the tool prints it.
         assert.deepEqual(module.lines, replayTranscript(process.env.REPLAY_PROGRAM, {
-            separator: ',', draws: circuitDraws, events: ['load', ...events], circuit,
+            separator: ',', draws: circuitDraws, events: ['load', ...events], circuit, codes: true,
         }));
     });
 }
