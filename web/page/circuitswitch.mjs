@@ -7,14 +7,10 @@ import { placeBesideWindow } from './besidewindow.mjs';
 import { unlessWorkWouldBeLost } from './discard.mjs';
 import { make } from './elements.mjs';
 import { chooseBesideWindow } from './modeswitch.mjs';
-import { showCircuit } from './module.mjs';
-import { loadWindowAgain } from './newload.mjs';
-import { drawWindow } from './zoom.mjs';
+import { loadOnAnotherCircuit } from './newload.mjs';
 
 function switchCircuit(state, number) {
-    loadWindowAgain(state, () => state.module.exports.start_circuit(number));
-    showCircuit(state, state.module.exports.circuit_number());
-    drawWindow(state);
+    loadOnAnotherCircuit(state, () => state.module.exports.start_circuit(number));
 }
 
 function optionTexts(state) {

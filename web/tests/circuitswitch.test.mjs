@@ -3,14 +3,17 @@
 // the circuit's own controls; "Wiederholen" and a switch of the language keep the circuit, whose
 // names the switch shows in the page's language; a choice that would lose the student's work asks
 // first, and kept, nothing changes; on a phone the switch is a finger's target beside the mode
-// switch and the window, overlapping neither.
+// switch and the window, overlapping neither. A code on another circuit, by the page's link or
+// typed, shows that circuit with the code's values, and the switch shows it.
 //
-// Environment: BROWSER, PAGE_HTML (the page), PAGE_TABLES (its tables).
+// Environment: BROWSER, PAGE_HTML (the page), PAGE_TABLES (its tables), REPLAY_PROGRAM
+// (ueberlagerungssatz-replay).
 
 import assert from 'node:assert/strict';
 import { after, before, test } from './shard.mjs';
 
 import { focusSettledOn, launchChromium, launchFirefox, openPage, pageUrl, zoomBrowser } from './browser.mjs';
+import { replayTranscript } from './exercises.mjs';
 import { readTables, tablesIn } from './tables.mjs';
 
 const all = readTables();
@@ -49,7 +52,7 @@ async function waitForCircuit(page, n) {
         .filter((name) => /^cl[re]\(/.test(name));
     const absent = new Set(absentOn(n));
     await page.waitForFunction((wanted, shown) => {
-        if (document.getElementById('circuit-choice').value !== wanted) return false;
+        if (document.getElementById('circuit-choice')?.value !== wanted) return false;
         const now = [...document.querySelectorAll('[data-control^="clr("], [data-control^="cle("]')]
             .filter((e) => !e.hidden && e.textContent !== '').map((e) => e.dataset.control);
         return JSON.stringify(now.sort()) === JSON.stringify(shown);
@@ -201,6 +204,68 @@ test('on a phone the circuit switch overlaps neither the mode switch nor the win
     assertApart(await measure(), 'in the self-check mode');
     await zoomBrowser(page, 1.5);
     assertApart(await measure(), 'zoomed by the browser');
+    assert.deepEqual(errors, []);
+    await page.close();
+});
+
+// An exercise on circuit 4, the ladder of five resistors and the voltage sources 1 and 2: its E6
+// positions and source values, their captions, and its code's number worked out by hand: circuit
+// N's block starts at (N - 1) * 6^5 * 24^3; in it the E6 positions are base-6 digits, R0 first,
+// times 24 to the power of the circuit's sources, plus each source's value - 1 as a base-24 digit.
+const kE6 = [1, 1.5, 2.2, 3.3, 4.7, 6.8];
+const ladder = { positions: [1, 3, 0, 5, 2], sources: [7, 19] };
+const ladderCaptions = [
+    ...ladder.positions.map((k, i) => [`clr(${i})`, `${String(kE6[k]).replace('.', ',')} kOhm`]),
+    ['cle(1)', `${ladder.sources[0]} V`], ['cle(2)', `${ladder.sources[1]} V`]];
+const ladderNumber = 3 * 6 ** 5 * 24 ** 3
+    + ladder.positions.reduce((n, k) => n * 6 + k, 0) * 24 ** 2
+    + ladder.sources.reduce((n, e) => n * 24 + (e - 1), 0);
+
+// The code's check character is the replay tool's: the exercise drawn on circuit 4 with the
+// draws in the middle of those values' intervals, its code's first six characters the number in
+// base 32.
+function ladderCode() {
+    const draws = [...ladder.positions.map((k) => (k + 0.5) / 6),
+        ...ladder.sources.map((e) => (e - 0.5) / 24)];
+    const line = replayTranscript(process.env.REPLAY_PROGRAM,
+        { separator: ',', draws, events: ['load'], codes: true, circuit: 4 })
+        .find((l) => l.startsWith('Code '));
+    const code = line.slice('Code '.length);
+    const alphabet = '0123456789ABCDEFGHJKMNPQRSTVWXYZ';
+    let digits = '';
+    for (let n = ladderNumber, i = 0; i < 6; ++i, n = Math.floor(n / 32)) digits = alphabet[n % 32] + digits;
+    assert.equal(code.replace('-', '').slice(0, 6), digits, `${code} names the number ${ladderNumber}`);
+    return code;
+}
+
+async function assertLadder(page, code) {
+    await waitForCircuit(page, 4);
+    const shown = await page.$$eval('[data-control^="clr("], [data-control^="cle("]', (elements) =>
+        elements.filter((e) => !e.hidden).map((e) => [e.dataset.control, e.textContent]));
+    assert.deepEqual(shown.sort(), [...ladderCaptions].sort());
+    assert.equal(await page.$eval('.lecturer-code', (c) => c.textContent), code);
+}
+
+test('the page\'s link to a code on circuit 4 opens on circuit 4 with the code\'s values', async () => {
+    const code = ladderCode();
+    // Circuit 4 has no current source, whose value the load is otherwise told by.
+    const { page, errors } = await openPage(launched.browser, `${url}#aufgabe=${code}`,
+        { width: 1280, height: 600, wait: false });
+    await assertLadder(page, code);
+    assert.equal(await page.$('.lecturer-banner'), null, 'no message on the link');
+    assert.deepEqual(errors, []);
+    await page.close();
+});
+
+test('a code on circuit 4 typed on circuit 1 shows circuit 4 with the code\'s values', async () => {
+    const code = ladderCode();
+    const { page, errors } = await openIntroductionAway();
+    await waitForCircuit(page, 1);
+    await page.type('#lecturer-code-input', code);
+    await page.keyboard.press('Enter');
+    await assertLadder(page, code);
+    // The introduction stays away, as after "Wiederholen".
+    assert.equal(await page.$eval('[data-control="Picture1"]', (p) => p.hidden), true);
     assert.deepEqual(errors, []);
     await page.close();
 });
