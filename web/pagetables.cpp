@@ -55,7 +55,8 @@
 //     title: the window's title
 //     controls [{ caption (initial), accessibleName, description }] (for screen readers; ""
 //       for none), in the order of controls
-//     circuit { texts [{ text }], moreTexts [{ text }] }
+//     circuit { texts [{ text }], moreTexts [{ text }], menu (the circuit switch's title), names
+//       [circuit N's short name at N - 1] }
 //     introduction { lines [{ top, x, text, role, size, colour }], title, plainText
 //       (paragraphs and list items on lines of their own), twoSteps { lines, plainText } (the
 //       same on a circuit of two steps, whose sentence on the buttons names no third) }, where
@@ -75,6 +76,7 @@
 //     lecturer: the texts of the tools beside the window (codes, worksheets, the Moodle export),
 //       by name, with {Problem} and {Code} to fill in
 
+#include "logic/circuits.h"
 #include "logic/exercise.h"
 #include "logic/randomsource.h"
 #include "logic/recordingsurface.h"
@@ -498,7 +500,12 @@ QJsonObject circuitTexts(Language language)
         (texts.size() < static_cast<qsizetype>(circuit::kTexts.size()) ? texts : moreTexts)
             .append(QJsonObject { { "text", shownText(t.text, language) } });
     }
-    return { { "texts", texts }, { "moreTexts", moreTexts } };
+    // The circuit switch: its title, and each circuit's short name, after which it shows.
+    QJsonArray names;
+    for (const Circuit& c : kCircuits)
+        names.append(shownText(c.name, language));
+    return { { "texts", texts }, { "moreTexts", moreTexts },
+        { "menu", shownText(TextId::CircuitMenu, language) }, { "names", names } };
 }
 
 QJsonArray introductionLines(

@@ -139,8 +139,10 @@ void showCode()
     }
 }
 
-// The window's load event on the circuit, with the page's scripted draws if it gave any.
-void loadExercise(Locale locale, ExerciseMode mode, int circuitNumber)
+// The window's load event on the circuit, with the page's scripted draws if it gave any; with a
+// code's key on that circuit, its exercise in place of a new one.
+void loadExercise(Locale locale, ExerciseMode mode, int circuitNumber,
+    const std::optional<ExerciseKey>& key = std::nullopt)
 {
     UniformSource* source = nullptr;
     if (scriptedSource) {
@@ -151,7 +153,10 @@ void loadExercise(Locale locale, ExerciseMode mode, int circuitNumber)
         source = &*clockSource;
     }
     exercise.emplace(surface, *source, std::move(locale), mode, circuitNumber);
-    exercise->Form_Load();
+    if (key)
+        exercise->Form_Load(*key);
+    else
+        exercise->Form_Load();
     showCode();
 }
 
@@ -317,9 +322,11 @@ MODULE_EXPORT(hint_click) void hintClick()
         exercise->Hint_Click();
 }
 
-// Starts the exercise of the code in the first length bytes of the text input, as "Wiederholen"
-// starts a new one: 0. A text that names no exercise changes nothing: 1 + its CodeProblem, with
-// the problem's message in the output. -1 before the load event.
+// Starts the exercise of the code in the first length bytes of the text input: 0. On the circuit
+// shown, as "Wiederholen" starts a new one; on another circuit, as the window's load event on
+// that circuit, in the language, separator and mode shown, as start_circuit does. A text that
+// names no exercise changes nothing: 1 + its CodeProblem, with the problem's message in the
+// output. -1 before the load event.
 MODULE_EXPORT(start_exercise_code) int startExerciseCode(int length)
 {
     if (!exercise)
@@ -330,7 +337,22 @@ MODULE_EXPORT(start_exercise_code) int startExerciseCode(int length)
         setOutput(codeProblemMessage(typed, *problem, exercise->locale().language));
         return 1 + static_cast<int>(*problem);
     }
-    exercise->StartExercise(std::get<ExerciseKey>(read));
+    const ExerciseKey& key = std::get<ExerciseKey>(read);
+    if (key.circuit != exercise->circuitNumber()) {
+        loadExercise(exercise->locale(), exercise->mode(), key.circuit, key);
+        return 0;
+    }
+    exercise->StartExercise(key);
     showCode();
     return 0;
+}
+
+// The circuit of the code in the first length bytes of the text input, or 0 for a text that names
+// no exercise; changes nothing. The page asks before start_exercise_code, since a code on
+// another circuit loads the window anew.
+MODULE_EXPORT(code_circuit) int codeCircuit(int length)
+{
+    const auto read = readExerciseCode(inputText(length));
+    const auto* key = std::get_if<ExerciseKey>(&read);
+    return key ? key->circuit : 0;
 }

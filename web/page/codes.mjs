@@ -5,6 +5,7 @@
 
 import { unlessWorkWouldBeLost } from './discard.mjs';
 import { make } from './elements.mjs';
+import { loadOnAnotherCircuit } from './newload.mjs';
 import { outputText, writeText } from './moduletext.mjs';
 
 const kFragment = /^#aufgabe=/i;
@@ -32,11 +33,14 @@ export function showCode(state, code) {
     tools.link.href = linkTo(code);
 }
 
-// Starts the exercise of the text's code as "Wiederholen" starts a new one; nothing, or the
-// module's message on why the text names no exercise.
+// Starts the exercise of the text's code as "Wiederholen" starts a new one, or on another circuit
+// as the circuit switch does; nothing, or the module's message on why the text names no exercise.
 function startCode(state, text) {
     const module = state.module;
-    const result = module.exports.start_exercise_code(writeText(module, text));
+    const start = () => module.exports.start_exercise_code(writeText(module, text));
+    const circuit = module.exports.code_circuit(writeText(module, text));
+    const result = circuit !== 0 && circuit !== state.circuit
+        ? loadOnAnotherCircuit(state, start) : start();
     return result === 0 ? null : outputText(module);
 }
 

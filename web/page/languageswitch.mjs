@@ -4,8 +4,8 @@
 // exercise in it, in the mode shown, as the window's load does.
 
 import { placeBesideWindow } from './besidewindow.mjs';
+import { showCircuitSwitchTexts } from './circuitswitch.mjs';
 import { showBannerAgain } from './codes.mjs';
-import { showInitialControls } from './controls.mjs';
 import { unlessWorkWouldBeLost } from './discard.mjs';
 import { make } from './elements.mjs';
 import { showLanguage } from './language.mjs';
@@ -13,28 +13,23 @@ import { showLecturerTexts } from './lecturer.mjs';
 import { showMessageAgain } from './messages.mjs';
 import { chooseBesideWindow, showModeSwitchTexts } from './modeswitch.mjs';
 import { loadForm } from './module.mjs';
-import { buildPracticePanel, closeAnswerField } from './practice.mjs';
-import { closeSourceChoice } from './sources.mjs';
+import { loadWindowAgain } from './newload.mjs';
 import { inLanguage } from './state.mjs';
 import { drawWindow } from './zoom.mjs';
 
 // Every text in the language, the window as at its load, and a new exercise; the introduction
 // stays away where the student has already put it away.
 function switchLanguage(state, language) {
-    const introductionShown = !state.panel.hidden;
     state.language = language.code;
     state.separator = language.decimalSeparator;
     state.tables = inLanguage(state.allTables, language.code);
     showLanguage(language.code, state.tables.title);
-    // What the exercise shown has open goes with it, as a new window has none of it.
-    for (const slot of [...state.answerFields.keys()]) closeAnswerField(state, slot);
-    for (const source of [...state.sourceChoices.keys()]) closeSourceChoice(state, source);
-    showInitialControls(state);
-    state.practicePanel.replaceWith(buildPracticePanel(state));
-    showModeSwitchTexts(state);
-    showLecturerTexts(state);
-    loadForm(state);
-    if (!introductionShown) state.module.exports.picture1_dblclick();
+    loadWindowAgain(state, () => {
+        showModeSwitchTexts(state);
+        showCircuitSwitchTexts(state);
+        showLecturerTexts(state);
+        loadForm(state);
+    });
     showBannerAgain(state);
     showMessageAgain(state);
     // The texts' new lengths move the column beside the window; the circuit has new texts.

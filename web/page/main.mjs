@@ -19,6 +19,7 @@ import { drawCircuit, placeLines } from './drawing.mjs';
 import { draw, followViewport, placeWindow } from './zoom.mjs';
 import { startModule } from './module.mjs';
 import { buildModeSwitch } from './modeswitch.mjs';
+import { buildCircuitSwitch } from './circuitswitch.mjs';
 import { buildLanguageSwitch } from './languageswitch.mjs';
 import { buildLecturerTools } from './lecturer.mjs';
 import { localeSeparator } from './moduletext.mjs';
@@ -64,6 +65,7 @@ Promise.resolve().then(() => {
             // The strip of tools first: where the window leaves no margin the mode switch joins it.
             buildLecturerTools(state);
             buildModeSwitch(state);
+            buildCircuitSwitch(state);
             buildLanguageSwitch(state);
         });
 }).catch((error) => {

@@ -3,22 +3,25 @@
 
 import { buildBesideWindow, placeBesideWindow } from './besidewindow.mjs';
 import { unlessWorkWouldBeLost } from './discard.mjs';
+import { make } from './elements.mjs';
 import { buildPracticePanel } from './practice.mjs';
 import { drawWindow } from './zoom.mjs';
 
-// A radio button of a switch beside the window chosen: act starts the new exercise, and the page
-// follows it.
-export function chooseBesideWindow(state, input, act) {
-    input.checked = true;
+// A radio button, or the circuit, of a switch beside the window chosen: act starts the new
+// exercise, and the page follows it.
+export function chooseBesideWindow(state, control, act) {
+    if (control.type === 'radio') control.checked = true;
     const fromStrip = state.besideWindow?.classList.contains('docked');
     const scrolled = scrollY;
-    const byKeyboard = input.matches(':focus-visible');
+    const byKeyboard = control.matches(':focus-visible');
     act();
     // Chosen in the strip below the window, the exercise is up there: back to it.
     if (fromStrip) scrollTo({ top: 0 });
     // Where the page moved, or the keyboard is on the switch, the whole switch stays in view
     // wherever it went.
-    if (byKeyboard || scrollY !== scrolled) input.closest('fieldset').scrollIntoView({ block: 'nearest' });
+    if (byKeyboard || scrollY !== scrolled) {
+        control.closest('fieldset, .circuit-switch').scrollIntoView({ block: 'nearest' });
+    }
 }
 
 function radio(state, value, caption) {
@@ -51,9 +54,11 @@ export function buildModeSwitch(state) {
     legend.textContent = words.legend;
     fieldset.append(legend, radio(state, 0, words.demonstration), radio(state, 1, words.practice));
     state.modeSwitch = fieldset;
-    // The panel first in the document, the switch above it on the screen (practice.css): the
-    // keyboard goes from the answer fields to "Prüfen", and the switch comes after the exercise.
-    column.append(buildPracticePanel(state), fieldset);
+    // With the circuit switch below it (circuitswitch.mjs).
+    state.exerciseSwitches = make('div', { className: 'exercise-switches' }, fieldset);
+    // The panel first in the document, the switches above it on the screen (practice.css): the
+    // keyboard goes from the answer fields to "Prüfen", and the switches come after the exercise.
+    column.append(buildPracticePanel(state), state.exerciseSwitches);
     placeBesideWindow(state);
 }
 

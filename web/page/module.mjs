@@ -1,9 +1,9 @@
 // The WebAssembly module of the exercise logic: what it imports from the page (the window
 // operations, the self-check mode's too, and the clock) and how it starts.
 
-import { placeCircuitControls, setCaption, setEnabled, setVisible } from './controls.mjs';
-import { showCircuitIntroduction } from './controls.mjs';
-import { drawCircuit, placeLines } from './drawing.mjs';
+import { showCircuit } from './circuitshown.mjs';
+import { setCaption, setEnabled, setVisible } from './controls.mjs';
+import { placeLines } from './drawing.mjs';
 import { setMode } from './modeswitch.mjs';
 import { closeAnswerField, openAnswerField, setAnswerMark } from './practice.mjs';
 import { setFeedback, setHints, setPracticeEnabled, setWorkedSolution } from './practice.mjs';
@@ -83,15 +83,6 @@ export function circuitFromFragment(hash, count) {
     if (!match) return { circuit: null, draws: hash };
     const circuit = /^[1-9]$/.test(match[1]) && Number(match[1]) <= count && Number(match[1]);
     return { circuit, draws: match[2] ? `#${match[2].slice(1)}` : '' };
-}
-
-// The circuit shown, drawn anew with its controls in their places.
-export function showCircuit(state, circuit) {
-    state.circuit = circuit;
-    showCircuitIntroduction(state);
-    placeCircuitControls(state);
-    placeLines(state);
-    if (state.facesReady.has('sans') && state.facesReady.has('sansBold')) drawCircuit(state);
 }
 
 // Starts the module from its bytes, then raises the window's load event.

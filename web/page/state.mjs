@@ -63,6 +63,11 @@ export function createState(allTables, language, separator, form) {
         panelPlace: null,
         modeSwitch: null,
         modeRadios: [],
+        // What holds the mode switch and the circuit switch below it, the circuit switch and its
+        // select (circuitswitch.mjs).
+        exerciseSwitches: null,
+        circuitSwitch: null,
+        circuitSelect: null,
         // Where the Enter or Space now down, or just released, went down: only the control it
         // went down on acts on it (assistance.mjs).
         keyDownOn: null,

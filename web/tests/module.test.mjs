@@ -345,6 +345,33 @@ test('module starts the exercise of a code as the replay tool does, in the middl
             { separator: ',', draws: worked, events: ['load', ...events], codes: true }));
     });
 
+// A code on another circuit loads that circuit's window with the code's exercise, in the mode and
+// language shown; code_circuit tells the page beforehand, and changes nothing.
+test('module poses a code on another circuit on that circuit, with the code\'s values', async () => {
+    // Circuit 4's block, its five E6 positions 1, 3, 0, 5, 2 and its two sources' values 7 and 19.
+    const ladder = codeOfNumber(3 * 107495424 + [1, 3, 0, 5, 2].reduce((n, k) => n * 6 + k, 0) * 576
+        + 6 * 24 + 18);
+    const module = await recordingModule();
+    load(module, ',', worked);
+    deliver(module, 'dblclick');
+    deliver(module, 'click:0');
+    const before = module.lines.length;
+    assert.equal(module.exports.code_circuit(writeText(module, ladder)), 4);
+    assert.equal(module.exports.code_circuit(writeText(module, '042Z-CWF')), 0);
+    assert.equal(module.lines.length, before, 'no call to the window');
+    assert.equal(startCode(module, ladder), 0);
+    assert.equal(module.exports.circuit_number(), 4);
+    const calls = module.lines.slice(before);
+    assert.deepEqual(calls.filter((line) => /^SetCaption cl[re]\(\d\) "[^"]/.test(line)), [
+        'SetCaption clr(0) "1,5 kOhm"', 'SetCaption clr(1) "3,3 kOhm"', 'SetCaption clr(2) "1 kOhm"',
+        'SetCaption clr(3) "6,8 kOhm"', 'SetCaption clr(4) "2,2 kOhm"', 'SetCaption cle(1) "7 V"',
+        'SetCaption cle(2) "19 V"']);
+    assert.deepEqual(calls.filter((line) => line.startsWith('Code ')), [`Code ${ladder}`]);
+    // Back on circuit 1 by a code of it.
+    assert.equal(startCode(module, codeOf([0, 1, 2, 3, 4], [12, 10, 5])), 0);
+    assert.equal(module.exports.circuit_number(), 1);
+});
+
 // What each problem is called, in the words of the one table of texts.
 const badCodes = [
     { text: '042Z-CWF', problem: 3, message: 'Das Prüfzeichen am Ende passt nicht: ein Zeichen ist wohl vertippt oder vertauscht.' },

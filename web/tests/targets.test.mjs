@@ -1,10 +1,10 @@
 // The self-check mode at the sizes of phones, tablets and desktops, upright and turned, in the
 // browser BROWSER names (chromium or firefox): in step 1's replacement of the sources and in its
-// row of answers every answer field, button, radio button and source to replace is a target of at
-// least 24 x 24 CSS pixels (WCAG 2.2, 2.5.8) that no other overlaps, and the feedback and the
-// worked solution read at 14 pixels at least; the window stays in the viewport, beside or above
-// the panel, and the page scrolls only up and down. And the answer fields ask for the whole
-// keyboard, which has a minus sign, and keep the text as typed.
+// row of answers every answer field, button, radio button, source to replace and the circuit
+// switch is a target of at least 24 x 24 CSS pixels (WCAG 2.2, 2.5.8) that no other overlaps, and
+// the feedback and the worked solution read at 14 pixels at least; the window stays in the
+// viewport, beside or above the panel, and the page scrolls only up and down. And the answer
+// fields ask for the whole keyboard, which has a minus sign, and keep the text as typed.
 //
 // Environment: BROWSER, PAGE_HTML (the page), PAGE_TABLES (its tables).
 
@@ -74,9 +74,11 @@ async function measure(page) {
         };
         const shown = (e) => e.getClientRects().length > 0;
         const name = (e) => e.dataset.control ?? (e.dataset.source && `source ${e.dataset.source}`)
-            ?? (e.type === 'radio' ? `radio ${e.value}` : e.getAttribute('aria-label') ?? e.textContent);
+            ?? (e.type === 'radio' ? `radio ${e.value}` : null) ?? (e.tagName === 'SELECT' ? e.id : null)
+            ?? e.getAttribute('aria-label') ?? e.textContent;
         const targets = [...document.querySelectorAll(['#form1 .step-button', '.source-choice',
-            '.answer-field', '#beside-window button', '#beside-window input[type="radio"]'].join(','))]
+            '.answer-field', '#beside-window button', '#beside-window input[type="radio"]',
+            '#circuit-choice'].join(','))]
             .filter(shown).map((e) => ({ name: name(e), ...box(e) }));
         const zoomOf = (e) => {
             let zoom = 1;
@@ -158,8 +160,8 @@ for (const [width, height, ratio = 1] of kViewports) {
         await clickAt(page, '.source-choice[data-source="2"]');
         await clickAt(page, '.practice-buttons button:nth-child(1)');
         let now = await measure(page);
-        assertTargets(now, 'in the replacement', [...stepButtons, 'radio 0', 'radio 1', words.check,
-            words.reveal, 'source 0', 'source 1', 'source 2']);
+        assertTargets(now, 'in the replacement', [...stepButtons, 'radio 0', 'radio 1',
+            'circuit-choice', words.check, words.reveal, 'source 0', 'source 1', 'source 2']);
         assertText(now, 'in the replacement');
         assertLayout(now, 'in the replacement');
 
