@@ -448,10 +448,11 @@ TEST(Replay, ACodeCarriesItsCircuit)
     const auto second = std::find(out.begin(), out.end(), "Code 042Z-CWS");
     ASSERT_NE(second, out.end());
     const std::vector<std::string> afterCode(second + 1, out.end());
+    // The code's exercise is shown once, as one load shows it.
     for (const char* line : { "SetCaption clr(0) \"1,5 kOhm\"", "SetCaption clr(4) \"6,8 kOhm\"",
-             "SetCaption cle(1) \"7 V\"", "SetCaption cle(2) \"9 V\"", "Code 9MJ9-6RX",
-             "SetEnabled Label1(4) true" })
-        EXPECT_NE(std::find(afterCode.begin(), afterCode.end(), line), afterCode.end()) << line;
+             "SetCaption cle(1) \"7 V\"", "SetCaption cle(2) \"9 V\"", "Code 9MJ9-6RX" })
+        EXPECT_EQ(std::ranges::count(afterCode, std::string(line)), 1) << line;
+    EXPECT_NE(std::ranges::find(afterCode, "SetEnabled Label1(4) true"), afterCode.end());
     // Circuit 4 has no current source and no third step.
     for (const char* absent : { "cle(0)", "Label1(2) true" })
         EXPECT_EQ(

@@ -124,10 +124,8 @@ bool deliver(Exercise& exercise, const RecordingSurface& surface, const ReplayEv
         exercise.Label1_Click(event.button);
         return event.button == kWiederholen;
     case ReplayEvent::Kind::Code:
-        // Like the menu that takes a code, whether or not the introduction is up. A code on
-        // another circuit has been given its own exercise already.
-        if (event.key.circuit == exercise.circuitNumber())
-            exercise.StartExercise(event.key);
+        // Like the menu that takes a code, whether or not the introduction is up.
+        exercise.StartExercise(event.key);
         return true;
     default:
         return false;
@@ -170,13 +168,17 @@ int main(int argc, char** argv)
     posed.emplace(surface, *source, locale, mode, args.circuit);
     std::string out;
     for (const ReplayEvent& event : args.events) {
-        // A code on another circuit loads its circuit's window, as the window's menu does.
+        // A code on another circuit loads its circuit's window with the code's exercise, as the
+        // window's menu does.
+        bool started = false;
         if (event.kind == ReplayEvent::Kind::Code && event.key.circuit != posed->circuitNumber()) {
             posed.emplace(surface, *source, locale, mode, event.key.circuit);
             posed->Form_Load(event.key);
+            started = true;
+        } else {
+            started = deliver(*posed, surface, event);
         }
         Exercise& exercise = *posed;
-        const bool started = deliver(exercise, surface, event);
         if (const auto problem = deliverPractice(exercise, surface, event, out))
             return fail(*problem);
         if (scripted && scripted->ranDry())
