@@ -2,9 +2,8 @@
 // drawn at random or read from typed codes, and the worksheet's pages as HTML and the Moodle
 // quiz as XML, made by the same code as the desktop's sheets and export.
 
-#include "logic/exercise.h"
+#include "logic/circuits.h"
 #include "logic/randomsource.h"
-#include "logic/recordingsurface.h"
 #include "logic/solution.h"
 #include "web/module/moduletext.h"
 #include "worksheet/content/moodlequiz.h"
@@ -38,9 +37,11 @@ std::vector<ExerciseSolution> solvedChoice(int separatorLength, Language languag
 
 } // namespace
 
-// count new exercises drawn exactly as the window draws them. 0, or 1 with the message in the
-// output when count is not allowed; the choice stays as it was then.
-MODULE_EXPORT(choose_random_exercises) int chooseRandomExercises(int count, int language)
+// count new exercises drawn exactly as the window draws them, on circuit (its number; circuit 1
+// for a number no circuit has). 0, or 1 with the message in the output when count is not
+// allowed; the choice stays as it was then.
+MODULE_EXPORT(choose_random_exercises)
+int chooseRandomExercises(int count, int language, int circuit)
 {
     if (const auto problem = randomCountProblem(count, languageAt(language))) {
         setOutput(*problem);
@@ -48,13 +49,7 @@ MODULE_EXPORT(choose_random_exercises) int chooseRandomExercises(int count, int 
     }
     PageClock clock;
     ClockSeededSource source(clock);
-    RecordingSurface surface;
-    Exercise exercise(surface, source, localeOf(Language::German));
-    chosen.clear();
-    for (int i = 0; i < count; ++i) {
-        exercise.NewExercise();
-        chosen.push_back(*exercise.key());
-    }
+    chosen = drawnExerciseKeys(source, count, isCircuitNumber(circuit) ? circuit : 1);
     return 0;
 }
 

@@ -66,7 +66,9 @@ function choose(state, { count, codes }) {
     const { exports } = module;
     const language = languageIndex(state);
     const wrong = codes === undefined
-        ? exports.choose_random_exercises(/^\s*\d+\s*$/.test(count) ? Number(count) : 0, language)
+        // Random exercises on the circuit shown; codes carry their own.
+        ? exports.choose_random_exercises(/^\s*\d+\s*$/.test(count) ? Number(count) : 0, language,
+            state.circuit)
         : exports.choose_exercise_codes(writeText(module, codes), language);
     return wrong ? outputText(module) : null;
 }

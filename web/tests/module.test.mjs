@@ -410,6 +410,27 @@ test('module reads a list of codes as the desktop does', async () => {
     assert.deepEqual(names, ['042Z-CWS', '36GF-ZZN', '0000-000']);
 });
 
+// Random exercises for sheets are drawn on the circuit asked for: circuit 4's codes lie in its
+// block, which starts at 3 * 6^5 * 24^3, among its 6^5 * 24^2 exercises. A number no circuit has
+// draws on circuit 1.
+test('module draws the random exercises of a sheet on the circuit asked for', async () => {
+    const module = await recordingModule();
+    const alphabet = '0123456789ABCDEFGHJKMNPQRSTVWXYZ';
+    const numberOf = (code) => [...code.replace('-', '').slice(0, 6)]
+        .reduce((n, c) => n * 32 + alphabet.indexOf(c), 0);
+    const block = 6 ** 5 * 24 ** 3;
+    for (const [circuit, first, count] of [[4, 3 * block, 6 ** 5 * 24 ** 2], [0, 0, block]]) {
+        assert.equal(module.exports.choose_random_exercises(5, 0, circuit), 0, output(module));
+        module.exports.moodle_quiz(writeText(module, '.'), 0);
+        const codes = [...output(module).matchAll(/<name><text>([0-9A-Z]{4}-[0-9A-Z]{3})/g)]
+            .map((match) => match[1]);
+        assert.equal(codes.length, 5);
+        for (const code of codes) {
+            assert.ok(numberOf(code) >= first && numberOf(code) < first + count, `${circuit}: ${code}`);
+        }
+    }
+});
+
 // After the load event on circuit 1, a new exercise on each other circuit makes the calls the
 // replay tool makes for that circuit from its load on, with the draws left over.
 const circuitDraws = [0.05, 0.61, 0.37, 0.93, 0.18, 0.74, 0.42, 0.29, 0.88, 0.11, 0.56, 0.67];
