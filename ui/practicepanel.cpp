@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -57,6 +59,19 @@ public:
     PanelButton(const QString& text, QWidget* parent)
         : QPushButton(text, parent)
     { }
+
+    // As wide as its text needs at the panel's zoom: the style's floor on a push button's width is
+    // in pixels of the screen and does not zoom, so that below the original size three buttons
+    // would no longer fit side by side and would cut their texts.
+    QSize sizeHint() const override
+    {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QSize text = fontMetrics().size(Qt::TextShowMnemonic, option.text);
+        option.text.clear();
+        return style()->sizeFromContents(QStyle::CT_PushButton, &option, text, this);
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     bool focusNextPrevChild(bool next) override
@@ -107,9 +122,11 @@ PracticePanel::PracticePanel(Language language, QWidget* parent)
 
     m_layout = new QVBoxLayout(this);
     auto* buttons = new QHBoxLayout;
+    // From a try to help to giving up: the order the student reaches for them, and the Tab order.
     m_check = new PanelButton(qtText(TextId::CheckButton, language), this);
+    m_hint = new PanelButton(qtText(TextId::HintButton, language), this);
     m_reveal = new PanelButton(qtText(TextId::RevealButton, language), this);
-    for (QPushButton* button : { m_check, m_reveal }) {
+    for (QPushButton* button : { m_check, m_hint, m_reveal }) {
         button->setEnabled(false);
         buttons->addWidget(button);
     }
@@ -117,6 +134,20 @@ PracticePanel::PracticePanel(Language language, QWidget* parent)
     m_layout->addLayout(buttons);
     connect(m_check, &QPushButton::clicked, this, &PracticePanel::checkClicked);
     connect(m_reveal, &QPushButton::clicked, this, &PracticePanel::revealClicked);
+    connect(m_hint, &QPushButton::clicked, this, &PracticePanel::hintClicked);
+
+    // Above the feedback, which a hint helps to act on; hidden while there is none.
+    m_hints = new QWidget(this);
+    m_hints->setObjectName(QStringLiteral("hints"));
+    m_hints->setAccessibleName(qtText(TextId::HintsHeading, language));
+    m_hintsLayout = new QVBoxLayout(m_hints);
+    m_hintsLayout->setContentsMargins(0, 0, 0, 0);
+    auto* hintsHeading = new QLabel(qtText(TextId::HintsHeading, language), m_hints);
+    hintsHeading->setTextFormat(Qt::PlainText);
+    m_headings.append(hintsHeading);
+    m_hintsLayout->addWidget(hintsHeading);
+    m_hints->hide();
+    m_layout->addWidget(m_hints);
 
     addHeading(TextId::FeedbackHeading, language);
     m_feedback = addText();
@@ -165,6 +196,52 @@ void PracticePanel::setFeedback(const QString& text)
     }
 }
 
+QLabel* PracticePanel::addRung(const QString& text)
+{
+    auto* rung = new QLabel(text, m_hints);
+    // Named "hint", it is an alert named by its text (ui/accessibility.cpp).
+    rung->setObjectName(QStringLiteral("hint"));
+    rung->setTextFormat(Qt::PlainText);
+    rung->setWordWrap(true);
+    rung->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    rung->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    rung->setFont(panelFont(m_zoom, false));
+    m_hintsLayout->addWidget(rung);
+    return rung;
+}
+
+void PracticePanel::setHints(const QString& text)
+{
+    // The rungs the ladder keeps stay as they are, unannounced; only a new one is read out. A
+    // rung is a label of its own, so that its showing, which the toolkit tells assistive
+    // technology of, announces it alone (see setFeedback), once: shown into the visible region,
+    // or with the region as it comes into view.
+    const QStringList rungs = text.isEmpty() ? QStringList() : text.split(QChar(u'\r'));
+    qsizetype kept = 0;
+    while (kept < m_rungs.size() && kept < rungs.size() && m_rungs[kept]->text() == rungs[kept])
+        ++kept;
+    while (m_rungs.size() > kept)
+        delete m_rungs.takeLast();
+    for (qsizetype i = kept; i < rungs.size(); ++i) {
+        QLabel* rung = addRung(rungs[i]);
+        m_rungs.append(rung);
+        rung->show();
+    }
+    m_hints->setVisible(!m_rungs.isEmpty());
+    for (qsizetype i = kept; i < m_rungs.size(); ++i) {
+        QAccessibleEvent alert(m_rungs[i], QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
+}
+
+QStringList PracticePanel::hints() const
+{
+    QStringList texts;
+    for (const QLabel* rung : m_rungs)
+        texts.append(rung->text());
+    return texts;
+}
+
 void PracticePanel::setWorkedSolution(const QString& text)
 {
     m_solution->setText(withLineBreaks(text));
@@ -173,6 +250,8 @@ void PracticePanel::setWorkedSolution(const QString& text)
 void PracticePanel::setButtonEnabled(PracticeButton which, bool enabled)
 {
     button(which)->setEnabled(enabled);
+    if (which == PracticeButton::Check)
+        m_hint->setEnabled(enabled);
 }
 
 QPushButton* PracticePanel::button(PracticeButton which) const
@@ -207,7 +286,7 @@ void PracticePanel::setZoom(double zoom)
     m_layout->setSpacing(scaled(kGap));
     const QFont text = panelFont(zoom, false);
     const QFont bold = panelFont(zoom, true);
-    for (QPushButton* button : { m_check, m_reveal })
+    for (QPushButton* button : { m_check, m_hint, m_reveal })
         button->setFont(bold);
     for (QLabel* heading : m_headings) {
         heading->setFont(bold);
@@ -215,4 +294,7 @@ void PracticePanel::setZoom(double zoom)
     }
     m_feedback->setFont(text);
     m_solution->setFont(text);
+    m_hintsLayout->setSpacing(scaled(kGap));
+    for (QLabel* rung : m_rungs)
+        rung->setFont(text);
 }
