@@ -131,6 +131,12 @@ TEST(HintWindow, EachPressAddsTheNextRungAboveTheFeedbackAndTheLastGivesTheSolut
     ASSERT_NE(region, nullptr);
     EXPECT_EQ(region->text(QAccessible::Name), QStringLiteral("Tipps"));
     EXPECT_EQ(region->role(), QAccessible::Grouping);
+    // Each rung an alert named by its text, as a screen reader reads it out.
+    for (QLabel* rung : f.panel().hintsRegion()->findChildren<QLabel*>(QStringLiteral("hint"))) {
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(rung);
+        EXPECT_EQ(read->role(), QAccessible::AlertMessage);
+        EXPECT_EQ(read->text(QAccessible::Name), rung->text());
+    }
 
     press(f, hint(f));
     EXPECT_EQ(f.panel().feedback(),

@@ -198,10 +198,12 @@ void PracticePanel::setFeedback(const QString& text)
 
 QLabel* PracticePanel::addRung(const QString& text)
 {
-    auto* rung = new QLabel(text, m_hints);
-    // Named "hint", it is an alert named by its text (ui/accessibility.cpp).
+    // Named "hint", it is an alert named by its text (ui/accessibility.cpp). Named before it has a
+    // text: setting one tells assistive technology, which then keeps what it found.
+    auto* rung = new QLabel(m_hints);
     rung->setObjectName(QStringLiteral("hint"));
     rung->setTextFormat(Qt::PlainText);
+    rung->setText(text);
     rung->setWordWrap(true);
     rung->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     rung->setTextInteractionFlags(Qt::TextSelectableByMouse);
