@@ -173,3 +173,36 @@ TEST(HintWindow, TabReachesTippAndSpaceReturnAndEnterPressIt)
         EXPECT_EQ(f.focus(), hint(f));
     }
 }
+
+// A row's whole ladder, with the feedback of a check, is longer than the panel is high at the
+// original size: the texts scroll below the buttons, and every one keeps its whole height.
+TEST(HintWindow, ALongLadderScrollsAndCutsNoTextShort)
+{
+    MainWindowFixture f(workedExampleDraws());
+    ASSERT_TRUE(f.exposed());
+    openStep1(f);
+    press(f, reveal(f));
+    f.exercise().Answer_Change({ ControlName::cli1, 0 }, "-5");
+    press(f, check(f));
+    QLabel* newest = nullptr;
+    for (int taken = 0; taken < 7; ++taken) {
+        press(f, hint(f));
+        const auto rungs = f.panel().hintsRegion()->findChildren<QLabel*>(QStringLiteral("hint"));
+        ASSERT_EQ(rungs.size(), taken + 1)
+            << "the row's ladder has seven rungs before the solution";
+        newest = rungs.last();
+    }
+    f.settle();
+    for (QLabel* text : f.panel().findChildren<QLabel*>()) {
+        if (text->isVisible()) {
+            EXPECT_GE(text->height(), text->heightForWidth(text->width()))
+                << text->text().toStdString();
+        }
+    }
+    const QRect panel(QPoint(0, 0), f.panel().size());
+    const QRect shown(newest->mapTo(&f.panel(), QPoint(0, 0)), newest->size());
+    EXPECT_TRUE(panel.contains(shown)) << "the newest rung is in the panel";
+    const QRect check = inPanel(f, f.panel().button(PracticeButton::Check));
+    EXPECT_TRUE(panel.contains(check)) << "the buttons stay in reach";
+    EXPECT_FALSE(shown.intersects(check));
+}

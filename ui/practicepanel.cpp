@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QVBoxLayout>
@@ -120,7 +121,7 @@ PracticePanel::PracticePanel(Language language, QWidget* parent)
     setPalette(lightPalette());
     setAutoFillBackground(true);
 
-    m_layout = new QVBoxLayout(this);
+    m_outer = new QVBoxLayout(this);
     auto* buttons = new QHBoxLayout;
     // From a try to help to giving up: the order the student reaches for them, and the Tab order.
     m_check = new PanelButton(qtText(TextId::CheckButton, language), this);
@@ -131,13 +132,27 @@ PracticePanel::PracticePanel(Language language, QWidget* parent)
         buttons->addWidget(button);
     }
     buttons->addStretch();
-    m_layout->addLayout(buttons);
+    m_outer->addLayout(buttons);
+
+    // The texts below the buttons scroll when they are longer than the panel is high, as a row's
+    // whole ladder of hints with the feedback is, and the buttons stay in reach. The area itself
+    // takes no focus: the buttons are the panel's stops in the Tab order.
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    m_texts = new QWidget;
+    m_layout = new QVBoxLayout(m_texts);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    scroll->setWidget(m_texts);
+    m_outer->addWidget(scroll);
     connect(m_check, &QPushButton::clicked, this, &PracticePanel::checkClicked);
     connect(m_reveal, &QPushButton::clicked, this, &PracticePanel::revealClicked);
     connect(m_hint, &QPushButton::clicked, this, &PracticePanel::hintClicked);
 
     // Above the feedback, which a hint helps to act on; hidden while there is none.
-    m_hints = new QWidget(this);
+    m_hints = new QWidget(m_texts);
     m_hints->setObjectName(QStringLiteral("hints"));
     m_hints->setAccessibleName(qtText(TextId::HintsHeading, language));
     m_hintsLayout = new QVBoxLayout(m_hints);
@@ -161,7 +176,7 @@ PracticePanel::PracticePanel(Language language, QWidget* parent)
 
 QLabel* PracticePanel::addHeading(TextId text, Language language)
 {
-    auto* heading = new QLabel(qtText(text, language), this);
+    auto* heading = new QLabel(qtText(text, language), m_texts);
     heading->setTextFormat(Qt::PlainText);
     m_headings.append(heading);
     m_layout->addWidget(heading);
@@ -170,7 +185,7 @@ QLabel* PracticePanel::addHeading(TextId text, Language language)
 
 QLabel* PracticePanel::addText()
 {
-    auto* label = new QLabel(this);
+    auto* label = new QLabel(m_texts);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -283,8 +298,8 @@ void PracticePanel::setZoom(double zoom)
 {
     m_zoom = zoom;
     const auto scaled = [zoom](int pixels) { return static_cast<int>(std::lround(pixels * zoom)); };
-    m_layout->setContentsMargins(
-        scaled(kMargin), scaled(kMargin), scaled(kMargin), scaled(kMargin));
+    m_outer->setContentsMargins(scaled(kMargin), scaled(kMargin), scaled(kMargin), scaled(kMargin));
+    m_outer->setSpacing(scaled(kGap));
     m_layout->setSpacing(scaled(kGap));
     const QFont text = panelFont(zoom, false);
     const QFont bold = panelFont(zoom, true);

@@ -57,6 +57,9 @@ private:
     QLabel* addText();
     QLabel* addRung(const QString& text);
 
+    QVBoxLayout* m_outer = nullptr;
+    QWidget* m_texts = nullptr;
+    // The texts' layout, below the buttons.
     QVBoxLayout* m_layout = nullptr;
     QPushButton* m_check = nullptr;
     QPushButton* m_reveal = nullptr;
