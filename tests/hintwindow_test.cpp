@@ -147,7 +147,7 @@ TEST(HintWindow, EachPressAddsTheNextRungAboveTheFeedbackAndTheLastGivesTheSolut
 }
 
 // From the replacement's first source: Tab past the second and "Prüfen" to "Tipp", then Space,
-// Return and the keypad's Enter each press it; the focus stays on it.
+// Return and the keypad's Enter each press it; the focus stays on it until the solution.
 TEST(HintWindow, TabReachesTippAndSpaceReturnAndEnterPressIt)
 {
     MainWindowFixture f(workedExampleDraws());
@@ -172,6 +172,11 @@ TEST(HintWindow, TabReachesTippAndSpaceReturnAndEnterPressIt)
         EXPECT_EQ(f.panel().hints(), kReplacementRungs.first(++taken)) << "key " << key.key;
         EXPECT_EQ(f.focus(), hint(f));
     }
+    // The press that gives the replacement's solution opens the row, whose first field takes the
+    // keyboard, as after "Lösung zeigen".
+    f.press(Qt::Key_Return);
+    f.settle();
+    EXPECT_EQ(f.focus(), f.field(ControlName::cli1, 0));
 }
 
 // A row's whole ladder, with the feedback of a check, is longer than the panel is high at the
