@@ -230,9 +230,10 @@ QLabel* PracticePanel::addRung(const QString& text)
 void PracticePanel::setHints(const QString& text)
 {
     // The rungs the ladder keeps stay as they are, unannounced; only a new one is read out. A
-    // rung is a label of its own, so that its showing, which the toolkit tells assistive
-    // technology of, announces it alone (see setFeedback), once: shown into the visible region,
-    // or with the region as it comes into view.
+    // rung is a label and an alert of its own, so that its showing announces it alone, as the
+    // feedback's does (setFeedback). The toolkit tells assistive technology of the showing once,
+    // whether the rung is shown into the visible region or comes into view with it; a second,
+    // explicit one would have it read out twice.
     const QStringList rungs = text.isEmpty() ? QStringList() : text.split(QChar(u'\r'));
     qsizetype kept = 0;
     while (kept < m_rungs.size() && kept < rungs.size() && m_rungs[kept]->text() == rungs[kept])

@@ -13,9 +13,9 @@ class QVBoxLayout;
 
 // The self-check mode's panel beside the client area: the buttons "Prüfen", "Tipp" and "Lösung
 // zeigen", the hints taken so far, the feedback of the last check and the worked solution of the
-// step just done. It zooms with
-// the client area, so that it stays as readable beside it on a projector as at the original size.
-// Every feedback the logic sets and every new hint is announced to screen readers.
+// step just done. It zooms with the client area, so that it stays as readable beside it on a
+// projector as at the original size. Every feedback the logic sets and every new hint is
+// announced to screen readers.
 class PracticePanel : public QWidget
 {
     Q_OBJECT
