@@ -164,7 +164,7 @@ inline constexpr TextTable kEnglishTexts { {
     { TextId::CheckButton, "Check" },
     { TextId::RevealButton, "Show solution" },
     { TextId::HintButton, "Hint" },
-    { TextId::HintsRegion, "Hints" },
+    { TextId::HintsHeading, "Hints" },
     { TextId::HintReplacementRule,
         "An idle voltage source has the voltage 0 and acts like a short circuit; an idle current "
         "source has the current 0 and acts like an open circuit." },

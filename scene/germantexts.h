@@ -167,7 +167,7 @@ inline constexpr TextTable kGermanTexts { {
     { TextId::CheckButton, "Prüfen" },
     { TextId::RevealButton, "Lösung zeigen" },
     { TextId::HintButton, "Tipp" },
-    { TextId::HintsRegion, "Tipps" },
+    { TextId::HintsHeading, "Tipps" },
     { TextId::HintReplacementRule,
         "Eine ruhende Spannungsquelle hat die Spannung 0 und wirkt wie ein Kurzschluss; eine "
         "ruhende Stromquelle hat den Strom 0 und wirkt wie eine Unterbrechung." },

@@ -152,8 +152,8 @@ enum class TextId {
     CheckButton,
     RevealButton,
     HintButton,
-    // The accessible name of the rungs shown so far.
-    HintsRegion,
+    // The name of the panel's region that holds the rungs of "Tipp" taken so far, and its heading.
+    HintsHeading,
     // The rungs of "Tipp": the rule of the replacement and each idle source's part in it, the
     // rule of the totals, and a rung for each mistake a check can name.
     HintReplacementRule,

@@ -3,9 +3,9 @@
 
 Runs like atspi_exercise.py, next to the program started with accessibility on. Chooses
 "Selbst rechnen" in the menu, replaces each step's idle sources by pressing them, first wrongly,
-finds the answer fields by the names a screen reader reads, types into them, presses "Prüfen" and
-"Lösung zeigen", and listens for the announcements of the sources' states and of every
-feedback, a repeated one and the right total's included.
+finds the answer fields by the names a screen reader reads, types into them, presses "Prüfen",
+"Tipp" and "Lösung zeigen", and listens for the announcements of the sources' states, of the hint
+and of every feedback, a repeated one and the right total's included.
 The right values come from an independent nodal analysis.
 
 With ATSPI_CIRCUIT=N (2 or 5) it first chooses circuit N in the menu "Schaltung", then goes
@@ -26,6 +26,9 @@ from atspi_exercise import (TITLE, WINDOW_TITLE, by_description, by_role_and_nam
                             nodal_analysis, number, press, showing, wait_for)
 
 COLUMNS = ("I1", "I2", "I3")
+# The first rung of "Tipp" in a replacement.
+RULE_HINT = ("Eine ruhende Spannungsquelle hat die Spannung 0 und wirkt wie ein Kurzschluss; eine "
+             "ruhende Stromquelle hat den Strom 0 und wirkt wie eine Unterbrechung.")
 
 
 def german(value):
@@ -283,15 +286,25 @@ def main():
         (n for n in descendants(app) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON
          and n.name == "Prüfen" and showing(n)), None))
     reveal = by_role_and_name(app, pyatspi.ROLE_PUSH_BUTTON, "Lösung zeigen")
+    hint = by_role_and_name(app, pyatspi.ROLE_PUSH_BUTTON, "Tipp")
     steps = [by_role_and_name(app, pyatspi.ROLE_PUSH_BUTTON, "Schritt %d" % n) for n in (1, 2, 3)]
 
     E, R = exercise_values(app)
     print("exercise: E = %s, R = %s" % (E, R))
     announcements = Announcements()
 
-    # Step 1: voltage source 1 opened, a wrong choice, then the right replacement; the row
-    # right.
+    # Step 1: a hint, voltage source 1 opened, a wrong choice, then the right replacement; the
+    # row right.
     press(steps[0])
+    wait_for("Tipp to be enabled", lambda: enabled(hint))
+    press(hint)
+    announcements.wait_for_alert("the first hint", RULE_HINT, whole=True)
+    region = wait_for("the hints' region", lambda: next(
+        (n for n in descendants(app) if n.name == "Tipps" and n.getRole() != pyatspi.ROLE_LABEL
+         and showing(n)), None))
+    if not any(n.name == RULE_HINT for n in descendants(region)):
+        fail("the region 'Tipps' holds no hint")
+    print("step 1 hint: %s" % RULE_HINT)
     replace_step(app, check, announcements, 0, {1: (2, "Unterbrechung"), 2: (1, "Kurzschluss")})
     right = nodal_analysis([E[0], 0, 0], R)
     for column, value in zip(COLUMNS, right):
@@ -299,6 +312,9 @@ def main():
     press(check)
     announcements.wait_for("the right row", "Richtig!")
     announcements.wait_for_alert("the right row", "Richtig! Alle drei")
+    # Every alert since came after the hint's: it was read out once.
+    if announcements.alerts.count(RULE_HINT) != 1:
+        fail("the hint was announced %d times" % announcements.alerts.count(RULE_HINT))
     wait_for("Schritt 2 to be enabled", lambda: enabled(steps[1]))
     print("step 1 right: %s" % [german(v) for v in right])
 

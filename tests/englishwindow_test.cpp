@@ -84,7 +84,7 @@ void expectNoGermanWord(MainWindowFixture& f, const char* when)
 }
 
 // The demonstration through its steps, the self-check mode's first step with a wrong
-// replacement and a wrong row, then shown: every text of the way.
+// replacement and a wrong row, each with hints, then shown: every text of the way.
 void workAnExercise(MainWindowFixture& f, const char* language)
 {
     const std::string at(language);
@@ -101,12 +101,19 @@ void workAnExercise(MainWindowFixture& f, const char* language)
     f.exercise().Check_Click();
     f.settle();
     expectNoGermanWord(f, (at + ", a wrong replacement").c_str());
+    f.exercise().Hint_Click();
+    f.exercise().Hint_Click();
+    f.settle();
+    expectNoGermanWord(f, (at + ", two hints").c_str());
     f.exercise().Reveal_Click();
     f.exercise().Answer_Change({ ControlName::cli1, 0 }, "-12");
     f.exercise().Answer_Change({ ControlName::cli2, 0 }, "abc");
     f.exercise().Check_Click();
     f.settle();
     expectNoGermanWord(f, (at + ", a wrong row").c_str());
+    f.exercise().Hint_Click();
+    f.settle();
+    expectNoGermanWord(f, (at + ", a hint on the row").c_str());
     f.exercise().Reveal_Click();
     f.settle();
     expectNoGermanWord(f, (at + ", the row shown").c_str());

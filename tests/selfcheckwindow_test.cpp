@@ -211,9 +211,11 @@ TEST(SelfCheckWindow, AWholeExerciseWithARightAWrongAndARevealedStepByKeyboard)
     f.press(Qt::Key_Backspace);
     EXPECT_EQ(f.field(ControlName::cli3, 1)->mark(), AnswerMark::None);
 
-    // Tab past "Prüfen" to "Lösung zeigen", and Space.
+    // Tab past "Prüfen" and "Tipp" to "Lösung zeigen", and Space.
     f.press(Qt::Key_Tab);
     EXPECT_EQ(f.focus(), f.panel().button(PracticeButton::Check));
+    f.press(Qt::Key_Tab);
+    EXPECT_EQ(f.focus(), f.panel().hintButton());
     f.press(Qt::Key_Tab);
     EXPECT_EQ(f.focus(), f.panel().button(PracticeButton::Reveal));
     f.press(Qt::Key_Space);
@@ -367,8 +369,8 @@ TEST(SelfCheckWindow, AWrongReplacementThenARightOneInEveryStepByKeyboardAlone)
             QStringLiteral("Richtig ersetzt! Berechnen Sie jetzt die Teilströme dieses Schritts."));
         ASSERT_EQ(f.focus(), f.field(ControlName::cli1, c.step));
 
-        // The row shown, to go on: Tab past the fields and "Prüfen" to "Lösung zeigen".
-        for (int i = 0; i < 4; ++i)
+        // The row shown, to go on: Tab past the fields, "Prüfen" and "Tipp" to "Lösung zeigen".
+        for (int i = 0; i < 5; ++i)
             f.press(Qt::Key_Tab);
         ASSERT_EQ(f.focus(), f.panel().button(PracticeButton::Reveal));
         f.press(Qt::Key_Space);
@@ -904,8 +906,11 @@ TEST(SelfCheckWindow, ReturnAndTheKeypadsEnterPressThePanelsButtons)
                 f.type(QString::fromUtf8(answer));
                 f.press(Qt::Key_Tab);
             }
-            if (press.button == PracticeButton::Reveal)
+            // Past "Tipp", which stands between the two.
+            if (press.button == PracticeButton::Reveal) {
                 f.press(Qt::Key_Tab);
+                f.press(Qt::Key_Tab);
+            }
             ASSERT_EQ(f.focus(), f.panel().button(press.button));
             QTest::keyClick(f.focus(), key.key, key.modifiers);
             f.settle();

@@ -100,8 +100,8 @@ public:
     }
 };
 
-// The self-check mode's feedback: an alert named by its text, so that a screen reader reads each
-// new one out as it shows, wherever the focus is.
+// The self-check mode's feedback and each hint: an alert named by its text, so that a screen
+// reader reads each new one out as it shows, wherever the focus is.
 class FeedbackAccessible : public QAccessibleWidget
 {
 public:
@@ -119,8 +119,13 @@ public:
 
 QAccessibleInterface* createInterface(const QString& className, QObject* object)
 {
-    if (className == QLatin1String("QLabel") && object->objectName() == QLatin1String("feedback"))
+    if (className == QLatin1String("QLabel")
+        && (object->objectName() == QLatin1String("feedback")
+            || object->objectName() == QLatin1String("hint")))
         return new FeedbackAccessible(static_cast<QLabel*>(object));
+    // The region of the hints, named by its heading.
+    if (className == QLatin1String("QWidget") && object->objectName() == QLatin1String("hints"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
     if (className == QLatin1String("ControlLabel"))
         return new LabelAccessible(static_cast<ControlLabel*>(object));
     if (className == QLatin1String("SourceChoice"))

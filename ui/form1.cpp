@@ -155,6 +155,10 @@ void Form1::attachPracticePanel(PracticePanel* panel)
         m_exercise.Reveal_Click();
         keepFocus();
     });
+    connect(panel, &PracticePanel::hintClicked, this, [this] {
+        m_exercise.Hint_Click();
+        keepFocus();
+    });
 }
 
 void Form1::stepButtonClicked(int index)

@@ -10,6 +10,9 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -58,6 +61,19 @@ public:
         : QPushButton(text, parent)
     { }
 
+    // As wide as its text needs at the panel's zoom: the style's floor on a push button's width is
+    // in pixels of the screen and does not zoom, so that below the original size three buttons
+    // would no longer fit side by side and would cut their texts.
+    QSize sizeHint() const override
+    {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QSize text = fontMetrics().size(Qt::TextShowMnemonic, option.text);
+        option.text.clear();
+        return style()->sizeFromContents(QStyle::CT_PushButton, &option, text, this);
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
 protected:
     bool focusNextPrevChild(bool next) override
     {
@@ -105,18 +121,48 @@ PracticePanel::PracticePanel(Language language, QWidget* parent)
     setPalette(lightPalette());
     setAutoFillBackground(true);
 
-    m_layout = new QVBoxLayout(this);
+    m_outer = new QVBoxLayout(this);
     auto* buttons = new QHBoxLayout;
+    // From a try to help to giving up: the order the student reaches for them, and the Tab order.
     m_check = new PanelButton(qtText(TextId::CheckButton, language), this);
+    m_hint = new PanelButton(qtText(TextId::HintButton, language), this);
     m_reveal = new PanelButton(qtText(TextId::RevealButton, language), this);
-    for (QPushButton* button : { m_check, m_reveal }) {
+    for (QPushButton* button : { m_check, m_hint, m_reveal }) {
         button->setEnabled(false);
         buttons->addWidget(button);
     }
     buttons->addStretch();
-    m_layout->addLayout(buttons);
+    m_outer->addLayout(buttons);
+
+    // The texts below the buttons scroll when they are longer than the panel is high, as a row's
+    // whole ladder of hints with the feedback is, and the buttons stay in reach. The area itself
+    // takes no focus: the buttons are the panel's stops in the Tab order.
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    m_texts = new QWidget;
+    m_layout = new QVBoxLayout(m_texts);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    scroll->setWidget(m_texts);
+    m_outer->addWidget(scroll);
     connect(m_check, &QPushButton::clicked, this, &PracticePanel::checkClicked);
     connect(m_reveal, &QPushButton::clicked, this, &PracticePanel::revealClicked);
+    connect(m_hint, &QPushButton::clicked, this, &PracticePanel::hintClicked);
+
+    // Above the feedback, which a hint helps to act on; hidden while there is none.
+    m_hints = new QWidget(m_texts);
+    m_hints->setObjectName(QStringLiteral("hints"));
+    m_hints->setAccessibleName(qtText(TextId::HintsHeading, language));
+    m_hintsLayout = new QVBoxLayout(m_hints);
+    m_hintsLayout->setContentsMargins(0, 0, 0, 0);
+    auto* hintsHeading = new QLabel(qtText(TextId::HintsHeading, language), m_hints);
+    hintsHeading->setTextFormat(Qt::PlainText);
+    m_headings.append(hintsHeading);
+    m_hintsLayout->addWidget(hintsHeading);
+    m_hints->hide();
+    m_layout->addWidget(m_hints);
 
     addHeading(TextId::FeedbackHeading, language);
     m_feedback = addText();
@@ -130,7 +176,7 @@ PracticePanel::PracticePanel(Language language, QWidget* parent)
 
 QLabel* PracticePanel::addHeading(TextId text, Language language)
 {
-    auto* heading = new QLabel(qtText(text, language), this);
+    auto* heading = new QLabel(qtText(text, language), m_texts);
     heading->setTextFormat(Qt::PlainText);
     m_headings.append(heading);
     m_layout->addWidget(heading);
@@ -139,7 +185,7 @@ QLabel* PracticePanel::addHeading(TextId text, Language language)
 
 QLabel* PracticePanel::addText()
 {
-    auto* label = new QLabel(this);
+    auto* label = new QLabel(m_texts);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -165,6 +211,55 @@ void PracticePanel::setFeedback(const QString& text)
     }
 }
 
+QLabel* PracticePanel::addRung(const QString& text)
+{
+    // Named "hint", it is an alert named by its text (ui/accessibility.cpp). Named before it has a
+    // text: setting one tells assistive technology, which then keeps what it found.
+    auto* rung = new QLabel(m_hints);
+    rung->setObjectName(QStringLiteral("hint"));
+    rung->setTextFormat(Qt::PlainText);
+    rung->setText(text);
+    rung->setWordWrap(true);
+    rung->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    rung->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    rung->setFont(panelFont(m_zoom, false));
+    m_hintsLayout->addWidget(rung);
+    return rung;
+}
+
+void PracticePanel::setHints(const QString& text)
+{
+    // The rungs the ladder keeps stay as they are, unannounced; only a new one is read out. A
+    // rung is a label and an alert of its own, so that its showing announces it alone, as the
+    // feedback's does (setFeedback). The toolkit tells assistive technology of the showing once,
+    // whether the rung is shown into the visible region or comes into view with it; a second,
+    // explicit one would have it read out twice.
+    const QStringList rungs = text.isEmpty() ? QStringList() : text.split(QChar(u'\r'));
+    qsizetype kept = 0;
+    while (kept < m_rungs.size() && kept < rungs.size() && m_rungs[kept]->text() == rungs[kept])
+        ++kept;
+    while (m_rungs.size() > kept)
+        delete m_rungs.takeLast();
+    for (qsizetype i = kept; i < rungs.size(); ++i) {
+        QLabel* rung = addRung(rungs[i]);
+        m_rungs.append(rung);
+        rung->show();
+    }
+    m_hints->setVisible(!m_rungs.isEmpty());
+    for (qsizetype i = kept; i < m_rungs.size(); ++i) {
+        QAccessibleEvent alert(m_rungs[i], QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
+}
+
+QStringList PracticePanel::hints() const
+{
+    QStringList texts;
+    for (const QLabel* rung : m_rungs)
+        texts.append(rung->text());
+    return texts;
+}
+
 void PracticePanel::setWorkedSolution(const QString& text)
 {
     m_solution->setText(withLineBreaks(text));
@@ -173,6 +268,8 @@ void PracticePanel::setWorkedSolution(const QString& text)
 void PracticePanel::setButtonEnabled(PracticeButton which, bool enabled)
 {
     button(which)->setEnabled(enabled);
+    if (which == PracticeButton::Check)
+        m_hint->setEnabled(enabled);
 }
 
 QPushButton* PracticePanel::button(PracticeButton which) const
@@ -202,12 +299,12 @@ void PracticePanel::setZoom(double zoom)
 {
     m_zoom = zoom;
     const auto scaled = [zoom](int pixels) { return static_cast<int>(std::lround(pixels * zoom)); };
-    m_layout->setContentsMargins(
-        scaled(kMargin), scaled(kMargin), scaled(kMargin), scaled(kMargin));
+    m_outer->setContentsMargins(scaled(kMargin), scaled(kMargin), scaled(kMargin), scaled(kMargin));
+    m_outer->setSpacing(scaled(kGap));
     m_layout->setSpacing(scaled(kGap));
     const QFont text = panelFont(zoom, false);
     const QFont bold = panelFont(zoom, true);
-    for (QPushButton* button : { m_check, m_reveal })
+    for (QPushButton* button : { m_check, m_hint, m_reveal })
         button->setFont(bold);
     for (QLabel* heading : m_headings) {
         heading->setFont(bold);
@@ -215,4 +312,7 @@ void PracticePanel::setZoom(double zoom)
     }
     m_feedback->setFont(text);
     m_solution->setFont(text);
+    m_hintsLayout->setSpacing(scaled(kGap));
+    for (QLabel* rung : m_rungs)
+        rung->setFont(text);
 }

@@ -128,6 +128,7 @@ void QtFormSurface::chainAfter(std::vector<QWidget*> chain) const
 {
     if (m_panel != nullptr) {
         chain.push_back(m_panel->button(PracticeButton::Check));
+        chain.push_back(m_panel->hintButton());
         chain.push_back(m_panel->button(PracticeButton::Reveal));
     }
     for (int index = 0; index < kStepButtonCount; ++index)
@@ -184,6 +185,12 @@ void QtFormSurface::SetWorkedSolution(const std::string& text)
 {
     if (m_panel != nullptr)
         m_panel->setWorkedSolution(QString::fromStdString(text));
+}
+
+void QtFormSurface::SetHints(const std::string& text)
+{
+    if (m_panel != nullptr)
+        m_panel->setHints(QString::fromStdString(text));
 }
 
 void QtFormSurface::SetPracticeEnabled(PracticeButton button, bool enabled)

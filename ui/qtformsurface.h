@@ -58,8 +58,7 @@ public:
     void SetAnswerMark(ControlId resultLabel, AnswerMark mark) override;
     void SetFeedback(const std::string& text) override;
     void SetWorkedSolution(const std::string& text) override;
-    // The panel shows no hints yet.
-    void SetHints(const std::string&) override { }
+    void SetHints(const std::string& text) override;
     void SetPracticeEnabled(PracticeButton button, bool enabled) override;
     void OpenSourceChoice(int source, const std::string& accessibleName, bool acting) override;
     void SetSourceChoiceName(int source, const std::string& accessibleName) override;

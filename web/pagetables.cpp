@@ -640,7 +640,7 @@ QJsonObject practiceTexts(Language language)
                 { "confirm", shown(TextId::DiscardConfirm) },
                 { "cancel", shown(TextId::DiscardCancel) } } },
         { "check", shown(TextId::CheckButton) }, { "reveal", shown(TextId::RevealButton) },
-        { "hint", shown(TextId::HintButton) }, { "hints", shown(TextId::HintsRegion) },
+        { "hint", shown(TextId::HintButton) }, { "hints", shown(TextId::HintsHeading) },
         { "feedbackHeading", shown(TextId::FeedbackHeading) },
         { "solutionHeading", shown(TextId::SolutionHeading) },
         { "marks",
