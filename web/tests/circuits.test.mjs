@@ -200,12 +200,14 @@ for (const [n, steps] of inChromium ? [[2, [0, 1]], [7, [0, 1]], [5, [0, 1, 2]]]
                 reached.add(await page.evaluate(() => document.activeElement?.dataset?.control));
             }
             assert.ok(reached.has(button), `round the page from ${button}`);
-            // Focus may have scrolled the page; the clicks go where the window stands.
-            await page.evaluate(() => window.scrollTo(0, 0));
-            await deliver(page, `click:${step}`, n);
+            // The round may have scrolled the page to the strip below the window, and Firefox
+            // brings a focused control back into view in its own time: the button is pressed as
+            // an element, wherever it stands now.
+            await page.$eval(`[data-control="${button}"]`, (element) => element.click());
         }
         assert.equal(reached.has('Label1(2)'), steps.length === 3);
-        await page.waitForFunction(() => !document.querySelector('[data-control="Label1(4)"]').hidden);
+        // "Wiederholen" comes on once "Gesamt" has filled the totals' row.
+        await page.waitForFunction(() => !document.querySelector('[data-control="Label1(4)"]').disabled);
         const shown = await page.$$eval('[data-control^="Label1("], [data-control^="cli"]',
             (elements) => elements.filter((e) => !e.hidden).map((e) => ({
                 name: e.dataset.control, text: e.textContent,
