@@ -1,5 +1,5 @@
 // The self-check mode on the page: the answer fields over the result cells, their marks, and the
-// panel beside the window with "Prüfen", "Lösung zeigen", "Tipp", the hints, the feedback and the
+// panel beside the window with "Prüfen", "Tipp", "Lösung zeigen", the hints, the feedback and the
 // worked solution.
 // Where the panel has its own size (besidewindow.mjs), the open row's fields stand in it instead,
 // each beside its column's heading. The logic decides every change; these are its window
@@ -13,7 +13,8 @@ import { targetRect } from './targets.mjs';
 
 const kMarks = ['', 'right', 'wrong', 'unreadable', 'missing'];
 // The page's own button, after the two the logic names.
-const kHintButton = 2;
+const kHintButton = 1;
+const kRevealButton = 2;
 // How wide the sign of a mark is: a source's, in the corner of its place; an answer field's stands
 // beside the field as the rule for answer fields places it (answerfit.mjs).
 export const kSignWidth = 12;
@@ -105,10 +106,11 @@ export function buildPracticePanel(state) {
     panel.hidden = !state.practice;
     const buttons = document.createElement('div');
     buttons.className = 'practice-buttons';
+    // In the desktop's order: check, ask for a hint, give up.
     state.practiceButtons = [
         practiceButton(state, words.check, (exports) => exports.check_click()),
-        practiceButton(state, words.reveal, (exports) => exports.reveal_click()),
         practiceButton(state, words.hint, (exports) => exports.hint_click()),
+        practiceButton(state, words.reveal, (exports) => exports.reveal_click()),
     ];
     buttons.append(...state.practiceButtons);
     state.answerRow = document.createElement('div');
@@ -310,10 +312,12 @@ export function setWorkedSolution(state, text) {
     if (state.workedSolution) showLines(state.workedSolution, text);
 }
 
-// "Tipp" acts where "Prüfen" does, and the logic enables only "Prüfen" (button 0).
+// "Tipp" acts where "Prüfen" does, and the logic enables only "Prüfen" (its button 0) and "Lösung
+// zeigen" (its button 1).
 export function setPracticeEnabled(state, button, enabled) {
-    const elements = [state.practiceButtons[button]];
-    if (button === 0) elements.push(state.practiceButtons[kHintButton]);
+    const elements = button === 0
+        ? [state.practiceButtons[0], state.practiceButtons[kHintButton]]
+        : [state.practiceButtons[kRevealButton]];
     for (const element of elements) {
         if (!element) continue;
         if (!enabled) keepsFocus(state, element);

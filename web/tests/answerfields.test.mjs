@@ -185,7 +185,7 @@ for (const setting of settings) {
             await zoomBrowser(page, setting.browserZoom);
             await nextFrame(page);
         }
-        const reveal = () => page.$eval('.practice-buttons button:nth-child(2)', (b) => b.click());
+        const reveal = () => page.$eval('.practice-buttons button:nth-child(3)', (b) => b.click());
         const step = (n) => page.$eval(`[data-control="Label1(${n})"]`, (b) => b.click());
         // Step 1, its sources' replacement shown: its fields open.
         await step(0);

@@ -88,13 +88,14 @@ for (const size of [{ width: 1280, height: 720 }, { width: 360, height: 740 }]) 
         const seen = [];
         for (const [i, events] of stages.entries()) {
             if (i === 1) await page.click('[data-control="Label1(0)"]');
-            if (i > 1) await page.click('.practice-buttons button:nth-child(2)');
-            const [check, reveal, hint] = await buttons(page);
-            assert.deepEqual([check.caption, reveal.caption, hint.caption],
-                [words.check, words.reveal, 'Tipp']);
+            if (i > 1) await page.click('.practice-buttons button:nth-child(3)');
+            // In the desktop's order: check, ask for a hint, give up.
+            const [check, hint, reveal] = await buttons(page);
+            assert.deepEqual([check.caption, hint.caption, reveal.caption],
+                [words.check, 'Tipp', words.reveal]);
             assert.equal(hint.parent, check.parent);
             assert.equal(hint.top, check.top, 'in the same row');
-            assert.ok(reveal.right <= hint.left && check.right <= reveal.left, 'side by side');
+            assert.ok(check.right <= hint.left && hint.right <= reveal.left, 'side by side');
             assert.ok(hint.right - hint.left >= 24 && hint.bottom - hint.top >= 24, 'a target');
             const enabled = lastCall('SetPracticeEnabled check', events) === 'true';
             assert.equal(!check.disabled, enabled, events.join(' '));
@@ -104,7 +105,7 @@ for (const size of [{ width: 1280, height: 720 }, { width: 360, height: 740 }]) 
         assert.deepEqual(seen, [false, true, true, false]);
         // A tap on it in the next step's replacement gives its first rung.
         await page.click('[data-control="Label1(1)"]');
-        const box = await (await page.$('.practice-buttons button:nth-child(3)')).boundingBox();
+        const box = await (await page.$('.practice-buttons button:nth-child(2)')).boundingBox();
         await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
         await rungCount(page, 1);
         assert.deepEqual(await rungs(page),
@@ -169,9 +170,9 @@ test('the keyboard presses "Tipp", and each rung joins the log above the feedbac
 test('in English the button is "Hint", its log "Hints", and the rungs English', async () => {
     const { page, errors } = await practicePage({ width: 1280, height: 720 }, 'en');
     await page.click('[data-control="Label1(0)"]');
-    await page.click('.practice-buttons button:nth-child(3)');
+    await page.click('.practice-buttons button:nth-child(2)');
     await rungCount(page, 1);
-    assert.equal(await page.$eval('.practice-buttons button:nth-child(3)', (b) => b.textContent), 'Hint');
+    assert.equal(await page.$eval('.practice-buttons button:nth-child(2)', (b) => b.textContent), 'Hint');
     assert.equal(await page.$eval('.hints', (e) => e.getAttribute('aria-label')), 'Hints');
     assert.deepEqual(await rungs(page), lastCall('SetHints', ['click:0', 'hint'], 'en'));
     assert.deepEqual(errors, []);
@@ -182,9 +183,9 @@ test('in English the button is "Hint", its log "Hints", and the rungs English', 
 test('a new rung beyond the panel\'s room scrolls into view', async () => {
     const { page, errors } = await practicePage({ width: 1280, height: 720 });
     await page.click('[data-control="Label1(0)"]');
-    await page.click('.practice-buttons button:nth-child(2)');
+    await page.click('.practice-buttons button:nth-child(3)');
     for (let n = 1; n <= 7; ++n) {
-        await page.click('.practice-buttons button:nth-child(3)');
+        await page.click('.practice-buttons button:nth-child(2)');
         await rungCount(page, n);
     }
     await page.waitForSelector('.practice-texts.scrolls');

@@ -323,7 +323,7 @@ test('answers typed with the separator the numbers show are read, the Arabic one
         await page.keyboard.press('Enter');
         // The replacement shown opens the row.
         await page.waitForFunction(() => document.activeElement.matches('.source-choice'));
-        await page.click('.practice-buttons button:nth-child(2)');
+        await page.click('.practice-buttons button:nth-child(3)');
         await page.waitForFunction(() => document.querySelectorAll('.answer-field').length === 3);
         const fields = await page.$$('.answer-field');
         for (const [i, text] of ['12', '-2\u066b59', '-9\u066b41 mA'].entries()) await fields[i].type(text);

@@ -81,7 +81,7 @@ async function practiceStepOneReplaced(size) {
         p.dispatchEvent(new MouseEvent('dblclick', { bubbles: true })));
     await page.click('input[name=mode][value="1"]');
     await page.click('[data-control="Label1(0)"]');
-    await page.click('.practice-buttons button:nth-child(2)');
+    await page.click('.practice-buttons button:nth-child(3)');
     return opened;
 }
 
@@ -267,9 +267,11 @@ test('typed values are not lost to Tab and the mode switch without a question', 
     await page.keyboard.press('Tab');
     assert.equal(await focused(page), words.check);
     await page.keyboard.press('Tab');
+    assert.equal(await focused(page), words.hint);
+    await page.keyboard.press('Tab');
     assert.equal(await focused(page), words.reveal);
     // And back the same way.
-    for (const [i, back] of [words.check, 'I3 in Schritt 1, in Milliampere'].entries()) {
+    for (const [i, back] of [words.hint, words.check, 'I3 in Schritt 1, in Milliampere'].entries()) {
         await page.keyboard.down('Shift');
         await page.keyboard.press('Tab');
         await page.keyboard.up('Shift');
@@ -326,7 +328,7 @@ test('checked answers and a finished row are not lost without a question', async
         p.dispatchEvent(new MouseEvent('dblclick', { bubbles: true })));
     await page.click('input[name=mode][value="1"]');
     await page.click('[data-control="Label1(0)"]');
-    await page.click('.practice-buttons button:nth-child(2)');
+    await page.click('.practice-buttons button:nth-child(3)');
     await page.waitForSelector('.answer-field');
     await page.type('.answer-field', '5');
     const insertions = await page.evaluateHandle(() => {
@@ -346,7 +348,7 @@ test('checked answers and a finished row are not lost without a question', async
 
     for (const situation of ['a checked answer', 'a finished row']) {
         if (situation === 'a finished row') {
-            await page.click('.practice-buttons button:nth-child(2)');
+            await page.click('.practice-buttons button:nth-child(3)');
             // The keyboard goes on with the next step button, before the switch takes it.
             await page.waitForFunction(() => document.activeElement.dataset.control === 'Label1(1)');
         }
@@ -394,8 +396,8 @@ test('a held Enter opens a row and does not check it', async () => {
     await page.click('input[name=mode][value="1"]');
     for (const step of [0, 1, 2]) {
         await page.click(`[data-control="Label1(${step})"]`);
-        await page.click('.practice-buttons button:nth-child(2)');
-        await page.click('.practice-buttons button:nth-child(2)');
+        await page.click('.practice-buttons button:nth-child(3)');
+        await page.click('.practice-buttons button:nth-child(3)');
     }
     const step3 = await panelLines(page, '.worked-solution');
     assert.ok(step3.length > 0);
@@ -420,7 +422,7 @@ test('a held Enter opens a row and does not check it', async () => {
 // goes on to the next step. Emptied by a new exercise, they take neither frame nor stop.
 test('a worked solution longer than the panel scrolls in a frame the keyboard reaches', async () => {
     const { page, errors } = await practiceStepOneReplaced({ width: 1280, height: 800 });
-    await page.click('.practice-buttons button:nth-child(2)');
+    await page.click('.practice-buttons button:nth-child(3)');
     // The stop follows the layout.
     await page.waitForSelector('.practice-panel [role="region"][tabindex="0"]');
     assert.deepEqual(await axeViolations(page), [], 'with the worked solution');
@@ -466,7 +468,7 @@ test('the focus has moved before the browser takes the next key', async () => {
         const e = document.activeElement;
         return e.dataset.control ?? e.getAttribute('aria-label') ?? e.tagName;
     }, selector, event);
-    const reveal = '.practice-buttons button:nth-child(2)';
+    const reveal = '.practice-buttons button:nth-child(3)';
     assert.equal(await pressed('[data-control="Picture1"]', 'dblclick'), 'Label1(0)', 'the introduction');
     await page.click('input[name=mode][value="1"]');
     for (const [selector, want] of [['[data-control="Label1(0)"]', 'Spannungsquelle 1: nicht ersetzt'],
@@ -565,7 +567,7 @@ test('answer fields fill their cells in the cells\' font, zoomed with the window
     for (const step of [0, 1, 2, 3]) {
         await page.click(`[data-control="Label1(${step})"]`);
         // The sources as replaced by "Lösung zeigen", which opens the fields.
-        if (step < 3) await page.click('.practice-buttons button:nth-child(2)');
+        if (step < 3) await page.click('.practice-buttons button:nth-child(3)');
         const fields = await page.$$eval('.answer-field', (all) => all.map((f) => {
             const r = f.getBoundingClientRect();
             const label = document.querySelector(`[aria-owns="${f.id}"]`);
@@ -591,7 +593,7 @@ test('answer fields fill their cells in the cells\' font, zoomed with the window
             assert.equal(f.size, `${style.pixelSize}px`, f.label);
             assert.equal(f.weight, style.bold ? '700' : '400', f.label);
         }
-        await page.click('.practice-buttons button:nth-child(2)');
+        await page.click('.practice-buttons button:nth-child(3)');
     }
     await page.close();
 });

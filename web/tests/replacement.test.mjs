@@ -205,7 +205,8 @@ const mouse = {
         for (let i = 0; i < times; ++i) await clickAt(page, `.source-choice[data-source="${source}"]`);
     },
     async press(page, caption) {
-        const index = caption === words.check ? 1 : 2;
+        // "Prüfen", "Tipp", "Lösung zeigen".
+        const index = caption === words.check ? 1 : 3;
         await clickAt(page, `.practice-buttons button:nth-child(${index})`);
         await nextFrame(page);
     },

@@ -166,7 +166,7 @@ for (const [width, height, ratio = 1] of kViewports) {
         assertLayout(now, 'in the replacement');
 
         // The replacement shown opens the row; its answers typed, one wrong, and checked.
-        await clickAt(page, '.practice-buttons button:nth-child(2)');
+        await clickAt(page, '.practice-buttons button:nth-child(3)');
         await page.waitForFunction(() => document.querySelectorAll('.answer-field').length === 3);
         for (const [i, text] of ['12', '2,59', '-9,41 mA'].entries()) {
             await clickAt(page, '.answer-field', i);
@@ -181,7 +181,7 @@ for (const [width, height, ratio = 1] of kViewports) {
         assert.deepEqual(await axeViolations(page), [], 'the row of answers checked');
 
         // The row shown: the worked solution.
-        await clickAt(page, '.practice-buttons button:nth-child(2)');
+        await clickAt(page, '.practice-buttons button:nth-child(3)');
         now = await measure(page);
         assert.ok(await page.$$eval('.worked-solution p', (ps) => ps.length) > 0, 'the worked solution');
         assertText(now, 'with the worked solution');
@@ -199,7 +199,7 @@ for (const [width, height] of [[390, 844], [1280, 800]]) {
         async () => {
             const { page, errors } = await practicePage(width, height);
             await clickAt(page, '[data-control="Label1(0)"]');
-            await clickAt(page, '.practice-buttons button:nth-child(2)');
+            await clickAt(page, '.practice-buttons button:nth-child(3)');
             await page.waitForFunction(() => document.querySelectorAll('.answer-field').length === 3);
             const attributes = await page.$$eval('.answer-field', (all) => all.map((f) => ({
                 type: f.getAttribute('type'), inputmode: f.getAttribute('inputmode'),
@@ -226,7 +226,7 @@ for (const [width, height] of [[390, 844], [1280, 800]]) {
 test('turned while typing, the fields keep their text and the focus', async () => {
     const { page, errors } = await practicePage(390, 844);
     await clickAt(page, '[data-control="Label1(0)"]');
-    await clickAt(page, '.practice-buttons button:nth-child(2)');
+    await clickAt(page, '.practice-buttons button:nth-child(3)');
     await page.waitForFunction(() => document.querySelectorAll('.answer-field').length === 3);
     for (const [i, text] of ['12', '-2,59'].entries()) {
         await clickAt(page, '.answer-field', i);
