@@ -44,9 +44,9 @@ async function clickSource(page, source, times) {
 async function practice(browser) {
     const page = await practicePage(browser);
     await page.locator('[data-control="Label1(0)"]').click();
-    // The sources' replacement shown, then the row.
-    await page.locator('.practice-buttons button:nth-child(2)').click();
-    await page.locator('.practice-buttons button:nth-child(2)').click();
+    // The sources' replacement shown by "Lösung zeigen", the third button, then the row.
+    await page.locator('.practice-buttons button:nth-child(3)').click();
+    await page.locator('.practice-buttons button:nth-child(3)').click();
     await page.locator('[data-control="Label1(1)"]').click();
     // The current source opened, voltage source 2 short-circuited, and checked.
     await clickSource(page, 0, 2);
