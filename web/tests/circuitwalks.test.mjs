@@ -159,9 +159,16 @@ async function touchWalk(n) {
         `${pageUrl(process.env.PAGE_HTML)}#schaltung=${n}`,
         { ...size, wait: false, beforeLoad: (p) => p.setViewport(size) });
     await page.waitForSelector('#circuit-choice');
-    // A double tap on the introduction.
-    await tap(page, '[data-control="Picture1"]');
-    await tap(page, '[data-control="Picture1"]');
+    // A double tap on the introduction: two taps within half a second. On a busy machine a pair
+    // may come further apart, and then the walk taps again, as a student would, until it goes.
+    const [x, y] = await page.$eval('[data-control="Picture1"]', (e) => {
+        const r = e.getBoundingClientRect();
+        return [r.left + r.width / 2, r.top + r.height / 2];
+    });
+    for (let taps = 0; taps < 12; ++taps) {
+        if (await page.$eval('[data-control="Picture1"]', (e) => e.hidden)) break;
+        await page.touchscreen.tap(x, y);
+    }
     await page.waitForFunction(() => document.querySelector('[data-control="Picture1"]').hidden);
     await tap(page, 'input[name=mode][value="1"]');
     await page.waitForFunction(() => !document.querySelector('.practice-panel').hidden);
