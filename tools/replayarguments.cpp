@@ -228,8 +228,8 @@ std::string replayUsage(Language language)
           "  --codes                  after the calls of each new exercise, a line: {Code} XXXX-XXX\n"
           "  --record                 after all the calls, the lines of the session record\n"
           "                           \"{Record}\" of the self-check\n"
-          "  --now YYYY-MM-DDTHH:MM   the date and time the record gives every exercise\n"
-          "                           (default: the system's local time)\n"
+          "  --now TIME               the date and time the record gives every exercise, as\n"
+          "                           YYYY-MM-DDTHH:MM (default: the system's local time)\n"
           "  --help                   show this text\n";
     // clang-format on
     const auto text = [language](TextId id) { return std::string(textFor(id, language)); };
