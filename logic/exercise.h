@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+class SessionRecord;
 class UniformSource;
 
 // The numbers of one exercise. Units: kOhm, mA and V, so that V / kOhm = mA. Row 0..2 of the
@@ -37,11 +38,11 @@ struct ExerciseValues
 // five step buttons. It sees the window only through a FormSurface. The circuit, one of
 // kCircuits by its number from 1, is fixed for the object's life: "Wiederholen" keeps it.
 //
-// One class over eight sources, one per concern: exercise.cpp the constructor, newexercise.cpp
+// One class over nine sources, one per concern: exercise.cpp the constructor, newexercise.cpp
 // NewExercise, steps.cpp the step formulas SolveStep1 to SolveTotal, solvedsteps.cpp the steps
 // of the other circuits (by circuitsteps.h), events.cpp the three events and the button
 // sequencing, selfcheck.cpp the self-check mode, hints.cpp its "Tipp", exercisekey.cpp the
-// exercise of a code.
+// exercise of a code, exerciserecord.cpp what the session record is told.
 class Exercise
 {
 public:
@@ -103,6 +104,9 @@ public:
     void SolveStep2();
     void SolveStep3();
     void SolveTotal();
+
+    // The session record the self-check reports to, or none; the caller keeps it alive.
+    void setRecord(SessionRecord* record) { m_record = record; }
 
     const ExerciseValues& values() const { return m_values; }
     // The current exercise as a code's key; nothing before the first exercise is drawn.
@@ -191,6 +195,9 @@ private:
     std::vector<double> partialsOf(std::size_t column) const;
     // The hints go with the phase they helped in; a phase without any leaves the window alone.
     void clearHints();
+    // The session record's part: a new exercise of the self-check, and the phase now open.
+    void recordExercise();
+    void recordPhase(bool hint);
 
     FormSurface& m_surface;
     UniformSource& m_source;
@@ -208,4 +215,5 @@ private:
     std::string m_lastFeedback;
     HintLadder m_hints;
     int m_hintsTaken = 0;
+    SessionRecord* m_record = nullptr;
 };

@@ -35,6 +35,7 @@ void Exercise::Hint_Click()
     if (!offersHint())
         return;
     ++m_hintsTaken;
+    recordPhase(true);
     const std::optional<std::string> rung = m_replacement ? nextReplacementHint() : nextRowHint();
     if (!rung) {
         Reveal_Click();

@@ -90,4 +90,5 @@ void Exercise::showExercise(const ExerciseKey& key)
         for (const ControlName column : kCurrentColumns)
             m_surface.SetCaption({ column, static_cast<int>(row) }, "");
     }
+    recordExercise();
 }

@@ -4,6 +4,7 @@
 #include "logic/exerciserules.h"
 #include "logic/formsurface.h"
 #include "logic/practicewording.h"
+#include "logic/sessionrecord.h"
 #include "scene/controlstate.h"
 #include "scene/texts.h"
 
@@ -227,6 +228,12 @@ void Exercise::Replace_Change(int source, Replacement choice)
 void Exercise::checkReplacement()
 {
     const auto verdicts = replacementVerdicts();
+    if (m_record) {
+        std::vector<std::pair<int, Replacement>> choices;
+        for (const auto& [source, kind] : verdicts)
+            choices.emplace_back(source, m_replacement->choices[std::size_t(source)]);
+        m_record->replacementChecked(m_replacement->step, choices, verdicts);
+    }
     bool allRight = true;
     for (const auto& [source, kind] : verdicts) {
         const auto s = static_cast<std::size_t>(source);
@@ -332,6 +339,12 @@ void Exercise::Check_Click()
         return;
     const auto verdicts = answerVerdicts();
     const auto references = rowReferences(m_openRow->row);
+    if (m_record) {
+        std::vector<std::pair<std::string, AnswerKind>> typed;
+        for (std::size_t c = 0; c < verdicts.size(); ++c)
+            typed.emplace_back(m_openRow->answers[c], verdicts[c].second);
+        m_record->answersChecked(m_openRow->row, typed);
+    }
     std::array<FieldVerdict, kCurrentCount> fields {};
     std::array<double, kCurrentCount> numbers {};
     bool allRight = true;
@@ -363,6 +376,7 @@ void Exercise::Check_Click()
 
 void Exercise::Reveal_Click()
 {
+    recordPhase(false);
     if (m_replacement)
         closeReplacement(std::string(textFor(TextId::ReplacementRevealed, m_locale.language)));
     else if (m_openRow)

@@ -398,6 +398,16 @@ inline constexpr TextTable kEnglishTexts { {
     { TextId::ReplacementRevealed,
         "The correct replacement is now drawn in. Now compute the partial currents of this "
         "step." },
+    { TextId::RecordHeading, "Record" },
+    { TextId::RecordNothing, "No exercise in “Solve it yourself” yet." },
+    { TextId::RecordExercise, "Exercise {Number}: circuit {Circuit} “{Name}”, code {Code}, {Time}" },
+    { TextId::RecordTime, "{Year}-{Month}-{Day} {Hour}:{Minute}" },
+    { TextId::RecordReplacement, "  {Row}: {Source} {Choice} – {Kind}" },
+    { TextId::RecordAnswer, "  {Row}: {Field} “{Text}” – {Kind}" },
+    { TextId::RecordHint, "  {Row}: hint" },
+    { TextId::RecordSolution, "  {Row}: solution shown" },
+    { TextId::RecordScore, "  Score: {Percent} %" },
+    { TextId::RecordFirstWrong, "  Not right at the first check: {Items}" },
 
     { TextId::CodeUnknownCharacter,
         "The code contains a character that is not allowed: allowed are 0 to 9 and A to Z "

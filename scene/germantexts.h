@@ -403,6 +403,16 @@ inline constexpr TextTable kGermanTexts { {
     { TextId::ReplacementRevealed,
         "Die richtige Ersetzung ist jetzt eingezeichnet. Berechnen Sie jetzt die Teilströme "
         "dieses Schritts." },
+    { TextId::RecordHeading, "Protokoll" },
+    { TextId::RecordNothing, "Noch keine Übung in „Selbst rechnen“." },
+    { TextId::RecordExercise, "Übung {Number}: Schaltung {Circuit} „{Name}“, Code {Code}, {Time}" },
+    { TextId::RecordTime, "{Day}.{Month}.{Year} {Hour}:{Minute}" },
+    { TextId::RecordReplacement, "  {Row}: {Source} {Choice} – {Kind}" },
+    { TextId::RecordAnswer, "  {Row}: {Field} „{Text}“ – {Kind}" },
+    { TextId::RecordHint, "  {Row}: Tipp" },
+    { TextId::RecordSolution, "  {Row}: Lösung gezeigt" },
+    { TextId::RecordScore, "  Ergebnis: {Percent} %" },
+    { TextId::RecordFirstWrong, "  Beim ersten Prüfen nicht richtig: {Items}" },
 
     { TextId::CodeUnknownCharacter,
         "Der Code enthält ein unzulässiges Zeichen: erlaubt sind 0 bis 9 und A bis Z außer U." },

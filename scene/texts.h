@@ -281,6 +281,19 @@ enum class TextId {
     ReplacementShorted,
     ReplacementAllRight,
     ReplacementRevealed,
+    // The session record of the self-check: its heading, an exercise's line, the date and time,
+    // a checked source or field, a hint, a solution shown, the score and what was not right at
+    // its first check.
+    RecordHeading,
+    RecordNothing,
+    RecordExercise, // {Number} {Circuit} {Name} {Code} {Time}
+    RecordTime, // {Year} {Month} {Day} {Hour} {Minute}
+    RecordReplacement, // {Row} {Source} {Choice} {Kind}
+    RecordAnswer, // {Row} {Field} {Text} {Kind}
+    RecordHint, // {Row}
+    RecordSolution, // {Row}
+    RecordScore, // {Percent}
+    RecordFirstWrong, // {Items}
 
     // What the program says about a code that names no exercise, one text per problem, and the
     // word before a code wherever one is shown: "Code 042Z-CWS".

@@ -157,7 +157,9 @@ INSTANTIATE_TEST_SUITE_P(Arguments, ReplayRejects,
         Rejected { "UnknownLanguage", { "--language", "fr", "load" } },
         Rejected { "LanguageTwice", { "--language", "en", "--language", "de", "load" } },
         Rejected { "CircuitEight", { "--circuit", "8", "load" } },
-        Rejected { "CodeOfNoExercise", { "--practice", "load", "code:36M9-G0H" } }),
+        Rejected { "CodeOfNoExercise", { "--practice", "load", "code:36M9-G0H" } },
+        Rejected { "NowNoDay", { "--record", "--now", "2027-02-29T10:00", "load" } },
+        Rejected { "NowWithSeconds", { "--now", "2027-01-05T10:00:00", "load" } }),
     [](const testing::TestParamInfo<Rejected>& info) { return std::string(info.param.name); });
 
 // Step 1 of the worked example in the self-check mode, from the load on, with the idle sources
@@ -267,6 +269,44 @@ TEST(Replay, ReplaceOutsideItsPhaseOrOnTheActingSourceIsAnError)
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
         EXPECT_NE(r.err.find("replace:"), std::string::npos) << r.err;
     }
+}
+
+// The record of a scripted session after the calls, which are those of the run without it. Step
+// 1's sources are right at once (1 each), its fields wrong at their first check and shown (0),
+// step 2's shown after a wrong check (0): 2 of 18 items, 11,11 %. Typed text stays text; the
+// right-to-left override is escaped.
+TEST(Replay, RecordFollowsTheCalls)
+{
+    const std::vector<std::string> run
+        = practiceRun({ "type:cli1(0)=<b>x</b>", "type:cli2(0)=a\u202Eb", "check", "hint", "reveal",
+            "click:1", "replace:0=short", "check", "reveal" });
+    const ProcessResult plain = replay(run);
+    ASSERT_EQ(plain.exitCode, 0) << plain.err;
+    std::vector<std::string> args { "--record", "--now", "2027-01-05T14:30" };
+    args.insert(args.end(), run.begin(), run.end());
+    const ProcessResult r = replay(args);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_TRUE(r.out.starts_with(plain.out));
+    EXPECT_EQ(lines(r.out.substr(plain.out.size())),
+        (std::vector<std::string> { "Protokoll",
+            "Übung 1: Schaltung 1 „Stromquelle und zwei Spannungsquellen“, Code 042Z-CWS, "
+            "05.01.2027 14:30",
+            "  Schritt 1: Spannungsquelle 1 Kurzschluss – correct",
+            "  Schritt 1: Spannungsquelle 2 Kurzschluss – correct",
+            "  Schritt 1: I1 „<b>x</b>“ – notanumber", "  Schritt 1: I2 „a\\u{202E}b“ – notanumber",
+            "  Schritt 1: I3 „“ – empty", "  Schritt 1: Tipp", "  Schritt 1: Lösung gezeigt",
+            "  Schritt 2: Stromquelle Kurzschluss – shorted",
+            "  Schritt 2: Spannungsquelle 2 nicht ersetzt – empty", "  Schritt 2: Lösung gezeigt",
+            "  Ergebnis: 11,11 %",
+            "  Beim ersten Prüfen nicht richtig: Schritt 1 I1, Schritt 1 I2, Schritt 2 "
+            "Stromquelle" }));
+
+    args.insert(args.begin(), { "--language", "en" });
+    const ProcessResult english = replay(args);
+    ASSERT_EQ(english.exitCode, 0) << english.err;
+    const std::vector<std::string> out = lines(english.out);
+    EXPECT_NE(std::find(out.begin(), out.end(), "Record"), out.end()) << english.out;
+    EXPECT_NE(std::find(out.begin(), out.end(), "  Score: 11.11 %"), out.end()) << english.out;
 }
 
 TEST(Replay, PracticeCheckAndRevealOnAFinishedRowChangeNothing)

@@ -6,6 +6,7 @@
 #include "logic/exercisecode.h"
 #include "logic/randomsource.h"
 #include "logic/recordingsurface.h"
+#include "logic/sessionrecord.h"
 #include "logic/terminaltext.h"
 #include "scene/controlid.h"
 #include "tools/replayarguments.h"
@@ -164,8 +165,15 @@ int main(int argc, char** argv)
     RecordingSurface surface(args.language);
     const Locale locale { args.language, args.decimalSeparator };
     const ExerciseMode mode = args.practice ? ExerciseMode::Practice : ExerciseMode::Demonstration;
+    LocalRecordClock localClock;
+    std::optional<FixedRecordClock> fixedClock;
+    if (args.now)
+        fixedClock.emplace(*args.now);
+    SessionRecord record(fixedClock ? static_cast<RecordClock&>(*fixedClock) : localClock);
+    SessionRecord* watching = args.record ? &record : nullptr;
     std::optional<Exercise> posed;
     posed.emplace(surface, *source, locale, mode, args.circuit);
+    posed->setRecord(watching);
     std::string out;
     for (const ReplayEvent& event : args.events) {
         // A code on another circuit loads its circuit's window with the code's exercise, as the
@@ -173,6 +181,7 @@ int main(int argc, char** argv)
         bool started = false;
         if (event.kind == ReplayEvent::Kind::Code && event.key.circuit != posed->circuitNumber()) {
             posed.emplace(surface, *source, locale, mode, event.key.circuit);
+            posed->setRecord(watching);
             posed->Form_Load(event.key);
             started = true;
         } else {
@@ -189,6 +198,10 @@ int main(int argc, char** argv)
         surface.clearCalls();
         if (started && args.codes)
             out += codeLine(exercise);
+    }
+    if (args.record) {
+        for (const std::string& line : recordLines(record, locale))
+            out += line + '\n';
     }
     return writeOut(out);
 }

@@ -191,7 +191,7 @@ std::string replayUsage(Language language)
     constexpr std::string_view kUsage
         = "Usage: ueberlagerungssatz-replay [--language CODE] [--decimal-separator SEP]\n"
           "                                  [--draws U1,U2,...] [--circuit N] [--codes]\n"
-          "                                  [--practice] EVENT...\n"
+          "                                  [--practice] [--record] [--now TIME] EVENT...\n"
           "Runs the exercise logic without a window and prints every call it makes to the window.\n"
           "\n"
           "Events, delivered in order; the first is load, and only the first:\n"
@@ -226,6 +226,10 @@ std::string replayUsage(Language language)
           "                           code poses its own circuit from then on\n"
           "  --practice               run in the self-check mode from the load event on\n"
           "  --codes                  after the calls of each new exercise, a line: {Code} XXXX-XXX\n"
+          "  --record                 after all the calls, the lines of the session record\n"
+          "                           \"{Record}\" of the self-check\n"
+          "  --now TIME               the date and time the record gives every exercise, as\n"
+          "                           YYYY-MM-DDTHH:MM (default: the system's local time)\n"
           "  --help                   show this text\n";
     // clang-format on
     const auto text = [language](TextId id) { return std::string(textFor(id, language)); };
@@ -237,8 +241,9 @@ std::string replayUsage(Language language)
     return fillIn(kUsage,
         { { "Repeat", text(TextId::Wiederholen) }, { "Check", text(TextId::CheckButton) },
             { "Reveal", text(TextId::RevealButton) }, { "Hint", text(TextId::HintButton) },
-            { "Code", text(TextId::CodeLabel) }, { "Languages", languageCodes() },
-            { "Separators", separators }, { "Circuits", std::to_string(kCircuits.size()) } });
+            { "Code", text(TextId::CodeLabel) }, { "Record", text(TextId::RecordHeading) },
+            { "Languages", languageCodes() }, { "Separators", separators },
+            { "Circuits", std::to_string(kCircuits.size()) } });
 }
 
 std::variant<ReplayArguments, std::string> parseReplayArguments(
@@ -263,7 +268,7 @@ std::variant<ReplayArguments, std::string> parseReplayArguments(
             return parsed;
         }
         if (arg == "--decimal-separator" || arg == "--draws" || arg == "--language"
-            || arg == "--circuit") {
+            || arg == "--circuit" || arg == "--now") {
             if (i + 1 == args.size())
                 return "option '" + arg + "' needs a value";
             const std::string& value = args[++i];
@@ -274,6 +279,13 @@ std::variant<ReplayArguments, std::string> parseReplayArguments(
                 if (auto* problem = std::get_if<std::string>(&draws))
                     return *problem;
                 parsed.draws = std::get<std::vector<double>>(std::move(draws));
+            } else if (arg == "--now") {
+                if (parsed.now)
+                    return "option '--now' is given twice";
+                parsed.now = parseRecordTime(value);
+                if (!parsed.now)
+                    return "bad time " + quotedArgument(value)
+                        + ": expected YYYY-MM-DDTHH:MM, such as 2027-01-05T14:30";
             } else if (arg == "--circuit") {
                 if (circuitGiven)
                     return "option '--circuit' is given twice";
@@ -308,6 +320,10 @@ std::variant<ReplayArguments, std::string> parseReplayArguments(
         }
         if (arg == "--codes") {
             parsed.codes = true;
+            continue;
+        }
+        if (arg == "--record") {
+            parsed.record = true;
             continue;
         }
         if (arg.starts_with("-"))

@@ -2,6 +2,7 @@
 
 #include "logic/exercisecode.h"
 #include "logic/replacement.h"
+#include "logic/sessionrecord.h"
 #include "scene/language.h"
 
 #include <optional>
@@ -33,6 +34,8 @@ struct ReplayArguments
     bool help = false;
     bool practice = false; // the self-check mode from the load event on
     bool codes = false; // a line with the code after each new exercise
+    bool record = false; // the session record's lines after the calls
+    std::optional<RecordTime> now; // the record's clock; nothing: the system's local time
     int circuit = 1; // the number of the circuit every exercise is posed on, 1..7
     Language language = kDefaultLanguage; // of the texts in the calls and of the messages
     std::string decimalSeparator = ","; // the language's own unless given
