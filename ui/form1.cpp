@@ -225,7 +225,26 @@ void Form1::revealExercise()
 {
     createControls();
     m_exercise.Picture1_DblClick();
-    focusStart();
+    const QPointer<QWidget> back = std::exchange(m_focusBeforeIntroduction, nullptr);
+    if (back && back->isEnabled() && back->isVisibleTo(window()))
+        back->setFocus(Qt::OtherFocusReason);
+    else
+        focusStart();
+}
+
+// The logic keeps the panel hidden: its double-click hides it again, and the answers, the
+// choices and the rows are the front end's to keep as they are. Answer fields and source choices
+// are made after the panel, above it in the stacking order; it goes on top of them.
+void Form1::showIntroduction()
+{
+    createControls();
+    if (m_panel->isVisibleTo(this))
+        return;
+    m_focusBeforeIntroduction = window()->focusWidget();
+    m_panel->show();
+    m_panel->raise();
+    update();
+    m_panel->setFocus(Qt::OtherFocusReason);
 }
 
 void Form1::focusStart()
