@@ -46,6 +46,28 @@ QWidget* introduction(MainWindowFixture& f)
     return f.form().control({ ControlName::Picture1 });
 }
 
+// Whether every control of the window lies under the introduction or under the white beside it
+// (introductionCover): the topmost widget at each corner and the middle of each is neither the
+// control nor one of its own.
+bool nothingShowsBeside(MainWindowFixture& f)
+{
+    bool covered = true;
+    for (QWidget* control : f.form().findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control == introduction(f) || !control->isVisible()
+            || control->objectName() == QStringLiteral("introductionCover"))
+            continue;
+        const QRect r = control->geometry().intersected(f.form().rect());
+        for (const QPoint p : { r.center(), r.topLeft(), r.bottomRight() }) {
+            const QWidget* top = f.form().childAt(p);
+            if (top != nullptr && (top == control || control->isAncestorOf(top))) {
+                ADD_FAILURE() << control->objectName().toStdString() << " shows";
+                covered = false;
+            }
+        }
+    }
+    return covered;
+}
+
 // The self-check mode's first row open, its sources replaced right by keyboard (Space once makes
 // each idle voltage source a short circuit), and a first answer typed, the field still focused.
 void typeIntoFirstRow(MainWindowFixture& f, const QString& typed)
@@ -107,12 +129,15 @@ TEST(IntroductionAgain, TheMenuShowsItOverTheTypedRowAndEachWayOfClosingGivesThe
         f.settle();
         ASSERT_TRUE(f.form().introductionShown());
         EXPECT_EQ(f.focus(), introduction(f)) << "the keyboard and a screen reader start on it";
-        // Over the field too, which was made after it.
+        // Nothing of the exercise shows beside it, not even what reaches out of its place: the
+        // field it was made before, the labels, the covers' texts.
         EXPECT_EQ(f.form().childAt(field->geometry().center()), introduction(f));
+        EXPECT_TRUE(nothingShowsBeside(f));
 
         closeIntroduction(f, closing);
         EXPECT_FALSE(f.form().introductionShown());
         EXPECT_EQ(f.focus(), field) << "the keyboard goes back where it was";
+        EXPECT_EQ(f.form().childAt(field->geometry().center()), field);
         EXPECT_EQ(field->text(), QStringLiteral("-2,5"));
         EXPECT_EQ(f.exercise().key(), key);
         EXPECT_TRUE(exerciseView(f) == before) << "the exercise as it was";

@@ -92,8 +92,10 @@ private:
     std::array<QWidget*, kControlCount> m_controls {};
     std::array<Captioned*, kControlCount> m_captions {};
     IntroductionPanel* m_panel = nullptr;
-    // Where the keyboard was when the introduction was shown again.
+    // Where the keyboard was when the introduction was shown again, and the white that lies over
+    // the exercise beside it then: labels and answer fields reach out of the panel's place.
     QPointer<QWidget> m_focusBeforeIntroduction;
+    QWidget* m_cover = nullptr;
     LayoutScale m_layout;
     QtFormSurface m_surface;
     Exercise m_exercise;
