@@ -116,10 +116,11 @@ QMenu* MainWindow::exerciseMenu()
         [this] { chooseMode(ExerciseMode::Demonstration); });
     connect(m_practice, &QAction::triggered, this, [this] { chooseMode(ExerciseMode::Practice); });
     m_exerciseMenu->addSeparator();
+    m_exerciseMenu->addMenu(circuitMenu());
+    // After the circuit, as the page's button stands below its circuit switch.
     m_introduction
         = m_exerciseMenu->addAction(withMnemonic(TextId::IntroductionMenu, form().language()));
     connect(m_introduction, &QAction::triggered, this, [this] { form().showIntroduction(); });
-    m_exerciseMenu->addMenu(circuitMenu());
     // The lecturer's entries follow the modes; the menu owns them.
     auto* lecturer = new LecturerMenu(*m_exerciseMenu, form());
     lecturer->setExerciseStarter([this](const ExerciseKey& key) { return startExercise(key); });

@@ -1,7 +1,8 @@
-// The introduction shown again over the exercise, by the button "Einführung" below the mode
-// switch: a view of the exercise only, which the logic never hears of. It goes as at the start,
-// by the logic's double-click (controls.mjs), and the keyboard goes back where it was.
+// The introduction shown again over the exercise, by the button "Einführung" below the mode and
+// the circuit switch: a view of the exercise only, which the logic never hears of. It goes as at
+// the start, by the logic's double-click (controls.mjs), and the keyboard goes back where it was.
 
+import { placeBesideWindow } from './besidewindow.mjs';
 import { setVisible } from './controls.mjs';
 import { make } from './elements.mjs';
 
@@ -17,6 +18,29 @@ export function showIntroductionAgain(state, focused = document.activeElement) {
     if (top < 0 || bottom > innerHeight) state.panel.scrollIntoView({ block: 'nearest' });
 }
 
+// Where the self-check panel keeps its own size, as on a phone, the column beside the window is
+// the panel's to the last pixel: there the button stands in the strip of tools below, after the
+// circuit switch (circuitswitch.mjs), and below the circuit switch again once the column is
+// placed otherwise. It takes the keyboard along.
+function placeIntroductionButton(state) {
+    const button = state.introductionButton;
+    const strip = state.lecturer?.aside;
+    const inStrip = Boolean(strip) && state.besideWindow.classList.contains('own-size');
+    const focused = document.activeElement === button;
+    if (inStrip && button.parentElement !== strip) {
+        if (state.circuitSwitch.parentElement === strip) state.circuitSwitch.after(button);
+        else strip.prepend(button);
+    } else if (!inStrip && button.parentElement !== state.exerciseSwitches) {
+        state.exerciseSwitches.append(button);
+    } else {
+        return;
+    }
+    if (focused && document.activeElement !== button) button.focus({ preventScroll: true });
+    // The column's size has changed.
+    if (!inStrip) placeBesideWindow(state);
+}
+
+// After the circuit switch, whose place it follows.
 export function buildIntroductionButton(state) {
     const button = make('button', { type: 'button', className: 'introduction-again' },
         state.tables.practice.introduction);
@@ -30,7 +54,11 @@ export function buildIntroductionButton(state) {
         showIntroductionAgain(state, pressed ?? document.activeElement);
     });
     state.introductionButton = button;
-    return button;
+    state.exerciseSwitches.append(button);
+    placeBesideWindow(state);
+    placeIntroductionButton(state);
+    new MutationObserver(() => placeIntroductionButton(state))
+        .observe(state.besideWindow, { attributes: true, attributeFilter: ['class'] });
 }
 
 export function showIntroductionButtonText(state) {

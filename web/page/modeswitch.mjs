@@ -4,7 +4,6 @@
 import { buildBesideWindow, placeBesideWindow } from './besidewindow.mjs';
 import { unlessWorkWouldBeLost } from './discard.mjs';
 import { make } from './elements.mjs';
-import { buildIntroductionButton, showIntroductionButtonText } from './introductionagain.mjs';
 import { buildPracticePanel } from './practice.mjs';
 import { drawWindow } from './zoom.mjs';
 
@@ -55,10 +54,8 @@ export function buildModeSwitch(state) {
     legend.textContent = words.legend;
     fieldset.append(legend, radio(state, 0, words.demonstration), radio(state, 1, words.practice));
     state.modeSwitch = fieldset;
-    // With the introduction's button below it, in the order of the desktop's menu, and the
-    // circuit switch below that (circuitswitch.mjs).
-    state.exerciseSwitches = make('div', { className: 'exercise-switches' },
-        fieldset, buildIntroductionButton(state));
+    // With the circuit switch below it (circuitswitch.mjs).
+    state.exerciseSwitches = make('div', { className: 'exercise-switches' }, fieldset);
     // The panel first in the document, the switches above it on the screen (practice.css): the
     // keyboard goes from the answer fields to "Prüfen", and the switches come after the exercise.
     column.append(buildPracticePanel(state), state.exerciseSwitches);
@@ -69,7 +66,6 @@ export function buildModeSwitch(state) {
 export function showModeSwitchTexts(state) {
     const words = state.tables.practice;
     state.modeSwitch.querySelector('legend').textContent = words.legend;
-    showIntroductionButtonText(state);
     [words.demonstration, words.practice].forEach((caption, mode) => {
         state.modeRadios[mode].parentElement.lastChild.textContent = ` ${caption}`;
     });
