@@ -153,6 +153,7 @@ inline constexpr TextTable kEnglishTexts { {
     { TextId::ModeMenu, "Exercise" },
     { TextId::ModeDemonstration, "Demonstration" },
     { TextId::ModePractice, "Solve it yourself" },
+    { TextId::IntroductionMenu, "Introduction" },
     { TextId::CircuitMenu, "Circuit" },
     { TextId::CircuitName1, "Current source and two voltage sources" },
     { TextId::CircuitName2, "Two voltage sources" },

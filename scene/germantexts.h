@@ -156,6 +156,7 @@ inline constexpr TextTable kGermanTexts { {
     { TextId::ModeMenu, "Übung" },
     { TextId::ModeDemonstration, "Vorführen" },
     { TextId::ModePractice, "Selbst rechnen" },
+    { TextId::IntroductionMenu, "Einführung" },
     { TextId::CircuitMenu, "Schaltung" },
     { TextId::CircuitName1, "Stromquelle und zwei Spannungsquellen" },
     { TextId::CircuitName2, "Zwei Spannungsquellen" },

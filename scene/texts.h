@@ -139,6 +139,8 @@ enum class TextId {
     ModeMenu,
     ModeDemonstration,
     ModePractice,
+    // The menu entry and the page's button that show the introduction again.
+    IntroductionMenu,
     // The circuit switch: its menu's title, the page's label and each circuit's short name, which
     // the menu shows after the circuit's number.
     CircuitMenu,

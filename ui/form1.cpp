@@ -225,7 +225,39 @@ void Form1::revealExercise()
 {
     createControls();
     m_exercise.Picture1_DblClick();
-    focusStart();
+    const QPointer<QWidget> back = std::exchange(m_focusBeforeIntroduction, nullptr);
+    if (back && back->isEnabled() && back->isVisibleTo(window()))
+        back->setFocus(Qt::OtherFocusReason);
+    else
+        focusStart();
+}
+
+// The logic keeps the panel hidden: its double-click hides it again, and the answers, the
+// choices and the rows are the front end's to keep as they are. Answer fields and source choices
+// are made after the panel, above it in the stacking order; it and the white beside it go on top
+// of them, and the white goes with the panel.
+void Form1::showIntroduction()
+{
+    createControls();
+    if (m_panel->isVisibleTo(this))
+        return;
+    m_focusBeforeIntroduction = window()->focusWidget();
+    if (m_cover == nullptr) {
+        m_cover = new QWidget(this);
+        m_cover->setObjectName(QStringLiteral("introductionCover"));
+        m_cover->setAutoFillBackground(true);
+        QPalette white = m_cover->palette();
+        white.setColor(QPalette::Window, qtColour(kWhite));
+        m_cover->setPalette(white);
+        connect(m_panel, &IntroductionPanel::hidden, m_cover, &QWidget::hide);
+    }
+    m_cover->setGeometry(rect());
+    m_cover->show();
+    m_cover->raise();
+    m_panel->show();
+    m_panel->raise();
+    update();
+    m_panel->setFocus(Qt::OtherFocusReason);
 }
 
 void Form1::focusStart()
@@ -316,6 +348,8 @@ void Form1::placeControls()
 
 void Form1::resizeEvent(QResizeEvent*)
 {
+    if (m_cover != nullptr)
+        m_cover->setGeometry(rect());
     const LayoutScale fitted = LayoutScale::fitting(size());
     if (fitted.scale() == m_layout.scale() && fitted.origin() == m_layout.origin())
         return;

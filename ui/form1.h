@@ -5,6 +5,7 @@
 #include "ui/layoutscale.h"
 #include "ui/qtformsurface.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <optional>
@@ -51,6 +52,9 @@ public:
     // Whether the introduction still covers the exercise, and its going as a double-click does.
     bool introductionShown() const;
     void revealExercise();
+    // The introduction over the exercise again, as a view of it only: nothing of the exercise
+    // changes, and its going gives the keyboard back to the control that had it.
+    void showIntroduction();
     // The self-check mode's panel, which a main window keeps beside the client area: its
     // buttons drive the exercise, and the exercise's feedback and worked solution go to it.
     void attachPracticePanel(PracticePanel* panel);
@@ -88,6 +92,10 @@ private:
     std::array<QWidget*, kControlCount> m_controls {};
     std::array<Captioned*, kControlCount> m_captions {};
     IntroductionPanel* m_panel = nullptr;
+    // Where the keyboard was when the introduction was shown again, and the white that lies over
+    // the exercise beside it then: labels and answer fields reach out of the panel's place.
+    QPointer<QWidget> m_focusBeforeIntroduction;
+    QWidget* m_cover = nullptr;
     LayoutScale m_layout;
     QtFormSurface m_surface;
     Exercise m_exercise;

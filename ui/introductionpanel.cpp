@@ -76,6 +76,12 @@ void IntroductionPanel::focusOutEvent(QFocusEvent* event)
     update();
 }
 
+void IntroductionPanel::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    emit hidden();
+}
+
 // The buttons lie under the panel: the focus stays on it until it is gone.
 bool IntroductionPanel::focusNextPrevChild(bool)
 {

@@ -32,8 +32,9 @@ QString withMnemonic(TextId text, Language language)
 QString circuitMenuTitle(Language language)
 {
     QString taken;
-    for (const TextId mode : { TextId::ModeDemonstration, TextId::ModePractice })
-        taken += qtText(mode, language).at(0).toLower();
+    for (const TextId entry :
+        { TextId::ModeDemonstration, TextId::ModePractice, TextId::IntroductionMenu })
+        taken += qtText(entry, language).at(0).toLower();
     for (const TextId entry :
         { TextId::ExerciseFromCodeMenu, TextId::WorksheetMenu, TextId::MoodleMenu }) {
         const QString text = qtText(entry, language);
@@ -116,6 +117,10 @@ QMenu* MainWindow::exerciseMenu()
     connect(m_practice, &QAction::triggered, this, [this] { chooseMode(ExerciseMode::Practice); });
     m_exerciseMenu->addSeparator();
     m_exerciseMenu->addMenu(circuitMenu());
+    // After the circuit, as the page's button stands below its circuit switch.
+    m_introduction
+        = m_exerciseMenu->addAction(withMnemonic(TextId::IntroductionMenu, form().language()));
+    connect(m_introduction, &QAction::triggered, this, [this] { form().showIntroduction(); });
     // The lecturer's entries follow the modes; the menu owns them.
     auto* lecturer = new LecturerMenu(*m_exerciseMenu, form());
     lecturer->setExerciseStarter([this](const ExerciseKey& key) { return startExercise(key); });
@@ -231,6 +236,7 @@ void MainWindow::rebuildArea(Locale locale, int circuitNumber)
     m_exerciseMenu->deleteLater();
     m_exerciseMenu = nullptr;
     m_circuitMenu = nullptr;
+    m_introduction = nullptr;
     makeArea(std::move(locale), circuitNumber);
     menuBar()->addMenu(exerciseMenu());
     menuBar()->addMenu(languageMenu());
@@ -239,6 +245,12 @@ void MainWindow::rebuildArea(Locale locale, int circuitNumber)
     if (mode == ExerciseMode::Practice)
         chooseMode(mode);
     resize(size);
+}
+
+QAction* MainWindow::introductionAction()
+{
+    exerciseMenu();
+    return m_introduction;
 }
 
 QAction* MainWindow::modeAction(ExerciseMode mode)

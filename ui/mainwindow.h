@@ -18,8 +18,9 @@ class UniformSource;
 
 // The program's window: the menu bar with the menu "Übung" above the client area Form1, which
 // keeps its size and layout, and in the self-check mode the panel beside it. The menu's first
-// items switch between the two modes, the next chooses the circuit; others may add their own
-// items to it through exerciseMenu(), and reach the exercise through exercise().
+// items switch between the two modes, the next chooses the circuit, the next shows the
+// introduction again; others may add their own items to it through exerciseMenu(), and reach the
+// exercise through exercise().
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -36,6 +37,9 @@ public:
     // event loop's first round, and is made then unless it is asked for sooner.
     QMenu* exerciseMenu();
     QAction* modeAction(ExerciseMode mode);
+    // The entry "Einführung" after the circuit's submenu: the introduction over the exercise
+    // again.
+    QAction* introductionAction();
     // The submenu "Schaltung" of the menu "Übung": one entry a circuit, by number and short name,
     // the current one checked.
     QMenu* circuitMenu();
@@ -73,6 +77,7 @@ private:
     QActionGroup* m_modes = nullptr;
     QAction* m_demonstration = nullptr;
     QAction* m_practice = nullptr;
+    QAction* m_introduction = nullptr;
     QMenu* m_circuitMenu = nullptr;
     QMenu* m_languageMenu = nullptr;
     QActionGroup* m_languages = nullptr;

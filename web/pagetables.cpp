@@ -634,6 +634,7 @@ QJsonObject practiceTexts(Language language)
     return { { "legend", shown(TextId::ModeMenu) },
         { "demonstration", shown(TextId::ModeDemonstration) },
         { "practice", shown(TextId::ModePractice) },
+        { "introduction", shown(TextId::IntroductionMenu) },
         { "discard",
             QJsonObject { { "title", shown(TextId::DiscardTitle) },
                 { "question", shown(TextId::DiscardQuestion) },

@@ -105,13 +105,17 @@ function placeModeSwitch(state, column, { zoom, left, top }) {
     column.hidden = false;
     setColumnClasses(column, { practice: false, below: false, ownSize: false });
     const size = { width: column.offsetWidth, height: column.offsetHeight };
+    // Below the window its parts stand side by side (practice.css), lower than in a column.
+    column.classList.add('below');
+    const heightBelow = column.offsetHeight;
+    column.classList.remove('below');
     const right = left + (client.width + gap) * zoom;
     const bottom = top + (client.height + gap) * zoom;
     const places = [Math.max(zoom, 1), 1].flatMap((scale) => [
         { beside: true, scale, left: right, top, fits: right + size.width * scale <= innerWidth
             && top + size.height * scale <= innerHeight },
         { beside: false, scale, left, top: bottom,
-            fits: bottom + size.height * scale <= innerHeight },
+            fits: bottom + heightBelow * scale <= innerHeight },
     ]);
     const place = places.find((p) => p.fits);
     const strip = document.getElementById('lecturer');

@@ -93,8 +93,22 @@ export function setVisible(state, slot, visible) {
         else state.elements[covered].removeAttribute('aria-hidden');
     }
     if (element === state.panel) state.controlsLayer.inert = visible;
-    // The keyboard goes on with the step button.
-    if (hadFocus && !visible) focusStepButtonSoon(state);
+    // The introduction shown again gives the keyboard back to the control that had it, where it
+    // can still take it; else the keyboard goes on with the step button.
+    let back = null;
+    if (element === state.panel && !visible) {
+        back = state.focusBeforeIntroduction;
+        state.focusBeforeIntroduction = null;
+        state.form.classList.remove('introduction-again');
+    }
+    if (!hadFocus || visible) return;
+    if (back && canTakeFocus(back)) queueMicrotask(() => back.focus());
+    else focusStepButtonSoon(state);
+}
+
+function canTakeFocus(element) {
+    return element.isConnected && element !== document.body && !element.disabled
+        && !element.closest('[hidden], [inert]');
 }
 
 // ---- One maker per kind of control

@@ -8,6 +8,7 @@ import { showCircuitSwitchTexts } from './circuitswitch.mjs';
 import { showBannerAgain } from './codes.mjs';
 import { unlessWorkWouldBeLost } from './discard.mjs';
 import { make } from './elements.mjs';
+import { showIntroductionButtonText } from './introductionagain.mjs';
 import { showLanguage } from './language.mjs';
 import { showLecturerTexts } from './lecturer.mjs';
 import { showMessageAgain } from './messages.mjs';
@@ -27,6 +28,7 @@ function switchLanguage(state, language) {
     loadWindowAgain(state, () => {
         showModeSwitchTexts(state);
         showCircuitSwitchTexts(state);
+        showIntroductionButtonText(state);
         showLecturerTexts(state);
         loadForm(state);
     });

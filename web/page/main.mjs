@@ -20,6 +20,7 @@ import { draw, followViewport, placeWindow } from './zoom.mjs';
 import { startModule } from './module.mjs';
 import { buildModeSwitch } from './modeswitch.mjs';
 import { buildCircuitSwitch } from './circuitswitch.mjs';
+import { buildIntroductionButton } from './introductionagain.mjs';
 import { buildLanguageSwitch } from './languageswitch.mjs';
 import { buildLecturerTools } from './lecturer.mjs';
 import { localeSeparator } from './moduletext.mjs';
@@ -66,6 +67,7 @@ Promise.resolve().then(() => {
             buildLecturerTools(state);
             buildModeSwitch(state);
             buildCircuitSwitch(state);
+            buildIntroductionButton(state);
             buildLanguageSwitch(state);
         });
 }).catch((error) => {

@@ -30,8 +30,12 @@ export function createState(allTables, language, separator, form) {
         // control by a component the circuit lacks stays hidden all the same.
         circuit: 1,
         shownByLogic: [],
-        // The introduction's panel, the circuit's canvas and the short-circuit lines'.
+        // The introduction's panel, the circuit's canvas and the short-circuit lines'; the
+        // button that shows the introduction again, and where the keyboard was when it did
+        // (introductionagain.mjs).
         panel: null,
+        introductionButton: null,
+        focusBeforeIntroduction: null,
         linesCanvas: null,
         circuitCanvas: null,
         // The faces the texts are drawn and measured in, once each is ready.
