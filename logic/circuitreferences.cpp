@@ -157,3 +157,30 @@ std::optional<int> countedInResistor(int circuitNumber, const std::vector<int>& 
     }
     return std::nullopt;
 }
+
+std::vector<int> dividerBranches(int circuitNumber, int acting, int field)
+{
+    // Circuit 1's current source divides between the branch of R2 (I3) and that of R3 + R4 (I2).
+    if (circuitNumber == 1) {
+        if (acting == kCurrentSource && (field == 1 || field == 2))
+            return { 1, 2 };
+        return {};
+    }
+    const auto same = [](const std::vector<NodeTerm>& a, const std::vector<NodeTerm>& b) {
+        return std::ranges::equal(a, b, [](const NodeTerm& x, const NodeTerm& y) {
+            return x.sign == y.sign && x.quantity == y.quantity;
+        });
+    };
+    const auto own = std::ranges::find_if(kDividers, [&](const Divider& d) {
+        return d.circuit == circuitNumber && d.acting == acting && d.field == field;
+    });
+    if (own == kDividers.end())
+        return {};
+    // The other branches are those the same total divides into.
+    std::vector<int> branches;
+    for (const Divider& d : kDividers) {
+        if (d.circuit == circuitNumber && d.acting == acting && same(d.total, own->total))
+            branches.push_back(d.field);
+    }
+    return branches;
+}

@@ -90,6 +90,8 @@ public:
     {
         pageSetPracticeEnabled(static_cast<int>(button), enabled);
     }
+    // The page does not mark the drawing yet: its feedback names the mistake in words alone.
+    void SetDrawingMarks(const std::vector<DrawingMark>& /*marks*/) override { }
     void OpenSourceChoice(int source, const std::string& accessibleName, bool acting) override
     {
         pageOpenSourceChoice(source, accessibleName.data(), length(accessibleName), acting);
