@@ -21,6 +21,10 @@ void addMark(std::vector<DrawingMark>& marks, MarkedPart part, int index, bool a
 
 constexpr std::array kCurrentNames { TextId::CircuitI1, TextId::CircuitI2, TextId::CircuitI3 };
 
+// The sources as a sentence names them inside, as the replacement's instruction does.
+constexpr std::array kSourceNames { TextId::ChooseActingCurrentSource,
+    TextId::ChooseActingVoltageSource1, TextId::ChooseActingVoltageSource2 };
+
 } // namespace
 
 std::vector<DrawingMark> drawingMarks(int circuitNumber, std::optional<int> acting,
@@ -77,7 +81,7 @@ std::string drawingMarksSentence(const std::vector<DrawingMark>& marks, Language
             parts += "R" + std::to_string(mark.index);
             break;
         case MarkedPart::Source:
-            parts += sourceName(mark.index, language);
+            parts += textFor(kSourceNames[static_cast<std::size_t>(mark.index)], language);
             break;
         }
     }
