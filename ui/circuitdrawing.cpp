@@ -56,6 +56,13 @@ public:
             (client.top() + y * m_layout.scale() * kClientHeightPixels / kHeight) * m_ratio };
     }
 
+    // A control's rectangle in device pixels.
+    QRectF mapped(const TwipsRect& rect) const
+    {
+        const QRectF logical(m_layout.map(rect));
+        return { logical.topLeft() * m_ratio, logical.size() * m_ratio };
+    }
+
     // A horizontal or vertical line from a to b, both ends included so that polylines join.
     QRect segment(Point a, Point b) const
     {
@@ -119,8 +126,7 @@ void paintLines(QPainter& painter, const DevicePlacement& place, const Layout& d
 }
 
 // A dashed frame around a part, two lines wide, well clear of the part's own lines.
-void paintMarkFrame(
-    QPainter& painter, const DevicePlacement& place, QRectF around, bool ellipse, bool asked)
+void paintMarkFrame(QPainter& painter, const DevicePlacement& place, QRectF around, bool asked)
 {
     const QColor colour = qtColour(kDrawingMarkColour);
     const double width = 2.0 * place.lineWidth();
@@ -130,10 +136,7 @@ void paintMarkFrame(
     pen.setDashPattern({ 2.0, 1.5 });
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    if (ellipse)
-        painter.drawEllipse(around);
-    else
-        painter.drawRect(around);
+    painter.drawRect(around);
     if (!asked)
         return;
     // The asked branch: a filled diamond left of the frame's top corner.
@@ -174,7 +177,7 @@ void paintMarks(QPainter& painter, const DevicePlacement& place, const Layout& d
             paintMarkFrame(painter, place,
                 boundsOf({ place.centred(a.start), place.centred(a.tip), place.centred(a.base1),
                     place.centred(a.base2) }),
-                false, mark.asked);
+                mark.asked);
             break;
         }
         case MarkedPart::Resistor:
@@ -185,19 +188,15 @@ void paintMarks(QPainter& painter, const DevicePlacement& place, const Layout& d
                 paintMarkFrame(painter, place,
                     boundsOf(
                         { place.centred({ r.left, r.top }), place.centred({ r.right, r.bottom }) }),
-                    false, mark.asked);
+                    mark.asked);
             }
             break;
         case MarkedPart::Source:
             for (const PlacedSource& placed : drawing.sources) {
                 if (placed.number != mark.index)
                     continue;
-                const Point c = placed.shape.centre;
-                const QPointF radius
-                    = place.exact(kSourceRadius, kSourceRadius) - place.exact(0, 0);
-                const QPointF centre = place.exact(c.x, c.y);
-                paintMarkFrame(
-                    painter, place, QRectF(centre - radius, centre + radius), true, mark.asked);
+                // Around the source's cover: an idle source is marked while its cover hides it.
+                paintMarkFrame(painter, place, place.mapped(placed.cover), mark.asked);
             }
             break;
         }
