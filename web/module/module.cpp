@@ -49,6 +49,9 @@ PAGE_IMPORT(set_source_choice_name)
 void pageSetSourceChoiceName(int source, const char* name, int length);
 PAGE_IMPORT(set_source_mark) void pageSetSourceMark(int source, int mark);
 PAGE_IMPORT(close_source_choice) void pageCloseSourceChoice(int source);
+// The drawing's marks, each as part * 16 + index * 2 + asked (part 0 a current's arrow, 1 a
+// resistor, 2 a source); count 0 for none.
+PAGE_IMPORT(set_drawing_marks) void pageSetDrawingMarks(const int* marks, int count);
 // The code of the exercise now shown, such as 042Z-CWS, after the calls of each new exercise.
 PAGE_IMPORT(show_code) void pageShowCode(const char* text, int length);
 }
@@ -90,8 +93,13 @@ public:
     {
         pageSetPracticeEnabled(static_cast<int>(button), enabled);
     }
-    // The page does not mark the drawing yet: its feedback names the mistake in words alone.
-    void SetDrawingMarks(const std::vector<DrawingMark>& /*marks*/) override { }
+    void SetDrawingMarks(const std::vector<DrawingMark>& marks) override
+    {
+        std::vector<int> codes;
+        for (const DrawingMark& mark : marks)
+            codes.push_back(static_cast<int>(mark.part) * 16 + mark.index * 2 + (mark.asked ? 1 : 0));
+        pageSetDrawingMarks(codes.data(), static_cast<int>(codes.size()));
+    }
     void OpenSourceChoice(int source, const std::string& accessibleName, bool acting) override
     {
         pageOpenSourceChoice(source, accessibleName.data(), length(accessibleName), acting);
