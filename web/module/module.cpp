@@ -97,7 +97,8 @@ public:
     {
         std::vector<int> codes;
         for (const DrawingMark& mark : marks)
-            codes.push_back(static_cast<int>(mark.part) * 16 + mark.index * 2 + (mark.asked ? 1 : 0));
+            codes.push_back(
+                static_cast<int>(mark.part) * 16 + mark.index * 2 + (mark.asked ? 1 : 0));
         pageSetDrawingMarks(codes.data(), static_cast<int>(codes.size()));
     }
     void OpenSourceChoice(int source, const std::string& accessibleName, bool acting) override

@@ -57,7 +57,8 @@ async function recordingModule({ clock = () => Date.now() } = {}) {
         set_drawing_marks: (pointer, count) => {
             const codes = [...new Int32Array(memory.buffer, pointer, count)];
             const parts = ['arrow', 'resistor', 'source'];
-            const named = codes.map((c) => `${parts[c >> 4]}(${(c & 15) >> 1})${c & 1 ? ' asked' : ''}`);
+            const named = codes.map(
+                (c) => `${parts[c >> 4]}(${(c & 15) >> 1})${c & 1 ? ' asked' : ''}`);
             lines.push(`SetDrawingMarks ${named.length === 0 ? 'none' : named.join(', ')}`);
         },
         show_code: (pointer, length) => lines.push(`Code ${text(pointer, length)}`),
