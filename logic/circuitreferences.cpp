@@ -57,6 +57,22 @@ const std::vector<Divider> kDividers {
     { 7, 0, 2, { plus(kIqTerm) } },
 };
 
+// A divider whose other branch is a resistor to ground that no asked current flows through.
+struct DividerResistor
+{
+    int circuit;
+    int acting;
+    int field;
+    int resistor;
+};
+
+// Circuit 4: at A, I1 divides between R2 (I2) and R1; at B, I2 between R4 (−I3) and R3; with
+// the second voltage source acting, −I3 divides at B between R2 (−I2) and R3, and −I2 at A
+// between R0 (−I1) and R1.
+constexpr std::array kDividerResistors { DividerResistor { 4, 1, 1, 1 },
+    DividerResistor { 4, 1, 2, 3 }, DividerResistor { 4, 2, 1, 3 },
+    DividerResistor { 4, 2, 0, 1 } };
+
 struct CountedIn
 {
     int circuit;
@@ -183,4 +199,13 @@ std::vector<int> dividerBranches(int circuitNumber, int acting, int field)
             branches.push_back(d.field);
     }
     return branches;
+}
+
+std::optional<int> dividerOtherResistor(int circuitNumber, int acting, int field)
+{
+    for (const DividerResistor& d : kDividerResistors) {
+        if (d.circuit == circuitNumber && d.acting == acting && d.field == field)
+            return d.resistor;
+    }
+    return std::nullopt;
 }

@@ -27,6 +27,10 @@ std::array<FieldReferences, kCurrentCount> fieldReferencesForRow(int circuitNumb
 // divider. Step by its acting source; circuit 1 too.
 std::vector<int> dividerBranches(int circuitNumber, int acting, int field);
 
+// Where the other branch of that divider has no arrow of its own, its resistor: circuit 4's
+// ladder divides a current between the next rung's current and R1 or R3 to ground.
+std::optional<int> dividerOtherResistor(int circuitNumber, int acting, int field);
+
 // The resistor that a wrong replacement of these sources counts in although an ideal source
 // leaves it without effect: R2 beside the current source in circuit 3, R3 in circuit 5, R0
 // across the voltage source in circuit 6.

@@ -42,6 +42,8 @@ std::vector<DrawingMark> drawingMarks(int circuitNumber, std::optional<int> acti
             if (acting) {
                 for (const int branch : dividerBranches(circuitNumber, *acting, field))
                     addMark(marks, MarkedPart::CurrentArrow, branch, branch == field);
+                if (const auto other = dividerOtherResistor(circuitNumber, *acting, field))
+                    addMark(marks, MarkedPart::Resistor, *other);
             }
             break;
         case AnswerKind::Replacement:

@@ -38,10 +38,10 @@ struct MarkCase
     std::vector<DrawingMark> marks;
 };
 
-// Read off the netlists: circuit 1's current source feeds the branch of R2 (I3) and that of
-// R3 + R4 (I2); circuit 3's feeds the branch of I2 and divides into those of I1 and I3; circuit
-// 7's divides into all three. R2 lies beside circuit 3's current source, R3 beside circuit 5's,
-// R0 across circuit 6's first voltage source.
+// Read off the netlists: circuit 4 is a ladder, R1 and R3 to ground at A and B; circuit 1's current
+// source feeds the branch of R2 (I3) and that of R3 + R4 (I2); circuit 3's feeds the branch of I2
+// and divides into those of I1 and I3; circuit 7's divides into all three. R2 lies beside circuit
+// 3's current source, R3 beside circuit 5's, R0 across circuit 6's first voltage source.
 const std::vector<MarkCase> kCases {
     { "nothing to mark", 1, 0,
         { verdict(AnswerKind::Correct), verdict(AnswerKind::Unknown), verdict(AnswerKind::Unit) },
@@ -57,6 +57,18 @@ const std::vector<MarkCase> kCases {
         { verdict(AnswerKind::Correct), verdict(AnswerKind::Correct),
             verdict(AnswerKind::Divider) },
         { arrow(0), arrow(2, true) } },
+    { "circuit 4 divider in I2: R1 the other branch", 4, 1,
+        { verdict(AnswerKind::Correct), verdict(AnswerKind::Divider),
+            verdict(AnswerKind::Correct) },
+        { arrow(1, true), resistor(1) } },
+    { "circuit 4 divider in I1 with Uq2 acting: R1 the other branch", 4, 2,
+        { verdict(AnswerKind::Divider), verdict(AnswerKind::Correct),
+            verdict(AnswerKind::Correct) },
+        { arrow(0, true), resistor(1) } },
+    { "circuit 4 divider in I3: R3 the other branch", 4, 1,
+        { verdict(AnswerKind::Correct), verdict(AnswerKind::Correct),
+            verdict(AnswerKind::Divider) },
+        { arrow(2, true), resistor(3) } },
     { "circuit 7 divider in I2", 7, 0,
         { verdict(AnswerKind::Correct), verdict(AnswerKind::Divider),
             verdict(AnswerKind::Correct) },
