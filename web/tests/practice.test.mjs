@@ -385,7 +385,7 @@ test('a check on the page says what the replay tool says, the node rule included
 });
 
 // A sign mistake marks its current's arrow in the drawing, in the mark's colour, until the row
-// is shown.
+// is shown; a screen reader hears what is marked after the feedback.
 test('a sign mistake marks its arrow in the drawing until the row is shown', async () => {
     const { page, errors } = await practiceStepOneReplaced({ width: 1280, height: 720 });
     await page.waitForSelector('.answer-field');
@@ -404,9 +404,13 @@ test('a sign mistake marks its arrow in the drawing until the row is shown', asy
     await page.click('.practice-buttons button');
     await page.waitForFunction(() => document.querySelector('.answer-field[data-mark]'));
     assert.ok(await markPixels() > 100);
+    const told = () => page.$$eval('#beside-window .feedback .reader-text',
+        (spans) => spans.map((s) => s.textContent));
+    assert.deepEqual(await told(), ['In der Zeichnung markiert: der Pfeil von I2.']);
     await page.click('.practice-buttons button:nth-child(3)');
     await page.waitForFunction(() => !document.querySelector('.answer-field'));
     assert.equal(await markPixels(), 0);
+    assert.deepEqual(await told(), []);
     assert.deepEqual(errors, []);
     await page.close();
 });
