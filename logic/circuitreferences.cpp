@@ -57,6 +57,22 @@ const std::vector<Divider> kDividers {
     { 7, 0, 2, { plus(kIqTerm) } },
 };
 
+// A divider whose other branch is a resistor to ground that no asked current flows through.
+struct DividerResistor
+{
+    int circuit;
+    int acting;
+    int field;
+    int resistor;
+};
+
+// Circuit 4: at A, I1 divides between R2 (I2) and R1; at B, I2 between R4 (−I3) and R3; with
+// the second voltage source acting, −I3 divides at B between R2 (−I2) and R3, and −I2 at A
+// between R0 (−I1) and R1.
+constexpr std::array kDividerResistors { DividerResistor { 4, 1, 1, 1 },
+    DividerResistor { 4, 1, 2, 3 }, DividerResistor { 4, 2, 1, 3 },
+    DividerResistor { 4, 2, 0, 1 } };
+
 struct CountedIn
 {
     int circuit;
@@ -154,6 +170,42 @@ std::optional<int> countedInResistor(int circuitNumber, const std::vector<int>& 
     for (const CountedIn& counted : kCountedIn) {
         if (counted.circuit == circuitNumber && wrongSources == std::vector { counted.source })
             return counted.resistor;
+    }
+    return std::nullopt;
+}
+
+std::vector<int> dividerBranches(int circuitNumber, int acting, int field)
+{
+    // Circuit 1's current source divides between the branch of R2 (I3) and that of R3 + R4 (I2).
+    if (circuitNumber == 1) {
+        if (acting == kCurrentSource && (field == 1 || field == 2))
+            return { 1, 2 };
+        return {};
+    }
+    const auto same = [](const std::vector<NodeTerm>& a, const std::vector<NodeTerm>& b) {
+        return std::ranges::equal(a, b, [](const NodeTerm& x, const NodeTerm& y) {
+            return x.sign == y.sign && x.quantity == y.quantity;
+        });
+    };
+    const auto own = std::ranges::find_if(kDividers, [&](const Divider& d) {
+        return d.circuit == circuitNumber && d.acting == acting && d.field == field;
+    });
+    if (own == kDividers.end())
+        return {};
+    // The other branches are those the same total divides into.
+    std::vector<int> branches;
+    for (const Divider& d : kDividers) {
+        if (d.circuit == circuitNumber && d.acting == acting && same(d.total, own->total))
+            branches.push_back(d.field);
+    }
+    return branches;
+}
+
+std::optional<int> dividerOtherResistor(int circuitNumber, int acting, int field)
+{
+    for (const DividerResistor& d : kDividerResistors) {
+        if (d.circuit == circuitNumber && d.acting == acting && d.field == field)
+            return d.resistor;
     }
     return std::nullopt;
 }

@@ -180,6 +180,7 @@ private:
     // The components' names beside their values, which the self-check mode shows.
     void showNames(bool visible);
     void clearPracticePanel();
+    void showDrawingMarks(const std::vector<DrawingMark>& marks);
     // The worked solution of a finished step stays beside the next step until that is checked.
     void clearWorkedSolution();
     // Whichever step is due, its button goes out and "Schritt 1" comes on, the instruction is
@@ -210,6 +211,8 @@ private:
     std::optional<OpenRow> m_openRow;
     std::optional<ReplacementPhase> m_replacement;
     bool m_showsWorkedSolution = false;
+    // What the drawing marks now: told to the surface only when it changes.
+    std::vector<DrawingMark> m_drawingMarks;
     // How many rows of this exercise the self-check has closed, and the last one's feedback.
     int m_finishedRows = 0;
     std::string m_lastFeedback;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "scene/controlid.h"
+#include "scene/drawingmark.h"
 #include "scene/language.h"
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 // The two ways to work an exercise: the program shows every step's currents, or the student
 // types them and the program checks them.
@@ -50,6 +52,9 @@ public:
     // The hints taken in the open phase, one per paragraph, or empty.
     virtual void SetHints(const std::string& text) = 0;
     virtual void SetPracticeEnabled(PracticeButton button, bool enabled) = 0;
+    // The parts of the drawing the last check's feedback speaks of, or none; comes before that
+    // feedback, and only when the marks change.
+    virtual void SetDrawingMarks(const std::vector<DrawingMark>& marks) = 0;
 
     // The replacement of the idle sources before a step's currents. A source (0 the current
     // source, 1 and 2 the voltage sources) becomes a control over its place in the drawing, the

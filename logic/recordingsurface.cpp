@@ -93,6 +93,12 @@ void RecordingSurface::SetSourceChoiceName(int source, const std::string& access
     m_sourceChoices.at(static_cast<std::size_t>(source)).name = accessibleName;
 }
 
+void RecordingSurface::SetDrawingMarks(const std::vector<DrawingMark>& marks)
+{
+    m_drawingMarks = marks;
+    m_calls.push_back({ .kind = Call::Kind::DrawingMarks, .marks = marks });
+}
+
 void RecordingSurface::SetSourceMark(int source, AnswerMark mark)
 {
     m_calls.push_back({ .kind = Call::Kind::SourceMark, .mark = mark, .source = source });
@@ -179,6 +185,21 @@ std::string_view markName(AnswerMark mark)
     return kNames[static_cast<std::size_t>(mark)];
 }
 
+std::string drawingMarksText(const std::vector<DrawingMark>& marks)
+{
+    if (marks.empty())
+        return "none";
+    constexpr std::array<std::string_view, 3> kParts { "arrow", "resistor", "source" };
+    std::string text;
+    for (const DrawingMark& mark : marks) {
+        if (!text.empty())
+            text += ", ";
+        text += std::string(kParts[static_cast<std::size_t>(mark.part)]) + '('
+            + std::to_string(mark.index) + ')' + (mark.asked ? " asked" : "");
+    }
+    return text;
+}
+
 } // namespace
 
 std::string transcriptLine(const RecordingSurface::Call& call)
@@ -210,6 +231,8 @@ std::string transcriptLine(const RecordingSurface::Call& call)
         return std::string("SetPracticeEnabled ")
             + (call.button == PracticeButton::Check ? "check" : "reveal")
             + (call.flag ? " true" : " false");
+    case RecordingSurface::Call::Kind::DrawingMarks:
+        return "SetDrawingMarks " + drawingMarksText(call.marks);
     case RecordingSurface::Call::Kind::OpenSourceChoice:
         return "OpenSourceChoice " + source + ' ' + quoted(call.text)
             + (call.flag ? " acting" : " idle");

@@ -26,6 +26,7 @@ public:
             WorkedSolution,
             Hints,
             PracticeEnabled,
+            DrawingMarks,
             OpenSourceChoice,
             SourceChoiceName,
             SourceMark,
@@ -40,6 +41,7 @@ public:
         PracticeButton button = PracticeButton::Check;
         ExerciseMode mode = ExerciseMode::Demonstration;
         int source = 0; // for the source choice's calls
+        std::vector<DrawingMark> marks {};
 
         friend bool operator==(const Call&, const Call&) = default;
     };
@@ -58,6 +60,7 @@ public:
     void SetWorkedSolution(const std::string& text) override;
     void SetHints(const std::string& text) override;
     void SetPracticeEnabled(PracticeButton button, bool enabled) override;
+    void SetDrawingMarks(const std::vector<DrawingMark>& marks) override;
     void OpenSourceChoice(int source, const std::string& accessibleName, bool acting) override;
     void SetSourceChoiceName(int source, const std::string& accessibleName) override;
     void SetSourceMark(int source, AnswerMark mark) override;
@@ -79,6 +82,7 @@ public:
     const std::string& feedback() const { return m_feedback; }
     const std::string& workedSolution() const { return m_workedSolution; }
     const std::string& hints() const { return m_hints; }
+    const std::vector<DrawingMark>& drawingMarks() const { return m_drawingMarks; }
     bool isPracticeEnabled(PracticeButton button) const
     {
         return m_practiceEnabled[static_cast<std::size_t>(button)];
@@ -117,6 +121,7 @@ private:
     std::string m_feedback;
     std::string m_workedSolution;
     std::string m_hints;
+    std::vector<DrawingMark> m_drawingMarks;
     std::array<bool, kPracticeButtonCount> m_practiceEnabled {}; // both start disabled
     std::array<SourceChoice, kSourceCount> m_sourceChoices {};
 };
@@ -127,5 +132,6 @@ private:
 // CloseAnswerField cli2(0),  SetAnswerMark cli2(0) wrong,  SetFeedback "...",
 // SetWorkedSolution "...",  SetHints "...",  SetPracticeEnabled check true,  OpenSourceChoice
 // source(1) "Spannungsquelle 1: nicht ersetzt" idle,  SetSourceChoiceName source(1) "...",
-// SetSourceMark source(1) wrong,  CloseSourceChoice source(1).
+// SetSourceMark source(1) wrong,  CloseSourceChoice source(1),  SetDrawingMarks arrow(1)
+// asked, arrow(2), resistor(2), source(0)  (SetDrawingMarks none  for no mark).
 std::string transcriptLine(const RecordingSurface::Call& call);

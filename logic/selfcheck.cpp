@@ -1,5 +1,6 @@
 #include "logic/circuitreferences.h"
 #include "logic/circuitworking.h"
+#include "logic/drawingmarks.h"
 #include "logic/exercise.h"
 #include "logic/exerciserules.h"
 #include "logic/formsurface.h"
@@ -260,6 +261,7 @@ void Exercise::closeRow(const std::string& feedback)
     showRow(row);
     m_finishedRows = row + 1;
     m_lastFeedback = feedback;
+    showDrawingMarks({});
     m_surface.SetFeedback(feedback);
     m_surface.SetWorkedSolution(rowWorkedSolution(row));
     m_showsWorkedSolution = true;
@@ -286,9 +288,18 @@ void Exercise::showFinishedRow(std::string_view nextInstruction)
 
 void Exercise::clearPracticePanel()
 {
+    showDrawingMarks({});
     m_surface.SetFeedback("");
     m_surface.SetWorkedSolution("");
     m_showsWorkedSolution = false;
+}
+
+void Exercise::showDrawingMarks(const std::vector<DrawingMark>& marks)
+{
+    if (marks == m_drawingMarks)
+        return;
+    m_drawingMarks = marks;
+    m_surface.SetDrawingMarks(marks);
 }
 
 void Exercise::clearWorkedSolution()
@@ -347,6 +358,7 @@ void Exercise::Check_Click()
     }
     std::array<FieldVerdict, kCurrentCount> fields {};
     std::array<double, kCurrentCount> numbers {};
+    std::array<Diagnosis, kCurrentCount> diagnoses {};
     bool allRight = true;
     for (std::size_t c = 0; c < kCurrentColumns.size(); ++c) {
         const ParsedAnswer parsed = parseAnswer(m_openRow->answers[c], m_locale.decimalSeparator);
@@ -357,6 +369,7 @@ void Exercise::Check_Click()
             static_cast<int>(stepSources(circuit()).size()), !isFirstCircuit() };
         numbers[c] = parsed.value;
         m_openRow->checked[c] = diagnosis;
+        diagnoses[c] = diagnosis;
         allRight = allRight && isRightKind(kind);
         m_openRow->marks[c] = markFor(kind);
         m_surface.SetAnswerMark(verdicts[c].first, m_openRow->marks[c]);
@@ -369,6 +382,8 @@ void Exercise::Check_Click()
     if (allRight) {
         closeRow(feedback);
     } else {
+        showDrawingMarks(drawingMarks(
+            m_circuitNumber, row == kTotalRow ? std::nullopt : actingSource(row), diagnoses));
         m_surface.SetFeedback(feedback);
         clearWorkedSolution();
     }

@@ -31,3 +31,7 @@ inline constexpr Rgb kWindowText = kBlack;
 inline constexpr Rgb kRightMark { 0x007A1F };
 inline constexpr Rgb kWrongMark { 0xC8102E };
 inline constexpr Rgb kUnreadableMark { 0x9A5B00 };
+// The parts of the drawing a check's feedback speaks of: a dark magenta, apart from the marks'
+// red and the sources' blue, that stays dark on white in print and under high contrast. The
+// drawing gives it a dashed outline as well, so that it does not rest on its colour alone.
+inline constexpr Rgb kDrawingMarkColour { 0xA0005A };

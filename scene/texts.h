@@ -216,6 +216,11 @@ enum class TextId {
     KindSeries,
     KindReplacement, // {Replaced}
     KindReplacementCountsIn, // {Resistor}
+    // What the drawing marks after a check, told after the feedback.
+    DrawingMarksSentence, // {Parts}
+    DrawingMarkArrow, // {Current}
+    DrawingMarkAskedArrow, // {Current}
+    DrawingMarksJoin,
     // What a wrong replacement did, one text per source, and two of them together.
     ReplacedCurrentSource,
     ReplacedVoltageSource1,

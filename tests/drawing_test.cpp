@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -89,6 +90,61 @@ TEST(CircuitDrawing, WiresLeadsAndSymbolsAreBlackAndResistorsHollow)
                 << "circle of the source at " << s.centre.x << " at angle " << angle;
         }
     }
+}
+
+QImage renderMarked(std::vector<DrawingMark> marks)
+{
+    return render(
+        [&](QPainter& p, const QRectF& r) {
+            const LayoutScale layout = LayoutScale::fitting(r.size().toSize());
+            paintCircuit(p, layout, QRegion(layout.clientRect()), Language::German, 1, marks);
+        },
+        { kClientWidthPixels, kClientHeightPixels }, Qt::red);
+}
+
+// The pixels that differ between two images inside and outside an area, compared in grey only:
+// what a greyscale print or a colour-blind eye still tells apart.
+std::pair<int, int> greyDifferences(const QImage& a, const QImage& b, const QRect& area)
+{
+    const QImage greyA = a.convertToFormat(QImage::Format_Grayscale8);
+    const QImage greyB = b.convertToFormat(QImage::Format_Grayscale8);
+    std::pair<int, int> counts;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            if (greyA.pixel(x, y) != greyB.pixel(x, y))
+                ++(area.contains(x, y) ? counts.first : counts.second);
+        }
+    return counts;
+}
+
+TEST(CircuitDrawing, AMarkedArrowDiffersInColourAndInGreyAndNothingElseChanges)
+{
+    using namespace circuit;
+    const Arrow& i2 = kArrows[1];
+    const DrawingMark mark { .part = MarkedPart::CurrentArrow, .index = 1 };
+    const QImage plain = renderCircuit();
+    const QImage marked = renderMarked({ mark });
+    const QPoint shaft = circuitPixel((i2.start.x + i2.tip.x) / 2.0, i2.start.y);
+    ASSERT_TRUE(isBlack(plain.pixel(shaft)));
+    EXPECT_EQ(marked.pixel(shaft), qRgb(0xA0, 0x00, 0x5A));
+    // The outline around the arrow shows in grey alone; nothing outside it moves.
+    const QRect around
+        = QRect(circuitPixel(i2.tip.x, i2.base1.y), circuitPixel(i2.start.x, i2.base2.y))
+              .adjusted(-14, -14, 14, 14);
+    const auto [inside, outside] = greyDifferences(plain, marked, around);
+    EXPECT_GT(inside, 2 * around.width());
+    EXPECT_EQ(outside, 0);
+    EXPECT_GT(
+        countPixels(marked, around, isInk), countPixels(plain, around, isInk) + around.width());
+    // The asked branch of a divider carries a sign of its own, again apart from colour.
+    const QImage asked
+        = renderMarked({ { .part = MarkedPart::CurrentArrow, .index = 1, .asked = true } });
+    EXPECT_GT(greyDifferences(marked, asked, around.adjusted(-20, -20, 20, 20)).first, 20);
+    // A resistor and a source get their outlines too.
+    for (const DrawingMark& other : { DrawingMark { .part = MarkedPart::Resistor, .index = 2 },
+             DrawingMark { .part = MarkedPart::Source, .index = 1 } })
+        EXPECT_GT(greyDifferences(plain, renderMarked({ other }), plain.rect()).first, 40)
+            << static_cast<int>(other.part);
 }
 
 TEST(CircuitDrawing, ArrowheadsAreFilled)

@@ -111,6 +111,7 @@ SetFeedback "Richtig ersetzt! Berechnen Sie jetzt die Teilströme dieses Schritt
 SetAnswerMark cli1(0) right
 SetAnswerMark cli2(0) wrong
 SetAnswerMark cli3(0) right
+SetDrawingMarks arrow(1)
 SetFeedback "I2: Der Betrag stimmt, das Vorzeichen nicht: Jeder Strom zählt positiv, wenn er in den oberen mittleren Knoten fließt.\rDenken Sie an die Knotenregel: Am oberen mittleren Knoten gilt I1 + I2 + I3 = 0, Ihre drei Werte ergeben zusammen aber nicht 0."
 SetAnswerMark cli2(0) none
 SetAnswerMark cli1(0) right
@@ -122,6 +123,7 @@ CloseAnswerField cli3(0)
 SetCaption cli1(0) "12"
 SetCaption cli2(0) "-2,59"
 SetCaption cli3(0) "-9,41"
+SetDrawingMarks none
 SetFeedback "Richtig! Alle drei Ströme stimmen."
 SetWorkedSolution "I1 = Iq = 12 mA\rR2 + R3 + R4 = 2,2 kOhm + 3,3 kOhm + 4,7 kOhm = 10,2 kOhm\rI2 = −Iq · R2 / (R2 + R3 + R4) = −12 mA · 2,2 kOhm / 10,2 kOhm = −2,59 mA\rI3 = −Iq · (R3 + R4) / (R2 + R3 + R4) = −12 mA · 8 kOhm / 10,2 kOhm = −9,41 mA\rR0 und R1 kommen nicht vor: Sie liegen in Reihe mit der idealen Stromquelle, deren Strom Iq sie nicht ändern."
 SetPracticeEnabled check false

@@ -5,13 +5,16 @@
 #include "tests/windowfixture.h"
 #include "tools/scripteddraws.h"
 #include "ui/layoutscale.h"
+#include "ui/practicepanel.h"
 #include "ui/sourcechoice.h"
 
 #include <QAccessible>
 #include <QActionGroup>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -561,6 +564,31 @@ TEST(SelfCheckWindow, AnEmptyFieldIsMissingAndAWordIsNoNumber)
     };
     EXPECT_EQ(description(ControlName::cli2), QStringLiteral("fehlt"));
     EXPECT_EQ(description(ControlName::cli3), QStringLiteral("keine Zahl"));
+}
+
+// A sign mistake marks its current's arrow in the drawing until the row closes, and a screen
+// reader hears what is marked after the feedback.
+TEST(SelfCheckWindow, ASignMistakeMarksItsArrowAndTellsIt)
+{
+    MainWindowFixture f(workedExampleTwice());
+    openFirstRowByKeyboard(f);
+    const auto markPixels = [&] {
+        const QImage image = f.form().grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return countPixels(image, image.rect(), [](QRgb p) { return p == qRgb(0xA0, 0x00, 0x5A); });
+    };
+    ASSERT_EQ(markPixels(), 0);
+    typeRow(f, { "12", "2,59", "-9,41" });
+    EXPECT_GT(markPixels(), 100);
+    auto* label = f.panel().findChild<QLabel*>(QStringLiteral("feedback"));
+    ASSERT_NE(label, nullptr);
+    const QString name = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+    EXPECT_TRUE(name.startsWith(f.panel().feedback().left(20))) << name.toStdString();
+    EXPECT_TRUE(name.endsWith(QStringLiteral("In der Zeichnung markiert: der Pfeil von I2.")))
+        << name.toStdString();
+    f.panel().button(PracticeButton::Reveal)->click();
+    f.settle();
+    EXPECT_EQ(markPixels(), 0);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), label->text());
 }
 
 // Under an Arabic locale the table shows -2\u066b59: typed so, it is read.

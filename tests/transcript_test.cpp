@@ -212,6 +212,7 @@ SetFeedback "Richtig ersetzt! Berechnen Sie jetzt die Teilströme dieses Schritt
 SetAnswerMark cli1(0) wrong
 SetAnswerMark cli2(0) right
 SetAnswerMark cli3(0) right
+SetDrawingMarks arrow(0) asked, arrow(2)
 SetFeedback "I1: Beim Stromteiler sind die Widerstände vertauscht: Durch jeden Zweig fließt der Anteil, der zum Widerstand des anderen Zweiges gehört.\rDenken Sie an die Knotenregel: In dieser Schaltung gilt I1 + I2 + I3 = 0 und I2 = Iq mit Iq = 4 mA in diesem Schritt, Ihre drei Werte erfüllen das aber nicht."
 )";
 

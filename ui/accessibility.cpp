@@ -111,8 +111,10 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Name)
-            return static_cast<QLabel*>(widget())->text();
+        if (t == QAccessible::Name) {
+            const auto* label = static_cast<QLabel*>(widget());
+            return label->accessibleName().isEmpty() ? label->text() : label->accessibleName();
+        }
         return QAccessibleWidget::text(t);
     }
 };

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 #include <span>
 
 namespace {
@@ -53,6 +54,13 @@ public:
         const QRect client = m_layout.clientRect();
         return { (client.left() + x * m_layout.scale() * kClientWidthPixels / kWidth) * m_ratio,
             (client.top() + y * m_layout.scale() * kClientHeightPixels / kHeight) * m_ratio };
+    }
+
+    // A control's rectangle in device pixels.
+    QRectF mapped(const TwipsRect& rect) const
+    {
+        const QRectF logical(m_layout.map(rect));
+        return { logical.topLeft() * m_ratio, logical.size() * m_ratio };
     }
 
     // A horizontal or vertical line from a to b, both ends included so that polylines join.
@@ -117,6 +125,84 @@ void paintLines(QPainter& painter, const DevicePlacement& place, const Layout& d
         arrow(s.arrow);
 }
 
+// A dashed frame around a part, two lines wide, well clear of the part's own lines.
+void paintMarkFrame(QPainter& painter, const DevicePlacement& place, QRectF around, bool asked)
+{
+    const QColor colour = qtColour(kDrawingMarkColour);
+    const double width = 2.0 * place.lineWidth();
+    const double gap = 3.0 * place.lineWidth() + 2.0;
+    around.adjust(-gap, -gap, gap, gap);
+    QPen pen(colour, width, Qt::CustomDashLine, Qt::FlatCap);
+    pen.setDashPattern({ 2.0, 1.5 });
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(around);
+    if (!asked)
+        return;
+    // The asked branch: a filled diamond left of the frame's top corner.
+    const double r = 4.0 * place.lineWidth() + 2.0;
+    const QPointF c = around.topLeft() + QPointF(-r, r);
+    painter.setPen(QPen(colour, place.lineWidth()));
+    painter.setBrush(colour);
+    painter.drawPolygon(QPolygonF(
+        { c + QPointF(0, -r), c + QPointF(r, 0), c + QPointF(0, r), c + QPointF(-r, 0) }));
+}
+
+QRectF boundsOf(std::initializer_list<QPointF> points)
+{
+    QPolygonF polygon;
+    for (const QPointF& p : points)
+        polygon << p;
+    return polygon.boundingRect();
+}
+
+void paintMarks(QPainter& painter, const DevicePlacement& place, const Layout& drawing,
+    std::span<const DrawingMark> marks)
+{
+    const QColor colour = qtColour(kDrawingMarkColour);
+    for (const DrawingMark& mark : marks) {
+        switch (mark.part) {
+        case MarkedPart::CurrentArrow: {
+            if (mark.index < 0 || mark.index >= kCurrentCount)
+                break;
+            const Arrow& a = drawing.currents[static_cast<std::size_t>(mark.index)];
+            // The arrow itself in the mark colour and twice as wide.
+            const QRect shaft = place.segment(a.start, a.tip);
+            const int w = place.lineWidth();
+            painter.fillRect(shaft.adjusted(-w / 2 - 1, -w / 2 - 1, w / 2 + 1, w / 2 + 1), colour);
+            painter.setPen(QPen(colour, 2.0 * w));
+            painter.setBrush(colour);
+            painter.drawPolygon(QPolygonF(
+                { place.centred(a.tip), place.centred(a.base1), place.centred(a.base2) }));
+            paintMarkFrame(painter, place,
+                boundsOf({ place.centred(a.start), place.centred(a.tip), place.centred(a.base1),
+                    place.centred(a.base2) }),
+                mark.asked);
+            break;
+        }
+        case MarkedPart::Resistor:
+            for (const PlacedResistor& placed : drawing.resistors) {
+                if (placed.index != mark.index)
+                    continue;
+                const Resistor& r = placed.shape;
+                paintMarkFrame(painter, place,
+                    boundsOf(
+                        { place.centred({ r.left, r.top }), place.centred({ r.right, r.bottom }) }),
+                    mark.asked);
+            }
+            break;
+        case MarkedPart::Source:
+            for (const PlacedSource& placed : drawing.sources) {
+                if (placed.number != mark.index)
+                    continue;
+                // Around the source's cover: an idle source is marked while its cover hides it.
+                paintMarkFrame(painter, place, place.mapped(placed.cover), mark.asked);
+            }
+            break;
+        }
+    }
+}
+
 void paintTexts(
     QPainter& painter, const QRegion& exposed, Language language, std::span<const Text> texts)
 {
@@ -142,7 +228,7 @@ void paintCircuit(
 }
 
 void paintCircuit(QPainter& painter, const LayoutScale& layout, const QRegion& exposed,
-    Language language, int circuitNumber)
+    Language language, int circuitNumber, std::span<const DrawingMark> marks)
 {
     const Layout& drawing = layoutOf(circuitNumber);
     const QRect client = layout.clientRect();
@@ -154,7 +240,12 @@ void paintCircuit(QPainter& painter, const LayoutScale& layout, const QRegion& e
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     paintInDevicePixels(painter, QPoint(), ratio);
-    paintLines(painter, DevicePlacement(layout, ratio), drawing);
+    const DevicePlacement place(layout, ratio);
+    paintLines(painter, place, drawing);
+    if (!marks.empty()) {
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        paintMarks(painter, place, drawing, marks);
+    }
     painter.restore();
 
     painter.translate(client.topLeft());

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "scene/drawingmark.h"
 #include "scene/language.h"
+
+#include <span>
 
 class LayoutScale;
 class QPainter;
@@ -16,5 +19,7 @@ void paintCircuit(
 
 // The same, sparing the texts that lie wholly outside exposed (in the painter's coordinates):
 // the first paint, under the introduction, needs none of them.
+// Marked parts get a dashed outline in the mark colour, the arrows of marked currents are drawn
+// in it and wider, and the asked branch of a divider a filled diamond beside its outline.
 void paintCircuit(QPainter& painter, const LayoutScale& layout, const QRegion& exposed,
-    Language language, int circuitNumber = 1);
+    Language language, int circuitNumber = 1, std::span<const DrawingMark> marks = {});

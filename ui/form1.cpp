@@ -367,5 +367,6 @@ void Form1::paintEvent(QPaintEvent* event)
     // font.
     if (m_panel == nullptr || m_panel->isVisibleTo(this))
         return;
-    paintCircuit(painter, m_layout, event->region(), language(), m_exercise.circuitNumber());
+    paintCircuit(painter, m_layout, event->region(), language(), m_exercise.circuitNumber(),
+        m_surface.drawingMarks());
 }

@@ -194,7 +194,7 @@ QLabel* PracticePanel::addText()
     return label;
 }
 
-void PracticePanel::setFeedback(const QString& text)
+void PracticePanel::setFeedback(const QString& text, const QString& spoken)
 {
     // The label's text is its name, and the label an alert: the label tells assistive technology
     // of the new name, and the alert's showing, which the desktop's bridge passes on as the
@@ -203,6 +203,9 @@ void PracticePanel::setFeedback(const QString& text)
     // that finds what the one before found has still been answered.
     const QString shown = withLineBreaks(text);
     m_feedback->setText(shown);
+    // An empty name leaves the label named by its text (ui/accessibility.cpp).
+    m_feedback->setAccessibleName(
+        shown.isEmpty() || spoken.isEmpty() ? QString() : shown + QLatin1Char(' ') + spoken);
     if (!shown.isEmpty()) {
         QAccessibleEvent alert(m_feedback, QAccessible::Alert);
         QAccessible::updateAccessibility(&alert);

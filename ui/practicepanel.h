@@ -27,7 +27,8 @@ public:
 
     explicit PracticePanel(Language language, QWidget* parent = nullptr);
 
-    void setFeedback(const QString& text);
+    // spoken: what a screen reader hears after the text, such as what the drawing marks.
+    void setFeedback(const QString& text, const QString& spoken = {});
     // Lines are split by carriage returns.
     void setWorkedSolution(const QString& text);
     // The hints so far, split by carriage returns: one paragraph each, the earlier ones kept.

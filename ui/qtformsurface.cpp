@@ -1,5 +1,6 @@
 #include "ui/qtformsurface.h"
 
+#include "logic/drawingmarks.h"
 #include "scene/answerfit.h"
 #include "scene/controlstate.h"
 #include "scene/controltable.h"
@@ -177,8 +178,16 @@ void QtFormSurface::SetAnswerMark(ControlId resultLabel, AnswerMark mark)
 
 void QtFormSurface::SetFeedback(const std::string& text)
 {
+    // The marks come before their feedback: a screen reader hears what they mark after it.
     if (m_panel != nullptr)
-        m_panel->setFeedback(QString::fromStdString(text));
+        m_panel->setFeedback(QString::fromStdString(text),
+            QString::fromStdString(drawingMarksSentence(m_drawingMarks, m_language)));
+}
+
+void QtFormSurface::SetDrawingMarks(const std::vector<DrawingMark>& marks)
+{
+    m_drawingMarks = marks;
+    m_client.update();
 }
 
 void QtFormSurface::SetWorkedSolution(const std::string& text)

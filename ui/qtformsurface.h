@@ -48,6 +48,8 @@ public:
     void placeSourceChoices();
     // The choice over a source, if one was ever opened.
     SourceChoice* sourceChoice(int source) const;
+    // The parts of the drawing the last check marked, for the client area's paint.
+    const std::vector<DrawingMark>& drawingMarks() const { return m_drawingMarks; }
 
     void SetCaption(ControlId id, const std::string& text) override;
     void SetEnabled(ControlId id, bool enabled) override;
@@ -60,6 +62,7 @@ public:
     void SetWorkedSolution(const std::string& text) override;
     void SetHints(const std::string& text) override;
     void SetPracticeEnabled(PracticeButton button, bool enabled) override;
+    void SetDrawingMarks(const std::vector<DrawingMark>& marks) override;
     void OpenSourceChoice(int source, const std::string& accessibleName, bool acting) override;
     void SetSourceChoiceName(int source, const std::string& accessibleName) override;
     void SetSourceMark(int source, AnswerMark mark) override;
@@ -86,4 +89,5 @@ private:
     std::array<AnswerField*, kControlCount> m_fields {};
     std::array<SourceChoice*, kSourceCount> m_choices {};
     PracticePanel* m_panel = nullptr;
+    std::vector<DrawingMark> m_drawingMarks;
 };

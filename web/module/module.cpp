@@ -5,6 +5,7 @@
 
 #include "logic/circuits.h"
 #include "logic/codetexts.h"
+#include "logic/drawingmarks.h"
 #include "logic/exercise.h"
 #include "logic/formsurface.h"
 #include "logic/randomsource.h"
@@ -49,11 +50,19 @@ PAGE_IMPORT(set_source_choice_name)
 void pageSetSourceChoiceName(int source, const char* name, int length);
 PAGE_IMPORT(set_source_mark) void pageSetSourceMark(int source, int mark);
 PAGE_IMPORT(close_source_choice) void pageCloseSourceChoice(int source);
+// The drawing's marks, each as part * 16 + index * 2 + asked (part 0 a current's arrow, 1 a
+// resistor, 2 a source); count 0 for none. The sentence names them for a screen reader, to be
+// read after the feedback that follows.
+PAGE_IMPORT(set_drawing_marks)
+void pageSetDrawingMarks(const int* marks, int count, const char* sentence, int length);
 // The code of the exercise now shown, such as 042Z-CWS, after the calls of each new exercise.
 PAGE_IMPORT(show_code) void pageShowCode(const char* text, int length);
 }
 
 namespace {
+
+// The language of the exercise shown, for the texts the page is handed whole.
+Language shownLanguage();
 
 class PageSurface : public FormSurface
 {
@@ -89,6 +98,16 @@ public:
     void SetPracticeEnabled(PracticeButton button, bool enabled) override
     {
         pageSetPracticeEnabled(static_cast<int>(button), enabled);
+    }
+    void SetDrawingMarks(const std::vector<DrawingMark>& marks) override
+    {
+        std::vector<int> codes;
+        for (const DrawingMark& mark : marks)
+            codes.push_back(
+                static_cast<int>(mark.part) * 16 + mark.index * 2 + (mark.asked ? 1 : 0));
+        const std::string sentence = drawingMarksSentence(marks, shownLanguage());
+        pageSetDrawingMarks(
+            codes.data(), static_cast<int>(codes.size()), sentence.data(), length(sentence));
     }
     void OpenSourceChoice(int source, const std::string& accessibleName, bool acting) override
     {
@@ -130,6 +149,11 @@ PageClock pageClock;
 std::optional<ClockSeededSource> clockSource;
 std::optional<ScriptedSource> scriptedSource;
 std::optional<Exercise> exercise;
+
+Language shownLanguage()
+{
+    return exercise ? exercise->locale().language : kDefaultLanguage;
+}
 
 void showCode()
 {

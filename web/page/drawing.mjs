@@ -46,6 +46,54 @@ function drawingOf(state) {
     return { ...c, ...d, texts: d.texts.map((i) => texts[i]) };
 }
 
+// The marks of the last check on the currents' arrows, as the desktop draws them: the arrow in a
+// dark magenta and wider, a dashed frame around it, and a filled diamond beside the asked branch
+// of a divider; under forced colours the frame and the diamond tell them apart. The page marks
+// only the arrows: its tables do not number the resistors and sources of every circuit.
+const kMarkColour = '#a0005a';
+
+function drawMarks(state, context, arrows, { width, snapped, centred, segment }) {
+    const colour = inkOr(state, kMarkColour);
+    context.save();
+    context.fillStyle = colour;
+    context.strokeStyle = colour;
+    for (const mark of state.drawingMarks ?? []) {
+        const a = mark.part === 0 ? arrows[mark.index] : undefined;
+        if (!a) continue;
+        const [ax, ay] = snapped(a.start);
+        const [bx, by] = snapped(a.tip);
+        context.fillRect(Math.min(ax, bx) - width, Math.min(ay, by) - width,
+            Math.abs(ax - bx) + 3 * width, Math.abs(ay - by) + 3 * width);
+        segment(a.start, a.tip);
+        context.lineWidth = 2 * width;
+        context.beginPath();
+        for (const corner of [a.tip, a.base1, a.base2]) context.lineTo(...centred(corner));
+        context.closePath();
+        context.fill();
+        context.stroke();
+        const points = [a.start, a.tip, a.base1, a.base2].map(centred);
+        const gap = 3 * width + 2;
+        const left = Math.min(...points.map((p) => p[0])) - gap;
+        const top = Math.min(...points.map((p) => p[1])) - gap;
+        const right = Math.max(...points.map((p) => p[0])) + gap;
+        const bottom = Math.max(...points.map((p) => p[1])) + gap;
+        context.setLineDash([4 * width, 3 * width]);
+        context.strokeRect(left, top, right - left, bottom - top);
+        context.setLineDash([]);
+        if (mark.asked) {
+            const r = 4 * width + 2;
+            context.beginPath();
+            context.moveTo(left - r, top);
+            context.lineTo(left, top + r);
+            context.lineTo(left - r, top + 2 * r);
+            context.lineTo(left - 2 * r, top + r);
+            context.closePath();
+            context.fill();
+        }
+    }
+    context.restore();
+}
+
 export function drawCircuit(state) {
     const { client, deviceLines: rule } = state.tables;
     const c = drawingOf(state);
@@ -95,6 +143,7 @@ export function drawCircuit(state) {
         context.fill();
         context.stroke();
     }
+    drawMarks(state, context, c.arrows, { width, snapped, centred, segment });
     for (const t of c.texts) {
         context.fillStyle = inkOr(state, t.colour);
         drawText(context, t.face, t.size, t.text, t.anchor.x * sx,

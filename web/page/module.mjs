@@ -3,7 +3,7 @@
 
 import { showCircuit } from './circuitshown.mjs';
 import { setCaption, setEnabled, setVisible } from './controls.mjs';
-import { placeLines } from './drawing.mjs';
+import { drawCircuit, placeLines } from './drawing.mjs';
 import { setMode } from './modeswitch.mjs';
 import { closeAnswerField, openAnswerField, setAnswerMark } from './practice.mjs';
 import { setFeedback, setHints, setPracticeEnabled, setWorkedSolution } from './practice.mjs';
@@ -52,6 +52,14 @@ function pageImports(state) {
             setSourceChoiceName(state, source, textAt(state, pointer, length)),
         set_source_mark: (source, mark) => setSourceMark(state, source, mark),
         close_source_choice: (source) => closeSourceChoice(state, source),
+        set_drawing_marks(pointer, count, sentence, length) {
+            const codes = new Int32Array(state.module.memory.buffer, pointer, count);
+            state.drawingMarks = [...codes].map((c) => ({
+                part: c >> 4, index: (c & 15) >> 1, asked: (c & 1) !== 0,
+            }));
+            state.drawingMarksSentence = textAt(state, sentence, length);
+            if (state.circuitCanvas) drawCircuit(state);
+        },
         show_code(pointer, length) {
             showCode(state, textAt(state, pointer, length));
         },

@@ -300,8 +300,16 @@ export function setAnswerMark(state, slot, mark) {
     open.field.setAttribute('aria-invalid', String(name === 'wrong' || name === 'unreadable' || name === 'missing'));
 }
 
+// What the drawing marks goes after the feedback, for screen readers alone: the drawing shows it.
 export function setFeedback(state, text) {
-    if (state.feedback) showLines(state.feedback, text);
+    if (!state.feedback) return;
+    showLines(state.feedback, text);
+    if (text !== '' && state.drawingMarksSentence) {
+        const span = document.createElement('span');
+        span.className = 'reader-text';
+        span.textContent = state.drawingMarksSentence;
+        state.feedback.append(span);
+    }
 }
 
 export function setHints(state, text) {

@@ -54,6 +54,13 @@ async function recordingModule({ clock = () => Date.now() } = {}) {
             `SetSourceChoiceName source(${source}) ${quoted(text(pointer, length))}`),
         set_source_mark: (source, mark) => lines.push(`SetSourceMark source(${source}) ${marks[mark]}`),
         close_source_choice: (source) => lines.push(`CloseSourceChoice source(${source})`),
+        set_drawing_marks: (pointer, count) => {
+            const codes = [...new Int32Array(memory.buffer, pointer, count)];
+            const parts = ['arrow', 'resistor', 'source'];
+            const named = codes.map(
+                (c) => `${parts[c >> 4]}(${(c & 15) >> 1})${c & 1 ? ' asked' : ''}`);
+            lines.push(`SetDrawingMarks ${named.length === 0 ? 'none' : named.join(', ')}`);
+        },
         show_code: (pointer, length) => lines.push(`Code ${text(pointer, length)}`),
     };
     const { instance } = await WebAssembly.instantiate(wasm, { page });
@@ -278,7 +285,8 @@ test('module needs nothing from the page but its window operations and the clock
         imports.map((i) => `${i.module}.${i.name}`).sort(),
         ['page.clock_now', 'page.close_answer_field', 'page.close_source_choice',
             'page.open_answer_field', 'page.open_source_choice', 'page.set_answer_mark',
-            'page.set_caption', 'page.set_enabled', 'page.set_feedback', 'page.set_hints',
+            'page.set_caption', 'page.set_drawing_marks', 'page.set_enabled',
+            'page.set_feedback', 'page.set_hints',
             'page.set_mode',
             'page.set_practice_enabled', 'page.set_source_choice_name', 'page.set_source_mark',
             'page.set_visible', 'page.set_worked_solution', 'page.show_code']);

@@ -384,6 +384,37 @@ test('a check on the page says what the replay tool says, the node rule included
     await page.close();
 });
 
+// A sign mistake marks its current's arrow in the drawing, in the mark's colour, until the row
+// is shown; a screen reader hears what is marked after the feedback.
+test('a sign mistake marks its arrow in the drawing until the row is shown', async () => {
+    const { page, errors } = await practiceStepOneReplaced({ width: 1280, height: 720 });
+    await page.waitForSelector('.answer-field');
+    const markPixels = () => page.evaluate(() => {
+        const canvas = document.querySelector('#form1 > canvas');
+        const { data } = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+        let count = 0;
+        for (let i = 0; i < data.length; i += 4) {
+            if (data[i] === 0xa0 && data[i + 1] === 0x00 && data[i + 2] === 0x5a) ++count;
+        }
+        return count;
+    });
+    assert.equal(await markPixels(), 0);
+    const fields = await page.$$('.answer-field');
+    for (const [i, text] of ['12', '2,59', '-9,41'].entries()) await fields[i].type(text);
+    await page.click('.practice-buttons button');
+    await page.waitForFunction(() => document.querySelector('.answer-field[data-mark]'));
+    assert.ok(await markPixels() > 100);
+    const told = () => page.$$eval('#beside-window .feedback .reader-text',
+        (spans) => spans.map((s) => s.textContent));
+    assert.deepEqual(await told(), ['In der Zeichnung markiert: der Pfeil von I2.']);
+    await page.click('.practice-buttons button:nth-child(3)');
+    await page.waitForFunction(() => !document.querySelector('.answer-field'));
+    assert.equal(await markPixels(), 0);
+    assert.deepEqual(await told(), []);
+    assert.deepEqual(errors, []);
+    await page.close();
+});
+
 // Enter held on the total's step button opens its row once, and checks nothing: its repeats
 // land on the row's first field as it takes the focus. The shown step 3's feedback and worked
 // solution stay, named by their row below the total's instruction, until the total is checked.
