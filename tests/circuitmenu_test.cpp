@@ -26,6 +26,17 @@ std::vector<double> manyDraws()
     return draws;
 }
 
+// The self-check mode's first step with a replacement chosen: work a switch would throw away.
+void holdWork(MainWindowFixture& f)
+{
+    ASSERT_TRUE(f.exposed());
+    f.revealExercise();
+    f.choose(ExerciseMode::Practice);
+    f.clickButton(0);
+    f.settle();
+    f.exercise().Source_Click(1);
+}
+
 QStringList entries(QMenu& menu)
 {
     QStringList texts;
@@ -144,12 +155,7 @@ TEST(CircuitMenu, AChoiceMakesTheAreaAnewOnThatCircuitKeepingTheWindowsChoices)
 TEST(CircuitMenu, AsksBeforeTheStudentsWorkIsLost)
 {
     MainWindowFixture f(manyDraws());
-    ASSERT_TRUE(f.exposed());
-    f.revealExercise();
-    f.choose(ExerciseMode::Practice);
-    f.clickButton(0);
-    f.settle();
-    f.exercise().Source_Click(1);
+    holdWork(f);
     ASSERT_TRUE(f.exercise().holdsWork());
 
     Question keep;
@@ -201,12 +207,7 @@ TEST(CircuitMenu, TheLanguageAndWiederholenKeepTheCircuit)
 TEST(CircuitMenu, ACodeOfAnotherCircuitStartsOnItsCircuit)
 {
     MainWindowFixture f(manyDraws());
-    ASSERT_TRUE(f.exposed());
-    f.revealExercise();
-    f.choose(ExerciseMode::Practice);
-    f.clickButton(0);
-    f.settle();
-    f.exercise().Source_Click(1);
+    holdWork(f);
     ASSERT_TRUE(f.exercise().holdsWork());
     // Circuit 4, R = (1.5, 2.2, 3.3, 4.7, 6.8), Uq1 = 7 V, Uq2 = 9 V.
     const QString code = QStringLiteral("9mj9 6rx");
