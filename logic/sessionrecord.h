@@ -115,6 +115,9 @@ public:
     void solutionShown(int row, RecordPhase phase);
 
     const std::vector<RecordedExercise>& exercises() const { return m_exercises; }
+    // Everything recorded so far goes, for the next student at a shared computer. An exercise
+    // still open is not recorded further: the next one starts the record again.
+    void clear() { m_exercises.clear(); }
 
 private:
     RecordItem* item(int row, RecordPhase phase, int index);

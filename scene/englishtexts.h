@@ -413,6 +413,17 @@ inline constexpr TextTable kEnglishTexts { {
     { TextId::RecordSolution, "  {Row}: solution shown" },
     { TextId::RecordScore, "  Score: {Percent} %" },
     { TextId::RecordFirstWrong, "  Not right at the first check: {Items}" },
+    { TextId::RecordMenu, "Record …" },
+    { TextId::RecordPrint, "Print" },
+    { TextId::RecordSavePdf, "Save as PDF" },
+    { TextId::RecordClear, "Clear record" },
+    { TextId::RecordClose, "Close" },
+    { TextId::RecordSaveTitle, "Save record as PDF" },
+    { TextId::RecordFileName, "Record.pdf" },
+    { TextId::RecordClearTitle, "Clear record?" },
+    { TextId::RecordClearQuestion, "The record of this session will be cleared. Continue?" },
+    { TextId::RecordClearConfirm, "Clear" },
+    { TextId::RecordClearCancel, "Cancel" },
 
     { TextId::CodeUnknownCharacter,
         "The code contains a character that is not allowed: allowed are 0 to 9 and A to Z "

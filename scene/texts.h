@@ -301,6 +301,19 @@ enum class TextId {
     RecordSolution, // {Row}
     RecordScore, // {Percent}
     RecordFirstWrong, // {Items}
+    // The desktop's window of the record: its menu entry, buttons, file and the question before
+    // it is cleared.
+    RecordMenu,
+    RecordPrint,
+    RecordSavePdf,
+    RecordClear,
+    RecordClose,
+    RecordSaveTitle,
+    RecordFileName,
+    RecordClearTitle,
+    RecordClearQuestion,
+    RecordClearConfirm,
+    RecordClearCancel,
 
     // What the program says about a code that names no exercise, one text per problem, and the
     // word before a code wherever one is shown: "Code 042Z-CWS".

@@ -8,6 +8,7 @@
 #include "ui/menubarmetrics.h"
 #include "ui/practicepanel.h"
 #include "ui/qttranslation.h"
+#include "ui/recorddialog.h"
 
 #include <QActionGroup>
 #include <QGuiApplication>
@@ -121,6 +122,8 @@ QMenu* MainWindow::exerciseMenu()
     m_introduction
         = m_exerciseMenu->addAction(withMnemonic(TextId::IntroductionMenu, form().language()));
     connect(m_introduction, &QAction::triggered, this, [this] { form().showIntroduction(); });
+    m_recordEntry = m_exerciseMenu->addAction(qtText(TextId::RecordMenu, form().language()));
+    connect(m_recordEntry, &QAction::triggered, this, &MainWindow::showRecord);
     // The lecturer's entries follow the modes; the menu owns them.
     auto* lecturer = new LecturerMenu(*m_exerciseMenu, form());
     lecturer->setExerciseStarter([this](const ExerciseKey& key) { return startExercise(key); });
@@ -178,6 +181,8 @@ void MainWindow::makeArea(Locale locale, int circuitNumber)
 {
     m_area = new ExerciseArea(m_source, std::move(locale), circuitNumber, this);
     setCentralWidget(m_area);
+    // Each client area's exercise reports to the one record of the session.
+    exercise().setRecord(&m_record);
     setWindowTitle(form().windowTitle());
     setWindowIcon(form().windowIcon());
     connect(&form(), &Form1::modeChanged, this, &MainWindow::showMode);
@@ -237,6 +242,7 @@ void MainWindow::rebuildArea(Locale locale, int circuitNumber)
     m_exerciseMenu = nullptr;
     m_circuitMenu = nullptr;
     m_introduction = nullptr;
+    m_recordEntry = nullptr;
     makeArea(std::move(locale), circuitNumber);
     menuBar()->addMenu(exerciseMenu());
     menuBar()->addMenu(languageMenu());
@@ -251,6 +257,19 @@ QAction* MainWindow::introductionAction()
 {
     exerciseMenu();
     return m_introduction;
+}
+
+QAction* MainWindow::recordAction()
+{
+    exerciseMenu();
+    return m_recordEntry;
+}
+
+void MainWindow::showRecord()
+{
+    auto* dialog = new RecordDialog(m_record, exercise().locale(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
 }
 
 QAction* MainWindow::modeAction(ExerciseMode mode)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logic/formsurface.h"
+#include "logic/sessionrecord.h"
 #include "scene/language.h"
 
 #include <QMainWindow>
@@ -61,9 +62,26 @@ public:
     bool chooseLanguage(Language language);
     // The self-check mode's panel, made when that mode is first chosen.
     PracticePanel* practicePanel() const;
+    // The entry "Protokoll …": the session record in a window of its own. The record lasts as
+    // long as the program, through every change of language, circuit and mode.
+    QAction* recordAction();
+    const SessionRecord& sessionRecord() const { return m_record; }
+    // The minutes the record notes come from this clock instead of the system's; the caller
+    // keeps it alive. For tests.
+    void setRecordClock(RecordClock& clock) { m_clock.other = &clock; }
 
 private:
+    // The system's local time, unless a test gives a clock of its own.
+    class WindowRecordClock : public RecordClock
+    {
+    public:
+        RecordTime now() override { return other != nullptr ? other->now() : local.now(); }
+        RecordClock* other = nullptr;
+        LocalRecordClock local;
+    };
+
     void completeMenuBar();
+    void showRecord();
     void makeArea(Locale locale, int circuitNumber);
     // The client area made anew as chooseLanguage and chooseCircuit make it, once the student
     // has let the work go.
@@ -72,12 +90,15 @@ private:
     void showMode(ExerciseMode mode);
 
     UniformSource& m_source;
+    WindowRecordClock m_clock;
+    SessionRecord m_record { m_clock };
     ExerciseArea* m_area = nullptr;
     QMenu* m_exerciseMenu = nullptr;
     QActionGroup* m_modes = nullptr;
     QAction* m_demonstration = nullptr;
     QAction* m_practice = nullptr;
     QAction* m_introduction = nullptr;
+    QAction* m_recordEntry = nullptr;
     QMenu* m_circuitMenu = nullptr;
     QMenu* m_languageMenu = nullptr;
     QActionGroup* m_languages = nullptr;
