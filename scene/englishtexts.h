@@ -419,7 +419,7 @@ inline constexpr TextTable kEnglishTexts { {
     { TextId::RecordClear, "Clear record" },
     { TextId::RecordClose, "Close" },
     { TextId::RecordSaveTitle, "Save record as PDF" },
-    { TextId::RecordFileName, "Record.pdf" },
+    { TextId::RecordFileName, "record.pdf" },
     { TextId::RecordClearTitle, "Clear record?" },
     { TextId::RecordClearQuestion, "The record of this session will be cleared. Continue?" },
     { TextId::RecordClearConfirm, "Clear" },

@@ -424,7 +424,7 @@ inline constexpr TextTable kGermanTexts { {
     { TextId::RecordClear, "Protokoll löschen" },
     { TextId::RecordClose, "Schließen" },
     { TextId::RecordSaveTitle, "Protokoll als PDF speichern" },
-    { TextId::RecordFileName, "Protokoll.pdf" },
+    { TextId::RecordFileName, "protokoll.pdf" },
     { TextId::RecordClearTitle, "Protokoll löschen?" },
     { TextId::RecordClearQuestion, "Das Protokoll dieser Sitzung wird gelöscht. Fortfahren?" },
     { TextId::RecordClearConfirm, "Löschen" },

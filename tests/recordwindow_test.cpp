@@ -225,4 +225,21 @@ TEST_F(RecordWindow, OutlivesAChangeOfCircuit)
     EXPECT_TRUE(shown.contains(QStringLiteral(": Schaltung 2 „"))) << shown.toStdString();
 }
 
+// In English the entry, the window and its buttons speak English, before any exercise.
+TEST(RecordWindowInEnglish, SpeaksTheWindowsLanguage)
+{
+    MainWindowFixture f(workedExampleFourTimes(), Language::English);
+    ASSERT_TRUE(f.exposed());
+    EXPECT_EQ(f.window().recordAction()->text(), QStringLiteral("Record …"));
+    RecordDialog* dialog = openRecord(f);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Record"));
+    EXPECT_EQ(dialog->view()->toPlainText(),
+        QStringLiteral("Record\nNo exercise in “Solve it yourself” yet."));
+    EXPECT_EQ((QStringList { dialog->printButton()->text(), dialog->saveButton()->text(),
+                  dialog->clearButton()->text(), dialog->closeButton()->text() }),
+        (QStringList { QStringLiteral("Print"), QStringLiteral("Save as PDF"),
+            QStringLiteral("Clear record"), QStringLiteral("Close") }));
+}
+
 } // namespace
