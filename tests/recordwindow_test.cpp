@@ -187,14 +187,18 @@ TEST_F(RecordWindow, ClearsOnlyAfterTheQuestion)
     ASSERT_NE(dialog, nullptr);
     const QString before = dialog->view()->toPlainText();
 
-    Question keep;
-    answerWith(keep, Qt::Key_Escape);
-    dialog->clearButton()->click();
-    ASSERT_TRUE(keep.asked);
-    EXPECT_EQ(keep.title, QStringLiteral("Protokoll löschen?"));
-    EXPECT_EQ(keep.text, QStringLiteral("Das Protokoll dieser Sitzung wird gelöscht. Fortfahren?"));
-    EXPECT_EQ(dialog->view()->toPlainText(), before);
-    EXPECT_EQ(f.window().sessionRecord().exercises().size(), 1U);
+    // Escape and Return keep it: only the choice of "Löschen" clears it.
+    for (const Qt::Key key : { Qt::Key_Escape, Qt::Key_Return }) {
+        Question keep;
+        answerWith(keep, key);
+        dialog->clearButton()->click();
+        ASSERT_TRUE(keep.asked);
+        EXPECT_EQ(keep.title, QStringLiteral("Protokoll löschen?"));
+        EXPECT_EQ(
+            keep.text, QStringLiteral("Das Protokoll dieser Sitzung wird gelöscht. Fortfahren?"));
+        EXPECT_EQ(dialog->view()->toPlainText(), before) << "key " << key;
+        EXPECT_EQ(f.window().sessionRecord().exercises().size(), 1U);
+    }
 
     Question clear;
     answerWith(clear, Qt::Key_Space, QStringLiteral("Löschen"));
